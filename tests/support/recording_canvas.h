@@ -1,0 +1,42 @@
+// A canvas that records every drawing call, for tests of the ray and
+// electron drawing. It keeps the pen and brush state like the real one.
+#pragma once
+
+#include <vector>
+
+#include "toolkit/canvas.h"
+
+namespace testing_support {
+
+struct CanvasCall {
+  enum Kind { MoveTo, LineTo, Ellipse } kind;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // point, or ellipse left, top, right, bottom
+  toolkit::Rgb pen{};
+  int penWidth = 0;
+  toolkit::Rgb brush{};
+};
+
+class RecordingCanvas final : public toolkit::Canvas {
+ public:
+  std::vector<CanvasCall> calls;
+
+  void setPenColor(toolkit::Rgb c) override { pen_ = c; }
+  void setPenWidth(int w) override { width_ = w; }
+  void setBrushColor(toolkit::Rgb c) override { brush_ = c; }
+  toolkit::Rgb penColor() const override { return pen_; }
+  int penWidth() const override { return width_; }
+  toolkit::Rgb brushColor() const override { return brush_; }
+
+  void moveTo(int x, int y) override { calls.push_back({CanvasCall::MoveTo, x, y, 0, 0, pen_, width_, brush_}); }
+  void lineTo(int x, int y) override { calls.push_back({CanvasCall::LineTo, x, y, 0, 0, pen_, width_, brush_}); }
+  void ellipse(int l, int t, int r, int b) override {
+    calls.push_back({CanvasCall::Ellipse, l, t, r, b, pen_, width_, brush_});
+  }
+
+ private:
+  toolkit::Rgb pen_{0, 0, 0};
+  int width_ = 1;
+  toolkit::Rgb brush_{255, 255, 255};
+};
+
+}  // namespace testing_support
