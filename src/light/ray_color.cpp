@@ -1,0 +1,39 @@
+// The frequency bands of the ray colour.
+#include "light/ray_color.h"
+
+#include <array>
+
+namespace light {
+
+namespace {
+
+// One band: frequencies from `from` to `to` THz, both included.
+struct ColorBand {
+  std::int32_t from;
+  std::int32_t to;
+  toolkit::Rgb color;
+};
+
+constexpr std::array<ColorBand, 7> kBands{{
+    {300, 400, {255, 0, 0}},
+    {401, 500, {194, 194, 0}},
+    {501, 580, {0, 255, 0}},
+    {581, 625, {0, 204, 255}},
+    {626, 667, {0, 0, 255}},
+    {668, 773, {255, 0, 255}},
+    {774, 1500, {128, 128, 128}},
+}};
+
+constexpr toolkit::Rgb kBlack{0, 0, 0};
+
+}  // namespace
+
+toolkit::Rgb RayColor(std::int32_t frequencyTHz) {
+  for (const ColorBand& band : kBands) {
+    if (frequencyTHz >= band.from && frequencyTHz <= band.to)
+      return band.color;
+  }
+  return kBlack;
+}
+
+}  // namespace light

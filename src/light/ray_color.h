@@ -1,0 +1,14 @@
+// The colour of the light rays for a given light frequency.
+#pragma once
+
+#include <cstdint>
+
+#include "toolkit/canvas.h"
+
+namespace light {
+
+// The ray colour for a frequency in THz. The bands have inclusive integer
+// bounds; below 300 THz and above 1500 THz the rays are black.
+toolkit::Rgb RayColor(std::int32_t frequencyTHz);
+
+}  // namespace light

@@ -1,0 +1,51 @@
+// Drawing and erasing the light rays in the apparatus picture.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <numbers>
+#include <span>
+
+#include "toolkit/canvas.h"
+
+namespace light {
+
+// Where a ray starts, in picture pixels.
+struct RayOrigin {
+  int x = 0;
+  int y = 0;
+
+  friend constexpr bool operator==(RayOrigin, RayOrigin) = default;
+};
+
+// The start points of rays 1, 2 and 3, in that order.
+using RayOrigins = std::array<RayOrigin, 3>;
+
+inline constexpr RayOrigins kDefaultRayOrigins{{{270, 10}, {290, 12}, {310, 14}}};
+
+// The picture's uniform colour where the rays are drawn; drawing a ray again
+// in it erases the ray.
+inline constexpr toolkit::Rgb kRayBackground{152, 253, 255};
+
+// The direction of every ray, 3π/4 radians: 45° down and to the left.
+inline constexpr double RayDirection =
+    static_cast<double>(3.0L * std::numbers::pi_v<long double> / 4.0L);
+
+// Draws one ray from (x, y): a wave of one and a half periods, 5 px in
+// amplitude, then an arrowhead. Leaves the pen solid, 3 px wide, in `color`.
+void DrawRay(toolkit::Canvas& canvas, int x, int y, toolkit::Rgb color, double direction);
+
+// The rays (numbered 1 to 3, in drawing order) that an intensity in mW/m²
+// calls for: 50..150 ray 2; 151..250 rays 1, 2; 251..500 rays 1, 2, 3;
+// any other value none.
+std::span<const int> raysForIntensity(std::int32_t intensity);
+
+// Erases rays 1, 2 and 3, in that order, by drawing them in `background`.
+void eraseRays(toolkit::Canvas& canvas, const RayOrigins& origins, toolkit::Rgb background);
+
+// Erases all three rays, then draws in `color` those that the intensity
+// (mW/m²) calls for.
+void redrawRays(toolkit::Canvas& canvas, const RayOrigins& origins, toolkit::Rgb background,
+                std::int32_t intensity, toolkit::Rgb color);
+
+}  // namespace light

@@ -1,0 +1,21 @@
+// Placement of a point given in a light ray's own frame onto the picture.
+#pragma once
+
+namespace light {
+
+// A point in picture coordinates, in pixels.
+struct PicturePoint {
+  int x = 0;
+  int y = 0;
+
+  friend constexpr bool operator==(PicturePoint, PicturePoint) = default;
+};
+
+// Places the point (p, q) of a ray that starts at (x, y) and runs in the
+// given direction (radians, y growing downward). p runs along the ray and is
+// always positive, q runs across it; both are in units of 5 px. The point is
+// first turned and scaled to whole hundredths of a unit, then rounded to whole
+// pixels, both times half to even.
+PicturePoint placeRayPoint(int x, int y, double p, double q, double direction);
+
+}  // namespace light

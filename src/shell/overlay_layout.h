@@ -1,0 +1,132 @@
+// The arithmetic that keeps the readouts, the track mark and the slider
+// indicator on their instruments when the picture is scaled to the window.
+//
+// Plain C++: the window reads its controls' geometry into these value types,
+// calls the functions below and writes the results back. All positions are in
+// the picture panel's client area, in whole pixels.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace shell {
+
+// An overlay control's box, in pixels.
+struct OverlayBox {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  friend constexpr bool operator==(OverlayBox, OverlayBox) = default;
+};
+
+// An overlay control's size, in pixels.
+struct OverlaySize {
+  int width = 0;
+  int height = 0;
+
+  friend constexpr bool operator==(OverlaySize, OverlaySize) = default;
+};
+
+// The box of any control that reports x(), y(), width() and height().
+template <class Control>
+OverlayBox boxOf(const Control* control) {
+  return {control->x(), control->y(), control->width(), control->height()};
+}
+
+// The overlays' geometry taken at window creation against the picture
+// control's client size. Centres and ratios are fractions of that size
+// (fonts per pixel of width); the indicator's centre is recorded again on
+// every slider change.
+struct OverlayCapture {
+  int PictureHeight = 0;  // of the picture bitmap, in pixels
+  int PictureWidth = 0;
+  double PictureAspect = 0.0;  // height / width
+  double AmmeterFontRatio = 0.0;
+  double VoltmeterFontRatio = 0.0;
+  double TrackCenterX = 0.0;
+  double TrackCenterY = 0.0;
+  double VoltmeterCenterX = 0.0;
+  double VoltmeterCenterY = 0.0;
+  double AmmeterCenterX = 0.0;
+  double AmmeterCenterY = 0.0;
+  double IndicatorCenterX = 0.0;
+  double IndicatorCenterY = 0.0;
+  double TrackWidthRatio = 0.0;
+  double IndicatorHeightRatio = 0.0;
+  // The picture control's client size at the capture, in pixels.
+  int CaptureClientWidth = 0;
+  int CaptureClientHeight = 0;
+
+  friend constexpr bool operator==(const OverlayCapture&, const OverlayCapture&) = default;
+};
+
+// The fitted picture of a refit: the picture control's client size and the
+// unrounded size of the picture scaled proportionally into it, in pixels.
+struct RefitFrame {
+  int ImageClientWidth = 0;
+  int ImageClientHeight = 0;
+  double ClientAspect = 0.0;  // height / width
+  double FittedWidth = 0.0;
+  double FittedHeight = 0.0;
+
+  friend constexpr bool operator==(const RefitFrame&, const RefitFrame&) = default;
+};
+
+// Records the designed geometry: the picture control's client size, the two
+// readouts' font sizes (points), the boxes of the track mark, the voltmeter
+// readout, the ammeter readout and the slider indicator, and the bitmap size.
+OverlayCapture captureOverlays(int clientWidth, int clientHeight, int ammeterFontSize,
+                               int voltmeterFontSize, OverlayBox track, OverlayBox voltmeter,
+                               OverlayBox ammeter, OverlayBox indicator, int pictureWidth,
+                               int pictureHeight);
+
+// The frame before any refit: the capture's client area, taken as fitted.
+RefitFrame initialFrame(const OverlayCapture& capture);
+
+// Fits the picture into a client area. Where the picture is in proportion
+// at least as tall as the area, the height limits; otherwise the width.
+RefitFrame fitFrame(const OverlayCapture& capture, int clientWidth, int clientHeight);
+
+// A readout's font size in points for the frame, from its captured ratio.
+int readoutFontSize(double fontRatio, const RefitFrame& frame);
+
+// The track mark's width for the frame, in pixels.
+int trackWidth(const OverlayCapture& capture, const RefitFrame& frame);
+
+// The slider indicator's height for the frame, in pixels.
+int indicatorHeight(const OverlayCapture& capture, const RefitFrame& frame);
+
+// Places an overlay of the given size so that its centre lands at the
+// fractions (centerX, centerY) of the fitted picture, which is centred in the
+// client area.
+OverlayBox placeOverlay(double centerX, double centerY, int width, int height,
+                        const RefitFrame& frame);
+
+// Every overlay's box after a refit.
+struct OverlayPlaces {
+  OverlayBox track;
+  OverlayBox voltmeter;
+  OverlayBox ammeter;
+  OverlayBox indicator;
+
+  friend constexpr bool operator==(const OverlayPlaces&, const OverlayPlaces&) = default;
+};
+
+// The whole placing step of a refit, once the readouts have taken their new
+// fonts and sizes: the track gets its new width and keeps its height, the
+// indicator its new height and keeps its width.
+OverlayPlaces placeOverlays(const OverlayCapture& capture, const RefitFrame& frame, int trackHeight,
+                            OverlaySize voltmeter, OverlaySize ammeter, int indicatorWidth);
+
+// The indicator's left edge for a slider position 0..1040 on a track mark
+// with the given left edge and width; none for any other position.
+std::optional<int> indicatorLeftForSlider(std::int32_t position, int trackLeft, int trackWidth);
+
+// Records the indicator's centre again from its current box, measured in the
+// fitted picture of the frame, so that the next refit, of whatever
+// proportions, puts it back at the same place on the track.
+void recordIndicatorCenter(OverlayCapture& capture, OverlayBox indicator, const RefitFrame& frame);
+
+}  // namespace shell
