@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the number-syntax fuzz target with clang and libFuzzer and runs it
+# for a few seconds on a copy of its seed corpus. The build goes to the folder
+# given as $1 (default: build-fuzz in the project root). Exits non-zero on any
+# failure; without clang++ it says so and exits 0.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-fuzz}
+
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz.sh: clang++ not found; the number-syntax fuzzer is skipped"
+  exit 0
+fi
+
+cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build"
+
+# libFuzzer adds what it finds to the corpus folder: keep the seeds clean.
+corpus="$build/corpus"
+rm -rf "$corpus"
+mkdir -p "$corpus"
+cp "$root/fuzz/corpus/"* "$corpus/"
+
+"$build/fuzz_number_syntax" -max_total_time=5 -timeout=10 -max_len=4096 \
+  -artifact_prefix="$build/" "$corpus"

@@ -1,0 +1,99 @@
+// The photoelectric law and its readings, evaluated in extended precision and
+// stored as doubles.
+#include "model/photoelectric.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace model {
+
+namespace {
+
+constexpr long double kElectronVoltsPerTHz = 0.00414L;
+constexpr long double kSliderCentre = 520.0L;
+constexpr long double kVoltsPerScale = 5.0L;
+constexpr long double kStepsPerScale = 520.0L;
+// Saturation current per unit of intensity, in uA per mW/m^2.
+constexpr long double kSaturationPerIntensity = 0.03141592L;
+
+// The decimal text of `value`, without a locale.
+std::string decimalText(std::int64_t value) {
+  std::array<char, 24> digits{};  // 19 digits and a sign at most
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  return std::string(digits.data(), end);
+}
+
+// The decimal text of a fraction's digits, with leading zeros up to `width`.
+std::string fractionText(std::int64_t digits, std::size_t width) {
+  std::string text = decimalText(digits);
+  if (text.size() < width)
+    text.insert(0, width - text.size(), '0');
+  return text;
+}
+
+// |trunc(value * scale - trunc(value) * scale)|: the first decimals of `value`
+// cut off, not rounded.
+std::int64_t truncatedFraction(double value, long double scale) {
+  const long double x = value;
+  return std::llabs(static_cast<std::int64_t>(std::trunc(x * scale - std::trunc(x) * scale)));
+}
+
+}  // namespace
+
+double PhotonEnergyFor(std::int32_t frequencyTHz) {
+  return static_cast<double>(static_cast<long double>(frequencyTHz) * kElectronVoltsPerTHz);
+}
+
+double VoltageFor(std::int32_t sliderPosition) {
+  return static_cast<double>((static_cast<long double>(sliderPosition) - kSliderCentre) *
+                             kVoltsPerScale / kStepsPerScale);
+}
+
+double PhotocurrentFor(double voltage, double photonEnergy, double workFunction,
+                       std::int32_t intensity, std::int32_t lightSwitch) {
+  const long double v = voltage;
+  const long double e = photonEnergy;
+  const long double w = workFunction;
+  const long double i = intensity;
+  const double cutoffVoltage = static_cast<double>(w - e);
+  const double saturationVoltage = static_cast<double>(w / 2.0L);
+
+  // At or below the cut-off voltage no current flows.
+  double photocurrent = 0.0;
+  if (cutoffVoltage < voltage && voltage < saturationVoltage) {
+    const long double c = cutoffVoltage;
+    const long double s = saturationVoltage;
+    photocurrent = static_cast<double>(i * kSaturationPerIntensity * ((v - c) / (s - c)));
+  }
+  if (voltage >= saturationVoltage) {
+    photocurrent = static_cast<double>(i * kSaturationPerIntensity);
+  }
+  if (photonEnergy < workFunction || lightSwitch != 0)
+    photocurrent = 0.0;
+  return photocurrent;
+}
+
+std::string PhotonEnergyText(double photonEnergy) {
+  const auto whole = static_cast<std::int64_t>(std::trunc(static_cast<long double>(photonEnergy)));
+  return decimalText(whole) + "," + fractionText(truncatedFraction(photonEnergy, 1000.0L), 3);
+}
+
+std::string VoltmeterText(double voltage) {
+  const long double v = voltage;
+  // Rounded half to even in the default rounding mode.
+  const std::int64_t hundredths =
+      std::llabs(static_cast<std::int64_t>(std::rint(v * 100.0L - std::trunc(v) * 100.0L)));
+  const std::string sign = voltage < 0.0 ? "-" : "";
+  const auto whole = static_cast<std::int64_t>(std::trunc(std::fabs(v)));
+  return sign + decimalText(whole) + "," + fractionText(hundredths, 2) + " вольт";
+}
+
+std::string MicroammeterText(double photocurrent) {
+  const auto whole = static_cast<std::int64_t>(std::trunc(static_cast<long double>(photocurrent)));
+  return decimalText(whole) + "," + fractionText(truncatedFraction(photocurrent, 1000.0L), 3) +
+         "  мкА";
+}
+
+}  // namespace model

@@ -1,0 +1,45 @@
+// The photoelectric law of the bench: photon energy, anode voltage and
+// photocurrent, and the three readings shown to the student.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace model {
+
+// The photon energy, in electron-volts, of light of `frequencyTHz` terahertz:
+// 0.00414 eV per THz.
+double PhotonEnergyFor(std::int32_t frequencyTHz);
+
+// The anode's voltage against the cathode, in volts, at rheostat slider
+// position `sliderPosition`: (position - 520) * 5 / 520, so 0 gives -5 V, 520
+// gives 0 V and 1040 gives +5 V. Any 32-bit position is computed exactly as
+// far as extended precision goes, with no integer overflow.
+double VoltageFor(std::int32_t sliderPosition);
+
+// The photocurrent, in microamperes, that the microammeter shows. `voltage` in
+// volts, `photonEnergy` and `workFunction` in electron-volts, `intensity` in
+// mW/m^2, `lightSwitch` the switch's item index (0 = on). The current rises
+// linearly from 0 at the cut-off voltage (work function - photon energy) to
+// saturation, intensity * 0.03141592 uA, at half the work function; it is 0
+// with the light off or with a photon energy below the work function.
+double PhotocurrentFor(double voltage, double photonEnergy, double workFunction,
+                       std::int32_t intensity, std::int32_t lightSwitch);
+
+// The readings, as UTF-8 text, each an integer part, a literal "," and fixed
+// fraction digits with leading zeros, whatever the locale. Their values must
+// have an integer part that fits in 64 bits, which every value the functions
+// above give for 32-bit control values does.
+
+// The photon-energy box: three truncated decimals and no unit, e.g. "2,898".
+std::string PhotonEnergyText(double photonEnergy);
+
+// The voltmeter: a "-" below 0 V, two decimals rounded half to even, and
+// " вольт", e.g. "-0,50 вольт".
+std::string VoltmeterText(double voltage);
+
+// The microammeter: three truncated decimals and "  мкА" (two spaces), e.g.
+// "3,141  мкА".
+std::string MicroammeterText(double photocurrent);
+
+}  // namespace model

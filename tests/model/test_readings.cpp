@@ -1,0 +1,180 @@
+// Tests of the photoelectric law and its three readings: photon-energy box,
+// voltmeter and microammeter, against the values the bench must show.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "model/photoelectric.h"
+
+namespace {
+
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+struct PhotonCase {
+  const char* name;
+  std::int32_t frequencyTHz;
+  const char* text;
+};
+
+void PrintTo(const PhotonCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// The double of 300 THz lies just below 1.242 eV: extended precision keeps
+// the third decimal at 1, where a product rounded to double reads 2.
+const PhotonCase kPhotonCases[] = {
+    {"f300", 300, "1,241"},   {"f500", 500, "2,069"},   {"f700", 700, "2,898"},
+    {"f1000", 1000, "4,139"}, {"f2000", 2000, "8,279"}, {"f10_leading_zero", 10, "0,041"},
+    {"f0", 0, "0,000"},
+};
+
+class PhotonEnergyBox : public testing::TestWithParam<PhotonCase> {};
+
+TEST_P(PhotonEnergyBox, ShowsTruncatedThousandths) {
+  EXPECT_EQ(model::PhotonEnergyText(model::PhotonEnergyFor(GetParam().frequencyTHz)),
+            GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frequencies, PhotonEnergyBox, testing::ValuesIn(kPhotonCases),
+                         caseName<PhotonCase>);
+
+struct VoltmeterCase {
+  const char* name;
+  std::int32_t position;
+  const char* text;
+};
+
+void PrintTo(const VoltmeterCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// 533, 585, 611 and 507 give exact halves of a hundredth, which go to the even
+// neighbour.
+const VoltmeterCase kVoltmeterCases[] = {
+    {"p0", 0, "-5,00 вольт"},
+    {"p468", 468, "-0,50 вольт"},
+    {"p507_half_to_even", 507, "-0,12 вольт"},
+    {"p519", 519, "-0,01 вольт"},
+    {"p520_no_sign", 520, "0,00 вольт"},
+    {"p533_half_to_even", 533, "0,12 вольт"},
+    {"p585_half_to_even", 585, "0,62 вольт"},
+    {"p611_half_to_even", 611, "0,88 вольт"},
+    {"p1039", 1039, "4,99 вольт"},
+    {"p1040", 1040, "5,00 вольт"},
+    {"p1144_beyond_range", 1144, "6,00 вольт"},
+};
+
+class Voltmeter : public testing::TestWithParam<VoltmeterCase> {};
+
+TEST_P(Voltmeter, ShowsRoundedHundredthsAndTheSign) {
+  EXPECT_EQ(model::VoltmeterText(model::VoltageFor(GetParam().position)), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, Voltmeter, testing::ValuesIn(kVoltmeterCases),
+                         caseName<VoltmeterCase>);
+
+TEST(Voltage, HoldsForEveryThirtyTwoBitPosition) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  EXPECT_DOUBLE_EQ(model::VoltageFor(kMax), (2147483647.0 - 520.0) * 5.0 / 520.0);
+  EXPECT_DOUBLE_EQ(model::VoltageFor(kMin), (-2147483648.0 - 520.0) * 5.0 / 520.0);
+  EXPECT_EQ(model::VoltageFor(520 + 104), 1.0);
+}
+
+TEST(Voltmeter, HundredthsNeverReadAHundredInTheSliderRange) {
+  for (std::int32_t position = 0; position <= 1040; ++position) {
+    const std::string text = model::VoltmeterText(model::VoltageFor(position));
+    const std::size_t comma = text.find(',');
+    ASSERT_NE(comma, std::string::npos) << position;
+    EXPECT_EQ(text.substr(comma + 3), " вольт") << position << ": " << text;
+  }
+}
+
+// One bench setting for the photocurrent, and the text before "  мкА".
+struct CurrentCase {
+  const char* name;
+  double workFunction;
+  std::int32_t frequencyTHz;
+  std::int32_t intensity;
+  std::int32_t lightSwitch;
+  std::int32_t position;
+  const char* reading;
+};
+
+void PrintTo(const CurrentCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// Saturation is truncated; with W = 2 eV and 1000 THz the cut-off voltage is
+// -2.14 V (between positions 297 and 298) and saturation starts at 1 V
+// (position 624).
+const CurrentCase kCurrentCases[] = {
+    {"saturation_i50", 2.0, 1000, 50, 0, 1040, "1,570"},
+    {"saturation_i100", 2.0, 1000, 100, 0, 1040, "3,141"},
+    {"saturation_i500", 2.0, 1000, 500, 0, 1040, "15,707"},
+    {"w2_p297_below_cutoff", 2.0, 1000, 100, 0, 297, "0,000"},
+    {"w2_p298_just_above_cutoff", 2.0, 1000, 100, 0, 298, "0,005"},
+    {"w2_p520_zero_volts", 2.0, 1000, 100, 0, 520, "2,141"},
+    {"w2_p623_just_below_saturation", 2.0, 1000, 100, 0, 623, "3,131"},
+    {"w2_p624_half_the_work_function", 2.0, 1000, 100, 0, 624, "3,141"},
+    {"w2_p1040_above_saturation", 2.0, 1000, 100, 0, 1040, "3,141"},
+    {"light_off_saturated", 2.0, 1000, 500, 1, 1040, "0,000"},
+    {"light_off_linear", 2.0, 1000, 100, 1, 520, "0,000"},
+    {"photon_below_work_function_p1040", 5.29, 1000, 500, 0, 1040, "0,000"},
+    {"photon_below_work_function_p520", 4.2, 1000, 100, 0, 520, "0,000"},
+    {"photon_equal_to_work_function", 4.14, 1000, 100, 0, 1040, "3,141"},
+};
+
+class Microammeter : public testing::TestWithParam<CurrentCase> {};
+
+TEST_P(Microammeter, ShowsTheCurrentOfTheLaw) {
+  const CurrentCase& c = GetParam();
+  const double current =
+      model::PhotocurrentFor(model::VoltageFor(c.position), model::PhotonEnergyFor(c.frequencyTHz),
+                             c.workFunction, c.intensity, c.lightSwitch);
+  EXPECT_EQ(model::MicroammeterText(current), std::string(c.reading) + "  мкА");
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, Microammeter, testing::ValuesIn(kCurrentCases),
+                         caseName<CurrentCase>);
+
+TEST(Photocurrent, RisesLinearlyBetweenCutoffAndSaturation) {
+  // W = 2 eV, 4.14 eV photons: cut-off -2.14 V, saturation 1 V, 3.141592 uA.
+  const double photonEnergy = model::PhotonEnergyFor(1000);
+  EXPECT_NEAR(model::PhotocurrentFor(-0.57, photonEnergy, 2.0, 100, 0), 3.141592 * 0.5, 1e-12);
+  EXPECT_EQ(model::PhotocurrentFor(2.0 - photonEnergy, photonEnergy, 2.0, 100, 0), 0.0);
+}
+
+struct MicroammeterTextCase {
+  const char* name;
+  double current;
+  const char* text;
+};
+
+void PrintTo(const MicroammeterTextCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const MicroammeterTextCase kMicroammeterTextCases[] = {
+    {"two_leading_zeros", 0.005, "0,005  мкА"},
+    {"one_leading_zero", 1.0625, "1,062  мкА"},
+    {"no_leading_zero", 12.5, "12,500  мкА"},
+    {"zero", 0.0, "0,000  мкА"},
+};
+
+class MicroammeterText : public testing::TestWithParam<MicroammeterTextCase> {};
+
+TEST_P(MicroammeterText, PadsTheThousandths) {
+  EXPECT_EQ(model::MicroammeterText(GetParam().current), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, MicroammeterText, testing::ValuesIn(kMicroammeterTextCases),
+                         caseName<MicroammeterTextCase>);
+
+}  // namespace
