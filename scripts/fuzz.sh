@@ -13,6 +13,17 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 0
 fi
 
+# clang without its fuzzer runtime (Debian's libclang-rt-*-dev) cannot link
+# the target: skip rather than fail.
+probe=$(mktemp -d)
+trap 'rm -rf "$probe"' EXIT
+printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n' \
+  >"$probe/probe.cpp"
+if ! clang++ -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/probe" 2>/dev/null; then
+  echo "fuzz.sh: clang++ cannot link libFuzzer here; the number-syntax fuzzer is skipped"
+  exit 0
+fi
+
 cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build"
