@@ -78,7 +78,7 @@ void flyElectrons(ElectronPool& pool, double voltage, toolkit::Canvas& canvas) {
     const long double t = pool.FlightTime[slot];
     const long double moved =
         kSpeedPerRootEv * std::sqrt(static_cast<long double>(pool.KineticEnergy[slot])) * t +
-        kHalfAccelerationPerVolt * voltage * t * t;
+        kHalfAccelerationPerVolt * voltage * (t * t);
     // A NaN, or an infinity from the formula or from storing a value beyond
     // the range of a double, is a fault of the move: the electron stays.
     const double stored = static_cast<double>(moved);
