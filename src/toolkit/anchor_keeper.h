@@ -1,0 +1,47 @@
+// The record of a parent's anchored children, which re-applies their anchors when the parent
+// resizes.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QRect>
+#include <QSize>
+
+#include "toolkit/anchors.h"
+
+class QWidget;
+
+namespace toolkit {
+
+// Lives as a child of the parent widget and watches it for resizes and for
+// children going away.
+class AnchorKeeper : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Record {
+    QWidget* child;
+    Anchors anchors;
+    QRect designedGeometry;
+    QSize designedParentSize;
+  };
+
+  // The keeper of `parent`, created when `create` is set and none exists yet.
+  static AnchorKeeper* of(QWidget* parent, bool create);
+
+  void record(QWidget* child, Anchors anchors);
+  const Record* find(const QWidget* child) const;
+  // Gives every recorded child its geometry for the parent's current size.
+  void apply();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit AnchorKeeper(QWidget* parent);
+
+  QWidget* parent_;
+  QHash<const QObject*, Record> records_;  // by child
+};
+
+}  // namespace toolkit

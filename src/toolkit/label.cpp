@@ -1,0 +1,14 @@
+// The label's defaults: transparent and sized to its text.
+#include "toolkit/label.h"
+
+namespace toolkit {
+
+Label::Label(QWidget* parent) : TextControl(parent) {
+  setAutoFillBackground(false);
+  setFrameStyle(QFrame::NoFrame);
+  setAutoSize(true);
+}
+
+Label::~Label() = default;
+
+}  // namespace toolkit

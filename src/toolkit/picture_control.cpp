@@ -1,0 +1,167 @@
+// Paints the picture control's bitmap by the integer fit rule, nearest neighbour, and tracks what
+// drawing marks.
+#include "toolkit/picture_control.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <cstring>
+
+#include "toolkit/picture_fit.h"
+
+namespace toolkit {
+
+namespace {
+
+qint64 area(const QRect& r) {
+  return qint64{r.width()} * r.height();
+}
+
+// The union of n rectangles, halving the list so that each merge joins
+// regions of about equal complexity.
+QRegion unite(const QRect* rects, std::size_t n) {
+  if (n == 1)
+    return QRegion(*rects);
+  const std::size_t half = n / 2;
+  return unite(rects, half) | unite(rects + half, n - half);
+}
+
+}  // namespace
+
+PictureControl::PictureControl(QWidget* parent)
+    : QWidget(parent),
+      image_(kDefaultWidth, kDefaultHeight, QImage::Format_RGB32),
+      canvas_(&image_, [this](const QRect& box) { pictureChanged(box); }) {
+  image_.fill(Qt::white);
+  // Every pixel of a paint is written, margins included.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+PictureControl::~PictureControl() = default;
+
+void PictureControl::setPicture(const QImage& picture) {
+  canvas_.finish();
+  image_ = picture.convertToFormat(QImage::Format_RGB32);
+  pending_ = QRegion(rect());
+  update();
+}
+
+const QImage& PictureControl::picture() const {
+  canvas_.finish();
+  return image_;
+}
+
+QRect PictureControl::fittedRect() const {
+  const FitRect fit = fitPicture(image_.width(), image_.height(), width(), height());
+  return QRect(fit.left, fit.top, fit.width, fit.height);
+}
+
+QRect PictureControl::screenRectFor(const QRect& pictureBox) const {
+  const QRect box = pictureBox.normalized() & image_.rect();
+  const QRect fit = fittedRect();
+  if (box.isEmpty() || fit.isEmpty())
+    return {};
+  const int w = image_.width();
+  const int h = image_.height();
+  const int left = fit.left() + firstOffsetFor(box.left(), fit.width(), w);
+  const int right = fit.left() + firstOffsetFor(box.right() + 1, fit.width(), w) - 1;
+  const int top = fit.top() + firstOffsetFor(box.top(), fit.height(), h);
+  const int bottom = fit.top() + firstOffsetFor(box.bottom() + 1, fit.height(), h) - 1;
+  if (right < left || bottom < top)
+    return {};  // the scale drops every one of these rows or columns
+  return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1) & rect();
+}
+
+QRegion PictureControl::pendingRepaint() const {
+  foldMarks();
+  return pending_;
+}
+
+QSize PictureControl::sizeHint() const {
+  return image_.size();
+}
+
+void PictureControl::pictureChanged(const QRect& pictureBox) {
+  const QRect screen = screenRectFor(pictureBox);
+  if (screen.isEmpty())
+    return;
+  // An erase and a redraw at nearly the same place make one mark, as long
+  // as their common box adds no more than they cover apart.
+  if (!marks_.empty() && marks_.back().intersects(screen)) {
+    const QRect both = marks_.back() | screen;
+    if (area(both) <= area(marks_.back()) + area(screen)) {
+      marks_.back() = both;
+      return;
+    }
+  }
+  marks_.push_back(screen);
+  // One update for all the calls of this pass of the event loop.
+  if (!flushQueued_) {
+    flushQueued_ = true;
+    QMetaObject::invokeMethod(this, &PictureControl::flushMarks, Qt::QueuedConnection);
+  }
+}
+
+void PictureControl::foldMarks() const {
+  if (marks_.empty())
+    return;
+  pending_ += unite(marks_.data(), marks_.size());
+  marks_.clear();
+}
+
+void PictureControl::flushMarks() {
+  flushQueued_ = false;
+  update(pendingRepaint());
+}
+
+void PictureControl::paintEvent(QPaintEvent* event) {
+  canvas_.finish();
+  foldMarks();
+  pending_ -= event->region();
+  QPainter painter(this);
+  const QRect fit = fittedRect();
+  const QRegion margins = event->region() - QRegion(fit);
+  const QColor margin = marginColor();
+  for (const QRect& r : margins)
+    painter.fillRect(r, margin);
+  if (fit.isEmpty() || image_.isNull())
+    return;
+  for (const QRect& r : event->region() & fit)
+    paintPicture(painter, r, fit);
+}
+
+void PictureControl::paintPicture(QPainter& painter, const QRect& target, const QRect& fit) {
+  const int w = image_.width();
+  const int h = image_.height();
+  if (scratch_.width() < target.width() || scratch_.height() < target.height())
+    scratch_ = QImage(target.size().expandedTo(scratch_.size()), QImage::Format_RGB32);
+
+  columns_.resize(static_cast<std::size_t>(target.width()));
+  for (int x = 0; x < target.width(); ++x)
+    columns_[static_cast<std::size_t>(x)] =
+        pictureIndexFor(target.left() + x - fit.left(), fit.width(), w);
+
+  int lastRow = -1;
+  const auto rowBytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
+  for (int y = 0; y < target.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(scratch_.scanLine(y));
+    const int row = pictureIndexFor(target.top() + y - fit.top(), fit.height(), h);
+    if (row == lastRow) {
+      // A repeated picture row: copy the screen row just built.
+      std::memcpy(line, scratch_.constScanLine(y - 1), rowBytes);
+      continue;
+    }
+    const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(row));
+    for (int x = 0; x < target.width(); ++x)
+      line[x] = source[columns_[static_cast<std::size_t>(x)]];
+    lastRow = row;
+  }
+  painter.drawImage(target.topLeft(), scratch_, QRect(0, 0, target.width(), target.height()));
+}
+
+QColor PictureControl::marginColor() const {
+  if (const QWidget* parent = parentWidget())
+    return parent->palette().color(parent->backgroundRole());
+  return palette().color(QPalette::Window);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,86 @@
+// The integer spin edit: a line edit holding its value as text, with up and down buttons.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+namespace toolkit {
+
+// A spin edit whose value is its text read as a signed decimal integer.
+//
+// A text that is no 32-bit integer (empty, a lone sign, a decimal separator,
+// a letter, too many digits) reads as the minimum. A typed value is not held
+// to the range until the focus leaves; then an integer outside the range is
+// replaced by the nearer bound, while a text that is no number stays. The
+// buttons (stepping on release, repeating while held) and the Up and Down
+// keys set the value plus or minus 1, held to the range. Typing accepts only
+// digits, signs, the locale's decimal separator and control characters and
+// refuses everything else, Enter included, with a beep; pasted text is not
+// filtered. changed() fires after every change of the text, and never when
+// the text is set to what it already holds.
+class SpinEdit : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(int value READ value WRITE setValue NOTIFY changed USER true)
+  Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
+  Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
+
+ public:
+  // Auto-repeat of a held button, in milliseconds.
+  static constexpr int kRepeatDelayMs = 400;
+  static constexpr int kRepeatIntervalMs = 100;
+
+  explicit SpinEdit(QWidget* parent = nullptr);
+  ~SpinEdit() override;
+
+  // Sets the range without touching the text.
+  void setRange(int minimum, int maximum);
+  void setMinimum(int minimum);
+  void setMaximum(int maximum);
+  int minimum() const { return minimum_; }
+  int maximum() const { return maximum_; }
+
+  // The text read as an integer, or the minimum when it is none.
+  int value() const;
+  // Writes `value`, held to the range, as the text.
+  void setValue(int value);
+
+  QString text() const;
+  void setText(const QString& text);
+
+  QLineEdit* editor() const { return editor_; }
+  QToolButton* upButton() const { return up_; }
+  QToolButton* downButton() const { return down_; }
+
+  // Sets the value to the current value plus `delta`, held to the range.
+  void step(int delta);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ signals:
+  void changed();
+  // A key or typed character was refused (the beep).
+  void refused();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  bool filterKey(QKeyEvent* event);
+  bool acceptsTyped(const QString& typed) const;
+  void refuse();
+  void holdTypedValueToRange();
+  void layoutButtons();
+
+  QLineEdit* editor_;
+  QToolButton* up_;
+  QToolButton* down_;
+  int minimum_ = 0;
+  int maximum_ = 99;
+};
+
+}  // namespace toolkit
