@@ -1,0 +1,42 @@
+// The work-function dialog: a field for a typed work function, a button that
+// asks for one drawn at random, and OK.
+#pragma once
+
+#include <QDialog>
+
+namespace toolkit {
+class BitBtn;
+class Edit;
+class Label;
+}  // namespace toolkit
+
+namespace model {
+
+// Built once, hidden, right after the main window; reused for every opening.
+// It has no handling of its own: the main window runs it and reads `Edit1`.
+// Closing it by the close box or the window's close command gives cancel, the
+// same as "задать автоматически"; Esc does nothing.
+class TForm3 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TForm3(QWidget* parent = nullptr);
+
+  toolkit::Label* Label1;
+  toolkit::Edit* Edit1;
+  toolkit::BitBtn* BitBtn2;
+  toolkit::BitBtn* BitBtn1;
+
+  int exec() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool shownBefore_ = false;
+};
+
+// The one dialog, alive from start-up until the program ends.
+extern TForm3* Form3;
+
+}  // namespace model

@@ -1,0 +1,25 @@
+// The main window's module: the storage of the bench's shared values.
+#include "shell/unit1.h"
+
+namespace shell {
+
+TForm1* Form1 = nullptr;
+
+double WorkFunction = 0.0;
+double PhotonEnergy = 0.0;
+double Voltage = 0.0;
+
+model::RandomSource Random{0};
+
+model::ElectronPool Electrons{};
+double EmissionCounter = 0.0;
+
+light::RayOrigins RayOrigins{};
+toolkit::Rgb BackgroundColor{};
+
+std::int32_t StepNo = 0;
+
+OverlayCapture Overlay{};
+RefitFrame Frame{};
+
+}  // namespace shell

@@ -1,0 +1,177 @@
+// Tests of the work-function dialog as a teacher uses it: typed values,
+// random draws, the keys and the close box, the text kept between openings,
+// and the simulation ticking on behind it.
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <functional>
+
+#include "model/form3.h"
+#include "model/work_function.h"
+#include "shell/form1.h"
+#include "shell/unit1.h"
+#include "toolkit/bit_btn.h"
+#include "toolkit/edit.h"
+#include "toolkit/label.h"
+#include "toolkit/spin_edit.h"
+
+using model::TForm3;
+
+namespace {
+
+constexpr double kUnset = -12345.0;  // a work function no draw can give
+
+bool isTableValue(double w) {
+  return std::find(model::kWorkFunctionTable.begin(), model::kWorkFunctionTable.end(), w) !=
+         model::kWorkFunctionTable.end();
+}
+
+// Runs `act` on the dialog once its modal loop is running. A failed check
+// inside `act` returns early; the dialog is then cancelled so that the test
+// fails instead of waiting forever.
+void whenOpen(const std::function<void(TForm3*)>& act) {
+  QTimer::singleShot(0, [act] {
+    [&act] {
+      QTRY_VERIFY(model::Form3->isVisible());
+      act(model::Form3);
+    }();
+    if (model::Form3->isVisible()) {
+      QTest::qFail("the dialog was left open", __FILE__, __LINE__);
+      model::Form3->reject();
+    }
+  });
+}
+
+void typeText(QWidget* target, const QString& text) {
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, c, Qt::NoModifier);
+  }
+}
+
+}  // namespace
+
+class TestWorkFunctionDialog : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<shell::TForm1> form;
+
+ private slots:
+  void initTestCase() {
+    form = std::make_unique<shell::TForm1>();
+    shell::Form1 = form.get();
+    model::Form3 = new TForm3(form.get());
+    form->Timer1->stop();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+  void cleanupTestCase() {
+    form.reset();
+    model::Form3 = nullptr;
+    shell::Form1 = nullptr;
+  }
+  void init() { shell::WorkFunction = kUnset; }
+
+  void dialogLooksAsDesigned() {
+    TForm3* d = model::Form3;
+    QCOMPARE(d->windowTitle(), QStringLiteral("Ввод данных -- работа выхода"));
+    QCOMPARE(d->size(), QSize(426, 80));
+    QVERIFY(!d->isVisible());
+    QVERIFY(d->BitBtn1->isDefault());
+    QCOMPARE(d->BitBtn2->text(), QStringLiteral("задать автоматически"));
+    QVERIFY(d->Edit1->text().isEmpty());
+  }
+
+  // OK with a typed text: a number of the syntax is taken as it is, anything
+  // else draws from the table.
+  void okWithText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");  // kUnset: a draw from the table
+    QTest::newRow("4.25") << "4.25" << 4.25;
+    QTest::newRow("leading spaces") << "   4.25" << 4.25;
+    QTest::newRow("exponent") << "425e-2" << 4.25;
+    QTest::newRow("lone point") << "." << 0.0;
+    QTest::newRow("negative") << "-1" << -1.0;
+    QTest::newRow("comma") << "4,25" << kUnset;
+    QTest::newRow("trailing space") << "4.25 " << kUnset;
+    QTest::newRow("too large") << "1e400" << kUnset;
+    QTest::newRow("empty") << "" << kUnset;
+  }
+  void okWithText() {
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    whenOpen([text](TForm3* d) {
+      d->Edit1->setFocus();
+      d->Edit1->selectAll();
+      QTest::keyClick(d->Edit1, Qt::Key_Backspace);
+      typeText(d->Edit1, text);
+      QTest::keyClick(d->Edit1, Qt::Key_Return);  // Enter chooses OK
+    });
+    form->BitBtn5Click(nullptr);
+    QVERIFY(!model::Form3->isVisible());
+    if (expected == kUnset) {
+      QVERIFY2(isTableValue(shell::WorkFunction), qPrintable(QString::number(shell::WorkFunction)));
+    } else {
+      QCOMPARE(shell::WorkFunction, expected);
+    }
+  }
+
+  // The automatic button, the close box and Enter on the automatic button
+  // all draw from the table; Esc leaves the dialog open.
+  void cancelDraws_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("automatic button") << "button";
+    QTest::newRow("close box") << "close";
+    QTest::newRow("enter on automatic") << "enter";
+  }
+  void cancelDraws() {
+    QFETCH(QString, how);
+    whenOpen([how](TForm3* d) {
+      d->Edit1->setText(QStringLiteral("4.25"));
+      QTest::keyClick(d, Qt::Key_Escape);
+      QVERIFY(d->isVisible());
+      if (how == "button") {
+        QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
+      } else if (how == "close") {
+        d->close();
+      } else {
+        d->BitBtn2->setFocus();
+        QTest::keyClick(d->BitBtn2, Qt::Key_Return);
+      }
+    });
+    form->BitBtn5Click(nullptr);
+    QVERIFY(!model::Form3->isVisible());
+    QVERIFY(isTableValue(shell::WorkFunction));
+  }
+
+  // The text stays for the next opening, selected whole when the field
+  // takes the focus; the timer keeps ticking while the dialog is open.
+  void textKeptAndTicksGoOn() {
+    whenOpen([](TForm3* d) {
+      d->Edit1->setText(QStringLiteral("3.14"));
+      QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+    });
+    form->BitBtn5Click(nullptr);
+    QCOMPARE(shell::WorkFunction, 3.14);
+    const QPoint firstPlace = model::Form3->pos();
+
+    form->SpinEdit1->setValue(1040);
+    QCOMPARE(form->StaticText2->text(), QStringLiteral("-5,00 вольт"));  // no tick yet
+    form->Timer1->start();
+    QString reading;
+    whenOpen([&reading](TForm3* d) {
+      QCOMPARE(d->Edit1->text(), QStringLiteral("3.14"));
+      QVERIFY(d->Edit1->hasFocus());
+      QCOMPARE(d->Edit1->selectedText(), QStringLiteral("3.14"));
+      QTRY_VERIFY((reading = shell::Form1->StaticText2->text()) == QStringLiteral("5,00 вольт"));
+      QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+    });
+    form->BitBtn5Click(nullptr);
+    QCOMPARE(reading, QStringLiteral("5,00 вольт"));
+    QCOMPARE(model::Form3->pos(), firstPlace);
+    form->Timer1->stop();
+  }
+};
+
+QTEST_MAIN(TestWorkFunctionDialog)
+#include "test_work_function_dialog.moc"

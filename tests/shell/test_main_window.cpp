@@ -1,0 +1,333 @@
+// Tests of the main window as a student uses it: its start state, its size
+// rules, the readings after a tick, the rays and electrons in the real
+// picture, the guide's buttons and the slider indicator through resizes.
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QStatusBar>
+#include <QTimer>
+#include <QtTest>
+
+#include "model/electron_pool.h"
+#include "model/form3.h"
+#include "shell/form1.h"
+#include "shell/unit1.h"
+#include "toolkit/bit_btn.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/picture_control.h"
+#include "toolkit/radio_group.h"
+#include "toolkit/spin_edit.h"
+#include "toolkit/static_text.h"
+#include "toolkit/status_bar.h"
+
+using shell::TForm1;
+
+namespace {
+
+QRadioButton* radioItem(toolkit::RadioGroup* group, int index) {
+  const auto items = group->findChildren<QRadioButton*>();
+  return items.value(index);
+}
+
+// Replaces a spin edit's text as typing would: select all, then key by key.
+void typeInto(toolkit::SpinEdit* spin, const QString& text) {
+  spin->editor()->setFocus();
+  spin->editor()->selectAll();
+  QTest::keyClick(spin->editor(), Qt::Key_Backspace);
+  QTest::keyClicks(spin->editor(), text);
+}
+
+void switchLight(TForm1& form, bool on) {
+  QTest::mouseClick(radioItem(form.RadioGroup1, on ? 0 : 1), Qt::LeftButton);
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TForm1> form;
+
+ private slots:
+  void init() {
+    shell::StepNo = 0;
+    shell::EmissionCounter = 0;
+    form = std::make_unique<TForm1>();
+    shell::Form1 = form.get();
+    model::Form3 = new model::TForm3(form.get());
+    form->Timer1->stop();  // ticks are run by hand, one at a time
+  }
+  void cleanup() {
+    form.reset();
+    shell::Form1 = nullptr;
+    model::Form3 = nullptr;
+  }
+
+  void startState() {
+    QCOMPARE(form->windowTitle(), QStringLiteral("Лабораторная работа №1 -- Фотоэффект"));
+    QCOMPARE(form->size(), QSize(737, 506));
+    QCOMPARE(form->SpinEdit1->value(), 0);
+    QCOMPARE(form->SpinEdit2->value(), 50);
+    QCOMPARE(form->SpinEdit3->value(), 300);
+    QCOMPARE(form->RadioGroup1->itemIndex(), 1);
+    QVERIFY(radioItem(form->RadioGroup1, 1)->isChecked());
+    QCOMPARE(form->StaticText7->text(), QStringLiteral("1,241"));
+    QCOMPARE(form->StaticText2->text(), QStringLiteral("-5,00 вольт"));
+    QCOMPARE(form->StaticText1->text(), QStringLiteral("0,000 мкА"));
+    QVERIFY(form->BitBtn3->isEnabled());
+    QVERIFY(!form->BitBtn4->isEnabled());
+    QCOMPARE(form->StaticText6->text(), QString());
+    QVERIFY(form->StatusBar1->currentMessage().isEmpty());
+    QVERIFY(form->Timer1->interval() >= 10);
+    // Every control is findable by its name.
+    for (const char* name : {"Panel1", "Panel2", "Panel3", "Image1", "SpinEdit1", "SpinEdit2",
+                             "SpinEdit3", "RadioGroup1", "BitBtn3", "BitBtn4", "BitBtn5",
+                             "StaticText1", "StaticText2", "Statictext8", "StaticText9"}) {
+      QVERIFY2(form->findChild<QWidget*>(QString::fromLatin1(name)), name);
+    }
+  }
+
+  void tabCycle() {
+    form->BitBtn4->setEnabled(true);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const QList<QWidget*> expected{form->BitBtn3,     form->BitBtn4,   form->SpinEdit1,
+                                   form->RadioGroup1, form->SpinEdit2, form->SpinEdit3,
+                                   form->BitBtn5,     form->BitBtn3};
+    form->BitBtn3->setFocus(Qt::TabFocusReason);
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY2(focus == expected[i] || expected[i]->isAncestorOf(focus),
+               qPrintable(QStringLiteral("step %1: %2").arg(i).arg(focus->objectName())));
+    }
+  }
+
+  void accessibleNames() {
+    QCOMPARE(form->SpinEdit2->accessibleName(), QStringLiteral("Интенсивность"));
+    QCOMPARE(form->SpinEdit3->accessibleName(), QStringLiteral("Частота"));
+    QCOMPARE(form->SpinEdit1->accessibleName(), QStringLiteral("Позиция движка"));
+    QCOMPARE(form->StaticText7->accessibleDescription(), QStringLiteral("Энергия фотона, эВ"));
+    QCOMPARE(form->StaticText2->accessibleDescription(), QStringLiteral("Показание вольтметра"));
+    QCOMPARE(form->StaticText1->accessibleDescription(),
+             QStringLiteral("Показание микроамперметра"));
+    QCOMPARE(form->StaticText6->accessibleDescription(), QStringLiteral("Указания"));
+    QCOMPARE(form->StaticText9->accessibleDescription(), QStringLiteral("Движок реостата"));
+    QVERIFY(form->StaticText2->accessibleName().isEmpty());  // the live text speaks
+  }
+
+  void smallestSize() {
+    form->show();
+    form->resize(300, 200);
+    QCOMPARE(form->size(), QSize(734, 502));
+  }
+
+  void maximisedKeepsProportions() {
+    form->show();
+    form->resize(1904, 1001);
+    const QRect fit = form->Image1->fittedRect();
+    const QSize client = form->Image1->size();
+    QCOMPARE(client, QSize(1904 - 225, 1001 - 141));
+    QCOMPARE(fit.height(), client.height());
+    QCOMPARE(fit.width(), static_cast<int>(client.height() * (850.0L / 607.0L)));
+    QCOMPARE(fit.left(), (client.width() - fit.width()) / 2);
+    const QImage shot = form->Image1->grab().toImage();
+    const QColor panel = form->Panel3->palette().color(QPalette::Window);
+    QCOMPARE(shot.pixelColor(2, client.height() / 2), panel);
+    QCOMPARE(shot.pixelColor(client.width() - 3, client.height() / 2), panel);
+  }
+
+  // The readings follow the controls as a student sets them.
+  void readingsAfterTick() {
+    shell::WorkFunction = 2.0;
+    typeInto(form->SpinEdit3, QStringLiteral("1000"));
+    QCOMPARE(form->StaticText7->text(), QStringLiteral("4,139"));
+    typeInto(form->SpinEdit1, QStringLiteral("520"));
+    typeInto(form->SpinEdit2, QStringLiteral("100"));
+    form->Timer1Timer(nullptr);
+    QCOMPARE(form->StaticText2->text(), QStringLiteral("0,00 вольт"));
+    QCOMPARE(form->StaticText1->text(), QStringLiteral("0,000  мкА"));  // light off
+    switchLight(*form, true);
+    form->Timer1Timer(nullptr);
+    QCOMPARE(form->StaticText1->text(), QStringLiteral("2,141  мкА"));
+    typeInto(form->SpinEdit1, QStringLiteral("297"));
+    form->Timer1Timer(nullptr);
+    QCOMPARE(form->StaticText2->text(), QStringLiteral("-2,14 вольт"));
+    QCOMPARE(form->StaticText1->text(), QStringLiteral("0,000  мкА"));
+    // A value typed beyond the range counts until the field loses focus.
+    typeInto(form->SpinEdit1, QStringLiteral("2000"));
+    form->Timer1Timer(nullptr);
+    QCOMPARE(form->StaticText2->text(), QStringLiteral("14,23 вольт"));
+  }
+
+  // Switching on with the start values draws one red ray from (290, 12);
+  // whatever the changes, ray pixels stay in their field and switching off
+  // gives back the picture's own pixels.
+  void raysLeaveNoTrace() {
+    const QImage before = form->Image1->picture().copy();
+    switchLight(*form, true);
+    const QImage lit = form->Image1->picture().copy();
+    QCOMPARE(lit.pixel(290, 12), qRgb(255, 0, 0));
+    QCOMPARE(lit.pixel(270, 10), before.pixel(270, 10));  // ray 1 is not drawn at 50
+    QRandomGenerator random(20261222);
+    for (int step = 0; step < 60; ++step) {
+      switch (random.bounded(3)) {
+        case 0:
+          form->SpinEdit2->setValue(random.bounded(40, 520));
+          break;
+        case 1:
+          form->SpinEdit3->setValue(random.bounded(280, 2001));
+          break;
+        default:
+          switchLight(*form, random.bounded(2) == 0);
+      }
+      const QImage now = form->Image1->picture();
+      for (int y = 0; y < now.height(); ++y) {
+        for (int x = 0; x < now.width(); ++x) {
+          if (now.pixel(x, y) != before.pixel(x, y)) {
+            QVERIFY2(x >= 230 && x <= 312 && y >= 8 && y <= 54,
+                     qPrintable(QStringLiteral("ray pixel at (%1, %2)").arg(x).arg(y)));
+          }
+        }
+      }
+    }
+    switchLight(*form, true);
+    switchLight(*form, false);
+    QVERIFY(form->Image1->picture() == before);
+  }
+
+  // Electrons flown under random changes of every control leave nothing
+  // behind once the light is off and the last one has reached the anode.
+  void electronsLeaveNoTrace() {
+    const QImage before = form->Image1->picture().copy();
+    shell::WorkFunction = 1.89;
+    QRandomGenerator random(1222);
+    int emitted = 0;
+    for (int step = 0; step < 400; ++step) {
+      switch (random.bounded(8)) {
+        case 0:
+          form->SpinEdit1->setValue(random.bounded(0, 1041));
+          break;
+        case 1:
+          form->SpinEdit2->setValue(random.bounded(50, 501));
+          break;
+        case 2:
+          form->SpinEdit3->setValue(random.bounded(300, 2001));
+          break;
+        case 3:
+          switchLight(*form, random.bounded(4) != 0);
+          break;
+        default:
+          break;
+      }
+      for (int tick = random.bounded(1, 12); tick > 0; --tick) {
+        form->Timer1Timer(nullptr);
+        for (int slot = 1; slot <= model::kElectronSlots; ++slot) {
+          if (shell::Electrons.X[slot] == 0.0 && shell::Electrons.FlightTime[slot] == 0.01)
+            ++emitted;
+        }
+      }
+    }
+    QVERIFY2(emitted > 20, "the sequence should fly a fair number of electrons");
+    switchLight(*form, true);
+    switchLight(*form, false);
+    form->SpinEdit1->setValue(1040);
+    for (int tick = 0; tick < 1000; ++tick)
+      form->Timer1Timer(nullptr);
+    for (int slot = 1; slot <= model::kElectronSlots; ++slot) {
+      QCOMPARE(shell::Electrons.X[slot], model::kFreeSlot);
+    }
+    QVERIFY(form->Image1->picture() == before);
+  }
+
+  // The guide walks the steps and touches nothing but its box and "далее >>".
+  void guideTouchesOnlyItsControls() {
+    auto snapshot = [this] {
+      return QStringList{form->SpinEdit1->text(),   form->SpinEdit2->text(),
+                         form->SpinEdit3->text(),   QString::number(form->RadioGroup1->itemIndex()),
+                         form->StaticText7->text(), form->StaticText1->text(),
+                         form->StaticText2->text()};
+    };
+    const QStringList controls = snapshot();
+    const QImage picture = form->Image1->picture().copy();
+    QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+    QCOMPARE(form->StaticText6->text(),
+             QStringLiteral("Задайте частоту в пределах от 300 до 3000 ТГц"));
+    QVERIFY(form->BitBtn4->isEnabled());
+    for (int press = 0; press < 26; ++press)
+      QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+    QCOMPARE(shell::StepNo, 27);
+    QVERIFY(form->StaticText6->text().startsWith(QStringLiteral("При возможности")));
+    QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+    QCOMPARE(shell::StepNo, 0);
+    QCOMPARE(form->StaticText6->text(), QString());
+    QVERIFY(!form->BitBtn4->isEnabled());
+    QTest::mouseClick(form->BitBtn4, Qt::LeftButton);  // disabled: nothing happens
+    QCOMPARE(shell::StepNo, 0);
+    QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+    QCOMPARE(shell::StepNo, 1);
+    QCOMPARE(snapshot(), controls);
+    QVERIFY(form->Image1->picture() == picture);
+  }
+
+  // A slider change at one size, then growing the window and restoring it,
+  // leaves the indicator on the slider's place on the track; so does a
+  // change made while the window is large, once it is restored.
+  void indicatorFollowsSliderThroughResizes_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("changeWhileLarge");
+    QTest::newRow("520, maximised") << 520 << QSize() << false;
+    QTest::newRow("520, changed while maximised") << 520 << QSize() << true;
+    QTest::newRow("left end, wide") << 0 << QSize(1600, 520) << false;
+    QTest::newRow("312, changed while wide") << 312 << QSize(1600, 520) << true;
+    QTest::newRow("right end, changed while tall") << 1040 << QSize(760, 1000) << true;
+    QTest::newRow("933, large") << 933 << QSize(1695 + 225, 858 + 141) << false;
+  }
+  void indicatorFollowsSliderThroughResizes() {
+    QFETCH(int, position);
+    QFETCH(QSize, size);
+    QFETCH(bool, changeWhileLarge);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto onTrack = [this, position] {
+      const QWidget* track = form->Statictext8;
+      const QWidget* indicator = form->StaticText9;
+      const int expected =
+          track->x() + static_cast<int>(std::nearbyint(position * (track->width() / 1040.0L)));
+      return std::abs(indicator->x() - expected) <= 1;
+    };
+    auto grow = [this, size] {
+      if (size.isValid()) {
+        form->resize(size);
+      } else {
+        form->showMaximized();
+        QTRY_VERIFY(form->isMaximized());
+      }
+    };
+    auto restore = [this] {
+      form->showNormal();
+      form->resize(737, 506);
+    };
+    auto slide = [this, position] {
+      form->SpinEdit1->setValue(position == 0 ? 1 : 0);
+      form->SpinEdit1->setValue(position);
+    };
+    if (changeWhileLarge) {
+      grow();
+      slide();
+      QVERIFY(onTrack());
+    } else {
+      slide();
+      QVERIFY(onTrack());
+      grow();
+    }
+    restore();
+    QVERIFY(onTrack());
+  }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
