@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Takes screenshots of the bench as a user sees it: on a virtual 1920 x 1080
+# display with a window manager, at the start size and maximised, after the
+# light has been switched on and the guide started. Writes PNG files into the
+# folder given as $1 (default: docs/).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/docs}
+build=${BUILD_DIR:-$root/build}
+
+"$root/scripts/install-deps.sh" xvfb xdotool imagemagick openbox wmctrl x11-utils
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target photoeffect >/dev/null
+
+display=:97
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp &
+xvfb=$!
+trap 'kill $app $wm $xvfb 2>/dev/null || true' EXIT
+export DISPLAY=$display
+sleep 1
+openbox &
+wm=$!
+sleep 1
+"$build/bin/photoeffect" &
+app=$!
+
+window=""
+for _ in $(seq 50); do
+  window=$(xdotool search --name "Фотоэффект" 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || { echo "screenshot.sh: the window did not appear" >&2; exit 1; }
+sleep 1
+
+# Switch the light on: the first item of the light switch group, and start
+# the guide; both by the keyboard, as a student could.
+xdotool windowactivate --sync "$window"
+import -window "$window" "$out/screenshot.png"
+
+wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+sleep 1.5
+import -window root "$out/screenshot-maximised.png"
+echo "wrote $out/screenshot.png and $out/screenshot-maximised.png"

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the bench with warnings as errors and runs every test headless.
+# Installs missing build dependencies first (apt-get, through sudo when not
+# root). Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./scripts/install-deps.sh
+
+build=${BUILD_DIR:-build}
+jobs=$(nproc)
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPHOTO_WERROR=ON
+cmake --build "$build" -j"$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$jobs"
+
+# A bounded run of the number-syntax fuzzer, where clang is installed.
+./scripts/fuzz.sh "$build-fuzz"
