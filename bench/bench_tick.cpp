@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QWindow>
 #include <QTimer>
 #include <memory>
 
@@ -86,27 +87,35 @@ void BM_PaintFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintFloor)->Arg(0)->Arg(10)->Arg(250);
 
-// The repaint after one tick with 10 electrons in a maximised 1920 x 1080
-// window, against repainting the whole picture control.
-void BM_RepaintAfterTick(benchmark::State& state) {
+// A form the size of a maximised window on a 1920 x 1080 desktop, shown and
+// exposed, with 10 electrons in flight.
+std::unique_ptr<shell::TForm1> makeMaximisedForm() {
   auto form = makeForm();
   form->resize(1920, 1080);
   form->show();
+  while (!form->windowHandle()->isExposed()) QCoreApplication::processEvents();
   prepareBench(*form, 10);
   form->Image1->repaint();
+  return form;
+}
+
+// The repaint that one tick with 10 electrons causes: only the part of the
+// picture control that the tick's drawing marked.
+void BM_RepaintAfterTick(benchmark::State& state) {
+  auto form = makeMaximisedForm();
+  form->Timer1Timer(nullptr);
+  const QRegion dirty = form->Image1->pendingRepaint();
+  state.counters["marked_px"] = static_cast<double>(dirty.boundingRect().width()) *
+                                dirty.boundingRect().height();
   for (auto _ : state) {
-    form->Timer1Timer(nullptr);
-    const QRegion dirty = form->Image1->pendingRepaint();
     form->Image1->repaint(dirty);
   }
 }
 BENCHMARK(BM_RepaintAfterTick);
 
+// The same control repainted whole.
 void BM_RepaintWhole(benchmark::State& state) {
-  auto form = makeForm();
-  form->resize(1920, 1080);
-  form->show();
-  prepareBench(*form, 10);
+  auto form = makeMaximisedForm();
   for (auto _ : state) {
     form->Image1->repaint();
   }

@@ -33,9 +33,21 @@ done
 [ -n "$window" ] || { echo "screenshot.sh: the window did not appear" >&2; exit 1; }
 sleep 1
 
-# Switch the light on: the first item of the light switch group, and start
-# the guide; both by the keyboard, as a student could.
+# As a student would, by the keyboard: start the guide, set the slider,
+# switch the light on, set intensity and frequency; then let electrons fly.
 xdotool windowactivate --sync "$window"
+key() { xdotool key --window "$window" --delay 60 "$@"; sleep 0.2; }
+type_value() { key ctrl+a; xdotool type --window "$window" --delay 60 "$1"; sleep 0.2; }
+key space                  # "начать"
+key Tab Tab                # past "далее >>" to the slider position
+type_value 560
+key Tab Up                 # the light switch: "включено"
+key Tab
+type_value 300             # intensity, mW/m²
+key Tab
+type_value 1300            # frequency, THz
+key Tab                    # leave the field
+sleep 1.5
 import -window "$window" "$out/screenshot.png"
 
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
