@@ -12,7 +12,8 @@ jobs=$(nproc)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPHOTO_WERROR=ON
 cmake --build "$build" -j"$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$jobs"
 
 # A bounded run of the number-syntax fuzzer, where clang is installed.
 ./scripts/fuzz.sh "$build-fuzz"
+
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$jobs"

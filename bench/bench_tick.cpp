@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 #include "model/form3.h"
@@ -93,7 +93,8 @@ std::unique_ptr<shell::TForm1> makeMaximisedForm() {
   auto form = makeForm();
   form->resize(1920, 1080);
   form->show();
-  while (!form->windowHandle()->isExposed()) QCoreApplication::processEvents();
+  while (!form->windowHandle()->isExposed())
+    QCoreApplication::processEvents();
   prepareBench(*form, 10);
   form->Image1->repaint();
   return form;
@@ -105,8 +106,8 @@ void BM_RepaintAfterTick(benchmark::State& state) {
   auto form = makeMaximisedForm();
   form->Timer1Timer(nullptr);
   const QRegion dirty = form->Image1->pendingRepaint();
-  state.counters["marked_px"] = static_cast<double>(dirty.boundingRect().width()) *
-                                dirty.boundingRect().height();
+  state.counters["marked_px"] =
+      static_cast<double>(dirty.boundingRect().width()) * dirty.boundingRect().height();
   for (auto _ : state) {
     form->Image1->repaint(dirty);
   }

@@ -327,6 +327,48 @@ class TestMainWindow : public QObject {
     restore();
     QVERIFY(onTrack());
   }
+
+  // With the light off, intensity and frequency change the photon-energy
+  // box only; the picture stays as it is.
+  void lightOffDrawsNothing() {
+    const QImage before = form->Image1->picture().copy();
+    typeInto(form->SpinEdit2, QStringLiteral("300"));
+    typeInto(form->SpinEdit3, QStringLiteral("700"));
+    QCOMPARE(form->StaticText7->text(), QStringLiteral("2,898"));
+    QVERIFY(form->Image1->picture() == before);
+  }
+
+  // Typed slider values outside 0..1040 leave the indicator; a text that is
+  // no integer reads as 0; leaving the field brings the value into range.
+  void typedSliderValues_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("moves");  // to the place of the value read
+    QTest::addColumn<int>("afterLeaving");
+    QTest::newRow("beyond the maximum") << "2000" << false << 1040;
+    QTest::newRow("negative") << "-5" << false << 0;
+    QTest::newRow("empty") << "" << true << 0;
+    QTest::newRow("lone minus") << "-" << true << 0;
+    QTest::newRow("in range") << "312" << true << 312;
+  }
+  void typedSliderValues() {
+    QFETCH(QString, typed);
+    QFETCH(bool, moves);
+    QFETCH(int, afterLeaving);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->SpinEdit1->setValue(520);
+    const QWidget* track = form->Statictext8;
+    auto placeOf = [track](int v) {
+      return track->x() + static_cast<int>(std::nearbyint(v * (track->width() / 1040.0L)));
+    };
+    QCOMPARE(form->StaticText9->x(), placeOf(520));
+    form->SpinEdit1->editor()->setFocus(Qt::TabFocusReason);
+    form->SpinEdit1->editor()->selectAll();
+    form->SpinEdit1->editor()->insert(typed);  // one change, as a paste makes
+    QCOMPARE(form->StaticText9->x(), moves ? placeOf(form->SpinEdit1->value()) : placeOf(520));
+    form->SpinEdit2->editor()->setFocus(Qt::TabFocusReason);  // leave the field
+    QCOMPARE(form->StaticText9->x(), placeOf(afterLeaving));
+  }
 };
 
 QTEST_MAIN(TestMainWindow)
