@@ -38,6 +38,7 @@ AnchorKeeper* AnchorKeeper::of(QWidget* parent, bool create) {
 
 void AnchorKeeper::record(QWidget* child, Anchors anchors) {
   records_.insert(child, Record{child, anchors, child->geometry(), parent_->size()});
+  appliedParentSize_ = parent_->size();
 }
 
 const AnchorKeeper::Record* AnchorKeeper::find(const QWidget* child) const {
@@ -47,6 +48,9 @@ const AnchorKeeper::Record* AnchorKeeper::find(const QWidget* child) const {
 
 void AnchorKeeper::apply() {
   const QSize size = parent_->size();
+  if (size == appliedParentSize_)
+    return;
+  appliedParentSize_ = size;
   // A copy, since a child's resize handling may add or remove anchored
   // siblings while this runs.
   const QHash<const QObject*, Record> records = records_;

@@ -32,6 +32,9 @@ class AnchorKeeper : public QObject {
   void record(QWidget* child, Anchors anchors);
   const Record* find(const QWidget* child) const;
   // Gives every recorded child its geometry for the parent's current size.
+  // Does nothing while the parent keeps the size of the last application:
+  // anchors follow changes of the parent's size, and a child that the window
+  // has placed since (an overlay after a refit) stays where it was put.
   void apply();
 
  protected:
@@ -42,6 +45,7 @@ class AnchorKeeper : public QObject {
 
   QWidget* parent_;
   QHash<const QObject*, Record> records_;  // by child
+  QSize appliedParentSize_;                // the parent's size at the last application
 };
 
 }  // namespace toolkit
