@@ -1,6 +1,7 @@
 // Paints a push button's bevel through the style, then its glyph and caption side by side.
 #include "toolkit/bit_btn.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -11,6 +12,17 @@ namespace toolkit {
 BitBtn::BitBtn(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 
 BitBtn::~BitBtn() = default;
+
+void BitBtn::keyPressEvent(QKeyEvent* event) {
+  // A plain QPushButton outside a dialog answers only Space.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    event->accept();
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
 
 void BitBtn::setGlyph(const QIcon& glyph, QSize size) {
   glyph_ = glyph;

@@ -9,7 +9,8 @@ namespace toolkit {
 
 // A push button whose glyph, when it has one, stands left of the caption,
 // kGlyphSpacing pixels from it, the pair centred on the button. A disabled
-// button shows the glyph's Disabled mode.
+// button shows the glyph's Disabled mode. Enter and Space both click the
+// focused button, in a dialog and in a plain window alike.
 class BitBtn : public QPushButton {
   Q_OBJECT
 
@@ -30,6 +31,7 @@ class BitBtn : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QRect contentsArea() const;
