@@ -61,9 +61,12 @@ int TForm3::exec() {
     // desktop's top or left; later openings keep wherever it last was.
     shownBefore_ = true;
     if (const QWidget* owner = parentWidget()) {
-      const QRect frame = owner->frameGeometry();
-      const QPoint centred(frame.x() + (frame.width() - width()) / 2,
-                           frame.y() + (frame.height() - height()) / 2);
+      // The dialog is not yet shown, so its frame is taken to be as thick as
+      // the main window's.
+      const QRect ownerFrame = owner->frameGeometry();
+      const QSize outer = size() + (ownerFrame.size() - owner->size());
+      const QPoint centred(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2,
+                           ownerFrame.y() + (ownerFrame.height() - outer.height()) / 2);
       move(std::max(0, centred.x()), std::max(0, centred.y()));
     }
   }
