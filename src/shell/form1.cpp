@@ -283,7 +283,11 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   // The anchors move the panels first, so the refit sees the picture
   // control's new size.
   toolkit::applyAnchors(this);
-  FormResize(this);
+  try {
+    FormResize(this);
+  } catch (...) {
+    toolkit::showCurrentException();
+  }
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
