@@ -83,17 +83,20 @@ class TestWorkFunctionDialog : public QObject {
   }
 
   // OK with a typed text: a number of the syntax is taken as it is, anything
-  // else draws from the table.
+  // else draws from the table. The texts that must draw read 3.14, which no
+  // draw gives, so taking them as numbers would show.
   void okWithText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");  // kUnset: a draw from the table
     QTest::newRow("4.25") << "4.25" << 4.25;
-    QTest::newRow("leading spaces") << "   4.25" << 4.25;
-    QTest::newRow("exponent") << "425e-2" << 4.25;
+    QTest::newRow("leading spaces") << "   3.14" << 3.14;
+    QTest::newRow("plus sign") << "+3.14" << 3.14;
+    QTest::newRow("exponent") << "314e-2" << 3.14;
+    QTest::newRow("capital exponent") << "0.314E1" << 3.14;
     QTest::newRow("lone point") << "." << 0.0;
     QTest::newRow("negative") << "-1" << -1.0;
-    QTest::newRow("comma") << "4,25" << kUnset;
-    QTest::newRow("trailing space") << "4.25 " << kUnset;
+    QTest::newRow("comma") << "3,14" << kUnset;
+    QTest::newRow("trailing space") << "3.14 " << kUnset;
     QTest::newRow("too large") << "1e400" << kUnset;
     QTest::newRow("empty") << "" << kUnset;
   }
@@ -127,7 +130,7 @@ class TestWorkFunctionDialog : public QObject {
   void cancelDraws() {
     QFETCH(QString, how);
     whenOpen([how](TForm3* d) {
-      d->Edit1->setText(QStringLiteral("4.25"));
+      d->Edit1->setText(QStringLiteral("3.14"));  // no table value
       QTest::keyClick(d, Qt::Key_Escape);
       QVERIFY(d->isVisible());
       if (how == "button") {

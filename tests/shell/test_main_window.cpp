@@ -369,6 +369,106 @@ class TestMainWindow : public QObject {
     form->SpinEdit2->editor()->setFocus(Qt::TabFocusReason);  // leave the field
     QCOMPARE(form->StaticText9->x(), placeOf(afterLeaving));
   }
+
+  // The designed controls as the window builds them: geometry, font, range
+  // and what follows the window's size.
+  void designedControls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");  // null: sized to its text, only the place counts
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<int>("fontPixels");  // 0: not checked
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("minimum");  // spin edits only
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QRect>("grown");  // after growing the client area by (100, 50)
+    auto row = [](const char* name, QRect geometry, int px, bool bold, QRect grown, int min = 0,
+                  int max = 0) {
+      QTest::newRow(name) << QString::fromLatin1(name) << geometry << geometry.topLeft() << px
+                          << bold << min << max << grown;
+    };
+    auto text = [](const char* name, QPoint place, int px, bool bold) {
+      QTest::newRow(name) << QString::fromLatin1(name) << QRect() << place << px << bold << 0 << 0
+                          << QRect();
+    };
+    row("Panel3", {16, 24, 514, 367}, 0, false, {16, 24, 614, 417});
+    row("Panel1", {16, 396, 513, 81}, 0, false, {16, 446, 613, 81});
+    row("Panel2", {536, 24, 193, 453}, 0, false, {636, 24, 193, 503});
+    row("StatusBar1", {0, 487, 737, 19}, 0, false, {0, 537, 837, 19});
+    row("Image1", {1, 1, 512, 365}, 0, false, {1, 1, 612, 415});
+    row("StaticText6", {96, 8, 408, 65}, 13, false, {96, 8, 508, 65});
+    row("BitBtn3", {8, 8, 81, 25}, 11, false, {8, 8, 81, 25});
+    row("BitBtn4", {8, 48, 81, 25}, 11, false, {8, 48, 81, 25});
+    row("SpinEdit2", {16, 30, 65, 30}, 16, true, {16, 30, 65, 30}, 50, 500);
+    row("SpinEdit3", {16, 104, 73, 30}, 16, true, {16, 104, 73, 30}, 300, 2000);
+    row("SpinEdit1", {48, 255, 97, 30}, 16, true, {48, 255, 97, 30}, 0, 1040);
+    row("StaticText7", {15, 184, 73, 25}, 16, true, {15, 184, 73, 25});
+    row("RadioGroup1", {8, 304, 177, 73}, 16, true, {8, 304, 177, 73});
+    row("BitBtn5", {8, 392, 177, 49}, 13, true, {8, 392, 177, 49});
+    text("StaticText3", {30, 8}, 16, true);
+    text("StaticText10", {94, 32}, 16, true);
+    text("StaticText4", {57, 80}, 16, true);
+    text("StaticText11", {99, 106}, 16, true);
+    text("Label1", {30, 160}, 16, true);
+    text("Label2", {101, 184}, 16, true);
+    text("StaticText5", {25, 232}, 16, true);
+  }
+  void designedControls() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QPoint, place);
+    QFETCH(int, fontPixels);
+    QFETCH(bool, bold);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(QRect, grown);
+    auto* w = form->findChild<QWidget*>(name);
+    QVERIFY(w);
+    if (geometry.isNull()) {
+      QCOMPARE(w->pos(), place);
+    } else {
+      QCOMPARE(w->geometry(), geometry);
+    }
+    if (fontPixels > 0) {
+      QCOMPARE(w->font().pixelSize(), fontPixels);
+      QCOMPARE(w->font().bold(), bold);
+    }
+    if (auto* spin = qobject_cast<toolkit::SpinEdit*>(w)) {
+      QCOMPARE(spin->minimum(), minimum);
+      QCOMPARE(spin->maximum(), maximum);
+    }
+    if (!grown.isNull()) {
+      form->show();
+      form->resize(737 + 100, 506 + 50);
+      QCOMPARE(w->geometry(), grown);
+    }
+  }
+
+  // Shown for the first time at another size, the window places the track
+  // by the refit alone: a later refit at the same size changes nothing.
+  void firstShownAtAnotherSize() {
+    form->resize(1000, 700);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCoreApplication::processEvents();
+    const QRect track = form->Statictext8->geometry();
+    const QRect indicator = form->StaticText9->geometry();
+    form->FormResize(nullptr);
+    QCOMPARE(form->Statictext8->geometry(), track);
+    QCOMPARE(form->StaticText9->geometry(), indicator);
+    QVERIFY(track.width() > 135);  // scaled with the picture
+  }
+
+  // Enter on a focused button clicks it, as Space does.
+  void enterClicksFocusedButton() {
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->BitBtn3->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->BitBtn3, Qt::Key_Return);
+    QCOMPARE(shell::StepNo, 1);
+    form->BitBtn4->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->BitBtn4, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(shell::StepNo, 2);
+  }
 };
 
 QTEST_MAIN(TestMainWindow)
