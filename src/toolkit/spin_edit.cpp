@@ -83,6 +83,12 @@ SpinEdit::SpinEdit(QWidget* parent)
     }
     emit changed();
   });
+  // Pressing an arrow puts the focus in this spin edit, as a click on its
+  // text would, so a spin edit left by it holds its typed value to its range.
+  for (QToolButton* button : {up_, down_}) {
+    connect(button, &QToolButton::pressed, this,
+            [this] { editor_->setFocus(Qt::MouseFocusReason); });
+  }
   connect(up_, &QToolButton::clicked, this, [this] { step(1); });
   connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
   layoutButtons();

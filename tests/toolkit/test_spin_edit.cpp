@@ -175,6 +175,23 @@ class TestSpinEdit : public QObject {
     QTEST(static_cast<int>(beeps.count()), "beeps");
   }
 
+  // Pressing another spin edit's arrow takes the focus there, so this one is
+  // left and holds its typed value to its range.
+  void arrowOfAnotherSpinEditLeaves() {
+    auto* other = new SpinEdit(window);
+    window->layout()->addWidget(other);
+    other->setRange(0, 10);
+    other->show();
+    spin->setRange(50, 500);
+    spin->editor()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(spin->editor(), QStringLiteral("5000"));
+    QCOMPARE(spin->value(), 5000);
+    QTest::mouseClick(other->upButton(), Qt::LeftButton);
+    QVERIFY(other->editor()->hasFocus());
+    QCOMPARE(other->value(), 1);
+    QCOMPARE(spin->text(), QStringLiteral("500"));
+  }
+
   void accessibleValue() {
     spin->setRange(50, 500);
     spin->setValue(120);
