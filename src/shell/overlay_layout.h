@@ -127,9 +127,10 @@ std::optional<int> indicatorLeftForSlider(std::int32_t position, int trackLeft, 
 // Records the indicator's centre again from its current box, measured in the
 // fitted picture of the frame, so that the next refit puts it back at the
 // same place on the track whatever the area's proportions. The placing rule
-// scales the centre, not the left edge, of the 2-px indicator, so a refit at a
-// much larger scale s lands its left edge up to about (s - 1) px right of the
-// scaled slider place; back at the scale of the recording it is exact.
+// scales the centre, not the left edge, of the 2-px indicator, and the
+// recorded box holds the slider offset rounded to a pixel, so a refit at a
+// much larger scale s lands the left edge up to about (s - 1) + s / 2 px from
+// the slider's place there; back at the scale of the recording it is exact.
 void recordIndicatorCenter(OverlayCapture& capture, OverlayBox indicator, const RefitFrame& frame);
 
 }  // namespace shell

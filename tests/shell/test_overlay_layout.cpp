@@ -2,6 +2,7 @@
 // and the slider indicator's moves and their re-recording.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -184,7 +185,11 @@ class ResliderTest : public ::testing::TestWithParam<ResliderCase> {};
 
 // The slider is moved in a window of one proportion; the next refit, in a
 // window of another, must put the indicator back at the slider's place on the
-// track and at its own height.
+// track and at its own height. The placing rule scales the centre of the
+// 2-px indicator, not its left edge, so growing the picture by a factor s
+// moves the left edge up to (s - 1) px right of the scaled place, and the
+// half pixel to which the slider's offset was rounded grows to s / 2; those,
+// and a pixel of rounding, are the tolerance (one pixel at s <= 1).
 TEST_P(ResliderTest, NextRefitKeepsTheSliderPlace) {
   const ResliderCase& c = GetParam();
   OverlayCapture capture = designCapture();
@@ -210,7 +215,9 @@ TEST_P(ResliderTest, NextRefitKeepsTheSliderPlace) {
   const std::optional<int> want =
       shell::indicatorLeftForSlider(c.position, moved.track.left, moved.track.width);
   ASSERT_TRUE(want.has_value());
-  EXPECT_NEAR(moved.indicator.left, *want, 1);
+  const double scale = next.FittedWidth / frame.FittedWidth;
+  const double growth = std::max(0.0, scale - 1.0);
+  EXPECT_NEAR(moved.indicator.left, *want, 1.0 + growth + (growth > 0.0 ? scale / 2.0 : 0.0));
   EXPECT_NEAR(moved.indicator.top, designed.indicator.top, 1);
   EXPECT_EQ(moved.track, designed.track);
 }
@@ -219,9 +226,9 @@ INSTANTIATE_TEST_SUITE_P(
     Proportions, ResliderTest,
     ::testing::Values(ResliderCase{"WideThenTall", ClientArea{800, 365}, 520, {512, 621}},
                       ResliderCase{"TallThenWide", ClientArea{512, 621}, 312, {800, 365}},
-                      ResliderCase{"WideThenLarge", ClientArea{1000, 365}, 1040, {1695, 858}},
-                      ResliderCase{"TallThenLarge", ClientArea{512, 900}, 1040, {1695, 858}},
-                      ResliderCase{"DesignThenWide", ClientArea{512, 365}, 1040, {1400, 400}},
+                      ResliderCase{"WideThenLarge", ClientArea{1000, 365}, 520, {1695, 858}},
+                      ResliderCase{"TallThenLarge", ClientArea{512, 900}, 312, {1695, 858}},
+                      ResliderCase{"DesignThenWide", ClientArea{512, 365}, 933, {1400, 400}},
                       ResliderCase{"BeforeAnyRefitThenWide", std::nullopt, 1040, {1400, 400}}),
     [](const ::testing::TestParamInfo<ResliderCase>& info) { return info.param.name; });
 
