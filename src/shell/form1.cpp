@@ -3,7 +3,6 @@
 // and write the result.
 #include "shell/form1.h"
 
-#include <QAccessible>
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
@@ -54,7 +53,8 @@ constexpr toolkit::Rgb kIndicatorYellow{255, 255, 0};
 constexpr toolkit::Rgb kGuideYellow{255, 255, 0};
 constexpr toolkit::Rgb kWhite{255, 255, 255};
 
-const QFont kPanelFont() {
+// The control panel's font: 16 px character height, bold.
+QFont panelFont() {
   return toolkit::uiFont(16, true);
 }
 
@@ -137,7 +137,7 @@ void TForm1::buildControls() {
   auto caption = [this](const char* name, const QString& text, int left, int top) {
     auto* t = new toolkit::StaticText(Panel2);
     t->setObjectName(QString::fromLatin1(name));
-    t->setFont(kPanelFont());
+    t->setFont(panelFont());
     t->setAutoSize(true);
     t->move(left, top);
     t->setText(text);
@@ -147,7 +147,7 @@ void TForm1::buildControls() {
                      const QString& accessibleName) {
     auto* s = new toolkit::SpinEdit(Panel2);
     s->setObjectName(QString::fromLatin1(name));
-    s->setFont(kPanelFont());
+    s->setFont(panelFont());
     s->setGeometry(left, top, width, 30);
     s->setRange(min, max);
     s->setValue(min);
@@ -157,7 +157,7 @@ void TForm1::buildControls() {
 
   Label1 = new toolkit::Label(Panel2);
   named(Label1, "Label1");
-  Label1->setFont(kPanelFont());
+  Label1->setFont(panelFont());
   Label1->move(30, 160);
   Label1->setText(QStringLiteral("Энергия фотона"));
 
@@ -170,7 +170,7 @@ void TForm1::buildControls() {
       new toolkit::RadioGroup(QStringLiteral("Источник света"),
                               {QStringLiteral("включено"), QStringLiteral("выключено")}, Panel2);
   named(RadioGroup1, "RadioGroup1");
-  RadioGroup1->setFont(kPanelFont());
+  RadioGroup1->setFont(panelFont());
   RadioGroup1->setGeometry(8, 304, 177, 73);
   RadioGroup1->setItemIndex(1);
 
@@ -184,7 +184,7 @@ void TForm1::buildControls() {
 
   StaticText7 = new toolkit::StaticText(Panel2);
   named(StaticText7, "StaticText7");
-  StaticText7->setFont(kPanelFont());
+  StaticText7->setFont(panelFont());
   StaticText7->setGeometry(15, 184, 73, 25);
   StaticText7->setBorder(toolkit::StaticText::Border::Sunken);
   StaticText7->setFillColor(kWhite);
@@ -196,7 +196,7 @@ void TForm1::buildControls() {
 
   Label2 = new toolkit::Label(Panel2);
   named(Label2, "Label2");
-  Label2->setFont(kPanelFont());
+  Label2->setFont(panelFont());
   Label2->move(101, 184);
   Label2->setText(QStringLiteral("эВ"));
 
