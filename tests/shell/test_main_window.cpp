@@ -469,6 +469,35 @@ class TestMainWindow : public QObject {
     QTest::keyClick(form->BitBtn4, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(shell::StepNo, 2);
   }
+
+  // The intensity field decides which rays stand in the picture; an empty
+  // field reads as its minimum, 50.
+  void raysByIntensity_data() {
+    QTest::addColumn<QString>("intensity");
+    QTest::addColumn<QList<bool>>("drawn");  // rays 1, 2, 3
+    QTest::newRow("50") << "50" << QList<bool>{false, true, false};
+    QTest::newRow("150") << "150" << QList<bool>{false, true, false};
+    QTest::newRow("151") << "151" << QList<bool>{true, true, false};
+    QTest::newRow("250") << "250" << QList<bool>{true, true, false};
+    QTest::newRow("251") << "251" << QList<bool>{true, true, true};
+    QTest::newRow("500") << "500" << QList<bool>{true, true, true};
+    QTest::newRow("5 on the way to 50") << "5" << QList<bool>{false, false, false};
+    QTest::newRow("empty") << "" << QList<bool>{false, true, false};
+  }
+  void raysByIntensity() {
+    QFETCH(QString, intensity);
+    QFETCH(QList<bool>, drawn);
+    switchLight(*form, true);
+    form->SpinEdit2->setValue(500);
+    form->SpinEdit2->editor()->selectAll();
+    form->SpinEdit2->editor()->insert(intensity);
+    const QImage& picture = form->Image1->picture();
+    const QPoint origins[] = {{270, 10}, {290, 12}, {310, 14}};
+    for (int ray = 0; ray < 3; ++ray) {
+      const QRgb expected = drawn[ray] ? qRgb(255, 0, 0) : qRgb(152, 253, 255);
+      QCOMPARE(picture.pixel(origins[ray]), expected);
+    }
+  }
 };
 
 QTEST_MAIN(TestMainWindow)
