@@ -6,17 +6,13 @@
 #include <numbers>
 #include <span>
 
+#include "light/ray_geometry.h"
 #include "toolkit/canvas.h"
 
 namespace light {
 
 // Where a ray starts, in picture pixels.
-struct RayOrigin {
-  int x = 0;
-  int y = 0;
-
-  friend constexpr bool operator==(RayOrigin, RayOrigin) = default;
-};
+using RayOrigin = PicturePoint;
 
 // The start points of rays 1, 2 and 3, in that order.
 using RayOrigins = std::array<RayOrigin, 3>;
