@@ -19,6 +19,9 @@ TextControl::TextControl(QWidget* parent) : QLabel(parent) {
 TextControl::~TextControl() = default;
 
 void TextControl::setText(const QString& text) {
+  // The readouts are rewritten on every tick, mostly with the text they hold.
+  if (text == QLabel::text())
+    return;
   QLabel::setText(text);
   if (autoSize_)
     fitToText();
