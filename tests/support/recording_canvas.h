@@ -27,8 +27,12 @@ class RecordingCanvas final : public toolkit::Canvas {
   int penWidth() const override { return width_; }
   toolkit::Rgb brushColor() const override { return brush_; }
 
-  void moveTo(int x, int y) override { calls.push_back({CanvasCall::MoveTo, x, y, 0, 0, pen_, width_, brush_}); }
-  void lineTo(int x, int y) override { calls.push_back({CanvasCall::LineTo, x, y, 0, 0, pen_, width_, brush_}); }
+  void moveTo(int x, int y) override {
+    calls.push_back({CanvasCall::MoveTo, x, y, 0, 0, pen_, width_, brush_});
+  }
+  void lineTo(int x, int y) override {
+    calls.push_back({CanvasCall::LineTo, x, y, 0, 0, pen_, width_, brush_});
+  }
   void ellipse(int l, int t, int r, int b) override {
     calls.push_back({CanvasCall::Ellipse, l, t, r, b, pen_, width_, brush_});
   }
