@@ -125,6 +125,7 @@ void TForm1::buildControls() {
   StaticText6->setWordWrap(true);
   StaticText6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   StaticText6->setFont(toolkit::uiFont(13));
+  StaticText6->setContentsMargins(3, 2, 3, 2);  // the text clear of the box's edges
   StaticText6->setAccessibleDescription(QStringLiteral("Указания"));
   toolkit::setAnchors(StaticText6, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
@@ -189,6 +190,7 @@ void TForm1::buildControls() {
   StaticText7->setBorder(toolkit::StaticText::Border::Sunken);
   StaticText7->setFillColor(kWhite);
   StaticText7->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  StaticText7->setContentsMargins(2, 0, 2, 0);
   StaticText7->setAccessibleDescription(QStringLiteral("Энергия фотона, эВ"));
 
   StaticText10 = caption("StaticText10", QStringLiteral("мВт/м*м"), 94, 32);
@@ -358,8 +360,14 @@ void TForm1::BitBtn4Click(QObject* /*Sender*/) {
   const guide::GuideScreen screen = guide::guideNext(StepNo);
   StepNo = screen.stepNo;
   StaticText6->setText(fromUtf8(screen.text));
-  if (!screen.nextEnabled)
+  if (!screen.nextEnabled) {
+    // Disabling the focused button would pass the focus on to the slider
+    // position with its text selected, where the next key would change the
+    // voltage; the focus goes back to "начать" instead.
+    if (BitBtn4->hasFocus())
+      BitBtn3->setFocus(Qt::OtherFocusReason);
     BitBtn4->setEnabled(false);
+  }
 }
 
 void TForm1::BitBtn5Click(QObject* /*Sender*/) {
