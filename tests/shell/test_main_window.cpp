@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "guide/guide_steps.h"
 #include "model/electron_pool.h"
 #include "model/form3.h"
 #include "shell/form1.h"
@@ -37,6 +38,10 @@ void typeInto(toolkit::SpinEdit* spin, const QString& text) {
   spin->editor()->selectAll();
   QTest::keyClick(spin->editor(), Qt::Key_Backspace);
   QTest::keyClicks(spin->editor(), text);
+}
+
+QString fromUtf8Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void switchLight(TForm1& form, bool on) {
@@ -496,6 +501,33 @@ class TestMainWindow : public QObject {
     for (int ray = 0; ray < 3; ++ray) {
       const QRgb expected = drawn[ray] ? qRgb(255, 0, 0) : qRgb(152, 253, 255);
       QCOMPARE(picture.pixel(origins[ray]), expected);
+    }
+  }
+
+  // Ending the guide from the keyboard leaves the focus on "начать", not in
+  // a field where the next key would change the bench.
+  void guideEndKeepsFocusOnItsButtons() {
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+    form->BitBtn4->setFocus(Qt::TabFocusReason);
+    for (int press = 0; press < 27; ++press)
+      QTest::keyClick(form->BitBtn4, Qt::Key_Space);
+    QCOMPARE(shell::StepNo, 0);
+    QVERIFY(!form->BitBtn4->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), form->BitBtn3);
+  }
+
+  // Every step's text fits the guide box at the start size.
+  void guideStepsFitTheBox() {
+    const QWidget* box = form->StaticText6;
+    const QRect inside = box->contentsRect();
+    const QFontMetrics metrics(box->font());
+    for (int step = 1; step <= guide::kStepCount; ++step) {
+      const QString text = fromUtf8Text(guide::stepText(step));
+      const QRect needed = metrics.boundingRect(inside, Qt::TextWordWrap, text);
+      QVERIFY2(needed.height() <= inside.height() && needed.width() <= inside.width(),
+               qPrintable(QStringLiteral("step %1 needs %2 px").arg(step).arg(needed.height())));
     }
   }
 };
