@@ -34,16 +34,6 @@ Panel::Panel(QWidget* parent, Bevel outer, Bevel inner)
 
 Panel::~Panel() = default;
 
-void Panel::setBevels(Bevel outer, Bevel inner) {
-  outer_ = outer;
-  inner_ = inner;
-  update();
-}
-
-int Panel::bevelWidth() const {
-  return (outer_ != Bevel::None ? 1 : 0) + (inner_ != Bevel::None ? 1 : 0);
-}
-
 void Panel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   QRect edge = rect();

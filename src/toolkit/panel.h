@@ -18,11 +18,8 @@ class Panel : public QWidget {
   explicit Panel(QWidget* parent = nullptr, Bevel outer = Bevel::Raised, Bevel inner = Bevel::None);
   ~Panel() override;
 
-  void setBevels(Bevel outer, Bevel inner);
   Bevel outerBevel() const { return outer_; }
   Bevel innerBevel() const { return inner_; }
-  // The width taken by the bevels on each side, in pixels.
-  int bevelWidth() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -33,8 +33,4 @@ QString StatusBar::panelText() const {
   return panel_->text();
 }
 
-void StatusBar::setPanelText(const QString& text) {
-  panel_->setText(text);
-}
-
 }  // namespace toolkit

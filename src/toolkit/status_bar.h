@@ -21,7 +21,6 @@ class StatusBar : public QStatusBar {
   ~StatusBar() override;
 
   QString panelText() const;
-  void setPanelText(const QString& text);
   QLabel* panel() const { return panel_; }
 
  private:
