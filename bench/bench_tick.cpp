@@ -10,8 +10,8 @@
 #include <QWindow>
 #include <memory>
 
-#include "model/form3.h"
 #include "shell/form1.h"
+#include "shell/form3.h"
 #include "shell/unit1.h"
 #include "toolkit/picture_control.h"
 #include "toolkit/radio_group.h"
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
-  model::Form3 = nullptr;
+  shell::Form3 = nullptr;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -11,7 +11,7 @@ namespace {
 struct ColorBand {
   std::int32_t from;
   std::int32_t to;
-  toolkit::Rgb color;
+  picture::Rgb color;
 };
 
 constexpr std::array<ColorBand, 7> kBands{{
@@ -24,11 +24,11 @@ constexpr std::array<ColorBand, 7> kBands{{
     {774, 1500, {128, 128, 128}},
 }};
 
-constexpr toolkit::Rgb kBlack{0, 0, 0};
+constexpr picture::Rgb kBlack{0, 0, 0};
 
 }  // namespace
 
-toolkit::Rgb RayColor(std::int32_t frequencyTHz) {
+picture::Rgb RayColor(std::int32_t frequencyTHz) {
   for (const ColorBand& band : kBands) {
     if (frequencyTHz >= band.from && frequencyTHz <= band.to)
       return band.color;

@@ -3,12 +3,12 @@
 
 #include <cstdint>
 
-#include "toolkit/canvas.h"
+#include "picture/canvas.h"
 
 namespace light {
 
 // The ray colour for a frequency in THz. The bands have inclusive integer
 // bounds; below 300 THz and above 1500 THz the rays are black.
-toolkit::Rgb RayColor(std::int32_t frequencyTHz);
+picture::Rgb RayColor(std::int32_t frequencyTHz);
 
 }  // namespace light

@@ -17,13 +17,13 @@ constexpr std::array<int, 1> kOneRay{2};
 constexpr std::array<int, 2> kTwoRays{1, 2};
 constexpr std::array<int, 3> kThreeRays{1, 2, 3};
 
-void drawRayFrom(toolkit::Canvas& canvas, RayOrigin origin, toolkit::Rgb color) {
+void drawRayFrom(picture::Canvas& canvas, RayOrigin origin, picture::Rgb color) {
   DrawRay(canvas, origin.x, origin.y, color, RayDirection);
 }
 
 }  // namespace
 
-void DrawRay(toolkit::Canvas& canvas, int x, int y, toolkit::Rgb color, double direction) {
+void DrawRay(picture::Canvas& canvas, int x, int y, picture::Rgb color, double direction) {
   canvas.setPenColor(color);
   canvas.setPenWidth(kPenWidth);
   canvas.moveTo(x, y);
@@ -62,13 +62,13 @@ std::span<const int> raysForIntensity(std::int32_t intensity) {
   return {};
 }
 
-void eraseRays(toolkit::Canvas& canvas, const RayOrigins& origins, toolkit::Rgb background) {
+void eraseRays(picture::Canvas& canvas, const RayOrigins& origins, picture::Rgb background) {
   for (const RayOrigin& origin : origins)
     drawRayFrom(canvas, origin, background);
 }
 
-void redrawRays(toolkit::Canvas& canvas, const RayOrigins& origins, toolkit::Rgb background,
-                std::int32_t intensity, toolkit::Rgb color) {
+void redrawRays(picture::Canvas& canvas, const RayOrigins& origins, picture::Rgb background,
+                std::int32_t intensity, picture::Rgb color) {
   eraseRays(canvas, origins, background);
   for (const int ray : raysForIntensity(intensity)) {
     drawRayFrom(canvas, origins[static_cast<std::size_t>(ray - 1)], color);

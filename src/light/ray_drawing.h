@@ -7,7 +7,7 @@
 #include <span>
 
 #include "light/ray_geometry.h"
-#include "toolkit/canvas.h"
+#include "picture/canvas.h"
 
 namespace light {
 
@@ -21,7 +21,7 @@ inline constexpr RayOrigins kDefaultRayOrigins{{{270, 10}, {290, 12}, {310, 14}}
 
 // The picture's uniform colour where the rays are drawn; drawing a ray again
 // in it erases the ray.
-inline constexpr toolkit::Rgb kRayBackground{152, 253, 255};
+inline constexpr picture::Rgb kRayBackground{152, 253, 255};
 
 // The direction of every ray, 3π/4 radians: 45° down and to the left.
 inline constexpr double RayDirection =
@@ -29,7 +29,7 @@ inline constexpr double RayDirection =
 
 // Draws one ray from (x, y): a wave of one and a half periods, 5 px in
 // amplitude, then an arrowhead. Leaves the pen solid, 3 px wide, in `color`.
-void DrawRay(toolkit::Canvas& canvas, int x, int y, toolkit::Rgb color, double direction);
+void DrawRay(picture::Canvas& canvas, int x, int y, picture::Rgb color, double direction);
 
 // The rays (numbered 1 to 3, in drawing order) that an intensity in mW/m²
 // calls for: 50..150 ray 2; 151..250 rays 1, 2; 251..500 rays 1, 2, 3;
@@ -37,11 +37,11 @@ void DrawRay(toolkit::Canvas& canvas, int x, int y, toolkit::Rgb color, double d
 std::span<const int> raysForIntensity(std::int32_t intensity);
 
 // Erases rays 1, 2 and 3, in that order, by drawing them in `background`.
-void eraseRays(toolkit::Canvas& canvas, const RayOrigins& origins, toolkit::Rgb background);
+void eraseRays(picture::Canvas& canvas, const RayOrigins& origins, picture::Rgb background);
 
 // Erases all three rays, then draws in `color` those that the intensity
 // (mW/m²) calls for.
-void redrawRays(toolkit::Canvas& canvas, const RayOrigins& origins, toolkit::Rgb background,
-                std::int32_t intensity, toolkit::Rgb color);
+void redrawRays(picture::Canvas& canvas, const RayOrigins& origins, picture::Rgb background,
+                std::int32_t intensity, picture::Rgb color);
 
 }  // namespace light

@@ -7,8 +7,8 @@ namespace model {
 
 namespace {
 
-constexpr toolkit::Rgb kWhite{255, 255, 255};
-constexpr toolkit::Rgb kRed{255, 0, 0};
+constexpr picture::Rgb kWhite{255, 255, 255};
+constexpr picture::Rgb kRed{255, 0, 0};
 
 // Ticks between emissions at unit intensity.
 constexpr long double kEmissionTicks = 3000.0L;
@@ -29,7 +29,7 @@ constexpr long double kGap = 0.1L;
 constexpr long double kTimeStep = 0.01L;
 
 // Draws the disc of an electron at `x` metres whose box's top edge is `row`.
-void drawDisc(toolkit::Canvas& canvas, toolkit::Rgb color, double x, std::int32_t row) {
+void drawDisc(picture::Canvas& canvas, picture::Rgb color, double x, std::int32_t row) {
   canvas.setBrushColor(color);
   canvas.setPenColor(color);
   // Rounded half to even in the default rounding mode.
@@ -69,7 +69,7 @@ void emitElectron(ElectronPool& pool, double& emissionCounter, const EmissionInp
   }
 }
 
-void flyElectrons(ElectronPool& pool, double voltage, toolkit::Canvas& canvas) {
+void flyElectrons(ElectronPool& pool, double voltage, picture::Canvas& canvas) {
   for (std::int32_t slot = 1; slot <= kElectronSlots; ++slot) {
     if (pool.X[slot] == kFreeSlot)
       continue;

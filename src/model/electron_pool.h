@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "model/random_source.h"
-#include "toolkit/canvas.h"
+#include "picture/canvas.h"
 
 namespace model {
 
@@ -69,6 +69,6 @@ void emitElectron(ElectronPool& pool, double& emissionCounter, const EmissionInp
 // frees the slot when it has left the gap (X < 0 or X >= 0.1 m). A move whose
 // result is not a finite double leaves `X` where it was. Sets only the pen and
 // brush colours of `canvas`.
-void flyElectrons(ElectronPool& pool, double voltage, toolkit::Canvas& canvas);
+void flyElectrons(ElectronPool& pool, double voltage, picture::Canvas& canvas);
 
 }  // namespace model

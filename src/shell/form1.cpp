@@ -9,15 +9,15 @@
 #include <QTimer>
 
 #include "guide/guide_steps.h"
+#include "layout/overlay_layout.h"
 #include "light/ray_color.h"
 #include "light/ray_drawing.h"
 #include "model/electron_pool.h"
-#include "model/form3.h"
 #include "model/number_syntax.h"
 #include "model/photoelectric.h"
 #include "model/work_function.h"
 #include "shell/apparatus_picture.h"
-#include "shell/overlay_layout.h"
+#include "shell/form3.h"
 #include "shell/unit1.h"
 #include "toolkit/anchors.h"
 #include "toolkit/application.h"
@@ -49,20 +49,20 @@ constexpr int kFrameHeight = 38;
 constexpr int kMinClientWidth = 750 - kFrameWidth;
 constexpr int kMinClientHeight = 540 - kFrameHeight;
 
-constexpr toolkit::Rgb kIndicatorYellow{255, 255, 0};
-constexpr toolkit::Rgb kGuideYellow{255, 255, 0};
-constexpr toolkit::Rgb kWhite{255, 255, 255};
+constexpr QColor kIndicatorYellow(255, 255, 0);
+constexpr QColor kGuideYellow(255, 255, 0);
+constexpr QColor kWhite(255, 255, 255);
 
 // The control panel's font: 16 px character height, bold.
 QFont panelFont() {
   return toolkit::uiFont(16, true);
 }
 
-OverlaySize sizeOf(const QWidget* w) {
+layout::OverlaySize sizeOf(const QWidget* w) {
   return {w->width(), w->height()};
 }
 
-void setBox(QWidget* w, OverlayBox box) {
+void setBox(QWidget* w, layout::OverlayBox box) {
   w->setGeometry(box.left, box.top, box.width, box.height);
 }
 
@@ -297,11 +297,12 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
   //    included, so its repaint after each tick's drawing does not flicker.
   // 2, 3. The overlays' geometry against the picture control, and the
   //    picture's size and proportions.
-  Overlay = captureOverlays(Image1->width(), Image1->height(), StaticText1->font().pointSize(),
-                            StaticText2->font().pointSize(), boxOf(Statictext8), boxOf(StaticText2),
-                            boxOf(StaticText1), boxOf(StaticText9), Image1->picture().width(),
-                            Image1->picture().height());
-  Frame = initialFrame(Overlay);
+  Overlay = layout::captureOverlays(
+      Image1->width(), Image1->height(), StaticText1->font().pointSize(),
+      StaticText2->font().pointSize(), layout::boxOf(Statictext8), layout::boxOf(StaticText2),
+      layout::boxOf(StaticText1), layout::boxOf(StaticText9), Image1->picture().width(),
+      Image1->picture().height());
+  Frame = layout::initialFrame(Overlay);
   // 4. Where the rays start and the colour that erases them.
   RayOrigins = light::kDefaultRayOrigins;
   BackgroundColor = light::kRayBackground;
@@ -371,22 +372,24 @@ void TForm1::BitBtn4Click(QObject* /*Sender*/) {
 }
 
 void TForm1::BitBtn5Click(QObject* /*Sender*/) {
-  const bool ok = model::Form3->exec() == QDialog::Accepted;
+  const bool ok = shell::Form3->exec() == QDialog::Accepted;
   std::optional<double> typed;
   if (ok)
-    typed = model::parseWorkFunction(model::Form3->Edit1->text().toStdString());
+    typed = model::parseWorkFunction(shell::Form3->Edit1->text().toStdString());
   WorkFunction = typed ? *typed : model::PickWorkFunction(Random);
 }
 
 void TForm1::FormResize(QObject* /*Sender*/) {
-  Frame = fitFrame(Overlay, Image1->width(), Image1->height());
+  Frame = layout::fitFrame(Overlay, Image1->width(), Image1->height());
   // The readouts size themselves to their text in the new font, so their
   // places below use their new sizes.
-  StaticText1->setFont(toolkit::uiPointFont(readoutFontSize(Overlay.AmmeterFontRatio, Frame)));
-  StaticText2->setFont(toolkit::uiPointFont(readoutFontSize(Overlay.VoltmeterFontRatio, Frame)));
-  const OverlayPlaces places =
-      placeOverlays(Overlay, Frame, Statictext8->height(), sizeOf(StaticText2), sizeOf(StaticText1),
-                    StaticText9->width());
+  StaticText1->setFont(
+      toolkit::uiPointFont(layout::readoutFontSize(Overlay.AmmeterFontRatio, Frame)));
+  StaticText2->setFont(
+      toolkit::uiPointFont(layout::readoutFontSize(Overlay.VoltmeterFontRatio, Frame)));
+  const layout::OverlayPlaces places =
+      layout::placeOverlays(Overlay, Frame, Statictext8->height(), sizeOf(StaticText2),
+                            sizeOf(StaticText1), StaticText9->width());
   setBox(Statictext8, places.track);
   setBox(StaticText2, places.voltmeter);
   setBox(StaticText1, places.ammeter);
@@ -398,10 +401,10 @@ void TForm1::SpinEdit1Change(QObject* /*Sender*/) {
   // written keeps its previous value.
   try {
     const auto left =
-        indicatorLeftForSlider(SpinEdit1->value(), Statictext8->x(), Statictext8->width());
+        layout::indicatorLeftForSlider(SpinEdit1->value(), Statictext8->x(), Statictext8->width());
     if (left)
       StaticText9->move(*left, StaticText9->y());
-    recordIndicatorCenter(Overlay, boxOf(StaticText9), Frame);
+    layout::recordIndicatorCenter(Overlay, layout::boxOf(StaticText9), Frame);
   } catch (...) {
   }
 }

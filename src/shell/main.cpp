@@ -2,8 +2,8 @@
 // the event loop until the main window is closed.
 #include <memory>
 
-#include "model/form3.h"
 #include "shell/form1.h"
+#include "shell/form3.h"
 #include "shell/unit1.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
@@ -15,11 +15,11 @@ int main(int argc, char* argv[]) {
   auto form1 = std::make_unique<shell::TForm1>();
   shell::Form1 = form1.get();
   // The dialog is built hidden, right after the main window, and reused.
-  model::Form3 = new model::TForm3(form1.get());
+  shell::Form3 = new shell::TForm3(form1.get());
 
   form1->show();
   const int code = app.exec();
-  model::Form3 = nullptr;
+  shell::Form3 = nullptr;
   shell::Form1 = nullptr;
   return code;
 }

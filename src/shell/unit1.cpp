@@ -15,11 +15,11 @@ model::ElectronPool Electrons{};
 double EmissionCounter = 0.0;
 
 light::RayOrigins RayOrigins{};
-toolkit::Rgb BackgroundColor{};
+picture::Rgb BackgroundColor{};
 
 std::int32_t StepNo = 0;
 
-OverlayCapture Overlay{};
-RefitFrame Frame{};
+layout::OverlayCapture Overlay{};
+layout::RefitFrame Frame{};
 
 }  // namespace shell

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
+#include "layout/overlay_layout.h"
 #include "light/ray_drawing.h"
 #include "model/electron_pool.h"
 #include "model/random_source.h"
-#include "shell/overlay_layout.h"
-#include "toolkit/canvas.h"
+#include "picture/canvas.h"
 
 namespace shell {
 
@@ -33,7 +33,7 @@ extern double EmissionCounter;
 
 // Where the three rays start, and the colour that erases them.
 extern light::RayOrigins RayOrigins;
-extern toolkit::Rgb BackgroundColor;
+extern picture::Rgb BackgroundColor;
 
 // The guide's step on show: 0 while it is not running, else 1 to 27.
 extern std::int32_t StepNo;
@@ -41,7 +41,7 @@ extern std::int32_t StepNo;
 // The overlays' geometry captured against the picture control at creation
 // (the indicator's centre is recorded again on every slider change), and the
 // frame of the last refit.
-extern OverlayCapture Overlay;
-extern RefitFrame Frame;
+extern layout::OverlayCapture Overlay;
+extern layout::RefitFrame Frame;
 
 }  // namespace shell

@@ -10,7 +10,7 @@ namespace toolkit {
 
 namespace {
 
-QColor toColor(Rgb color) {
+QColor toColor(picture::Rgb color) {
   return QColor(color.r, color.g, color.b);
 }
 
@@ -31,7 +31,7 @@ ImageCanvas::~ImageCanvas() {
   finish();
 }
 
-void ImageCanvas::setPenColor(Rgb color) {
+void ImageCanvas::setPenColor(picture::Rgb color) {
   if (color == penColor_)
     return;
   penColor_ = color;
@@ -45,7 +45,7 @@ void ImageCanvas::setPenWidth(int width) {
   toolsStale_ = true;
 }
 
-void ImageCanvas::setBrushColor(Rgb color) {
+void ImageCanvas::setBrushColor(picture::Rgb color) {
   if (color == brushColor_)
     return;
   brushColor_ = color;

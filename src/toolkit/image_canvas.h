@@ -1,4 +1,4 @@
-// The drawing surface of the picture control: a toolkit::Canvas that paints into a QImage.
+// The drawing surface of the picture control: a picture::Canvas that paints into a QImage.
 #pragma once
 
 #include <QImage>
@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "toolkit/canvas.h"
+#include "picture/canvas.h"
 #include "toolkit/ellipse_shape.h"
 
 namespace toolkit {
@@ -24,7 +24,7 @@ namespace toolkit {
 //
 // After each drawing call the change handler receives the bounding box of
 // the pixels that the call may have changed, pen included, in image pixels.
-class ImageCanvas final : public Canvas {
+class ImageCanvas final : public picture::Canvas {
  public:
   using ChangeHandler = std::function<void(const QRect& pictureBox)>;
 
@@ -34,13 +34,13 @@ class ImageCanvas final : public Canvas {
   ImageCanvas(const ImageCanvas&) = delete;
   ImageCanvas& operator=(const ImageCanvas&) = delete;
 
-  void setPenColor(Rgb color) override;
+  void setPenColor(picture::Rgb color) override;
   void setPenWidth(int width) override;
-  void setBrushColor(Rgb color) override;
+  void setBrushColor(picture::Rgb color) override;
 
-  Rgb penColor() const override { return penColor_; }
+  picture::Rgb penColor() const override { return penColor_; }
   int penWidth() const override { return penWidth_; }
-  Rgb brushColor() const override { return brushColor_; }
+  picture::Rgb brushColor() const override { return brushColor_; }
 
   void moveTo(int x, int y) override;
   void lineTo(int x, int y) override;
@@ -63,9 +63,9 @@ class ImageCanvas final : public Canvas {
   ChangeHandler onChange_;
   QPainter painter_;
   bool toolsStale_ = true;
-  Rgb penColor_{0, 0, 0};
+  picture::Rgb penColor_{0, 0, 0};
   int penWidth_ = 1;
-  Rgb brushColor_{255, 255, 255};
+  picture::Rgb brushColor_{255, 255, 255};
   QPoint position_;
   std::vector<EllipseShape> shapes_;  // the most recently used last
 };

@@ -32,7 +32,7 @@ class PictureControl : public QWidget {
   // The picture with every drawing call so far applied.
   const QImage& picture() const;
 
-  Canvas& canvas() { return canvas_; }
+  picture::Canvas& canvas() { return canvas_; }
 
   // Where the picture is painted, in the control's coordinates.
   QRect fittedRect() const;

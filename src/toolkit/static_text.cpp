@@ -34,10 +34,10 @@ void StaticText::setBorder(Border border) {
     resize(textExtent());
 }
 
-void StaticText::setFillColor(Rgb color) {
+void StaticText::setFillColor(const QColor& color) {
   fill_ = color;
   QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColor(color.r, color.g, color.b));
+  colours.setColor(QPalette::Window, color);
   setPalette(colours);
   setAutoFillBackground(true);
 }

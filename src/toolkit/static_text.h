@@ -1,9 +1,9 @@
 // The static text box: text in a box with an optional fill and border.
 #pragma once
 
+#include <QColor>
 #include <optional>
 
-#include "toolkit/canvas.h"
 #include "toolkit/text_control.h"
 
 namespace toolkit {
@@ -25,15 +25,15 @@ class StaticText : public TextControl {
   Border border() const { return border_; }
 
   // Fills the box with `color`.
-  void setFillColor(Rgb color);
+  void setFillColor(const QColor& color);
   // Leaves the box unfilled, so whatever lies beneath shows through.
   void setTransparent();
   // The fill colour, or none when the box is transparent.
-  std::optional<Rgb> fillColor() const { return fill_; }
+  std::optional<QColor> fillColor() const { return fill_; }
 
  private:
   Border border_ = Border::None;
-  std::optional<Rgb> fill_;
+  std::optional<QColor> fill_;
 };
 
 }  // namespace toolkit

@@ -12,27 +12,27 @@ namespace {
 struct ColorCase {
   std::string name;
   std::int32_t frequencyTHz;
-  toolkit::Rgb expected;
+  picture::Rgb expected;
 };
 
 void PrintTo(const ColorCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-const toolkit::Rgb kBlack{0, 0, 0};
-const toolkit::Rgb kRed{255, 0, 0};
-const toolkit::Rgb kYellow{194, 194, 0};
-const toolkit::Rgb kGreen{0, 255, 0};
-const toolkit::Rgb kCyan{0, 204, 255};
-const toolkit::Rgb kBlue{0, 0, 255};
-const toolkit::Rgb kViolet{255, 0, 255};
-const toolkit::Rgb kGrey{128, 128, 128};
+const picture::Rgb kBlack{0, 0, 0};
+const picture::Rgb kRed{255, 0, 0};
+const picture::Rgb kYellow{194, 194, 0};
+const picture::Rgb kGreen{0, 255, 0};
+const picture::Rgb kCyan{0, 204, 255};
+const picture::Rgb kBlue{0, 0, 255};
+const picture::Rgb kViolet{255, 0, 255};
+const picture::Rgb kGrey{128, 128, 128};
 
 class RayColorTest : public ::testing::TestWithParam<ColorCase> {};
 
 TEST_P(RayColorTest, GivesTheBandColour) {
-  const toolkit::Rgb got = light::RayColor(GetParam().frequencyTHz);
-  const toolkit::Rgb want = GetParam().expected;
+  const picture::Rgb got = light::RayColor(GetParam().frequencyTHz);
+  const picture::Rgb want = GetParam().expected;
   EXPECT_EQ(got, want) << "got (" << int{got.r} << ", " << int{got.g} << ", " << int{got.b} << ")";
 }
 

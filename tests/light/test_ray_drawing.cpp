@@ -21,7 +21,7 @@ using testing_support::RecordingCanvas;
 // pen moves.
 constexpr std::size_t kCallsPerRay = 156;
 
-constexpr toolkit::Rgb kRed{255, 0, 0};
+constexpr picture::Rgb kRed{255, 0, 0};
 constexpr int kX = 290;
 constexpr int kY = 12;
 
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 // One drawn ray of a redraw: its start and pen colour.
 struct DrawnRay {
   light::RayOrigin origin;
-  toolkit::Rgb pen;
+  picture::Rgb pen;
   friend bool operator==(const DrawnRay&, const DrawnRay&) = default;
 };
 
@@ -155,8 +155,8 @@ void PrintTo(const IntensityCase& c, std::ostream* os) {
 
 class RedrawTest : public ::testing::TestWithParam<IntensityCase> {};
 
-constexpr toolkit::Rgb kBackground{152, 253, 255};
-constexpr toolkit::Rgb kGreen{0, 255, 0};
+constexpr picture::Rgb kBackground{152, 253, 255};
+constexpr picture::Rgb kGreen{0, 255, 0};
 
 TEST_P(RedrawTest, ErasesAllThenDrawsThoseCalledFor) {
   const light::RayOrigins origins = light::kDefaultRayOrigins;

@@ -20,8 +20,8 @@ namespace {
 using testing_support::CanvasCall;
 using testing_support::RecordingCanvas;
 
-constexpr toolkit::Rgb kWhite{255, 255, 255};
-constexpr toolkit::Rgb kRed{255, 0, 0};
+constexpr picture::Rgb kWhite{255, 255, 255};
+constexpr picture::Rgb kRed{255, 0, 0};
 constexpr std::int32_t kOn = 0;
 constexpr std::int32_t kOff = 1;
 constexpr int kRayPenWidth = 3;

@@ -11,8 +11,8 @@
 
 #include "guide/guide_steps.h"
 #include "model/electron_pool.h"
-#include "model/form3.h"
 #include "shell/form1.h"
+#include "shell/form3.h"
 #include "shell/unit1.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/label.h"
@@ -61,13 +61,13 @@ class TestMainWindow : public QObject {
     shell::EmissionCounter = 0;
     form = std::make_unique<TForm1>();
     shell::Form1 = form.get();
-    model::Form3 = new model::TForm3(form.get());
+    shell::Form3 = new shell::TForm3(form.get());
     form->Timer1->stop();  // ticks are run by hand, one at a time
   }
   void cleanup() {
     form.reset();
     shell::Form1 = nullptr;
-    model::Form3 = nullptr;
+    shell::Form3 = nullptr;
   }
 
   void startState() {

@@ -4,28 +4,28 @@
 
 #include <vector>
 
-#include "toolkit/canvas.h"
+#include "picture/canvas.h"
 
 namespace testing_support {
 
 struct CanvasCall {
   enum Kind { MoveTo, LineTo, Ellipse } kind;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // point, or ellipse left, top, right, bottom
-  toolkit::Rgb pen{};
+  picture::Rgb pen{};
   int penWidth = 0;
-  toolkit::Rgb brush{};
+  picture::Rgb brush{};
 };
 
-class RecordingCanvas final : public toolkit::Canvas {
+class RecordingCanvas final : public picture::Canvas {
  public:
   std::vector<CanvasCall> calls;
 
-  void setPenColor(toolkit::Rgb c) override { pen_ = c; }
+  void setPenColor(picture::Rgb c) override { pen_ = c; }
   void setPenWidth(int w) override { width_ = w; }
-  void setBrushColor(toolkit::Rgb c) override { brush_ = c; }
-  toolkit::Rgb penColor() const override { return pen_; }
+  void setBrushColor(picture::Rgb c) override { brush_ = c; }
+  picture::Rgb penColor() const override { return pen_; }
   int penWidth() const override { return width_; }
-  toolkit::Rgb brushColor() const override { return brush_; }
+  picture::Rgb brushColor() const override { return brush_; }
 
   void moveTo(int x, int y) override {
     calls.push_back({CanvasCall::MoveTo, x, y, 0, 0, pen_, width_, brush_});
@@ -38,9 +38,9 @@ class RecordingCanvas final : public toolkit::Canvas {
   }
 
  private:
-  toolkit::Rgb pen_{0, 0, 0};
+  picture::Rgb pen_{0, 0, 0};
   int width_ = 1;
-  toolkit::Rgb brush_{255, 255, 255};
+  picture::Rgb brush_{255, 255, 255};
 };
 
 }  // namespace testing_support

@@ -156,7 +156,7 @@ class TestControls : public QObject {
     auto* box = new toolkit::StaticText(ground.get());
     box->setGeometry(QRect(QPoint(20, 20), size));
     box->setBorder(static_cast<toolkit::StaticText::Border>(border));
-    box->setFillColor({255, 255, 0});
+    box->setFillColor(QColor(255, 255, 0));
     const QImage shot = shotOf(ground.get()).copy(box->geometry());
     const QColor topLeft = shot.pixelColor(0, 0);
     const QColor bottomRight = shot.pixelColor(size.width() - 1, size.height() - 1);

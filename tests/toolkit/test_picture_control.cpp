@@ -8,11 +8,11 @@
 #include "toolkit/picture_control.h"
 #include "toolkit/picture_fit.h"
 
+using picture::Rgb;
 using toolkit::PictureControl;
-using toolkit::Rgb;
 
 Q_DECLARE_METATYPE(toolkit::FitRect)
-Q_DECLARE_METATYPE(toolkit::Rgb)
+Q_DECLARE_METATYPE(picture::Rgb)
 
 namespace {
 
@@ -64,7 +64,7 @@ QRegion differences(const QImage& before, const QImage& after) {
 }
 
 // A wavy polyline like a ray: from (x, y) down and to the left.
-void drawWave(toolkit::Canvas& canvas, int x, int y) {
+void drawWave(picture::Canvas& canvas, int x, int y) {
   canvas.moveTo(x, y);
   for (int i = 1; i <= 24; ++i) {
     const int px = x - 2 * i + static_cast<int>(std::lrint(4.0 * std::sin(i * 0.9)));
@@ -226,7 +226,7 @@ class TestPictureControl : public QObject {
     const QImage before = asRgb32(picture->grab().toImage());
     QVERIFY(picture->pendingRepaint().isEmpty());
 
-    toolkit::Canvas& canvas = picture->canvas();
+    picture::Canvas& canvas = picture->canvas();
     canvas.setPenWidth(penWidth);
     canvas.setPenColor({255, 0, 0});
     canvas.setBrushColor({255, 0, 0});
@@ -262,7 +262,7 @@ class TestPictureControl : public QObject {
     place(QSize(1679, 860));
     picture->setPicture(benchPicture());
     QImage screen = asRgb32(picture->grab().toImage());
-    toolkit::Canvas& canvas = picture->canvas();
+    picture::Canvas& canvas = picture->canvas();
     canvas.setPenWidth(3);
     for (int i = 0; i < 50; ++i) {
       canvas.setPenColor({255, 0, 0});
@@ -299,7 +299,7 @@ class TestPictureControl : public QObject {
     QFETCH(Rgb, beneath);
     picture->setPicture(benchPicture());
     const QImage original = picture->picture().copy();
-    toolkit::Canvas& canvas = picture->canvas();
+    picture::Canvas& canvas = picture->canvas();
     canvas.setPenWidth(3);
     auto draw = [&](Rgb c) {
       canvas.setPenColor(c);

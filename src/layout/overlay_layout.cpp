@@ -1,9 +1,9 @@
 // Capture, fitting, placing and the slider step of the overlay layout.
-#include "shell/overlay_layout.h"
+#include "layout/overlay_layout.h"
 
 #include <cmath>
 
-namespace shell {
+namespace layout {
 
 namespace {
 
@@ -135,4 +135,4 @@ void recordIndicatorCenter(OverlayCapture& capture, OverlayBox indicator, const 
                                                   frame.ImageClientWidth, frame.FittedWidth);
 }
 
-}  // namespace shell
+}  // namespace layout

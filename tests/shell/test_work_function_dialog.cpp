@@ -7,16 +7,16 @@
 #include <algorithm>
 #include <functional>
 
-#include "model/form3.h"
 #include "model/work_function.h"
 #include "shell/form1.h"
+#include "shell/form3.h"
 #include "shell/unit1.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
 #include "toolkit/spin_edit.h"
 
-using model::TForm3;
+using shell::TForm3;
 
 namespace {
 
@@ -33,12 +33,12 @@ bool isTableValue(double w) {
 void whenOpen(const std::function<void(TForm3*)>& act) {
   QTimer::singleShot(0, [act] {
     [&act] {
-      QTRY_VERIFY(model::Form3->isVisible());
-      act(model::Form3);
+      QTRY_VERIFY(shell::Form3->isVisible());
+      act(shell::Form3);
     }();
-    if (model::Form3->isVisible()) {
+    if (shell::Form3->isVisible()) {
       QTest::qFail("the dialog was left open", __FILE__, __LINE__);
-      model::Form3->reject();
+      shell::Form3->reject();
     }
   });
 }
@@ -60,20 +60,20 @@ class TestWorkFunctionDialog : public QObject {
   void initTestCase() {
     form = std::make_unique<shell::TForm1>();
     shell::Form1 = form.get();
-    model::Form3 = new TForm3(form.get());
+    shell::Form3 = new TForm3(form.get());
     form->Timer1->stop();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   }
   void cleanupTestCase() {
     form.reset();
-    model::Form3 = nullptr;
+    shell::Form3 = nullptr;
     shell::Form1 = nullptr;
   }
   void init() { shell::WorkFunction = kUnset; }
 
   void dialogLooksAsDesigned() {
-    TForm3* d = model::Form3;
+    TForm3* d = shell::Form3;
     QCOMPARE(d->windowTitle(), QStringLiteral("Ввод данных -- работа выхода"));
     QCOMPARE(d->size(), QSize(426, 80));
     QVERIFY(!d->isVisible());
@@ -111,7 +111,7 @@ class TestWorkFunctionDialog : public QObject {
       QTest::keyClick(d->Edit1, Qt::Key_Return);  // Enter chooses OK
     });
     form->BitBtn5Click(nullptr);
-    QVERIFY(!model::Form3->isVisible());
+    QVERIFY(!shell::Form3->isVisible());
     if (expected == kUnset) {
       QVERIFY2(isTableValue(shell::WorkFunction), qPrintable(QString::number(shell::WorkFunction)));
     } else {
@@ -143,7 +143,7 @@ class TestWorkFunctionDialog : public QObject {
       }
     });
     form->BitBtn5Click(nullptr);
-    QVERIFY(!model::Form3->isVisible());
+    QVERIFY(!shell::Form3->isVisible());
     QVERIFY(isTableValue(shell::WorkFunction));
   }
 
@@ -156,7 +156,7 @@ class TestWorkFunctionDialog : public QObject {
     });
     form->BitBtn5Click(nullptr);
     QCOMPARE(shell::WorkFunction, 3.14);
-    const QPoint firstPlace = model::Form3->pos();
+    const QPoint firstPlace = shell::Form3->pos();
 
     form->SpinEdit1->setValue(1040);
     QCOMPARE(form->StaticText2->text(), QStringLiteral("-5,00 вольт"));  // no tick yet
@@ -171,7 +171,7 @@ class TestWorkFunctionDialog : public QObject {
     });
     form->BitBtn5Click(nullptr);
     QCOMPARE(reading, QStringLiteral("5,00 вольт"));
-    QCOMPARE(model::Form3->pos(), firstPlace);
+    QCOMPARE(shell::Form3->pos(), firstPlace);
     form->Timer1->stop();
   }
 };

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace shell {
+namespace layout {
 
 // An overlay control's box, in pixels.
 struct OverlayBox {
@@ -133,4 +133,4 @@ std::optional<int> indicatorLeftForSlider(std::int32_t position, int trackLeft, 
 // the slider's place there; back at the scale of the recording it is exact.
 void recordIndicatorCenter(OverlayCapture& capture, OverlayBox indicator, const RefitFrame& frame);
 
-}  // namespace shell
+}  // namespace layout

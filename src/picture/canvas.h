@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace toolkit {
+namespace picture {
 
 // An RGB colour of 8-bit components, with no alpha.
 struct Rgb {
@@ -43,4 +43,4 @@ class Canvas {
   virtual void ellipse(int left, int top, int right, int bottom) = 0;
 };
 
-}  // namespace toolkit
+}  // namespace picture

@@ -8,23 +8,23 @@
 #include <ostream>
 #include <string>
 
-#include "shell/overlay_layout.h"
+#include "layout/overlay_layout.h"
 
-namespace shell {
+namespace layout {
 
 void PrintTo(const OverlayBox& b, std::ostream* os) {
   *os << "(" << b.left << ", " << b.top << ", " << b.width << " x " << b.height << ")";
 }
 
-}  // namespace shell
+}  // namespace layout
 
 namespace {
 
-using shell::OverlayBox;
-using shell::OverlayCapture;
-using shell::OverlayPlaces;
-using shell::OverlaySize;
-using shell::RefitFrame;
+using layout::OverlayBox;
+using layout::OverlayCapture;
+using layout::OverlayPlaces;
+using layout::OverlaySize;
+using layout::RefitFrame;
 
 // The designed geometry at a picture-control client area of 512 x 365.
 constexpr int kDesignWidth = 512;
@@ -36,14 +36,14 @@ constexpr OverlayBox kIndicator{135, 261, 2, 20};
 constexpr int kFontSize = 10;  // both readouts, in points
 
 OverlayCapture designCapture() {
-  return shell::captureOverlays(kDesignWidth, kDesignHeight, kFontSize, kFontSize, kTrack,
-                                kVoltmeter, kAmmeter, kIndicator, 850, 607);
+  return layout::captureOverlays(kDesignWidth, kDesignHeight, kFontSize, kFontSize, kTrack,
+                                 kVoltmeter, kAmmeter, kIndicator, 850, 607);
 }
 
 // The placing step with the readouts at their designed sizes.
 OverlayPlaces placeAtDesignSizes(const OverlayCapture& capture, const RefitFrame& frame) {
-  return shell::placeOverlays(capture, frame, kTrack.height, {kVoltmeter.width, kVoltmeter.height},
-                              {kAmmeter.width, kAmmeter.height}, kIndicator.width);
+  return layout::placeOverlays(capture, frame, kTrack.height, {kVoltmeter.width, kVoltmeter.height},
+                               {kAmmeter.width, kAmmeter.height}, kIndicator.width);
 }
 
 TEST(OverlayCapture, TakesFractionsOfTheClientArea) {
@@ -82,16 +82,16 @@ class RefitTest : public ::testing::TestWithParam<RefitCase> {};
 TEST_P(RefitTest, FitsThePictureAndPlacesTheOverlays) {
   const RefitCase& c = GetParam();
   const OverlayCapture capture = designCapture();
-  const RefitFrame frame = shell::fitFrame(capture, c.clientWidth, c.clientHeight);
+  const RefitFrame frame = layout::fitFrame(capture, c.clientWidth, c.clientHeight);
 
   EXPECT_EQ(frame.ImageClientWidth, c.clientWidth);
   EXPECT_EQ(frame.ImageClientHeight, c.clientHeight);
   EXPECT_NEAR(frame.FittedWidth, c.fittedWidth, 0.005);
   EXPECT_NEAR(frame.FittedHeight, c.fittedHeight, 0.005);
-  EXPECT_EQ(shell::readoutFontSize(capture.AmmeterFontRatio, frame), c.fontSize);
-  EXPECT_EQ(shell::readoutFontSize(capture.VoltmeterFontRatio, frame), c.fontSize);
-  EXPECT_EQ(shell::trackWidth(capture, frame), c.trackWidth);
-  EXPECT_EQ(shell::indicatorHeight(capture, frame), c.indicatorHeight);
+  EXPECT_EQ(layout::readoutFontSize(capture.AmmeterFontRatio, frame), c.fontSize);
+  EXPECT_EQ(layout::readoutFontSize(capture.VoltmeterFontRatio, frame), c.fontSize);
+  EXPECT_EQ(layout::trackWidth(capture, frame), c.trackWidth);
+  EXPECT_EQ(layout::indicatorHeight(capture, frame), c.indicatorHeight);
 
   const OverlayPlaces places = placeAtDesignSizes(capture, frame);
   EXPECT_EQ(places.track.width, c.trackWidth);
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RefitCase>& info) { return info.param.name; });
 
 TEST(Refit, BeforeAnyRefitTheFrameIsTheCaptureClientArea) {
-  const RefitFrame frame = shell::initialFrame(designCapture());
+  const RefitFrame frame = layout::initialFrame(designCapture());
   EXPECT_EQ(frame.ImageClientWidth, 512);
   EXPECT_EQ(frame.ImageClientHeight, 365);
   EXPECT_DOUBLE_EQ(frame.FittedWidth, 512.0);
@@ -145,7 +145,7 @@ class SliderTest : public ::testing::TestWithParam<SliderCase> {};
 
 TEST_P(SliderTest, PutsTheIndicatorOnTheTrack) {
   const std::optional<int> left =
-      shell::indicatorLeftForSlider(GetParam().position, kTrack.left, kTrack.width);
+      layout::indicatorLeftForSlider(GetParam().position, kTrack.left, kTrack.width);
   ASSERT_EQ(left.has_value(), GetParam().offset.has_value());
   if (left) {
     EXPECT_EQ(*left - kTrack.left, *GetParam().offset);
@@ -193,27 +193,27 @@ class ResliderTest : public ::testing::TestWithParam<ResliderCase> {};
 TEST_P(ResliderTest, NextRefitKeepsTheSliderPlace) {
   const ResliderCase& c = GetParam();
   OverlayCapture capture = designCapture();
-  RefitFrame frame = shell::initialFrame(capture);
+  RefitFrame frame = layout::initialFrame(capture);
   OverlayPlaces places{kTrack, kVoltmeter, kAmmeter, kIndicator};
   if (c.before) {
-    frame = shell::fitFrame(capture, c.before->width, c.before->height);
+    frame = layout::fitFrame(capture, c.before->width, c.before->height);
     places = placeAtDesignSizes(capture, frame);
   }
 
   OverlayBox indicator = places.indicator;
   const std::optional<int> left =
-      shell::indicatorLeftForSlider(c.position, places.track.left, places.track.width);
+      layout::indicatorLeftForSlider(c.position, places.track.left, places.track.width);
   ASSERT_TRUE(left.has_value());
   indicator.left = *left;
-  shell::recordIndicatorCenter(capture, indicator, frame);
+  layout::recordIndicatorCenter(capture, indicator, frame);
 
   const OverlayCapture unmoved = designCapture();
-  const RefitFrame next = shell::fitFrame(capture, c.after.width, c.after.height);
+  const RefitFrame next = layout::fitFrame(capture, c.after.width, c.after.height);
   const OverlayPlaces moved = placeAtDesignSizes(capture, next);
   const OverlayPlaces designed = placeAtDesignSizes(unmoved, next);
 
   const std::optional<int> want =
-      shell::indicatorLeftForSlider(c.position, moved.track.left, moved.track.width);
+      layout::indicatorLeftForSlider(c.position, moved.track.left, moved.track.width);
   ASSERT_TRUE(want.has_value());
   const double scale = next.FittedWidth / frame.FittedWidth;
   const double growth = std::max(0.0, scale - 1.0);
@@ -235,8 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Reslider, RecordsOnlyTheIndicatorCentre) {
   const OverlayCapture before = designCapture();
   OverlayCapture after = before;
-  const RefitFrame frame = shell::fitFrame(before, 800, 365);
-  shell::recordIndicatorCenter(after, {400, 200, 2, 20}, frame);
+  const RefitFrame frame = layout::fitFrame(before, 800, 365);
+  layout::recordIndicatorCenter(after, {400, 200, 2, 20}, frame);
 
   EXPECT_NE(after.IndicatorCenterX, before.IndicatorCenterX);
   EXPECT_NE(after.IndicatorCenterY, before.IndicatorCenterY);

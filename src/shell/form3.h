@@ -10,7 +10,7 @@ class Edit;
 class Label;
 }  // namespace toolkit
 
-namespace model {
+namespace shell {
 
 // Built once, hidden, right after the main window; reused for every opening.
 // It has no handling of its own: the main window runs it and reads `Edit1`.
@@ -39,4 +39,4 @@ class TForm3 : public QDialog {
 // The one dialog, alive from start-up until the program ends.
 extern TForm3* Form3;
 
-}  // namespace model
+}  // namespace shell

@@ -1,5 +1,5 @@
 // The work-function dialog: its controls, its placement and its keys.
-#include "model/form3.h"
+#include "shell/form3.h"
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -10,7 +10,7 @@
 #include "toolkit/glyphs.h"
 #include "toolkit/label.h"
 
-namespace model {
+namespace shell {
 
 TForm3* Form3 = nullptr;
 
@@ -85,4 +85,4 @@ void TForm3::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-}  // namespace model
+}  // namespace shell
