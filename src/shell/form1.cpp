@@ -12,6 +12,7 @@
 #include "layout/overlay_layout.h"
 #include "light/ray_color.h"
 #include "light/ray_drawing.h"
+#include "model/bench_readings.h"
 #include "model/electron_pool.h"
 #include "model/number_syntax.h"
 #include "model/photoelectric.h"
@@ -315,13 +316,17 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
   SpinEdit3Change(nullptr);
 }
 
+model::BenchSettings TForm1::benchSettings() const {
+  return {SpinEdit2->value(), SpinEdit3->value(), SpinEdit1->value(),
+          RadioGroup1->itemIndex() == 0};
+}
+
 void TForm1::Timer1Timer(QObject* /*Sender*/) {
-  PhotonEnergy = model::PhotonEnergyFor(SpinEdit3->value());
-  Voltage = model::VoltageFor(SpinEdit1->value());
-  StaticText2->setText(fromUtf8(model::VoltmeterText(Voltage)));
-  const double photocurrent = model::PhotocurrentFor(Voltage, PhotonEnergy, WorkFunction,
-                                                     SpinEdit2->value(), RadioGroup1->itemIndex());
-  StaticText1->setText(fromUtf8(model::MicroammeterText(photocurrent)));
+  Readings = model::ReadingsFor(benchSettings(), WorkFunction);
+  PhotonEnergy = Readings.photonEnergy;
+  Voltage = Readings.voltage;
+  StaticText2->setText(fromUtf8(Readings.voltmeterText));
+  StaticText1->setText(fromUtf8(Readings.microammeterText));
 
   model::emitElectron(Electrons, EmissionCounter,
                       {PhotonEnergy, WorkFunction, SpinEdit2->value(), RadioGroup1->itemIndex()},

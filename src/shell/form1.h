@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "model/bench_readings.h"
+
 class QTimer;
 class QObject;
 
@@ -67,6 +69,9 @@ class TForm1 : public QWidget {
   void RadioGroup1Click(QObject* Sender);
   void SpinEdit2Change(QObject* Sender);
   void FormResize(QObject* Sender);
+
+  // The bench's controls as they read now, typed values included.
+  model::BenchSettings benchSettings() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -8,6 +8,7 @@ TForm1* Form1 = nullptr;
 double WorkFunction = 0.0;
 double PhotonEnergy = 0.0;
 double Voltage = 0.0;
+model::BenchReadings Readings{};
 
 model::RandomSource Random{0};
 

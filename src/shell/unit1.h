@@ -6,6 +6,7 @@
 
 #include "layout/overlay_layout.h"
 #include "light/ray_drawing.h"
+#include "model/bench_readings.h"
 #include "model/electron_pool.h"
 #include "model/random_source.h"
 #include "picture/canvas.h"
@@ -23,6 +24,8 @@ extern double WorkFunction;
 extern double PhotonEnergy;
 // The anode's voltage against the cathode, in volts.
 extern double Voltage;
+// The readings of the last tick, as the instruments show them.
+extern model::BenchReadings Readings;
 
 // The process-wide uniform generator, seeded once at start-up.
 extern model::RandomSource Random;

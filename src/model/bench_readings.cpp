@@ -1,0 +1,20 @@
+// The bench's readings from its settings, through the photoelectric law.
+#include "model/bench_readings.h"
+
+#include "model/photoelectric.h"
+
+namespace model {
+
+BenchReadings ReadingsFor(const BenchSettings& settings, double workFunction) {
+  BenchReadings r;
+  r.photonEnergy = PhotonEnergyFor(settings.frequency);
+  r.voltage = VoltageFor(settings.sliderPosition);
+  r.photocurrent = PhotocurrentFor(r.voltage, r.photonEnergy, workFunction, settings.intensity,
+                                   settings.lightOn ? 0 : 1);
+  r.photonEnergyText = PhotonEnergyText(r.photonEnergy);
+  r.voltmeterText = VoltmeterText(r.voltage);
+  r.microammeterText = MicroammeterText(r.photocurrent);
+  return r;
+}
+
+}  // namespace model

@@ -1,0 +1,38 @@
+// What the bench is set to and what its instruments read: the one function
+// from the settings and the work function to the readings, which the tick,
+// the journal and the screen reader all take their numbers from.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace model {
+
+// The bench's controls as their values read at one moment. A typed value is
+// taken as it stands, before the field holds it to its range.
+struct BenchSettings {
+  std::int32_t intensity = 50;      // light intensity, mW/m^2
+  std::int32_t frequency = 300;     // light frequency, THz
+  std::int32_t sliderPosition = 0;  // rheostat slider position, 0..1040 in range
+  bool lightOn = false;             // the light switch on "включено"
+
+  friend bool operator==(const BenchSettings&, const BenchSettings&) = default;
+};
+
+// The readings of the bench: the numbers and the texts the instruments show.
+struct BenchReadings {
+  double photonEnergy = 0.0;     // in electron-volts
+  double voltage = 0.0;          // anode against cathode, in volts
+  double photocurrent = 0.0;     // in microamperes
+  std::string photonEnergyText;  // the photon-energy box, e.g. "1,241"
+  std::string voltmeterText;     // e.g. "-5,00 вольт"
+  std::string microammeterText;  // e.g. "0,000  мкА"
+
+  friend bool operator==(const BenchReadings&, const BenchReadings&) = default;
+};
+
+// The readings of the bench set to `settings` with the cathode's work
+// function `workFunction` (eV), by the photoelectric law.
+BenchReadings ReadingsFor(const BenchSettings& settings, double workFunction);
+
+}  // namespace model
