@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "picture/picture_geometry.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
 #include "shell/unit1.h"
@@ -19,11 +20,11 @@
 
 namespace {
 
-constexpr int kFirstRow = 150;  // top edge of the highest disc, picture pixel row
-constexpr int kRows = 70;       // rows a disc's top edge can take
-constexpr int kColumn = 170;    // column of a disc that has not yet moved
-constexpr int kDisc = 7;        // disc box size, in picture pixels
-constexpr int kPenWidth = 3;    // the pen the rays leave on the canvas
+constexpr int kFirstRow = picture::kFirstDiscRow;
+constexpr int kRows = picture::kDiscRows;
+constexpr int kColumn = picture::kCathodeColumn;  // column of a disc that has not yet moved
+constexpr int kDisc = picture::kDiscSize;
+constexpr int kPenWidth = 3;  // the pen the rays leave on the canvas
 
 std::unique_ptr<shell::TForm1> makeForm() {
   auto form = std::make_unique<shell::TForm1>();
@@ -67,7 +68,7 @@ BENCHMARK(BM_Tick)->Arg(0)->Arg(10)->Arg(250);
 // The floor: the same ellipse pairs painted straight onto an image of the
 // picture's size with one painter.
 void BM_PaintFloor(benchmark::State& state) {
-  QImage image(850, 607, QImage::Format_RGB32);
+  QImage image(picture::kPictureWidth, picture::kPictureHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
   const int electrons = static_cast<int>(state.range(0));
   for (auto _ : state) {

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "model/bench_ranges.h"
+
 namespace layout {
 
 namespace {
@@ -122,9 +124,10 @@ OverlayPlaces placeOverlays(const OverlayCapture& capture, const RefitFrame& fra
 }
 
 std::optional<int> indicatorLeftForSlider(std::int32_t position, int trackLeft, int trackWidth) {
-  if (position < 0 || position > 1040)
+  if (position < model::kSliderRange.minimum || position > model::kSliderRange.maximum)
     return std::nullopt;
-  const long double pixelsPerStep = trackWidth / 1040.0L;
+  const long double pixelsPerStep =
+      trackWidth / static_cast<long double>(model::kSliderRange.maximum);
   return trackLeft + roundToPixel(position * pixelsPerStep);
 }
 

@@ -17,12 +17,6 @@ using RayOrigin = PicturePoint;
 // The start points of rays 1, 2 and 3, in that order.
 using RayOrigins = std::array<RayOrigin, 3>;
 
-inline constexpr RayOrigins kDefaultRayOrigins{{{270, 10}, {290, 12}, {310, 14}}};
-
-// The picture's uniform colour where the rays are drawn; drawing a ray again
-// in it erases the ray.
-inline constexpr picture::Rgb kRayBackground{152, 253, 255};
-
 // The direction of every ray, 3π/4 radians: 45° down and to the left.
 inline constexpr double RayDirection =
     static_cast<double>(3.0L * std::numbers::pi_v<long double> / 4.0L);

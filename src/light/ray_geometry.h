@@ -1,15 +1,11 @@
 // Placement of a point given in a light ray's own frame onto the picture.
 #pragma once
 
+#include "picture/picture_geometry.h"
+
 namespace light {
 
-// A point in picture coordinates, in pixels.
-struct PicturePoint {
-  int x = 0;
-  int y = 0;
-
-  friend constexpr bool operator==(PicturePoint, PicturePoint) = default;
-};
+using picture::PicturePoint;
 
 // Places the point (p, q) of a ray that starts at (x, y) and runs in the
 // given direction (radians, y growing downward). p runs along the ray and is

@@ -1,12 +1,12 @@
 // The pool of photoelectrons in flight, with the emission and flight steps
-// that each timer tick runs on it.
+// that each timer tick runs on it. Positions are in metres from the cathode;
+// how they are drawn is the picture's business.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "model/random_source.h"
-#include "picture/canvas.h"
 
 namespace model {
 
@@ -48,27 +48,57 @@ void freeAllSlots(ElectronPool& pool);
 
 // What the emission step reads from the bench on a tick.
 struct EmissionInputs {
-  double photonEnergy;       // in electron-volts
-  double workFunction;       // in electron-volts
-  std::int32_t intensity;    // light intensity, mW/m^2
-  std::int32_t lightSwitch;  // the switch's item index, 0 = on
+  double photonEnergy;     // in electron-volts
+  double workFunction;     // in electron-volts
+  std::int32_t intensity;  // light intensity, mW/m^2
+  bool lightOn;            // the light switch on "включено"
+};
+
+// The rows that a new electron's disc may take: its top edge is `first` plus
+// a uniform draw in 0..count-1. The picture decides them; the pool only keeps
+// the row it was given.
+struct DiscRows {
+  std::int32_t first;
+  std::int32_t count;
 };
 
 // One tick's emission. While the light is on, the photon energy reaches the
 // work function and the intensity is above 0, `emissionCounter` (ticks) grows
 // by 1; once it reaches round(3000 / intensity), half to even, it goes back to
 // 0 and the free slot with the highest number, if any, takes a new electron
-// at kJustEmitted with the row drawn from `random`. Otherwise nothing changes,
+// at kJustEmitted with its row drawn from `random`. Otherwise nothing changes,
 // the counter included.
 void emitElectron(ElectronPool& pool, double& emissionCounter, const EmissionInputs& inputs,
-                  RandomSource& random);
+                  DiscRows rows, RandomSource& random);
 
-// One tick's flight at `voltage` (volts). For each busy slot in ascending
-// order: erases its disc in white, moves it by the motion law, and either
-// draws it in red at the new place and advances its flight time by 0.01 us, or
-// frees the slot when it has left the gap (X < 0 or X >= 0.1 m). A move whose
-// result is not a finite double leaves `X` where it was. Sets only the pen and
-// brush colours of `canvas`.
-void flyElectrons(ElectronPool& pool, double voltage, picture::Canvas& canvas);
+// What one flight step did to one electron: it was at `from` and is now at
+// `to` (metres from the cathode, in its row), or it left the gap and its slot
+// is free again.
+struct ElectronMove {
+  std::int32_t slot = 0;
+  std::int32_t row = 0;
+  double from = 0.0;
+  double to = 0.0;
+  bool left = false;  // reached the anode or fell back to the cathode
+
+  friend bool operator==(const ElectronMove&, const ElectronMove&) = default;
+};
+
+// The moves of one flight step, one per busy slot in ascending slot order.
+// Fixed storage: a tick allocates nothing.
+struct ElectronMoves {
+  std::array<ElectronMove, kElectronSlots> moves{};
+  std::int32_t count = 0;
+
+  const ElectronMove* begin() const { return moves.data(); }
+  const ElectronMove* end() const { return moves.data() + count; }
+};
+
+// One tick's flight at `voltage` (volts). Every busy slot, in ascending
+// order, moves by the motion law and either advances its flight time by
+// 0.01 us or, when it has left the gap (X < 0 or X >= 0.1 m), becomes free. A
+// move whose result is not a finite double leaves `X` where it was. Returns
+// what moved, in the order the slots were handled.
+ElectronMoves flyElectrons(ElectronPool& pool, double voltage);
 
 }  // namespace model

@@ -7,14 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "model/bench_ranges.h"
+
 namespace model {
 
 namespace {
 
 constexpr long double kElectronVoltsPerTHz = 0.00414L;
-constexpr long double kSliderCentre = 520.0L;
-constexpr long double kVoltsPerScale = 5.0L;
-constexpr long double kStepsPerScale = 520.0L;
 // Saturation current per unit of intensity, in uA per mW/m^2.
 constexpr long double kSaturationPerIntensity = 0.03141592L;
 
@@ -47,8 +46,10 @@ double PhotonEnergyFor(std::int32_t frequencyTHz) {
 }
 
 double VoltageFor(std::int32_t sliderPosition) {
+  // kVoltageSpan volts over the kSliderCentre steps from the centre to
+  // either end.
   return static_cast<double>((static_cast<long double>(sliderPosition) - kSliderCentre) *
-                             kVoltsPerScale / kStepsPerScale);
+                             kVoltageSpan / kSliderCentre);
 }
 
 double PhotocurrentFor(double voltage, double photonEnergy, double workFunction,

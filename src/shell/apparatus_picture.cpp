@@ -19,11 +19,17 @@
 #include <array>
 #include <cstddef>
 
+#include "picture/picture_geometry.h"
+
 namespace shell {
 namespace {
 
+constexpr QColor colorOf(picture::Rgb c) {
+  return QColor(c.r, c.g, c.b);
+}
+
 constexpr QColor kInk(0, 0, 0);
-constexpr QColor kWhite(255, 255, 255);
+constexpr QColor kWhite = colorOf(picture::kCellInterior);
 constexpr QColor kMeterFace(255, 242, 0);
 constexpr QColor kRheostatFace(105, 235, 30);
 
@@ -82,10 +88,16 @@ constexpr std::array<HighlightStroke, 4> kHighlight{{
 constexpr QRectF kCathodePlate(QPointF(156.0, 141.0), QPointF(162.0, 236.0));  // pixels x 155–162
 constexpr QRectF kAnodePlate(QPointF(415.0, 141.0), QPointF(422.0, 236.0));    // pixels x 414–422
 
+// The centre lines of a 2 px outline whose outer pixels fill `box`: a 2 px
+// line on the whole number c covers the pixels c - 1 and c.
+constexpr QRectF outlineOf(picture::PixelBox box) {
+  return QRectF(QPointF(box.left + 1, box.top + 1), QPointF(box.right, box.bottom));
+}
+
 // Instruments, along the centres of their outlines.
-constexpr QRectF kAmmeter(QPointF(431.0, 278.0), QPointF(549.0, 332.0));
-constexpr QRectF kVoltmeter(QPointF(216.0, 352.0), QPointF(353.0, 399.0));
-constexpr QRectF kRheostat(QPointF(217.0, 467.0), QPointF(450.0, 503.0));
+constexpr QRectF kAmmeter = outlineOf(picture::kAmmeterBox);
+constexpr QRectF kVoltmeter = outlineOf(picture::kVoltmeterBox);
+constexpr QRectF kRheostat = outlineOf(picture::kRheostatBox);
 
 // Wire centre lines. A wire of pixels 102–104 is a 2 px line on 103.5.
 constexpr qreal kLeftWireX = 103.5;
@@ -286,8 +298,8 @@ void drawSigns(QPainter& painter) {
 }  // namespace
 
 QImage drawApparatusPicture() {
-  QImage picture(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
-  picture.fill(kPictureBackground);
+  QImage picture(picture::kPictureWidth, picture::kPictureHeight, QImage::Format_RGB32);
+  picture.fill(colorOf(picture::kBackground));
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
   drawWindowHighlight(painter);

@@ -12,12 +12,15 @@
 #include "layout/overlay_layout.h"
 #include "light/ray_color.h"
 #include "light/ray_drawing.h"
+#include "model/bench_ranges.h"
 #include "model/bench_readings.h"
 #include "model/electron_pool.h"
 #include "model/number_syntax.h"
 #include "model/photoelectric.h"
 #include "model/work_function.h"
+#include "picture/picture_geometry.h"
 #include "shell/apparatus_picture.h"
+#include "shell/electron_drawing.h"
 #include "shell/form3.h"
 #include "shell/unit1.h"
 #include "toolkit/anchors.h"
@@ -50,9 +53,20 @@ constexpr int kFrameHeight = 38;
 constexpr int kMinClientWidth = 750 - kFrameWidth;
 constexpr int kMinClientHeight = 540 - kFrameHeight;
 
+// The readouts' designed boxes in the picture panel, at the designed picture
+// control size of 512 x 365. The labels size themselves to their text in our
+// font, so the overlay capture takes their centres from these boxes rather
+// than from the labels' sizes.
+constexpr layout::OverlayBox kVoltmeterReadoutBox{138, 218, 69, 16};
+constexpr layout::OverlayBox kAmmeterReadoutBox{265, 176, 59, 16};
+constexpr int kReadoutPoints = 10;  // the readouts' designed font size
+
 constexpr QColor kIndicatorYellow(255, 255, 0);
 constexpr QColor kGuideYellow(255, 255, 0);
 constexpr QColor kWhite(255, 255, 255);
+
+// The rows that the electrons' discs take in the picture.
+constexpr model::DiscRows kDiscRows{picture::kFirstDiscRow, picture::kDiscRows};
 
 // The control panel's font: 16 px character height, bold.
 QFont panelFont() {
@@ -71,9 +85,60 @@ QString fromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+template <class Control>
+Control* named(Control* control, const char* name) {
+  control->setObjectName(QString::fromLatin1(name));
+  return control;
+}
+
+// A caption of the control panel: bold, sized to its text.
+toolkit::StaticText* panelCaption(QWidget* panel, const char* name, const QString& text, int left,
+                                  int top) {
+  auto* caption = named(new toolkit::StaticText(panel), name);
+  caption->setFont(panelFont());
+  caption->setAutoSize(true);
+  caption->move(left, top);
+  caption->setText(text);
+  return caption;
+}
+
+// A spin edit of the control panel, holding its range's minimum.
+toolkit::SpinEdit* panelSpinEdit(QWidget* panel, const char* name, QRect geometry,
+                                 model::FieldRange range, const QString& accessibleName) {
+  auto* spin = named(new toolkit::SpinEdit(panel), name);
+  spin->setFont(panelFont());
+  spin->setGeometry(geometry);
+  spin->setRange(range.minimum, range.maximum);
+  spin->setValue(range.minimum);
+  spin->setAccessibleName(accessibleName);
+  return spin;
+}
+
+// A label of the control panel: bold, sized to its text.
+toolkit::Label* panelLabel(QWidget* panel, const char* name, const QString& text, int left,
+                           int top) {
+  auto* label = named(new toolkit::Label(panel), name);
+  label->setFont(panelFont());
+  label->move(left, top);
+  label->setText(text);
+  return label;
+}
+
+// A readout over the picture: transparent, sized to its text, centred.
+toolkit::Label* readout(QWidget* panel, const char* name, layout::OverlayBox designed,
+                        const QString& text, const QString& description) {
+  auto* label = named(new toolkit::Label(panel), name);
+  label->setFont(toolkit::uiPointFont(kReadoutPoints));
+  label->setAlignment(Qt::AlignHCenter);
+  label->move(designed.left, designed.top);
+  label->setText(text);
+  label->setAccessibleDescription(description);
+  return label;
+}
+
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(std::optional<std::uint64_t> seed, QWidget* parent) : QWidget(parent), seed_(seed) {
   buildControls();
   FormCreate(this);
   wireEvents();
@@ -82,44 +147,47 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 TForm1::~TForm1() = default;
 
 void TForm1::buildControls() {
+  buildWindow();
+  buildStatusBar();
+  buildGuidePanel();
+  buildInstrumentPanel();
+  buildPicturePanel();
+  setDesignedTabOrder();
+  centreOnDesktop();
+}
+
+void TForm1::buildWindow() {
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("Лабораторная работа №1 -- Фотоэффект"));
   setFont(toolkit::uiFont(11));
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kMinClientWidth, kMinClientHeight);
 
-  auto named = [](QWidget* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-  };
-
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
+  Timer1 = named(new QTimer(this), "Timer1");
   Timer1->setInterval(toolkit::kTickIntervalMs);
+}
 
-  StatusBar1 = new toolkit::StatusBar(this);
-  named(StatusBar1, "StatusBar1");
+void TForm1::buildStatusBar() {
+  StatusBar1 = named(new toolkit::StatusBar(this), "StatusBar1");
   StatusBar1->setGeometry(0, 487, 737, 19);
   toolkit::setAnchors(StatusBar1, Anchor::Left | Anchor::Right | Anchor::Bottom);
+}
 
-  // The guide panel.
-  Panel1 = new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::Lowered);
-  named(Panel1, "Panel1");
+void TForm1::buildGuidePanel() {
+  Panel1 =
+      named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::Lowered), "Panel1");
   Panel1->setGeometry(16, 396, 513, 81);
   toolkit::setAnchors(Panel1, Anchor::Left | Anchor::Right | Anchor::Bottom);
 
-  BitBtn3 = new toolkit::BitBtn(QStringLiteral("начать"), Panel1);
-  named(BitBtn3, "BitBtn3");
+  BitBtn3 = named(new toolkit::BitBtn(QStringLiteral("начать"), Panel1), "BitBtn3");
   BitBtn3->setGlyph(toolkit::checkMarkGlyph());
   BitBtn3->setGeometry(8, 8, 81, 25);
 
-  BitBtn4 = new toolkit::BitBtn(QStringLiteral("далее >>"), Panel1);
-  named(BitBtn4, "BitBtn4");
+  BitBtn4 = named(new toolkit::BitBtn(QStringLiteral("далее >>"), Panel1), "BitBtn4");
   BitBtn4->setGeometry(8, 48, 81, 25);
   BitBtn4->setEnabled(false);
 
-  StaticText6 = new toolkit::StaticText(Panel1);
-  named(StaticText6, "StaticText6");
+  StaticText6 = named(new toolkit::StaticText(Panel1), "StaticText6");
   StaticText6->setGeometry(96, 8, 408, 65);
   StaticText6->setFillColor(kGuideYellow);
   StaticText6->setBorder(toolkit::StaticText::Border::None);
@@ -129,63 +197,38 @@ void TForm1::buildControls() {
   StaticText6->setContentsMargins(3, 2, 3, 2);  // the text clear of the box's edges
   StaticText6->setAccessibleDescription(QStringLiteral("Указания"));
   toolkit::setAnchors(StaticText6, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
+}
 
-  // The instrument controls.
-  Panel2 = new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None);
-  named(Panel2, "Panel2");
+void TForm1::buildInstrumentPanel() {
+  Panel2 = named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "Panel2");
   Panel2->setGeometry(536, 24, 193, 453);
   toolkit::setAnchors(Panel2, Anchor::Top | Anchor::Right | Anchor::Bottom);
 
-  auto caption = [this](const char* name, const QString& text, int left, int top) {
-    auto* t = new toolkit::StaticText(Panel2);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setFont(panelFont());
-    t->setAutoSize(true);
-    t->move(left, top);
-    t->setText(text);
-    return t;
-  };
-  auto spin = [this](const char* name, int left, int top, int width, int min, int max,
-                     const QString& accessibleName) {
-    auto* s = new toolkit::SpinEdit(Panel2);
-    s->setObjectName(QString::fromLatin1(name));
-    s->setFont(panelFont());
-    s->setGeometry(left, top, width, 30);
-    s->setRange(min, max);
-    s->setValue(min);
-    s->setAccessibleName(accessibleName);
-    return s;
-  };
+  Label1 = panelLabel(Panel2, "Label1", QStringLiteral("Энергия фотона"), 30, 160);
+  StaticText3 = panelCaption(Panel2, "StaticText3", QStringLiteral("Интенсивность"), 30, 8);
+  SpinEdit1 = panelSpinEdit(Panel2, "SpinEdit1", {48, 255, 97, 30}, model::kSliderRange,
+                            QStringLiteral("Позиция движка"));
+  StaticText4 = panelCaption(Panel2, "StaticText4", QStringLiteral("Частота"), 57, 80);
+  StaticText5 = panelCaption(Panel2, "StaticText5", QStringLiteral("Позиция движка"), 25, 232);
 
-  Label1 = new toolkit::Label(Panel2);
-  named(Label1, "Label1");
-  Label1->setFont(panelFont());
-  Label1->move(30, 160);
-  Label1->setText(QStringLiteral("Энергия фотона"));
-
-  StaticText3 = caption("StaticText3", QStringLiteral("Интенсивность"), 30, 8);
-  SpinEdit1 = spin("SpinEdit1", 48, 255, 97, 0, 1040, QStringLiteral("Позиция движка"));
-  StaticText4 = caption("StaticText4", QStringLiteral("Частота"), 57, 80);
-  StaticText5 = caption("StaticText5", QStringLiteral("Позиция движка"), 25, 232);
-
-  RadioGroup1 =
+  RadioGroup1 = named(
       new toolkit::RadioGroup(QStringLiteral("Источник света"),
-                              {QStringLiteral("включено"), QStringLiteral("выключено")}, Panel2);
-  named(RadioGroup1, "RadioGroup1");
+                              {QStringLiteral("включено"), QStringLiteral("выключено")}, Panel2),
+      "RadioGroup1");
   RadioGroup1->setFont(panelFont());
   RadioGroup1->setGeometry(8, 304, 177, 73);
   RadioGroup1->setItemIndex(1);
 
-  SpinEdit2 = spin("SpinEdit2", 16, 30, 65, 50, 500, QStringLiteral("Интенсивность"));
-  SpinEdit3 = spin("SpinEdit3", 16, 104, 73, 300, 2000, QStringLiteral("Частота"));
+  SpinEdit2 = panelSpinEdit(Panel2, "SpinEdit2", {16, 30, 65, 30}, model::kIntensityRange,
+                            QStringLiteral("Интенсивность"));
+  SpinEdit3 = panelSpinEdit(Panel2, "SpinEdit3", {16, 104, 73, 30}, model::kFrequencyRange,
+                            QStringLiteral("Частота"));
 
-  BitBtn5 = new toolkit::BitBtn(QStringLiteral("Задать работу выхода"), Panel2);
-  named(BitBtn5, "BitBtn5");
+  BitBtn5 = named(new toolkit::BitBtn(QStringLiteral("Задать работу выхода"), Panel2), "BitBtn5");
   BitBtn5->setFont(toolkit::uiFont(13, true));
   BitBtn5->setGeometry(8, 392, 177, 49);
 
-  StaticText7 = new toolkit::StaticText(Panel2);
-  named(StaticText7, "StaticText7");
+  StaticText7 = named(new toolkit::StaticText(Panel2), "StaticText7");
   StaticText7->setFont(panelFont());
   StaticText7->setGeometry(15, 184, 73, 25);
   StaticText7->setBorder(toolkit::StaticText::Border::Sunken);
@@ -194,58 +237,42 @@ void TForm1::buildControls() {
   StaticText7->setContentsMargins(2, 0, 2, 0);
   StaticText7->setAccessibleDescription(QStringLiteral("Энергия фотона, эВ"));
 
-  StaticText10 = caption("StaticText10", QStringLiteral("мВт/м*м"), 94, 32);
-  StaticText11 = caption("StaticText11", QStringLiteral("ТГц"), 99, 106);
+  StaticText10 = panelCaption(Panel2, "StaticText10", QStringLiteral("мВт/м*м"), 94, 32);
+  StaticText11 = panelCaption(Panel2, "StaticText11", QStringLiteral("ТГц"), 99, 106);
+  Label2 = panelLabel(Panel2, "Label2", QStringLiteral("эВ"), 101, 184);
+}
 
-  Label2 = new toolkit::Label(Panel2);
-  named(Label2, "Label2");
-  Label2->setFont(panelFont());
-  Label2->move(101, 184);
-  Label2->setText(QStringLiteral("эВ"));
-
-  // The picture panel: the apparatus picture with the overlays on it. The
-  // labels lie over the picture in creation order; the indicator above all.
-  Panel3 = new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None);
-  named(Panel3, "Panel3");
+void TForm1::buildPicturePanel() {
+  // The apparatus picture with the overlays on it. The labels lie over the
+  // picture in creation order; the indicator above all.
+  Panel3 = named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "Panel3");
   Panel3->setGeometry(16, 24, 514, 367);
   toolkit::setAnchors(Panel3, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
-  Image1 = new toolkit::PictureControl(Panel3);
-  named(Image1, "Image1");
+  Image1 = named(new toolkit::PictureControl(Panel3), "Image1");
   Image1->setGeometry(1, 1, 512, 365);
   Image1->setPicture(drawApparatusPicture());
   toolkit::setAnchors(Image1, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
-  Statictext8 = new toolkit::Label(Panel3);
-  named(Statictext8, "Statictext8");
+  Statictext8 = named(new toolkit::Label(Panel3), "Statictext8");
   Statictext8->setAutoSize(false);
   Statictext8->setGeometry(136, 285, 135, 13);
   toolkit::setAnchors(Statictext8, Anchor::Right | Anchor::Bottom);
 
-  auto readout = [this](const char* name, int left, int top, const QString& text,
-                        const QString& description) {
-    auto* l = new toolkit::Label(Panel3);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(toolkit::uiPointFont(10));
-    l->setAlignment(Qt::AlignHCenter);
-    l->move(left, top);
-    l->setText(text);
-    l->setAccessibleDescription(description);
-    return l;
-  };
-  StaticText2 = readout("StaticText2", 138, 218, QStringLiteral("-5,00 вольт"),
+  StaticText2 = readout(Panel3, "StaticText2", kVoltmeterReadoutBox, QStringLiteral("-5,00 вольт"),
                         QStringLiteral("Показание вольтметра"));
-  StaticText1 = readout("StaticText1", 265, 176, QStringLiteral("0,000 мкА"),
+  StaticText1 = readout(Panel3, "StaticText1", kAmmeterReadoutBox, QStringLiteral("0,000 мкА"),
                         QStringLiteral("Показание микроамперметра"));
 
-  StaticText9 = new toolkit::StaticText(Panel3);
-  named(StaticText9, "StaticText9");
+  StaticText9 = named(new toolkit::StaticText(Panel3), "StaticText9");
   StaticText9->setGeometry(135, 261, 2, 20);
   StaticText9->setBorder(toolkit::StaticText::Border::Single);
   StaticText9->setFillColor(kIndicatorYellow);
   StaticText9->setAccessibleDescription(QStringLiteral("Движок реостата"));
   StaticText9->raise();
+}
 
+void TForm1::setDesignedTabOrder() {
   // Static texts and labels take no focus, so Tab visits the guide's buttons,
   // then the instrument controls.
   QWidget::setTabOrder(BitBtn3, BitBtn4);
@@ -254,7 +281,9 @@ void TForm1::buildControls() {
   QWidget::setTabOrder(RadioGroup1, SpinEdit2);
   QWidget::setTabOrder(SpinEdit2, SpinEdit3);
   QWidget::setTabOrder(SpinEdit3, BitBtn5);
+}
 
+void TForm1::centreOnDesktop() {
   // Centred on the desktop, frame included.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect desk = screen->availableGeometry();
@@ -298,19 +327,21 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
   //    included, so its repaint after each tick's drawing does not flicker.
   // 2, 3. The overlays' geometry against the picture control, and the
   //    picture's size and proportions.
-  Overlay = layout::captureOverlays(
-      Image1->width(), Image1->height(), StaticText1->font().pointSize(),
-      StaticText2->font().pointSize(), layout::boxOf(Statictext8), layout::boxOf(StaticText2),
-      layout::boxOf(StaticText1), layout::boxOf(StaticText9), Image1->picture().width(),
-      Image1->picture().height());
+  Overlay =
+      layout::captureOverlays(Image1->width(), Image1->height(), StaticText1->font().pointSize(),
+                              StaticText2->font().pointSize(), layout::boxOf(Statictext8),
+                              kVoltmeterReadoutBox, kAmmeterReadoutBox, layout::boxOf(StaticText9),
+                              Image1->picture().width(), Image1->picture().height());
   Frame = layout::initialFrame(Overlay);
   // 4. Where the rays start and the colour that erases them.
-  RayOrigins = light::kDefaultRayOrigins;
-  BackgroundColor = light::kRayBackground;
+  RayOrigins = picture::kRayOrigins;
+  BackgroundColor = picture::kBackground;
   // 5. Every electron slot free.
   model::freeAllSlots(Electrons);
-  // 6, 7. The hidden work function, drawn once from a freshly seeded generator.
-  Random.seed(model::clockSeed());
+  // 6, 7. The hidden work function, drawn once from a freshly seeded
+  //    generator: from the seed asked for, else from the clock.
+  Seed = seed_ ? *seed_ : model::clockSeed();
+  Random.seed(Seed);
   WorkFunction = model::PickWorkFunction(Random);
   // 8. The first photon-energy display (the light is off, so no rays).
   SpinEdit3Change(nullptr);
@@ -322,16 +353,20 @@ model::BenchSettings TForm1::benchSettings() const {
 }
 
 void TForm1::Timer1Timer(QObject* /*Sender*/) {
-  Readings = model::ReadingsFor(benchSettings(), WorkFunction);
-  PhotonEnergy = Readings.photonEnergy;
-  Voltage = Readings.voltage;
-  StaticText2->setText(fromUtf8(Readings.voltmeterText));
-  StaticText1->setText(fromUtf8(Readings.microammeterText));
-
+  const model::BenchSettings settings = benchSettings();
+  showReadings(model::ReadingsFor(settings, WorkFunction));
   model::emitElectron(Electrons, EmissionCounter,
-                      {PhotonEnergy, WorkFunction, SpinEdit2->value(), RadioGroup1->itemIndex()},
+                      {PhotonEnergy, WorkFunction, settings.intensity, settings.lightOn}, kDiscRows,
                       Random);
-  model::flyElectrons(Electrons, Voltage, Image1->canvas());
+  drawElectronMoves(Image1->canvas(), model::flyElectrons(Electrons, Voltage));
+}
+
+void TForm1::showReadings(const model::BenchReadings& readings) {
+  Readings = readings;
+  PhotonEnergy = readings.photonEnergy;
+  Voltage = readings.voltage;
+  StaticText2->setText(fromUtf8(readings.voltmeterText));
+  StaticText1->setText(fromUtf8(readings.microammeterText));
 }
 
 void TForm1::SpinEdit3Change(QObject* Sender) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
+#include <optional>
 
 #include "model/bench_readings.h"
 
@@ -29,7 +31,9 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  // `seed` seeds the random generator at creation; without it the clock
+  // does, so that every run draws another work function.
+  explicit TForm1(std::optional<std::uint64_t> seed = std::nullopt, QWidget* parent = nullptr);
   ~TForm1() override;
 
   QTimer* Timer1;
@@ -78,7 +82,17 @@ class TForm1 : public QWidget {
 
  private:
   void buildControls();
+  void buildWindow();
+  void buildStatusBar();
+  void buildGuidePanel();
+  void buildInstrumentPanel();
+  void buildPicturePanel();
+  void setDesignedTabOrder();
+  void centreOnDesktop();
   void wireEvents();
+  void showReadings(const model::BenchReadings& readings);
+
+  std::optional<std::uint64_t> seed_;
 };
 
 }  // namespace shell

@@ -1,18 +1,47 @@
-// The program: builds the main window and the work-function dialog, then runs
-// the event loop until the main window is closed.
+// The program: reads its command line, builds the main window and the
+// work-function dialog, then runs the event loop until the main window is
+// closed.
+#include <QStringList>
+#include <cstdio>
 #include <memory>
 
+#include "shell/command_line.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
 #include "shell/unit1.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
 
+namespace {
+
+// The arguments as the program got them, before any application object
+// exists, so that a bad command line is refused without opening a window.
+QStringList argumentsOf(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+void print(std::FILE* stream, const QString& text) {
+  if (!text.isEmpty())
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  const shell::CommandLine commandLine = shell::readCommandLine(argumentsOf(argc, argv));
+  print(stdout, commandLine.out);
+  print(stderr, commandLine.err);
+  if (!commandLine.run)
+    return commandLine.exitStatus;
+
   toolkit::Application app(argc, argv);
+  app.setApplicationName(QStringLiteral("photoeffect"));
   app.setFont(toolkit::uiFont(11));
 
-  auto form1 = std::make_unique<shell::TForm1>();
+  auto form1 = std::make_unique<shell::TForm1>(commandLine.run->seed);
   shell::Form1 = form1.get();
   // The dialog is built hidden, right after the main window, and reused.
   shell::Form3 = new shell::TForm3(form1.get());

@@ -11,6 +11,7 @@ double Voltage = 0.0;
 model::BenchReadings Readings{};
 
 model::RandomSource Random{0};
+std::uint64_t Seed = 0;
 
 model::ElectronPool Electrons{};
 double EmissionCounter = 0.0;

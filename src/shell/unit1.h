@@ -27,8 +27,10 @@ extern double Voltage;
 // The readings of the last tick, as the instruments show them.
 extern model::BenchReadings Readings;
 
-// The process-wide uniform generator, seeded once at start-up.
+// The process-wide uniform generator, seeded once at start-up, and the seed
+// it was given, so that a run can be told apart and replayed.
 extern model::RandomSource Random;
+extern std::uint64_t Seed;
 
 // The photoelectrons in flight and the ticks counted toward the next one.
 extern model::ElectronPool Electrons;

@@ -29,7 +29,7 @@ QRegion unite(const QRect* rects, std::size_t n) {
 
 PictureControl::PictureControl(QWidget* parent)
     : QWidget(parent),
-      image_(kDefaultWidth, kDefaultHeight, QImage::Format_RGB32),
+      image_(picture::kPictureWidth, picture::kPictureHeight, QImage::Format_RGB32),
       canvas_(&image_, [this](const QRect& box) { pictureChanged(box); }) {
   image_.fill(Qt::white);
   // Every pixel of a paint is written, margins included.

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "picture/picture_geometry.h"
 #include "toolkit/image_canvas.h"
 
 namespace toolkit {
@@ -21,9 +22,6 @@ class PictureControl : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kDefaultWidth = 850;  // in picture pixels
-  static constexpr int kDefaultHeight = 607;
-
   explicit PictureControl(QWidget* parent = nullptr);
   ~PictureControl() override;
 

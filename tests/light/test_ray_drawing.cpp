@@ -159,7 +159,7 @@ constexpr picture::Rgb kBackground{152, 253, 255};
 constexpr picture::Rgb kGreen{0, 255, 0};
 
 TEST_P(RedrawTest, ErasesAllThenDrawsThoseCalledFor) {
-  const light::RayOrigins origins = light::kDefaultRayOrigins;
+  const light::RayOrigins origins = picture::kRayOrigins;
   RecordingCanvas canvas;
   light::redrawRays(canvas, origins, kBackground, GetParam().intensity, kGreen);
 
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Rays, EraseDrawsAllThreeInTheBackground) {
   RecordingCanvas canvas;
-  light::eraseRays(canvas, light::kDefaultRayOrigins, kBackground);
+  light::eraseRays(canvas, picture::kRayOrigins, kBackground);
   const std::vector<DrawnRay> expected{
       {{270, 10}, kBackground}, {{290, 12}, kBackground}, {{310, 14}, kBackground}};
   EXPECT_EQ(raysOf(canvas), expected);
@@ -195,7 +195,7 @@ TEST(Rays, EraseDrawsAllThreeInTheBackground) {
 // Erasing works only if the erasing ray covers exactly the drawn ray's path.
 TEST(Rays, ErasingRetracesTheDrawnPath) {
   RecordingCanvas canvas;
-  light::redrawRays(canvas, light::kDefaultRayOrigins, kBackground, 50, kGreen);
+  light::redrawRays(canvas, picture::kRayOrigins, kBackground, 50, kGreen);
   ASSERT_EQ(canvas.calls.size(), 4 * kCallsPerRay);
   for (std::size_t i = 0; i < kCallsPerRay; ++i) {
     const CanvasCall& erased = canvas.calls[kCallsPerRay + i];

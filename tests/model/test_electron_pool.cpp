@@ -1,39 +1,32 @@
 // Tests of the electron pool: the emission cadence and counter, the order in
-// which slots are taken, and the flight drawn through a recording canvas.
+// which slots are taken, and the moves of the flight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/electron_pool.h"
 #include "model/photoelectric.h"
 #include "model/random_source.h"
-#include "recording_canvas.h"
+#include "model/work_function.h"
 
 namespace {
 
-using testing_support::CanvasCall;
-using testing_support::RecordingCanvas;
-
-constexpr picture::Rgb kWhite{255, 255, 255};
-constexpr picture::Rgb kRed{255, 0, 0};
-constexpr std::int32_t kOn = 0;
-constexpr std::int32_t kOff = 1;
-constexpr int kRayPenWidth = 3;
+constexpr bool kOn = true;
+constexpr bool kOff = false;
+// The rows of the picture's electron band.
+constexpr model::DiscRows kRows{150, 70};
 
 template <typename Case>
 std::string caseName(const testing::TestParamInfo<Case>& info) {
   return info.param.name;
-}
-
-// The left column of the box of an electron at `x` metres.
-int columnOf(double x) {
-  return static_cast<int>(std::rint(x * 2310.0L) + 170.0L);
 }
 
 int busySlots(const model::ElectronPool& pool) {
@@ -50,20 +43,19 @@ struct Bench {
   model::ElectronPool pool;
   double counter = 0.0;
   model::RandomSource random{42};
-  RecordingCanvas canvas;
   // 4.14 eV photons on a 2 eV cathode, intensity 50, light on.
   model::EmissionInputs inputs{model::PhotonEnergyFor(1000), 2.0, 50, kOn};
   double voltage = 0.0;
+  model::ElectronMoves moves;  // of the last tick
 
-  Bench() { canvas.setPenWidth(kRayPenWidth); }
+  void emit() { model::emitElectron(pool, counter, inputs, kRows, random); }
 
-  // Runs one tick and returns the number of electrons emitted in it: those
-  // drawn at column 170 for the first time (X = 0 after the first step).
+  // Runs one tick and returns the number of electrons emitted in it.
   int tick() {
     const int busyBefore = busySlots(pool);
-    model::emitElectron(pool, counter, inputs, random);
+    emit();
     const int emitted = busySlots(pool) - busyBefore;
-    model::flyElectrons(pool, voltage, canvas);
+    moves = model::flyElectrons(pool, voltage);
     return emitted;
   }
 
@@ -82,8 +74,8 @@ struct Bench {
   std::int32_t emitOne() {
     inputs.intensity = 500;
     counter = 5.0;  // one short of round(3000 / 500)
-    model::emitElectron(pool, counter, inputs, random);
-    inputs.lightSwitch = kOff;
+    emit();
+    inputs.lightOn = kOff;
     return model::kElectronSlots;
   }
 };
@@ -122,16 +114,17 @@ TEST_P(EmissionCadence, EmitsAndDrawsEveryPeriodTicks) {
 INSTANTIATE_TEST_SUITE_P(Intensities, EmissionCadence, testing::ValuesIn(kCadenceCases),
                          caseName<CadenceCase>);
 
-TEST(Emission, TheFirstElectronIsDrawnAtColumn170InItsTick) {
+TEST(Emission, TheFirstElectronReachesTheCathodeInItsTick) {
   Bench bench;
-  for (int t = 1; t < 60; ++t)
+  for (int t = 1; t < 60; ++t) {
     bench.tick();
-  EXPECT_TRUE(bench.canvas.calls.empty());
+    ASSERT_EQ(bench.moves.count, 0) << t;
+  }
   bench.tick();
-  ASSERT_EQ(bench.canvas.calls.size(), 2u);
-  const CanvasCall& drawn = bench.canvas.calls[1];
-  EXPECT_EQ(drawn.brush, kRed);
-  EXPECT_EQ(drawn.x1, 170);
+  ASSERT_EQ(bench.moves.count, 1);
+  const model::ElectronMove expected{250, bench.pool.Row[250], model::kJustEmitted, 0.0, false};
+  EXPECT_EQ(bench.moves.moves[0], expected);
+  EXPECT_EQ(bench.pool.FlightTime[250], 0.01);
 }
 
 // A pause during which emission is impossible, as a change of the inputs.
@@ -145,7 +138,7 @@ void PrintTo(const PauseCase& c, std::ostream* os) {
 }
 
 const PauseCase kPauseCases[] = {
-    {"light_off", [](model::EmissionInputs& in) { in.lightSwitch = kOff; }},
+    {"light_off", [](model::EmissionInputs& in) { in.lightOn = kOff; }},
     {"photon_below_work_function", [](model::EmissionInputs& in) { in.workFunction = 5.29; }},
     {"intensity_zero", [](model::EmissionInputs& in) { in.intensity = 0; }},
     {"intensity_negative", [](model::EmissionInputs& in) { in.intensity = -50; }},
@@ -209,7 +202,7 @@ TEST(Emission, TakesTheHighestFreeSlot) {
   bench.inputs.intensity = 500;
   auto emitAfterSixTicks = [&bench] {
     for (int t = 0; t < 6; ++t)
-      model::emitElectron(bench.pool, bench.counter, bench.inputs, bench.random);
+      bench.emit();
   };
   emitAfterSixTicks();
   EXPECT_EQ(bench.pool.X[250], model::kJustEmitted);
@@ -229,7 +222,7 @@ TEST(Emission, SetsTheNewElectronsFields) {
   bench.inputs = {model::PhotonEnergyFor(1000), 3.14, 500, kOn};
   for (int emitted = 0; emitted < model::kElectronSlots; ++emitted) {
     bench.counter = 5.0;
-    model::emitElectron(bench.pool, bench.counter, bench.inputs, bench.random);
+    bench.emit();
   }
   for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot) {
     EXPECT_EQ(bench.pool.X[slot], model::kJustEmitted) << slot;
@@ -245,7 +238,7 @@ TEST(Emission, WithEverySlotBusyEmitsNothingAndResetsTheCounter) {
   for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot)
     bench.pool.X[slot] = 0.05;
   bench.counter = 59.0;
-  model::emitElectron(bench.pool, bench.counter, bench.inputs, bench.random);
+  bench.emit();
   EXPECT_EQ(bench.counter, 0.0);
   for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot) {
     ASSERT_EQ(bench.pool.X[slot], 0.05) << slot;
@@ -260,63 +253,49 @@ TEST(Pool, StartsAndResetsWithEverySlotFree) {
   EXPECT_EQ(busySlots(pool), 0);
 }
 
-// Checks that a tick's calls are one white erase at `erased` and, unless
-// `drawn` is negative, one red disc at `drawn`, both in row `row`.
-void expectStep(const std::vector<CanvasCall>& calls, int erased, int drawn, int row) {
-  ASSERT_EQ(calls.size(), drawn < 0 ? 1u : 2u);
-  EXPECT_EQ(calls[0].kind, CanvasCall::Ellipse);
-  EXPECT_EQ(calls[0].brush, kWhite);
-  EXPECT_EQ(calls[0].pen, kWhite);
-  EXPECT_EQ(calls[0].x1, erased);
-  EXPECT_EQ(calls[0].y1, row);
-  EXPECT_EQ(calls[0].x2, erased + 7);
-  EXPECT_EQ(calls[0].y2, row + 7);
-  if (drawn < 0)
-    return;
-  EXPECT_EQ(calls[1].brush, kRed);
-  EXPECT_EQ(calls[1].pen, kRed);
-  EXPECT_EQ(calls[1].x1, drawn);
-  EXPECT_EQ(calls[1].y1, row);
-  EXPECT_EQ(calls[1].x2, drawn + 7);
-  EXPECT_EQ(calls[1].y2, row + 7);
+// Checks that a tick moved one electron, in `row`, from `from` to `to` (m),
+// or out of the gap when `left`.
+void expectMove(const model::ElectronMoves& moves, double from, double to, bool left, int row) {
+  ASSERT_EQ(moves.count, 1);
+  const model::ElectronMove& move = moves.moves[0];
+  EXPECT_EQ(move.from, from);
+  EXPECT_EQ(move.to, to);
+  EXPECT_EQ(move.left, left);
+  EXPECT_EQ(move.row, row);
 }
 
-TEST(Flight, NearOneElectronVoltCrossesTheGapInSeventeenDrawnSteps) {
+TEST(Flight, NearOneElectronVoltCrossesTheGapInSeventeenSteps) {
   Bench bench;
   bench.inputs = {model::PhotonEnergyFor(1000), 3.14, 500, kOn};
   const std::int32_t slot = bench.emitOne();
   const int row = bench.pool.Row[slot];
 
-  int erased = columnOf(model::kJustEmitted);
-  EXPECT_EQ(erased, 392870);
+  double from = model::kJustEmitted;
   for (int step = 1; step <= 17; ++step) {
-    bench.canvas.calls.clear();
     bench.tick();
     ASSERT_NE(bench.pool.X[slot], model::kFreeSlot) << "step " << step;
-    const int drawn = columnOf(bench.pool.X[slot]);
-    expectStep(bench.canvas.calls, erased, drawn, row);
+    expectMove(bench.moves, from, bench.pool.X[slot], false, row);
     EXPECT_NEAR(bench.pool.FlightTime[slot], 0.01 * step, 1e-12);
-    erased = drawn;
+    from = bench.pool.X[slot];
   }
-  EXPECT_EQ(columnOf(0.0), 170);
   EXPECT_NEAR(bench.pool.X[slot], 0.09488, 5e-6);
 
-  // The 18th step would take X to 0.10081, past the anode.
-  bench.canvas.calls.clear();
+  // The 18th step takes X to 0.10081, past the anode.
   bench.tick();
   EXPECT_EQ(bench.pool.X[slot], model::kFreeSlot);
-  expectStep(bench.canvas.calls, erased, -1, row);
-  for (const CanvasCall& call : bench.canvas.calls)
-    EXPECT_EQ(call.penWidth, kRayPenWidth);
+  ASSERT_EQ(bench.moves.count, 1);
+  EXPECT_TRUE(bench.moves.moves[0].left);
+  EXPECT_EQ(bench.moves.moves[0].from, from);
+  EXPECT_NEAR(bench.moves.moves[0].to, 0.10081, 5e-6);
 }
 
-TEST(Flight, FirstStepDrawsAtTheCathode) {
+TEST(Flight, FirstStepStartsAtTheCathode) {
   Bench bench;
   bench.inputs = {model::PhotonEnergyFor(1000), 3.14, 500, kOn};
   const std::int32_t slot = bench.emitOne();
   bench.tick();
   EXPECT_EQ(bench.pool.X[slot], 0.0);
-  expectStep(bench.canvas.calls, 392870, 170, bench.pool.Row[slot]);
+  expectMove(bench.moves, model::kJustEmitted, 0.0, false, bench.pool.Row[slot]);
 }
 
 struct StillCase {
@@ -336,7 +315,7 @@ const StillCase kStillCases[] = {
 
 class ElectronAtRest : public testing::TestWithParam<StillCase> {};
 
-TEST_P(ElectronAtRest, StaysAtColumn170UntilTheVoltageChanges) {
+TEST_P(ElectronAtRest, StaysAtTheCathodeUntilTheVoltageChanges) {
   Bench bench;
   const double photonEnergy = model::PhotonEnergyFor(1000);
   bench.inputs = {photonEnergy, photonEnergy, 500, kOn};
@@ -345,18 +324,16 @@ TEST_P(ElectronAtRest, StaysAtColumn170UntilTheVoltageChanges) {
     bench.tick();
   EXPECT_EQ(bench.pool.KineticEnergy[slot], 0.0);
   EXPECT_EQ(bench.pool.X[slot], 0.0);
-  EXPECT_EQ(bench.canvas.calls.back().x1, 170);
-  EXPECT_EQ(bench.canvas.calls.back().brush, kRed);
+  expectMove(bench.moves, 0.0, 0.0, false, bench.pool.Row[slot]);
 
   bench.voltage = GetParam().laterVoltage;
-  bench.canvas.calls.clear();
   bench.tick();
+  ASSERT_EQ(bench.moves.count, 1);
+  EXPECT_EQ(bench.moves.moves[0].left, GetParam().freed);
   if (GetParam().freed) {
     EXPECT_EQ(bench.pool.X[slot], model::kFreeSlot);
-    expectStep(bench.canvas.calls, 170, -1, bench.pool.Row[slot]);
   } else {
-    ASSERT_EQ(bench.canvas.calls.size(), 2u);
-    EXPECT_GT(bench.canvas.calls[1].x1, 170);
+    EXPECT_GT(bench.pool.X[slot], 0.0);
   }
 }
 
@@ -368,25 +345,21 @@ TEST(Flight, RetardingVoltageTurnsTheElectronBackToTheCathode) {
   bench.inputs = {model::PhotonEnergyFor(1000), 3.14, 500, kOn};
   bench.voltage = -2.0;
   const std::int32_t slot = bench.emitOne();
-  std::vector<int> columns;
-  while (bench.pool.X[slot] != model::kFreeSlot && columns.size() < 100) {
+  std::vector<double> places;
+  while (bench.pool.X[slot] != model::kFreeSlot && places.size() < 100) {
     bench.tick();
     if (bench.pool.X[slot] != model::kFreeSlot)
-      columns.push_back(columnOf(bench.pool.X[slot]));
+      places.push_back(bench.pool.X[slot]);
   }
   ASSERT_EQ(bench.pool.X[slot], model::kFreeSlot);
+  EXPECT_TRUE(bench.moves.moves[0].left);
+  EXPECT_LT(bench.moves.moves[0].to, 0.0);
   // 0.593 t - 1.758 t^2 peaks near 0.05 m at t = 0.17 us and is back at 0
   // near t = 0.34 us.
-  EXPECT_EQ(columns.size(), 34u);
-  int peak = 0;
-  for (std::size_t i = 1; i < columns.size(); ++i) {
-    if (columns[i] > columns[peak])
-      peak = static_cast<int>(i);
-  }
-  EXPECT_LT(columns[peak], 401);
-  EXPECT_GT(columns[peak], columns.back());
-  EXPECT_LT(columns.back(), 190);
-  EXPECT_EQ(bench.canvas.calls.back().brush, kWhite);
+  EXPECT_EQ(places.size(), 34u);
+  const double peak = *std::max_element(places.begin(), places.end());
+  EXPECT_NEAR(peak, 0.05, 0.001);
+  EXPECT_LT(places.back(), 0.01);
 }
 
 struct FaultCase {
@@ -421,15 +394,15 @@ TEST_P(FlightFault, KeepsXAndGoesOn) {
   bench.pool.Row[slot] = 160;
   bench.pool.FlightTime[slot] = GetParam().flightTime;
   bench.pool.KineticEnergy[slot] = GetParam().kineticEnergy;
-  model::flyElectrons(bench.pool, GetParam().voltage, bench.canvas);
+  const model::ElectronMoves moves = model::flyElectrons(bench.pool, GetParam().voltage);
   EXPECT_EQ(bench.pool.X[slot], 0.05);
-  expectStep(bench.canvas.calls, columnOf(0.05), columnOf(0.05), 160);
+  expectMove(moves, 0.05, 0.05, false, 160);
   EXPECT_NEAR(bench.pool.FlightTime[slot], GetParam().flightTime + 0.01, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FlightFault, testing::ValuesIn(kFaultCases), caseName<FaultCase>);
 
-TEST(Flight, HandlesSlotsInAscendingOrderEachErasedThenDrawn) {
+TEST(Flight, ReportsTheSlotsInAscendingOrder) {
   Bench bench;
   const std::int32_t slots[] = {3, 120, 250};
   for (const std::int32_t slot : slots) {
@@ -438,13 +411,40 @@ TEST(Flight, HandlesSlotsInAscendingOrderEachErasedThenDrawn) {
     bench.pool.FlightTime[slot] = 0.0;
     bench.pool.KineticEnergy[slot] = 0.0;
   }
-  model::flyElectrons(bench.pool, 0.0, bench.canvas);
-  ASSERT_EQ(bench.canvas.calls.size(), 6u);
+  const model::ElectronMoves moves = model::flyElectrons(bench.pool, 0.0);
+  ASSERT_EQ(moves.count, 3);
   for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(bench.canvas.calls[2 * i].brush, kWhite);
-    EXPECT_EQ(bench.canvas.calls[2 * i + 1].brush, kRed);
-    EXPECT_EQ(bench.canvas.calls[2 * i + 1].y1, 150 + slots[i] % 70);
+    EXPECT_EQ(moves.moves[i].slot, slots[i]);
+    EXPECT_EQ(moves.moves[i].row, 150 + slots[i] % 70);
   }
+}
+
+// The same seed and the same inputs give the same work function and the same
+// pool, so that a run can be replayed from its seed.
+TEST(Replay, SameSeedAndInputsGiveTheSamePool) {
+  auto run = [](std::uint64_t seed) {
+    Bench bench;
+    bench.random.seed(seed);
+    bench.inputs.workFunction = model::PickWorkFunction(bench.random);
+    // Slow electrons under a changing small voltage keep the pool busy.
+    bench.inputs.photonEnergy = bench.inputs.workFunction + 0.01;
+    bench.inputs.intensity = 500;
+    for (int t = 0; t < 1000; ++t) {
+      bench.voltage = model::VoltageFor(520 + t % 3);
+      bench.tick();
+    }
+    return std::pair{bench.inputs.workFunction, bench.pool};
+  };
+  const auto [workFunction, pool] = run(20261222);
+  const auto [again, replayed] = run(20261222);
+  EXPECT_EQ(again, workFunction);
+  EXPECT_EQ(replayed.X, pool.X);
+  EXPECT_EQ(replayed.Row, pool.Row);
+  EXPECT_EQ(replayed.FlightTime, pool.FlightTime);
+  EXPECT_EQ(replayed.KineticEnergy, pool.KineticEnergy);
+  EXPECT_GT(busySlots(pool), 10);
+  // Another seed draws other rows.
+  EXPECT_NE(run(7).second.Row, pool.Row);
 }
 
 }  // namespace

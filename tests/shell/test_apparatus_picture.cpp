@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr QRgb kBackground = qRgb(152, 253, 255);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kMeterFace = qRgb(255, 242, 0);
 constexpr QRgb kRheostatFace = qRgb(105, 235, 30);
@@ -48,10 +49,8 @@ class TestApparatusPicture : public QObject {
   void plainRegions_data() {
     QTest::addColumn<QRect>("region");
     QTest::addColumn<QRgb>("color");
-    QTest::newRow("rows 0..55") << QRect(QPoint(0, 0), QPoint(849, 55))
-                                << shell::kPictureBackground;
-    QTest::newRow("ray field") << QRect(QPoint(215, 0), QPoint(320, 62))
-                               << shell::kPictureBackground;
+    QTest::newRow("rows 0..55") << QRect(QPoint(0, 0), QPoint(849, 55)) << kBackground;
+    QTest::newRow("ray field") << QRect(QPoint(215, 0), QPoint(320, 62)) << kBackground;
     QTest::newRow("electron band") << QRect(QPoint(170, 150), QPoint(408, 226)) << kWhite;
     QTest::newRow("room for dot outlines") << QRect(QPoint(165, 117), QPoint(412, 271)) << kWhite;
     QTest::newRow("erase area between the plates")
@@ -76,7 +75,7 @@ class TestApparatusPicture : public QObject {
     for (int y = 0; y < picture_.height(); ++y) {
       for (int x = 0; x < picture_.width(); ++x) {
         const QRgb actual = picture_.pixel(x, y);
-        if (!bench.contains(x, y) && !sameColor(actual, shell::kPictureBackground)) {
+        if (!bench.contains(x, y) && !sameColor(actual, kBackground)) {
           QFAIL(qPrintable(describe({x, y}, actual)));
         }
       }
@@ -96,8 +95,8 @@ class TestApparatusPicture : public QObject {
     QTest::newRow("voltmeter, where the leads are cut") << QPoint(280, 375) << kMeterFace;
     QTest::newRow("rheostat, under the midpoint tap") << QPoint(334, 500) << kRheostatFace;
     QTest::newRow("rheostat, left end") << QPoint(220, 470) << kRheostatFace;
-    QTest::newRow("outside the envelope") << QPoint(110, 120) << shell::kPictureBackground;
-    QTest::newRow("inside the return loop") << QPoint(600, 550) << shell::kPictureBackground;
+    QTest::newRow("outside the envelope") << QPoint(110, 120) << kBackground;
+    QTest::newRow("inside the return loop") << QPoint(600, 550) << kBackground;
   }
 
   void fills() {
@@ -217,12 +216,12 @@ class TestApparatusPicture : public QObject {
     }
     for (const QPoint at :
          {QPoint(longX, 443), QPoint(longX, 525), QPoint(shortX, 464), QPoint(shortX, 506)}) {
-      QVERIFY2(sameColor(picture_.pixel(at), shell::kPictureBackground),
+      QVERIFY2(sameColor(picture_.pixel(at), kBackground),
                qPrintable(describe(at, picture_.pixel(at))));
     }
     for (int y = 484; y <= 485; ++y) {
       for (int x = longX + 3; x <= shortX - 3; ++x) {
-        QVERIFY2(sameColor(picture_.pixel(x, y), shell::kPictureBackground),
+        QVERIFY2(sameColor(picture_.pixel(x, y), kBackground),
                  qPrintable(describe({x, y}, picture_.pixel(x, y))));
       }
       if (nextLongX != 0) {
