@@ -25,8 +25,17 @@ CommandLine usageError(const QString& message) {
 // option, named with what was typed.
 CommandLine parserError(const QCommandLineParser& parser, const QStringList& arguments) {
   if (!parser.unknownOptionNames().isEmpty()) {
-    return usageError(
-        QStringLiteral("неизвестный параметр «%1»").arg(parser.unknownOptionNames().first()));
+    // The option as it was typed, dashes and any value included.
+    const QString name = parser.unknownOptionNames().first();
+    QString typed = QStringLiteral("--") + name;
+    for (const QString& argument : arguments.mid(1)) {
+      const QString bare = argument.section(u'=', 0, 0);
+      if (bare.startsWith(u'-') && bare.mid(bare.startsWith(QLatin1String("--")) ? 2 : 1) == name) {
+        typed = argument;
+        break;
+      }
+    }
+    return usageError(QStringLiteral("неизвестный параметр «%1»").arg(typed));
   }
   if (arguments.constLast().startsWith(QLatin1String("--seed")))
     return usageError(QStringLiteral("у параметра --seed нет значения (%1)").arg(seedRange()));

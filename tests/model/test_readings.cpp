@@ -1,5 +1,6 @@
-// Tests of the photoelectric law and its three readings: photon-energy box,
-// voltmeter and microammeter, against the values the bench must show.
+// Tests of the bench's readings: the photon-energy box, the voltmeter and the
+// microammeter that the readings function gives for a setting, against the
+// values the bench must show, and the law and texts behind them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,9 +8,18 @@
 #include <ostream>
 #include <string>
 
+#include "model/bench_readings.h"
 #include "model/photoelectric.h"
 
 namespace {
+
+// The readings at a setting: intensity (mW/m^2), frequency (THz), slider
+// position and the switch's item index (0 = on), with a work function (eV).
+model::BenchReadings readingsAt(std::int32_t intensity, std::int32_t frequency,
+                                std::int32_t position, std::int32_t lightSwitch = 1,
+                                double workFunction = 2.0) {
+  return model::ReadingsFor({intensity, frequency, position, lightSwitch == 0}, workFunction);
+}
 
 template <typename Case>
 std::string caseName(const testing::TestParamInfo<Case>& info) {
@@ -37,8 +47,7 @@ const PhotonCase kPhotonCases[] = {
 class PhotonEnergyBox : public testing::TestWithParam<PhotonCase> {};
 
 TEST_P(PhotonEnergyBox, ShowsTruncatedThousandths) {
-  EXPECT_EQ(model::PhotonEnergyText(model::PhotonEnergyFor(GetParam().frequencyTHz)),
-            GetParam().text);
+  EXPECT_EQ(readingsAt(50, GetParam().frequencyTHz, 0).photonEnergyText, GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frequencies, PhotonEnergyBox, testing::ValuesIn(kPhotonCases),
@@ -73,7 +82,7 @@ const VoltmeterCase kVoltmeterCases[] = {
 class Voltmeter : public testing::TestWithParam<VoltmeterCase> {};
 
 TEST_P(Voltmeter, ShowsRoundedHundredthsAndTheSign) {
-  EXPECT_EQ(model::VoltmeterText(model::VoltageFor(GetParam().position)), GetParam().text);
+  EXPECT_EQ(readingsAt(50, 300, GetParam().position).voltmeterText, GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, Voltmeter, testing::ValuesIn(kVoltmeterCases),
@@ -135,14 +144,23 @@ class Microammeter : public testing::TestWithParam<CurrentCase> {};
 
 TEST_P(Microammeter, ShowsTheCurrentOfTheLaw) {
   const CurrentCase& c = GetParam();
-  const double current =
-      model::PhotocurrentFor(model::VoltageFor(c.position), model::PhotonEnergyFor(c.frequencyTHz),
-                             c.workFunction, c.intensity, c.lightSwitch);
-  EXPECT_EQ(model::MicroammeterText(current), std::string(c.reading) + "  мкА");
+  EXPECT_EQ(readingsAt(c.intensity, c.frequencyTHz, c.position, c.lightSwitch, c.workFunction)
+                .microammeterText,
+            std::string(c.reading) + "  мкА");
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, Microammeter, testing::ValuesIn(kCurrentCases),
                          caseName<CurrentCase>);
+
+// The readings carry the numbers behind their texts, as the law stores them.
+TEST(Readings, CarryTheNumbersBehindTheTexts) {
+  const model::BenchReadings r = readingsAt(100, 1000, 624, 0, 2.0);
+  EXPECT_EQ(r.photonEnergy, 4.14);
+  EXPECT_EQ(r.voltage, 1.0);
+  EXPECT_EQ(r.photocurrent, 100 * 0.03141592);
+  EXPECT_EQ(r.voltmeterText, "1,00 вольт");
+  EXPECT_EQ(r.photonEnergyText, "4,139");
+}
 
 TEST(Photocurrent, RisesLinearlyBetweenCutoffAndSaturation) {
   // W = 2 eV, 4.14 eV photons: cut-off -2.14 V, saturation 1 V, 3.141592 uA.

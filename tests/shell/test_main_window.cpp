@@ -518,6 +518,126 @@ class TestMainWindow : public QObject {
     QCOMPARE(QApplication::focusWidget(), form->BitBtn3);
   }
 
+  // An electron emitted in a tick makes its first step in that same tick:
+  // emission comes before flight, and the disc stands at the cathode at once.
+  void electronMovesInItsFirstTick() {
+    shell::WorkFunction = 1.89;
+    switchLight(*form, true);
+    typeInto(form->SpinEdit3, QStringLiteral("1000"));  // 4.14 eV photons
+    typeInto(form->SpinEdit2, QStringLiteral("500"));   // one electron every 6 ticks
+    shell::EmissionCounter = 0;
+    for (int tick = 1; tick < 6; ++tick) {
+      form->Timer1Timer(nullptr);
+      QCOMPARE(shell::Electrons.X[250], model::kFreeSlot);
+    }
+    form->Timer1Timer(nullptr);
+    QCOMPARE(shell::Electrons.X[250], 0.0);
+    QCOMPARE(shell::Electrons.FlightTime[250], 0.01);
+    const int row = shell::Electrons.Row[250];
+    QCOMPARE(form->Image1->picture().pixel(173, row + 3), qRgb(255, 0, 0));
+  }
+
+  // With the light on, a new frequency redraws the rays in its colour.
+  void frequencyRecoloursTheRays() {
+    switchLight(*form, true);
+    QCOMPARE(form->Image1->picture().pixel(290, 12), qRgb(255, 0, 0));
+    typeInto(form->SpinEdit3, QStringLiteral("700"));
+    QCOMPARE(form->Image1->picture().pixel(290, 12), qRgb(255, 0, 255));
+    typeInto(form->SpinEdit3, QStringLiteral("1600"));
+    QCOMPARE(form->Image1->picture().pixel(290, 12), qRgb(0, 0, 0));
+  }
+
+  // Right after a refit each readout's centre stands at its designed centre
+  // scaled into the fitted picture, and its font follows the picture's
+  // scale. The picture control's client area is the window's less 225 x 141.
+  void readoutsOnTheirDesignedCentres_data() {
+    QTest::addColumn<QSize>("client");    // of the picture control; null: maximised
+    QTest::addColumn<int>("fontPoints");  // 0: not checked
+    QTest::newRow("design size") << QSize(512, 365) << 10;
+    QTest::newRow("wider") << QSize(800, 365) << 10;
+    QTest::newRow("taller") << QSize(512, 621) << 10;
+    QTest::newRow("large") << QSize(1695, 858) << 23;
+    QTest::newRow("maximised") << QSize() << 0;
+  }
+  void readoutsOnTheirDesignedCentres() {
+    QFETCH(QSize, client);
+    QFETCH(int, fontPoints);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    if (client.isValid()) {
+      form->resize(client + QSize(225, 141));
+    } else {
+      // The offscreen platform only records the maximised state; the size
+      // that a window manager gives goes with it here.
+      form->showMaximized();
+      form->resize(form->screen()->availableGeometry().size());
+      QCOMPARE(form->Image1->size(), form->screen()->availableGeometry().size() - QSize(225, 141));
+    }
+    const QSize area = form->Image1->size();
+    if (client.isValid())
+      QCOMPARE(area, client);
+    // The picture fitted into the area with its proportions, not rounded.
+    const double cw = area.width();
+    const double ch = area.height();
+    const bool heightLimits = 607.0 / 850.0 >= ch / cw;
+    const double fw = heightLimits ? ch / (607.0 / 850.0) : cw;
+    const double fh = heightLimits ? ch : cw * (607.0 / 850.0);
+    auto check = [&](const QWidget* readout, QRectF designed) {
+      const QPointF expected(designed.center().x() / 512.0 * fw + (cw - fw) / 2,
+                             designed.center().y() / 365.0 * fh + (ch - fh) / 2);
+      const QPointF centre = QRectF(readout->geometry()).center();
+      QVERIFY2(
+          std::abs(centre.x() - expected.x()) <= 1.0 && std::abs(centre.y() - expected.y()) <= 1.0,
+          qPrintable(QStringLiteral("%1 at (%2, %3), designed centre at (%4, %5)")
+                         .arg(readout->objectName())
+                         .arg(centre.x())
+                         .arg(centre.y())
+                         .arg(expected.x())
+                         .arg(expected.y())));
+      if (fontPoints > 0)
+        QCOMPARE(readout->font().pointSize(), fontPoints);
+    };
+    check(form->StaticText2, QRectF(138, 218, 69, 16));
+    check(form->StaticText1, QRectF(265, 176, 59, 16));
+  }
+
+  // Between refits a readout keeps its left edge when its text changes.
+  void readoutKeepsItsLeftEdgeBetweenRefits() {
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const int left = form->StaticText2->x();
+    typeInto(form->SpinEdit1, QStringLiteral("1040"));
+    form->Timer1Timer(nullptr);
+    QCOMPARE(form->StaticText2->text(), QStringLiteral("5,00 вольт"));
+    QCOMPARE(form->StaticText2->x(), left);
+  }
+
+  // The same seed and the same inputs replay a run: the same work function
+  // and the same electrons.
+  void seedReplaysARun() {
+    auto run = [this](std::uint64_t seed) {
+      form.reset();
+      shell::EmissionCounter = 0;
+      form = std::make_unique<TForm1>(seed);
+      form->Timer1->stop();
+      typeInto(form->SpinEdit3, QStringLiteral("2000"));
+      typeInto(form->SpinEdit2, QStringLiteral("500"));
+      switchLight(*form, true);
+      for (int tick = 0; tick < 300; ++tick) {
+        form->SpinEdit1->setValue(600 + tick % 7);
+        form->Timer1Timer(nullptr);
+      }
+      return std::pair{shell::WorkFunction, shell::Electrons};
+    };
+    const auto [workFunction, electrons] = run(99);
+    QCOMPARE(shell::Seed, std::uint64_t{99});
+    const auto [again, replayed] = run(99);
+    QCOMPARE(again, workFunction);
+    QVERIFY(replayed.X == electrons.X);
+    QVERIFY(replayed.Row == electrons.Row);
+    QVERIFY(replayed.FlightTime == electrons.FlightTime);
+  }
+
   // Every step's text fits the guide box at the start size.
   void guideStepsFitTheBox() {
     const QWidget* box = form->StaticText6;

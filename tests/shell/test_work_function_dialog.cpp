@@ -72,6 +72,39 @@ class TestWorkFunctionDialog : public QObject {
   }
   void init() { shell::WorkFunction = kUnset; }
 
+  // The first opening stands centred over the main window, never off the
+  // desktop's top or left; a later opening keeps the place it was moved to.
+  void firstOpeningCentredOverTheMainWindow_data() {
+    QTest::addColumn<QPoint>("windowAt");
+    QTest::addColumn<QPoint>("dialogAt");
+    // (737 - 426) / 2 = 155 and (506 - 80) / 2 = 213, the frames alike.
+    QTest::newRow("on the desktop") << QPoint(300, 200) << QPoint(455, 413);
+    QTest::newRow("held to the desktop's top left") << QPoint(-400, -300) << QPoint(0, 0);
+  }
+  void firstOpeningCentredOverTheMainWindow() {
+    QFETCH(QPoint, windowAt);
+    QFETCH(QPoint, dialogAt);
+    const QPoint kept = form->pos();
+    form->move(windowAt);
+    TForm3 dialog(form.get());
+    QPoint firstAt;
+    QPoint laterAt;
+    QTimer::singleShot(0, &dialog, [&] {
+      firstAt = dialog.pos();
+      dialog.move(20, 30);
+      dialog.reject();
+    });
+    dialog.exec();
+    form->move(kept);
+    QTimer::singleShot(0, &dialog, [&] {
+      laterAt = dialog.pos();
+      dialog.reject();
+    });
+    dialog.exec();
+    QCOMPARE(firstAt, dialogAt);
+    QCOMPARE(laterAt, QPoint(20, 30));
+  }
+
   void dialogLooksAsDesigned() {
     TForm3* d = shell::Form3;
     QCOMPARE(d->windowTitle(), QStringLiteral("Ввод данных -- работа выхода"));

@@ -110,6 +110,30 @@ class TestErrorBox : public QObject {
     QTRY_COMPARE(thrower.handled, 1);
     QCOMPARE(seenTexts.size(), 1);
   }
+
+  // A handler that fails again while its box is open (a tick fails on every
+  // tick) adds no second box on top of the first.
+  void oneBoxAtATime() {
+    closer.stop();
+    int boxesWhileOpen = 0;
+    QTimer::singleShot(0, this, [&] {
+      QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+      // Counts the boxes once the second failure has been shown or not, then
+      // closes them all.
+      QTimer::singleShot(50, this, [&] {
+        const auto boxes = QApplication::topLevelWidgets();
+        for (QWidget* w : boxes) {
+          if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+            ++boxesWhileOpen;
+            box->done(QMessageBox::Ok);
+          }
+        }
+      });
+      toolkit::showErrorBox(QStringLiteral("второй сбой"));
+    });
+    toolkit::showErrorBox(QStringLiteral("первый сбой"));
+    QCOMPARE(boxesWhileOpen, 1);
+  }
 };
 
 int main(int argc, char** argv) {
