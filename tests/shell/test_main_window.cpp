@@ -11,6 +11,7 @@
 
 #include "guide/guide_steps.h"
 #include "model/electron_pool.h"
+#include "picture/picture_geometry.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
 #include "shell/unit1.h"
@@ -599,6 +600,30 @@ class TestMainWindow : public QObject {
     };
     check(form->StaticText2, QRectF(138, 218, 69, 16));
     check(form->StaticText1, QRectF(265, 176, 59, 16));
+  }
+
+  // At the start size the readouts' centres fall on their instruments' faces
+  // and the track mark along the rheostat, in picture pixels.
+  void overlaysStandOnTheirInstruments() {
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->Timer1Timer(nullptr);
+    // The picture control fills the panel inside its 1 px bevel; at the start
+    // size the picture covers its whole 512 x 365.
+    auto inPicture = [](QPointF panelPoint) {
+      return QPointF((panelPoint.x() - 1) * 850.0 / 512.0, (panelPoint.y() - 1) * 607.0 / 365.0);
+    };
+    auto inside = [](QPointF p, picture::PixelBox box) {
+      return p.x() >= box.left && p.x() <= box.right + 1 && p.y() >= box.top &&
+             p.y() <= box.bottom + 1;
+    };
+    QVERIFY(inside(inPicture(QRectF(form->StaticText1->geometry()).center()),
+                   picture::kAmmeterBox));
+    QVERIFY(inside(inPicture(QRectF(form->StaticText2->geometry()).center()),
+                   picture::kVoltmeterBox));
+    const QRectF track = form->Statictext8->geometry();
+    QVERIFY(inside(inPicture(track.topLeft()), picture::kRheostatTrack));
+    QVERIFY(inside(inPicture(track.bottomRight()), picture::kRheostatTrack));
   }
 
   // Between refits a readout keeps its left edge when its text changes.
