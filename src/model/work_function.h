@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "model/bench_ranges.h"
 #include "model/random_source.h"
 
 namespace model {
@@ -12,6 +13,8 @@ namespace model {
 inline constexpr std::array<double, 17> kWorkFunctionTable = {1.89, 2.15, 2.27, 2.29, 2.39, 3.74,
                                                               3.92, 4.25, 4.27, 4.28, 4.36, 4.47,
                                                               4.5,  4.58, 4.62, 4.84, 5.29};
+static_assert(kWorkFunctionTable.front() == kLowestTableWorkFunction &&
+              kWorkFunctionTable.back() == kHighestTableWorkFunction);
 
 // The work function, in electron-volts, of the band that holds `r`. The bands
 // are [0, 0.059), [0.059, 0.118), ... [0.885, 0.944), and [0.944, 1] for the

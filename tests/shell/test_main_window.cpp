@@ -617,10 +617,10 @@ class TestMainWindow : public QObject {
       return p.x() >= box.left && p.x() <= box.right + 1 && p.y() >= box.top &&
              p.y() <= box.bottom + 1;
     };
-    QVERIFY(inside(inPicture(QRectF(form->StaticText1->geometry()).center()),
-                   picture::kAmmeterBox));
-    QVERIFY(inside(inPicture(QRectF(form->StaticText2->geometry()).center()),
-                   picture::kVoltmeterBox));
+    QVERIFY(
+        inside(inPicture(QRectF(form->StaticText1->geometry()).center()), picture::kAmmeterBox));
+    QVERIFY(
+        inside(inPicture(QRectF(form->StaticText2->geometry()).center()), picture::kVoltmeterBox));
     const QRectF track = form->Statictext8->geometry();
     QVERIFY(inside(inPicture(track.topLeft()), picture::kRheostatTrack));
     QVERIFY(inside(inPicture(track.bottomRight()), picture::kRheostatTrack));
