@@ -1,0 +1,98 @@
+// The weighted fit of stopping voltage against frequency, and the constants
+// derived from its slope and intercept with their propagated errors.
+#include "fit/planck_fit.h"
+
+#include <cmath>
+#include <vector>
+
+#include "fit/line_fit.h"
+
+namespace fit {
+
+namespace {
+
+constexpr const char* kTooFewFrequencies =
+    "Для расчёта постоянной Планка нужны напряжения запирания хотя бы при двух разных частотах.";
+constexpr const char* kNotRising =
+    "Напряжение запирания не растёт с частотой: по этим точкам постоянную Планка не определить.";
+
+bool isFinite(const StoppingPoint& p) {
+  return std::isfinite(p.frequencyTHz) && std::isfinite(p.lowerVolts) &&
+         std::isfinite(p.upperVolts);
+}
+
+// A point's middle and its uniform-spread deviation, width / sqrt(12).
+WeightedSample sampleOf(const StoppingPoint& p) {
+  const long double lower = p.lowerVolts;
+  const long double upper = p.upperVolts;
+  long double width = upper - lower;
+  if (!(width >= kVoltmeterResolution))
+    width = kVoltmeterResolution;
+  return {p.frequencyTHz, static_cast<double>((lower + upper) / 2.0L),
+          static_cast<double>(width / std::sqrt(12.0L))};
+}
+
+bool hasTwoFrequencies(const std::vector<WeightedSample>& samples) {
+  for (const WeightedSample& s : samples) {
+    if (s.x != samples.front().x)
+      return true;
+  }
+  return false;
+}
+
+// h, W, nu0 and h's deviation read off the line. When the points scatter
+// more than their deviations allow (reduced chi-square above 1), every
+// variance is multiplied by the reduced chi-square.
+PlanckFit constantsOf(const LineFit& line, int degreesOfFreedom) {
+  PlanckFit f;
+  f.points = line.points;
+  f.degreesOfFreedom = degreesOfFreedom;
+  const long double chi2r = degreesOfFreedom > 0 ? line.chiSquare / degreesOfFreedom : 0.0L;
+  const long double scale2 = chi2r > 1.0L ? chi2r : 1.0L;
+  f.reducedChiSquare = static_cast<double>(chi2r);
+  f.errorScale = static_cast<double>(std::sqrt(scale2));
+  const long double b = line.slope;
+  const long double a = line.intercept;
+  const long double varB = scale2 * line.slopeVariance;
+  const long double varA = scale2 * line.interceptVariance;
+  const long double cov = scale2 * line.covariance;
+  f.slope = line.slope;
+  f.slopeError = static_cast<double>(std::sqrt(varB));
+  f.intercept = line.intercept;
+  f.interceptError = static_cast<double>(std::sqrt(varA));
+  f.covariance = static_cast<double>(cov);
+  const long double perVoltPerTHz = kElementaryCharge * 1e-12L;  // J*s per V/THz
+  f.planck = static_cast<double>(b * perVoltPerTHz);
+  f.planckError = static_cast<double>(std::sqrt(varB) * perVoltPerTHz);
+  f.workFunction = static_cast<double>(-a);
+  f.workFunctionError = f.interceptError;
+  // nu0 = -a / b, so d nu0 = -(da + nu0 db) / b and
+  // var(nu0) = (var a + nu0^2 var b + 2 nu0 cov) / b^2 (never below 0 but
+  // for rounding).
+  const long double nu0 = -a / b;
+  const long double varNu0 = (varA + nu0 * nu0 * varB + 2.0L * nu0 * cov) / (b * b);
+  f.thresholdTHz = static_cast<double>(nu0);
+  f.thresholdError = static_cast<double>(std::sqrt(std::fmax(varNu0, 0.0L)));
+  f.deviationPercent =
+      static_cast<double>((b * perVoltPerTHz - kPlanckConstant) / kPlanckConstant * 100.0L);
+  return f;
+}
+
+}  // namespace
+
+PlanckOutcome FitPlanck(std::span<const StoppingPoint> points) {
+  std::vector<WeightedSample> samples;
+  samples.reserve(points.size());
+  for (const StoppingPoint& p : points) {
+    if (isFinite(p))
+      samples.push_back(sampleOf(p));
+  }
+  if (samples.empty() || !hasTwoFrequencies(samples))
+    return {std::nullopt, kTooFewFrequencies};
+  const LineFit line = FitWeightedLine(samples);
+  if (!(line.slope > 0.0))
+    return {std::nullopt, kNotRising};
+  return {constantsOf(line, line.points - 2), {}};
+}
+
+}  // namespace fit

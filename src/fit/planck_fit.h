@@ -1,0 +1,63 @@
+// Planck's constant and the work function from stopping voltages measured at
+// several light frequencies: a weighted least-squares line
+// U0 = (h/e) nu - W/e through the points.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace fit {
+
+// The elementary charge, in coulombs (exact in SI).
+inline constexpr long double kElementaryCharge = 1.602176634e-19L;
+// The tabulated Planck constant, in joule-seconds (exact in SI).
+inline constexpr long double kPlanckConstant = 6.62607015e-34L;
+// The voltmeter's resolution, in volts: the narrowest interval a stopping
+// voltage can be pinned to.
+inline constexpr long double kVoltmeterResolution = 0.01L;
+
+// One stopping voltage: the light's frequency and the interval
+// (lower, upper] that holds the stopping voltage U0, read from the meters.
+struct StoppingPoint {
+  double frequencyTHz = 0.0;
+  double lowerVolts = 0.0;  // exclusive
+  double upperVolts = 0.0;  // inclusive
+};
+
+// The fitted line and the constants read off it. Errors are standard errors,
+// scaled by sqrt(reducedChiSquare) when that exceeds 1.
+struct PlanckFit {
+  double slope = 0.0;  // h/e, in V/THz
+  double slopeError = 0.0;
+  double intercept = 0.0;  // -W/e, in V
+  double interceptError = 0.0;
+  double covariance = 0.0;  // of slope and intercept, in V^2/THz
+  double planck = 0.0;      // h, in J*s: slope * e * 1e-12
+  double planckError = 0.0;
+  double workFunction = 0.0;  // W, in eV: -intercept
+  double workFunctionError = 0.0;
+  double thresholdTHz = 0.0;  // nu0 = W / h, where the line crosses U0 = 0
+  double thresholdError = 0.0;
+  double deviationPercent = 0.0;  // (h - tabulated h) / tabulated h * 100
+  double reducedChiSquare = 0.0;  // chi^2 / (n - 2); 0 when n = 2
+  double errorScale = 1.0;        // the factor applied to the errors
+  int points = 0;
+  int degreesOfFreedom = 0;  // n - 2
+};
+
+// Either the fit, or a plain message (in Russian) saying why there is none.
+struct PlanckOutcome {
+  std::optional<PlanckFit> fit;
+  std::string message;
+};
+
+// Fits the line to `points`. Each point's U0 is the middle of its interval,
+// with the standard deviation of a uniform spread over it, width / sqrt(12);
+// an interval narrower than the voltmeter's resolution (both readings alike,
+// width 0) takes the resolution as its width. Points with a non-finite number
+// are left out. Fewer than two distinct frequencies, or a line that does not
+// rise with the frequency, give a message instead of numbers.
+PlanckOutcome FitPlanck(std::span<const StoppingPoint> points);
+
+}  // namespace fit

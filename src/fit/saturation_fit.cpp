@@ -1,0 +1,31 @@
+// The line through the origin of saturation current against intensity.
+#include "fit/saturation_fit.h"
+
+#include <cmath>
+#include <vector>
+
+namespace fit {
+
+namespace {
+
+constexpr const char* kNoIntensity =
+    "Для расчёта нужна хотя бы одна точка с ненулевой интенсивностью.";
+
+}  // namespace
+
+SaturationOutcome FitSaturation(std::span<const SaturationPoint> points) {
+  std::vector<OriginSample> samples;
+  samples.reserve(points.size());
+  bool anyIntensity = false;
+  for (const SaturationPoint& p : points) {
+    if (!std::isfinite(p.intensity) || !std::isfinite(p.currentMicroA))
+      continue;
+    samples.push_back({p.intensity, p.currentMicroA});
+    anyIntensity = anyIntensity || p.intensity != 0.0;
+  }
+  if (!anyIntensity)
+    return {std::nullopt, kNoIntensity};
+  return {FitThroughOrigin(samples), {}};
+}
+
+}  // namespace fit

@@ -1,0 +1,33 @@
+// The saturation current against the light's intensity: a least-squares line
+// through the origin, whose slope is the current per unit of intensity.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "fit/line_fit.h"
+
+namespace fit {
+
+// One saturation current at one intensity.
+struct SaturationPoint {
+  double intensity = 0.0;      // mW/m^2
+  double currentMicroA = 0.0;  // uA
+};
+
+// Either the line through the origin (slope in uA per mW/m^2, with its
+// standard error), or a plain message (in Russian) saying why there is none.
+struct SaturationOutcome {
+  std::optional<OriginLineFit> fit;
+  std::string message;
+};
+
+// Fits current = slope * intensity to `points` by unweighted least squares:
+// slope = sum I i / sum I^2, its standard error s / sqrt(sum I^2) with
+// s^2 = sum (i - slope I)^2 / (n - 1) (0 for one point). Points with a
+// non-finite number are left out; without a point of non-zero intensity the
+// outcome is a message.
+SaturationOutcome FitSaturation(std::span<const SaturationPoint> points);
+
+}  // namespace fit
