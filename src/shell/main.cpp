@@ -1,10 +1,13 @@
 // The program: reads its command line, builds the main window and the
 // work-function dialog, then runs the event loop until the main window is
 // closed.
+#include <QIcon>
+#include <QString>
 #include <QStringList>
 #include <cstdio>
 #include <memory>
 
+#include "app_info.h"
 #include "shell/command_line.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
@@ -40,6 +43,14 @@ int main(int argc, char* argv[]) {
   toolkit::Application app(argc, argv);
   app.setApplicationName(QStringLiteral("photoeffect"));
   app.setFont(toolkit::uiFont(11));
+  // The desktop entry's name lets the window manager match the window to its
+  // menu entry and icon; the window icon is compiled in, in every installed size.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(app_info::kAppId));
+  QIcon icon;
+  for (const int size : app_info::kIconSizes) {
+    icon.addFile(QString::fromLatin1(app_info::kIconResource).arg(size));
+  }
+  QApplication::setWindowIcon(icon);
 
   auto form1 = std::make_unique<shell::TForm1>(commandLine.run->seed);
   shell::Form1 = form1.get();
