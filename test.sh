@@ -17,4 +17,7 @@ cmake --build "$build" -j"$jobs"
 # A bounded run of the number-syntax fuzzer, where clang is installed.
 ./scripts/fuzz.sh "$build-fuzz"
 
+# The install tree, the desktop entry, the metainfo and the Debian package.
+./scripts/check-install.sh "$build"
+
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$jobs"

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fontconfig
+  desktop-file-utils appstream lintian dpkg-dev file man-db
   "$@"
 )
 
