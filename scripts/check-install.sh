@@ -62,20 +62,11 @@ man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/shar
 [ -z "$man_warnings" ] || fail "man --warnings: $man_warnings"
 
 # The installed program, run from the install tree.
-# Switch has_version_option to 1 once the program has --version; then remove
-# the start check below it.
-has_version_option=0
-if [ "$has_version_option" = 1 ]; then
-  printed=$(QT_QPA_PLATFORM=offscreen timeout 10 "$root/bin/photoeffect" --version) ||
-    fail "photoeffect --version did not exit with status 0"
-  [ "$printed" = "photoeffect $version" ] ||
-    fail "photoeffect --version printed '$printed', not 'photoeffect $version'"
-else
-  # It starts and is still running after 3 s (timeout's status 124).
-  status=0
-  QT_QPA_PLATFORM=offscreen timeout 3 "$root/bin/photoeffect" >/dev/null 2>&1 || status=$?
-  [ "$status" = 124 ] || fail "the installed program ended with status $status at start"
-fi
+# It prints its version from the install tree, without a display.
+printed=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$root/bin/photoeffect" --version) ||
+  fail "photoeffect --version did not exit with status 0"
+[ "$printed" = "photoeffect $version" ] ||
+  fail "photoeffect --version printed '$printed', not 'photoeffect $version'"
 
 # The Debian package: what the install tree holds, less the licence's full
 # text; lintian reports no error and no warning.

@@ -4,41 +4,95 @@
 #include <QCommandLineParser>
 #include <limits>
 
+#include "app_info.h"
+
 namespace shell {
 
 namespace {
 
 // What a seed must be, for the messages.
 QString seedRange() {
-  return QStringLiteral("нужно целое число от 0 до %1")
-      .arg(std::numeric_limits<std::uint64_t>::max());
+  return QStringLiteral("целое число от 0 до %1").arg(std::numeric_limits<std::uint64_t>::max());
+}
+
+// The program's options, in the order the help lists them.
+struct Options {
+  QCommandLineOption seed{QStringLiteral("seed"),
+                          QStringLiteral("Задать начальное значение генератора случайных чисел, "
+                                         "чтобы повторить запуск: %1. Без него значение берётся "
+                                         "от часов.")
+                              .arg(seedRange()),
+                          QStringLiteral("N")};
+  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                          QStringLiteral("Показать эту справку и выйти.")};
+  QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                             QStringLiteral("Показать версию программы и выйти.")};
+
+  QList<const QCommandLineOption*> all() const { return {&seed, &help, &version}; }
+};
+
+// "-h, --help", "--seed N": an option's names as the help shows them.
+QString namesOf(const QCommandLineOption& option) {
+  QStringList names;
+  for (const QString& name : option.names())
+    names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+  QString text = names.join(QStringLiteral(", "));
+  if (!option.valueName().isEmpty())
+    text += u' ' + option.valueName();
+  return text;
+}
+
+// The usage line and every option with its description, in Russian.
+QString helpText(const Options& options) {
+  QString text = QStringLiteral(
+      "Использование: photoeffect [параметры]\n\n"
+      "Лабораторная работа «Фотоэффект»: модель установки для изучения внешнего "
+      "фотоэффекта.\n\nПараметры:\n");
+  for (const QCommandLineOption* option : options.all()) {
+    text += QStringLiteral("  %1\n      %2\n").arg(namesOf(*option), option->description());
+  }
+  return text;
+}
+
+QString usageLine() {
+  return QStringLiteral(
+      "Использование: photoeffect [--seed N] [--help] [--version]; подробнее: photoeffect "
+      "--help\n");
 }
 
 CommandLine usageError(const QString& message) {
   CommandLine line;
   line.exitStatus = kUsageError;
-  line.err = QStringLiteral("photoeffect: %1\n").arg(message);
+  line.err = QStringLiteral("photoeffect: %1\n").arg(message) + usageLine();
   return line;
 }
 
-// The parser's own failures, in our words: a missing value or an unknown
-// option, named with what was typed.
+CommandLine exitWith(const QString& out) {
+  CommandLine line;
+  line.out = out;
+  return line;
+}
+
+// The option as it was typed, dashes and any value included.
+QString typedOption(const QString& name, const QStringList& arguments) {
+  for (const QString& argument : arguments.mid(1)) {
+    const QString bare = argument.section(u'=', 0, 0);
+    if (bare.startsWith(u'-') && bare.mid(bare.startsWith(QLatin1String("--")) ? 2 : 1) == name)
+      return argument;
+  }
+  return QStringLiteral("--") + name;
+}
+
+// The parser's own failures, in our words: an unknown option, or a missing
+// value, named with what was typed.
 CommandLine parserError(const QCommandLineParser& parser, const QStringList& arguments) {
   if (!parser.unknownOptionNames().isEmpty()) {
-    // The option as it was typed, dashes and any value included.
-    const QString name = parser.unknownOptionNames().first();
-    QString typed = QStringLiteral("--") + name;
-    for (const QString& argument : arguments.mid(1)) {
-      const QString bare = argument.section(u'=', 0, 0);
-      if (bare.startsWith(u'-') && bare.mid(bare.startsWith(QLatin1String("--")) ? 2 : 1) == name) {
-        typed = argument;
-        break;
-      }
-    }
+    const QString typed = typedOption(parser.unknownOptionNames().first(), arguments);
     return usageError(QStringLiteral("неизвестный параметр «%1»").arg(typed));
   }
   if (arguments.constLast().startsWith(QLatin1String("--seed")))
-    return usageError(QStringLiteral("у параметра --seed нет значения (%1)").arg(seedRange()));
+    return usageError(
+        QStringLiteral("у параметра --seed нет значения (нужно %1)").arg(seedRange()));
   return usageError(parser.errorText());
 }
 
@@ -61,33 +115,33 @@ std::optional<std::uint64_t> parseSeed(const QString& text) {
 }
 
 CommandLine readCommandLine(const QStringList& arguments) {
+  const Options options;
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption seedOption(
-      QStringLiteral("seed"),
-      QStringLiteral("Задать начальное значение генератора случайных чисел, чтобы повторить "
-                     "запуск (%1).")
-          .arg(seedRange()),
-      QStringLiteral("N"));
-  parser.addOption(seedOption);
+  for (const QCommandLineOption* option : options.all())
+    parser.addOption(*option);
   if (!parser.parse(arguments))
     return parserError(parser, arguments);
   if (!parser.positionalArguments().isEmpty()) {
     return usageError(
         QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().first()));
   }
+  if (parser.isSet(options.help))
+    return exitWith(helpText(options));
+  if (parser.isSet(options.version))
+    return exitWith(QStringLiteral("%1 %2\n").arg(app_info::kName, app_info::kVersion));
 
-  RunOptions options;
-  if (parser.isSet(seedOption)) {
-    const QString text = parser.value(seedOption);
-    options.seed = parseSeed(text);
-    if (!options.seed) {
-      return usageError(QStringLiteral("недопустимое значение параметра --seed: «%1» (%2)")
+  RunOptions run;
+  if (parser.isSet(options.seed)) {
+    const QString text = parser.value(options.seed);
+    run.seed = parseSeed(text);
+    if (!run.seed) {
+      return usageError(QStringLiteral("недопустимое значение параметра --seed: «%1» (нужно %2)")
                             .arg(text, seedRange()));
     }
   }
   CommandLine line;
-  line.run = options;
+  line.run = run;
   return line;
 }
 

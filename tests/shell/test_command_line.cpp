@@ -1,6 +1,7 @@
-// Tests of the program's command line through the real binary: a good seed
-// starts the bench, a bad one is refused with status 2 and one line naming the
-// option and the value, before any window exists.
+// Tests of the program's command line through the real binary: --help and
+// --version print and exit, a good seed starts the bench, and a bad seed, an
+// unknown option or a stray argument is refused with status 2, one line
+// naming what was wrong and the usage, before any window exists.
 #include <QProcess>
 #include <QtTest>
 
@@ -46,6 +47,22 @@ Run runProgram(const QStringList& arguments, bool withDisplay = false) {
 class TestCommandLine : public QObject {
   Q_OBJECT
 
+  // The row's arguments are refused with status 2: its message, then the
+  // usage, on standard error and nothing on standard output.
+  static void expectRefused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Run run = runProgram(arguments);
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 2);
+    const QStringList lines = run.err.split(u'\n');
+    QCOMPARE(lines.value(0), message);
+    QVERIFY2(lines.value(1).startsWith(QStringLiteral("Использование: photoeffect")),
+             qPrintable(run.err));
+    QCOMPARE(lines.size(), 3);  // the two lines and the end of the last
+    QCOMPARE(run.out, QString());
+  }
+
  private slots:
   void badSeedIsRefused_data() {
     QTest::addColumn<QStringList>("arguments");
@@ -67,14 +84,49 @@ class TestCommandLine : public QObject {
         << QStringList{"--seed="}
         << "photoeffect: недопустимое значение параметра --seed: «» (" + range + ")";
   }
-  void badSeedIsRefused() {
+  void badSeedIsRefused() { expectRefused(); }
+
+  void otherRefusals_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown option")
+        << QStringList{"--frobnicate"} << "photoeffect: неизвестный параметр «--frobnicate»";
+    QTest::newRow("unknown short option")
+        << QStringList{"-x"} << "photoeffect: неизвестный параметр «-x»";
+    QTest::newRow("unknown option with a value")
+        << QStringList{"--colour=red"} << "photoeffect: неизвестный параметр «--colour=red»";
+    QTest::newRow("stray argument")
+        << QStringList{"journal.txt"} << "photoeffect: лишний аргумент «journal.txt»";
+    QTest::newRow("stray argument after a seed")
+        << QStringList{"--seed", "5", "6"} << "photoeffect: лишний аргумент «6»";
+  }
+  void otherRefusals() { expectRefused(); }
+
+  void versionAndHelp_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("printed");  // lines that stdout must hold
+    QTest::newRow("--version") << QStringList{"--version"}
+                               << QStringList{QStringLiteral("photoeffect " PHOTOEFFECT_VERSION)};
+    QTest::newRow("-v") << QStringList{"-v"}
+                        << QStringList{QStringLiteral("photoeffect " PHOTOEFFECT_VERSION)};
+    const QStringList help{"Использование: photoeffect [параметры]", "  --seed N", "  -h, --help",
+                           "  -v, --version", "      Показать версию программы и выйти."};
+    QTest::newRow("--help") << QStringList{"--help"} << help;
+    QTest::newRow("-h") << QStringList{"-h"} << help;
+    QTest::newRow("help wins over a seed") << QStringList{"--seed", "3", "--help"} << help;
+  }
+  void versionAndHelp() {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, message);
+    QFETCH(QStringList, printed);
     const Run run = runProgram(arguments);
     QVERIFY(run.finished);
-    QCOMPARE(run.status, 2);
-    QCOMPARE(run.err, message + "\n");
-    QCOMPARE(run.out, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    const QStringList lines = run.out.split(u'\n');
+    for (const QString& line : printed)
+      QVERIFY2(lines.contains(line), qPrintable(run.out));
+    if (arguments.contains(QStringLiteral("--version")))
+      QCOMPARE(run.out, printed.first() + "\n");
   }
 
   // A good seed starts the bench: the program is still running after a while
