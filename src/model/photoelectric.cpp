@@ -73,6 +73,10 @@ double PhotocurrentFor(double voltage, double photonEnergy, double workFunction,
   }
   if (photonEnergy < workFunction || lightSwitch != 0)
     photocurrent = 0.0;
+  // No light, no electron and no current: an intensity typed at or below zero
+  // would otherwise give a negative current while nothing flies.
+  if (intensity <= 0)
+    photocurrent = 0.0;
   return photocurrent;
 }
 

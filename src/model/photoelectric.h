@@ -22,7 +22,9 @@ double VoltageFor(std::int32_t sliderPosition);
 // mW/m^2, `lightSwitch` the switch's item index (0 = on). The current rises
 // linearly from 0 at the cut-off voltage (work function - photon energy) to
 // saturation, intensity * 0.03141592 uA, at half the work function; it is 0
-// with the light off or with a photon energy below the work function.
+// with the light off, with a photon energy below the work function, or with
+// an intensity at or below zero (typed, before the field holds it to its
+// range), at which no electron leaves the cathode.
 double PhotocurrentFor(double voltage, double photonEnergy, double workFunction,
                        std::int32_t intensity, std::int32_t lightSwitch);
 

@@ -138,6 +138,17 @@ const CurrentCase kCurrentCases[] = {
     {"photon_below_work_function_p1040", 5.29, 1000, 500, 0, 1040, "0,000"},
     {"photon_below_work_function_p520", 4.2, 1000, 100, 0, 520, "0,000"},
     {"photon_equal_to_work_function", 4.14, 1000, 100, 0, 1040, "3,141"},
+    // Typed intensities outside the field's range, before it loses focus: at
+    // or below zero no electron leaves the cathode, so no current flows (and
+    // no sign is lost at -1); a large one keeps the law's value.
+    {"intensity_0", 2.0, 1000, 0, 0, 1040, "0,000"},
+    {"intensity_minus_1", 2.0, 1000, -1, 0, 1040, "0,000"},
+    {"intensity_minus_50", 2.0, 1000, -50, 0, 1040, "0,000"},
+    {"intensity_minus_50_linear", 2.0, 1000, -50, 0, 520, "0,000"},
+    {"intensity_int32_min", 2.0, 1000, std::numeric_limits<std::int32_t>::min(), 0, 1040, "0,000"},
+    {"intensity_5000", 2.0, 1000, 5000, 0, 1040, "157,079"},
+    {"intensity_int32_max", 2.0, 1000, std::numeric_limits<std::int32_t>::max(), 0, 1040,
+     "67465174,455"},
 };
 
 class Microammeter : public testing::TestWithParam<CurrentCase> {};
