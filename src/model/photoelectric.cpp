@@ -81,8 +81,14 @@ double PhotocurrentFor(double voltage, double photonEnergy, double workFunction,
 }
 
 std::string PhotonEnergyText(double photonEnergy) {
-  const auto whole = static_cast<std::int64_t>(std::trunc(static_cast<long double>(photonEnergy)));
-  return decimalText(whole) + "," + fractionText(truncatedFraction(photonEnergy, 1000.0L), 3);
+  // The sign stands apart from the integer part, as on the voltmeter, so that
+  // a typed negative frequency between -241 and -1 THz (above -1 eV) keeps
+  // its "-".
+  const std::string sign = photonEnergy < 0.0 ? "-" : "";
+  const auto whole =
+      static_cast<std::int64_t>(std::trunc(std::fabs(static_cast<long double>(photonEnergy))));
+  return sign + decimalText(whole) + "," +
+         fractionText(truncatedFraction(photonEnergy, 1000.0L), 3);
 }
 
 std::string VoltmeterText(double voltage) {

@@ -33,7 +33,8 @@ double PhotocurrentFor(double voltage, double photonEnergy, double workFunction,
 // have an integer part that fits in 64 bits, which every value the functions
 // above give for 32-bit control values does.
 
-// The photon-energy box: three truncated decimals and no unit, e.g. "2,898".
+// The photon-energy box: a "-" below 0 eV, three truncated decimals and no
+// unit, e.g. "2,898".
 std::string PhotonEnergyText(double photonEnergy);
 
 // The voltmeter: a "-" below 0 V, two decimals rounded half to even, and

@@ -39,9 +39,19 @@ void PrintTo(const PhotonCase& c, std::ostream* os) {
 // The double of 300 THz lies just below 1.242 eV: extended precision keeps
 // the third decimal at 1, where a product rounded to double reads 2.
 const PhotonCase kPhotonCases[] = {
-    {"f300", 300, "1,241"},   {"f500", 500, "2,069"},   {"f700", 700, "2,898"},
-    {"f1000", 1000, "4,139"}, {"f2000", 2000, "8,279"}, {"f10_leading_zero", 10, "0,041"},
+    {"f300", 300, "1,241"},
+    {"f500", 500, "2,069"},
+    {"f700", 700, "2,898"},
+    {"f1000", 1000, "4,139"},
+    {"f2000", 2000, "8,279"},
+    {"f10_leading_zero", 10, "0,041"},
     {"f0", 0, "0,000"},
+    // Typed negative frequencies, before the field holds them to its range:
+    // the sign stays above -1 eV too.
+    {"f_minus_5_keeps_sign", -5, "-0,020"},
+    {"f_minus_241_keeps_sign", -241, "-0,997"},
+    {"f_minus_242", -242, "-1,001"},
+    {"f_int32_min", std::numeric_limits<std::int32_t>::min(), "-8890582,302"},
 };
 
 class PhotonEnergyBox : public testing::TestWithParam<PhotonCase> {};
