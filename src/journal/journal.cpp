@@ -1,0 +1,195 @@
+// The journal's edits, their undo and redo, and the series counter, all
+// applied through events.
+#include "journal/journal.h"
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <utility>
+
+namespace journal {
+namespace {
+
+template <typename... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <typename... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+bool byNumber(const Point& a, const Point& b) {
+  return a.number < b.number;
+}
+
+// The point numbered `number` in points ordered by number, or their end.
+std::vector<Point>::const_iterator findNumber(const std::vector<Point>& points,
+                                              std::int64_t number) {
+  const auto it = std::lower_bound(points.begin(), points.end(), number,
+                                   [](const Point& p, std::int64_t n) { return p.number < n; });
+  return it != points.end() && it->number == number ? it : points.end();
+}
+
+bool hasNumber(const std::vector<Point>& points, std::int64_t number) {
+  return findNumber(points, number) != points.end();
+}
+
+}  // namespace
+
+const Point& Journal::record(std::string time, const model::BenchSettings& settings,
+                             const model::BenchReadings& readings) {
+  if (!IsJournalTime(time)) {
+    throw std::invalid_argument("journal: not a local time with offset: " + time);
+  }
+  apply(Recorded{Point{lastNumber_ + 1, series_, std::move(time), settings, readings}});
+  return points_.back();
+}
+
+bool Journal::remove(std::vector<std::int64_t> numbers) {
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  std::erase_if(numbers, [this](std::int64_t n) { return !hasNumber(points_, n); });
+  return !numbers.empty() && apply(Deleted{std::move(numbers)}).empty();
+}
+
+bool Journal::clear() {
+  return !points_.empty() && apply(Cleared{}).empty();
+}
+
+bool Journal::undo() {
+  return canUndo() && apply(Undone{}).empty();
+}
+
+bool Journal::redo() {
+  return canRedo() && apply(Redone{}).empty();
+}
+
+void Journal::startSeries() {
+  apply(SeriesStarted{nextSeries()});
+}
+
+void Journal::continueRun(std::string programVersion, std::uint64_t seed) {
+  apply(RunContinued{std::move(programVersion), seed, nextSeries()});
+}
+
+std::string Journal::apply(Event event) {
+  std::string reason =
+      std::visit(Overloaded{
+                     [this](const Recorded& e) { return applyRecorded(e); },
+                     [this](const Deleted& e) { return applyDeleted(e); },
+                     [this](const Cleared&) { return applyCleared(); },
+                     [this](const Undone&) { return applyUndone(); },
+                     [this](const Redone&) { return applyRedone(); },
+                     [this](const SeriesStarted& e) { return applySeries(e.series); },
+                     [this](const RunContinued& e) { return applySeries(e.series); },
+                 },
+                 event);
+  if (reason.empty()) {
+    events_.push_back(std::move(event));
+  }
+  return reason;
+}
+
+std::string Journal::applyRecorded(const Recorded& e) {
+  const Point& p = e.point;
+  if (p.number <= lastNumber_) {
+    return "номер " + std::to_string(p.number) + " уже был записан (последний номер " +
+           std::to_string(lastNumber_) + ")";
+  }
+  if (p.series < 1) {
+    return "серия " + std::to_string(p.series) + " меньше 1";
+  }
+  if (!IsJournalTime(p.time)) {
+    return "время «" + p.time + "» не в виде 2026-12-22T10:15:03+03:00";
+  }
+  lastNumber_ = p.number;
+  if (p.series >= series_) {
+    series_ = p.series;
+    seriesUsed_ = true;
+  }
+  edit(Edit{true, {p}});
+  return {};
+}
+
+std::string Journal::applyDeleted(const Deleted& e) {
+  if (e.numbers.empty() || std::adjacent_find(e.numbers.begin(), e.numbers.end(),
+                                              std::greater_equal<>()) != e.numbers.end()) {
+    return "номера удаляемых точек не идут по возрастанию";
+  }
+  Edit removed{false, {}};
+  for (std::int64_t n : e.numbers) {
+    const auto it = findNumber(points_, n);
+    if (it == points_.end()) {
+      return "точки № " + std::to_string(n) + " нет в журнале";
+    }
+    removed.points.push_back(*it);
+  }
+  edit(std::move(removed));
+  return {};
+}
+
+std::string Journal::applyCleared() {
+  if (points_.empty()) {
+    return "журнал уже пуст";
+  }
+  edit(Edit{false, points_});
+  return {};
+}
+
+std::string Journal::applyUndone() {
+  if (undo_.empty()) {
+    return "нечего отменять";
+  }
+  Edit e = std::move(undo_.back());
+  undo_.pop_back();
+  e.adds ? take(e.points) : put(e.points);
+  redo_.push_back(std::move(e));
+  return {};
+}
+
+std::string Journal::applyRedone() {
+  if (redo_.empty()) {
+    return "нечего возвращать";
+  }
+  Edit e = std::move(redo_.back());
+  redo_.pop_back();
+  e.adds ? put(e.points) : take(e.points);
+  undo_.push_back(std::move(e));
+  return {};
+}
+
+std::string Journal::applySeries(std::int32_t series) {
+  if (series < series_) {
+    return "серия " + std::to_string(series) + " меньше текущей " + std::to_string(series_);
+  }
+  series_ = series;
+  seriesUsed_ = false;
+  return {};
+}
+
+void Journal::edit(Edit e) {
+  e.adds ? put(e.points) : take(e.points);
+  undo_.push_back(std::move(e));
+  redo_.clear();
+}
+
+void Journal::put(const std::vector<Point>& points) {
+  const auto middle = static_cast<std::ptrdiff_t>(points_.size());
+  points_.insert(points_.end(), points.begin(), points.end());
+  if (middle > 0 && !points.empty() && points.front().number < points_[middle - 1].number) {
+    std::inplace_merge(points_.begin(), points_.begin() + middle, points_.end(), byNumber);
+  }
+}
+
+void Journal::take(const std::vector<Point>& points) {
+  std::erase_if(points_, [&points](const Point& p) { return hasNumber(points, p.number); });
+}
+
+Journal JournalFromPoints(const std::vector<Point>& points) {
+  Journal journal;
+  for (const Point& p : points) {
+    journal.apply(Recorded{p});
+  }
+  return journal;
+}
+
+}  // namespace journal

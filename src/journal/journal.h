@@ -1,0 +1,95 @@
+// The measurement journal: the recorded points in order, their series, and
+// the undo and redo of every record, delete and clear, kept as a list of
+// events that its file replays.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "journal/journal_events.h"
+#include "journal/journal_point.h"
+#include "model/bench_readings.h"
+
+namespace journal {
+
+// Every change goes through one event that `events()` then holds, so the
+// window writes exactly what changed and a file replays to the same journal.
+//
+// Series: the shell calls `startSeries()` at every change of the work
+// function through the dialog. A series start is no edit of the points: it is
+// not undone, does not clear the redo list, and a series that has no record
+// yet (not even an undone one) goes on, so no series number is left empty.
+class Journal {
+ public:
+  // The points, in increasing number (the order of recording).
+  const std::vector<Point>& points() const { return points_; }
+  // Every event applied, in order.
+  const std::vector<Event>& events() const { return events_; }
+  // The series the next record goes into.
+  std::int32_t series() const { return series_; }
+  bool canUndo() const { return !undo_.empty(); }
+  bool canRedo() const { return !redo_.empty(); }
+
+  // Records a point of the current series, numbered after every number used
+  // so far, and returns it. `time` must pass IsJournalTime (otherwise
+  // std::invalid_argument, and nothing changes).
+  const Point& record(std::string time, const model::BenchSettings& settings,
+                      const model::BenchReadings& readings);
+  // Deletes the points with these numbers, in any order; numbers that no
+  // point has are ignored. False, and no event, when none is left to delete.
+  bool remove(std::vector<std::int64_t> numbers);
+  // Deletes every point; false, and no event, when there is none.
+  bool clear();
+  // Undoes the latest record, delete or clear not yet undone; false when none.
+  bool undo();
+  // Redoes the latest undo; false when none (a record, delete or clear after
+  // an undo drops what could be redone).
+  bool redo();
+  // The work function changed: later records go into a new series.
+  void startSeries();
+  // Another run goes on with this journal, with a work function of its own:
+  // later records go into a new series. `programVersion` and `seed` name it.
+  void continueRun(std::string programVersion, std::uint64_t seed);
+
+  // Applies one event as read from a file. Returns an empty text when it was
+  // applied, otherwise (Russian) why it cannot be and was skipped, e.g. an
+  // undo with nothing to undo, or a record of a number already used.
+  std::string apply(Event event);
+
+  friend bool operator==(const Journal&, const Journal&) = default;
+
+ private:
+  // One undoable edit: the points it added or the points it removed.
+  struct Edit {
+    bool adds = true;
+    std::vector<Point> points;  // in increasing number
+    friend bool operator==(const Edit&, const Edit&) = default;
+  };
+
+  std::string applyRecorded(const Recorded& e);
+  std::string applyDeleted(const Deleted& e);
+  std::string applyCleared();
+  std::string applyUndone();
+  std::string applyRedone();
+  std::string applySeries(std::int32_t series);
+  std::int32_t nextSeries() const { return seriesUsed_ ? series_ + 1 : series_; }
+  void edit(Edit e);
+  void put(const std::vector<Point>& points);
+  void take(const std::vector<Point>& points);
+
+  std::vector<Point> points_;
+  std::vector<Event> events_;
+  std::vector<Edit> undo_;
+  std::vector<Edit> redo_;
+  std::int64_t lastNumber_ = 0;  // the highest number ever recorded
+  std::int32_t series_ = 1;
+  bool seriesUsed_ = false;  // a point was recorded into series_
+};
+
+// A journal of these points as if they had been recorded in increasing
+// number (points of an imported table). Points whose number is not above
+// every earlier one are left out.
+Journal JournalFromPoints(const std::vector<Point>& points);
+
+}  // namespace journal

@@ -1,0 +1,59 @@
+// The events of a measurement journal: everything that changes it, in the
+// order it happened, as its file keeps them one per line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "journal/journal_point.h"
+
+namespace journal {
+
+// A point was recorded.
+struct Recorded {
+  Point point;
+  friend bool operator==(const Recorded&, const Recorded&) = default;
+};
+
+// The points with these numbers, in increasing order, were deleted.
+struct Deleted {
+  std::vector<std::int64_t> numbers;
+  friend bool operator==(const Deleted&, const Deleted&) = default;
+};
+
+// Every point was deleted.
+struct Cleared {
+  friend bool operator==(const Cleared&, const Cleared&) = default;
+};
+
+// The latest record, delete or clear not yet undone was undone.
+struct Undone {
+  friend bool operator==(const Undone&, const Undone&) = default;
+};
+
+// The latest undo was redone.
+struct Redone {
+  friend bool operator==(const Redone&, const Redone&) = default;
+};
+
+// The work function was changed through the dialog; later records go into
+// `series`.
+struct SeriesStarted {
+  std::int32_t series = 1;
+  friend bool operator==(const SeriesStarted&, const SeriesStarted&) = default;
+};
+
+// Another run of the program went on with this journal; its work function is
+// its own, so its records go into `series`.
+struct RunContinued {
+  std::string programVersion;
+  std::uint64_t seed = 0;
+  std::int32_t series = 1;
+  friend bool operator==(const RunContinued&, const RunContinued&) = default;
+};
+
+using Event = std::variant<Recorded, Deleted, Cleared, Undone, Redone, SeriesStarted, RunContinued>;
+
+}  // namespace journal

@@ -1,0 +1,46 @@
+// Points for the journal's tests: from the bench's own readings, or from
+// the meters' texts alone.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "journal/journal_point.h"
+#include "model/bench_readings.h"
+
+namespace journal_test {
+
+inline constexpr const char* kTime = "2026-12-22T10:15:03+03:00";
+
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+// The settings of a light-on bench.
+inline model::BenchSettings settingsOf(std::int32_t intensity, std::int32_t frequency,
+                                       std::int32_t position, bool lightOn = true) {
+  return model::BenchSettings{intensity, frequency, position, lightOn};
+}
+
+// A point of the bench at these settings with the work function `w` (eV).
+inline journal::Point benchPoint(std::int64_t number, std::int32_t series,
+                                 const model::BenchSettings& s, double w) {
+  return journal::Point{number, series, kTime, s, model::ReadingsFor(s, w)};
+}
+
+// A point that shows "<volts> вольт" and "<microamps>  мкА".
+inline journal::Point shownPoint(std::int64_t number, const char* volts, const char* microamps,
+                                 std::int32_t series = 1, std::int32_t intensity = 100,
+                                 std::int32_t frequency = 1000) {
+  journal::Point p{number, series, kTime, settingsOf(intensity, frequency, 0), {}};
+  p.readings.photonEnergyText = "4,139";
+  p.readings.voltmeterText = std::string(volts) + " вольт";
+  p.readings.microammeterText = std::string(microamps) + "  мкА";
+  return p;
+}
+
+}  // namespace journal_test
