@@ -1,0 +1,149 @@
+// Grouping the points by series, intensity and frequency, and the rules for
+// saturation, stopping voltage, speed and threshold, on the shown readings.
+#include "journal/curve_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "journal/meter_style.h"
+
+namespace journal {
+namespace {
+
+constexpr long double kHundredthsPerVolt = 100.0L;
+
+struct Entry {
+  GroupKey key;
+  GroupPoint point;
+};
+
+// The light-on points whose meters' texts read as numbers, in group order.
+std::vector<Entry> entriesOf(const std::vector<Point>& points) {
+  std::vector<Entry> entries;
+  entries.reserve(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Point& p = points[i];
+    const auto volts = VoltmeterHundredths(p.readings.voltmeterText);
+    const auto amps = MicroammeterThousandths(p.readings.microammeterText);
+    if (p.settings.lightOn && volts && amps) {
+      entries.push_back({{p.series, p.settings.intensity, p.settings.frequency},
+                         {i, *volts, *amps, p.settings.sliderPosition == kRightEndPosition}});
+    }
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    return std::tie(a.key, a.point.hundredths, a.point.index) <
+           std::tie(b.key, b.point.hundredths, b.point.index);
+  });
+  return entries;
+}
+
+void summarise(CurveGroup& g, const std::vector<Point>& points) {
+  g.photonEnergyText = points[g.points.front().index].readings.photonEnergyText;
+  g.saturationThousandths = g.points.front().thousandths;
+  g.saturationHundredths = g.points.front().hundredths;
+  for (const GroupPoint& gp : g.points) {
+    if (gp.thousandths > g.saturationThousandths) {
+      g.saturationThousandths = gp.thousandths;
+      g.saturationHundredths = gp.hundredths;
+    }
+    if (gp.atRightEnd) {
+      g.rightEndCurrent = g.rightEndCurrent || gp.thousandths != 0;
+      g.rightEndZero = g.rightEndZero || gp.thousandths == 0;
+    }
+  }
+  g.stopping = StoppingVoltageOf(g.points);
+  g.speed = SpeedOf(g.stopping);
+}
+
+StoppingVoltage unknownStopping(std::string_view reason) {
+  StoppingVoltage s;
+  s.text = "—";
+  s.reason = reason;
+  return s;
+}
+
+}  // namespace
+
+Analysis Analyse(const std::vector<Point>& points) {
+  const std::vector<Entry> entries = entriesOf(points);
+  Analysis analysis;
+  std::size_t latestIndex = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i == 0 || entries[i].key != entries[i - 1].key) {
+      analysis.groups.push_back(CurveGroup{entries[i].key, {}, {}, 0, 0, false, false, {}, {}});
+    }
+    analysis.groups.back().points.push_back(entries[i].point);
+    if (!analysis.latest || entries[i].point.index > latestIndex) {
+      latestIndex = entries[i].point.index;
+      analysis.latest = analysis.groups.size() - 1;
+    }
+  }
+  for (CurveGroup& g : analysis.groups) {
+    summarise(g, points);
+  }
+  return analysis;
+}
+
+StoppingVoltage StoppingVoltageOf(const std::vector<GroupPoint>& points) {
+  const auto first = std::find_if(points.begin(), points.end(),
+                                  [](const GroupPoint& p) { return p.thousandths != 0; });
+  if (first == points.end()) {
+    return unknownStopping(kNoCurrentReason);
+  }
+  // Every point before the first current shows none; the highest of them
+  // strictly below its voltage is Uz.
+  auto zero = first;
+  while (zero != points.begin() && zero->hundredths >= first->hundredths) {
+    --zero;
+  }
+  if (zero->hundredths >= first->hundredths) {
+    return unknownStopping(kNoZeroBelowReason);
+  }
+  StoppingVoltage s;
+  s.known = true;
+  s.hundredths = -zero->hundredths;
+  s.lowerHundredths = -first->hundredths;
+  s.lowerVolts = static_cast<double>(-first->hundredths / kHundredthsPerVolt);
+  s.upperVolts = static_cast<double>(-zero->hundredths / kHundredthsPerVolt);
+  s.text = FixedText(s.hundredths, 2);
+  return s;
+}
+
+double MaximalSpeed(std::int64_t hundredths) {
+  const long double volts = static_cast<long double>(hundredths) / kHundredthsPerVolt;
+  return static_cast<double>(std::sqrt(2.0L * kElementaryCharge * volts / kElectronMass));
+}
+
+ElectronSpeed SpeedOf(const StoppingVoltage& stopping) {
+  if (!stopping.known || stopping.hundredths < 0) {
+    return ElectronSpeed{false, 0.0, "—"};
+  }
+  const double v = MaximalSpeed(stopping.hundredths);
+  return ElectronSpeed{true, v, SpeedText(v)};
+}
+
+Threshold ThresholdOf(const Analysis& analysis, std::int32_t series, std::int32_t intensity) {
+  Threshold t;
+  bool zeroBelow = false;
+  for (const CurveGroup& g : analysis.groups) {
+    if (g.key.series != series || g.key.intensity != intensity) {
+      continue;
+    }
+    if (g.rightEndCurrent) {
+      t.known = zeroBelow;
+      t.frequency = g.key.frequency;
+      t.photonEnergyText = g.photonEnergyText;
+      t.reason = zeroBelow ? "" : std::string(kNoThresholdZeroReason);
+      return t;
+    }
+    if (g.rightEndZero) {
+      zeroBelow = true;
+      t.zeroFrequency = g.key.frequency;
+    }
+  }
+  t.reason = kNoThresholdCurrentReason;
+  return t;
+}
+
+}  // namespace journal

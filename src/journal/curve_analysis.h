@@ -1,0 +1,119 @@
+// The analysis of the journal's points as the meters showed them: the
+// current-voltage groups, each group's saturation current and voltage, its
+// stopping voltage with the interval it lies in, the electron's maximal
+// speed, and the threshold frequency of a series and intensity.
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "journal/journal_point.h"
+
+namespace journal {
+
+// The slider position at the rheostat's right end, where the anode is at
+// +5 V and the current saturated.
+inline constexpr std::int32_t kRightEndPosition = 1040;
+
+// The elementary charge (C) and the electron's mass (kg), SI values.
+inline constexpr long double kElementaryCharge = 1.602176634e-19L;
+inline constexpr long double kElectronMass = 9.1093837015e-31L;
+
+// The points of one series with the same intensity and frequency.
+struct GroupKey {
+  std::int32_t series = 1;
+  std::int32_t intensity = 0;  // mW/m^2
+  std::int32_t frequency = 0;  // THz
+  friend auto operator<=>(const GroupKey&, const GroupKey&) = default;
+};
+
+// A point of a group with its readings as shown.
+struct GroupPoint {
+  std::size_t index = 0;         // into the analysed points
+  std::int64_t hundredths = 0;   // voltmeter, hundredths of a volt
+  std::int64_t thousandths = 0;  // microammeter, thousandths of a microampere
+  bool atRightEnd = false;       // the slider at kRightEndPosition
+};
+
+// The stopping voltage U0 of a group. With U1 the lowest voltage with a
+// non-zero current and Uz the highest voltage below U1 with zero current,
+// U0 = -Uz and lies in (-U1, -Uz]; unknown when either is missing.
+struct StoppingVoltage {
+  bool known = false;
+  std::int64_t hundredths = 0;       // U0 = -Uz, hundredths of a volt
+  std::int64_t lowerHundredths = 0;  // -U1, hundredths of a volt
+  double lowerVolts = 0.0;           // -U1, V, exclusive
+  double upperVolts = 0.0;           // -Uz = U0, V, inclusive
+  std::string text;                  // "2,14", or "—" when unknown
+  std::string reason;                // why it is unknown (Russian), empty when known
+};
+
+// The electron's maximal speed from the stopping voltage, v = sqrt(2eU0/m).
+struct ElectronSpeed {
+  bool known = false;
+  double metresPerSecond = 0.0;
+  std::string text;  // "8,68·10⁵ м/с", or "—" when unknown
+};
+
+// One current-voltage group and what follows from it.
+struct CurveGroup {
+  GroupKey key;
+  std::vector<GroupPoint> points;          // by shown voltage, then by number
+  std::string photonEnergyText;            // the photon-energy box, e.g. "4,139"
+  std::int64_t saturationThousandths = 0;  // the largest current shown
+  std::int64_t saturationHundredths = 0;   // the lowest voltage showing it
+  bool rightEndCurrent = false;            // a point at the right end shows a current
+  bool rightEndZero = false;               // a point at the right end shows none
+  StoppingVoltage stopping;
+  ElectronSpeed speed;
+};
+
+// Every group of a list of points, ordered by series, intensity, frequency.
+// Only points with the light on and both meters' texts readable join a group:
+// with the light off a zero current says nothing of the stopping voltage.
+struct Analysis {
+  std::vector<CurveGroup> groups;
+  std::optional<std::size_t> latest;  // the group of the highest-numbered point
+};
+
+Analysis Analyse(const std::vector<Point>& points);
+
+// The stopping voltage of a group's points, ordered by shown voltage.
+StoppingVoltage StoppingVoltageOf(const std::vector<GroupPoint>& points);
+
+// The maximal speed for a stopping voltage of `hundredths` of a volt, m/s.
+double MaximalSpeed(std::int64_t hundredths);
+
+// The speed for a stopping voltage: unknown when it is, or when it is below 0.
+ElectronSpeed SpeedOf(const StoppingVoltage& stopping);
+
+// The threshold of a series at one intensity, from its points at the right
+// end: the lowest frequency with a current there, when a lower frequency with
+// no current there was recorded.
+struct Threshold {
+  bool known = false;
+  std::int32_t frequency = 0;      // THz, the lowest with a current (0 when none)
+  std::int32_t zeroFrequency = 0;  // THz, the highest below it with none
+  std::string photonEnergyText;    // at `frequency`
+  std::string reason;              // why it is unknown (Russian), empty when known
+};
+
+Threshold ThresholdOf(const Analysis& analysis, std::int32_t series, std::int32_t intensity);
+
+// The tooltips of an unknown stopping voltage or threshold.
+inline constexpr std::string_view kNoCurrentReason =
+    "Ни в одной точке этой группы нет тока, задерживающее напряжение не определить.";
+inline constexpr std::string_view kNoZeroBelowReason =
+    "Нет точки с нулевым током при напряжении ниже первой точки с током: запишите точку "
+    "левее.";
+inline constexpr std::string_view kNoThresholdCurrentReason =
+    "При положении движка 1040 и этой интенсивности нет ни одной точки с током.";
+inline constexpr std::string_view kNoThresholdZeroReason =
+    "При положении движка 1040 нет точки без тока на частоте ниже первой частоты с током.";
+
+}  // namespace journal
