@@ -1,0 +1,40 @@
+// The text of a CSV table as RFC 4180 has it, with ";" between fields (the
+// separator a spreadsheet on a Russian desktop expects): writing a row and
+// reading records back, with the line each began on.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace journal {
+
+// One row: the fields joined by ";", each quoted when it holds ";", a double
+// quote, CR or LF (quotes inside doubled), ended by CR LF.
+std::string CsvRow(const std::vector<std::string>& fields);
+
+// Reads the records of a CSV text one after another.
+class CsvReader {
+ public:
+  explicit CsvReader(std::string_view text) : text_(text) {}
+
+  // The next record's fields into `fields`, and the line it began on into
+  // `line` (from 1). False at the end of the text, or on a broken quote, when
+  // error() says what and where (Russian).
+  bool next(std::vector<std::string>& fields, std::size_t& line);
+
+  const std::string& error() const { return error_; }
+
+ private:
+  bool quotedField(std::string& field);
+  bool plainField(std::string& field);
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+  std::size_t line_ = 1;
+  std::string error_;
+};
+
+}  // namespace journal

@@ -1,0 +1,224 @@
+// The columns of the points' CSV table, and the checks of every field when a
+// table is read back, all before any point is taken.
+#include "journal/points_csv.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "journal/csv_text.h"
+#include "journal/meter_style.h"
+
+namespace journal {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLightOn = "включено";
+constexpr std::string_view kLightOff = "выключено";
+constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+
+// A field that is not what its column holds.
+struct CellError {
+  std::size_t column;
+  std::string what;
+};
+
+std::string quoted(std::string_view text) {
+  return "«" + std::string(text) + "»";
+}
+
+std::int64_t integerCell(const std::vector<std::string>& f, std::size_t column, std::int64_t min,
+                         std::int64_t max) {
+  const std::string& text = f[column];
+  std::int64_t n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+    throw CellError{column, quoted(text) + " не целое число"};
+  }
+  if (n < min || n > max) {
+    throw CellError{
+        column, quoted(text) + " вне пределов " + std::to_string(min) + "…" + std::to_string(max)};
+  }
+  return n;
+}
+
+std::int32_t int32Cell(const std::vector<std::string>& f, std::size_t column,
+                       std::int64_t min = kInt32Min) {
+  return static_cast<std::int32_t>(integerCell(f, column, min, kInt32Max));
+}
+
+const std::string& fixedCell(const std::vector<std::string>& f, std::size_t column, int decimals) {
+  if (!ParseFixed(f[column], decimals)) {
+    throw CellError{column, quoted(f[column]) + " не число с " + std::to_string(decimals) +
+                                " знаками после запятой"};
+  }
+  return f[column];
+}
+
+double exactCell(const std::vector<std::string>& f, std::size_t column) {
+  const auto value = ParseExact(f[column]);
+  if (!value) {
+    throw CellError{column, quoted(f[column]) + " не число"};
+  }
+  return *value;
+}
+
+Point rowPoint(const std::vector<std::string>& f) {
+  Point p;
+  p.number = integerCell(f, 0, 1, kInt64Max);
+  p.series = int32Cell(f, 1, 1);
+  p.time = f[2];
+  if (!IsJournalTime(p.time)) {
+    throw CellError{2, quoted(p.time) + " не время вида 2026-12-22T10:15:03+03:00"};
+  }
+  p.settings.intensity = int32Cell(f, 3);
+  p.settings.frequency = int32Cell(f, 4);
+  p.settings.sliderPosition = int32Cell(f, 5);
+  if (f[6] != kLightOn && f[6] != kLightOff) {
+    throw CellError{6, quoted(f[6]) + " не «включено» и не «выключено»"};
+  }
+  p.settings.lightOn = f[6] == kLightOn;
+  p.readings.photonEnergyText = fixedCell(f, 7, 3);
+  p.readings.voltmeterText = fixedCell(f, 8, 2) + std::string(kVoltmeterUnit);
+  p.readings.microammeterText = fixedCell(f, 9, 3) + std::string(kMicroammeterUnit);
+  p.readings.photonEnergy = exactCell(f, 10);
+  p.readings.voltage = exactCell(f, 11);
+  p.readings.photocurrent = exactCell(f, 12);
+  return p;
+}
+
+std::vector<std::string> pointFields(const Point& p) {
+  return {std::to_string(p.number),
+          std::to_string(p.series),
+          p.time,
+          std::to_string(p.settings.intensity),
+          std::to_string(p.settings.frequency),
+          std::to_string(p.settings.sliderPosition),
+          std::string(p.settings.lightOn ? kLightOn : kLightOff),
+          p.readings.photonEnergyText,
+          std::string(WithoutUnit(p.readings.voltmeterText, kVoltmeterUnit)),
+          std::string(WithoutUnit(p.readings.microammeterText, kMicroammeterUnit)),
+          ExactText(p.readings.photonEnergy),
+          ExactText(p.readings.voltage),
+          ExactText(p.readings.photocurrent)};
+}
+
+std::string headerError(const std::vector<std::string>& fields) {
+  const std::vector<std::string>& columns = PointsCsvColumns();
+  if (fields.size() != columns.size()) {
+    return "строка 1: в строке заголовков " + std::to_string(fields.size()) + " столбцов вместо " +
+           std::to_string(columns.size());
+  }
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (fields[i] != columns[i]) {
+      return "строка 1: столбец " + std::to_string(i + 1) + " называется " + quoted(fields[i]) +
+             " вместо " + quoted(columns[i]);
+    }
+  }
+  return {};
+}
+
+PointsCsvRead failure(std::string error) {
+  PointsCsvRead result;
+  result.error = std::move(error);
+  return result;
+}
+
+std::string lineLabel(std::size_t line) {
+  return "строка " + std::to_string(line);
+}
+
+// Sorts the points by number; an error names a number given twice.
+std::string sortByNumber(std::vector<std::pair<Point, std::size_t>>& rows) {
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a.first.number < b.first.number; });
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    if (rows[i].first.number == rows[i - 1].first.number) {
+      const auto [first, second] = std::minmax(rows[i - 1].second, rows[i].second);
+      return lineLabel(second) + ": № " + std::to_string(rows[i].first.number) +
+             " уже есть в строке " + std::to_string(first);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+const std::vector<std::string>& PointsCsvColumns() {
+  static const std::vector<std::string> kColumns = {
+      "№",
+      "Серия",
+      "Время",
+      "Интенсивность, мВт/м²",
+      "Частота, ТГц",
+      "Положение движка",
+      "Свет",
+      "Энергия фотона, эВ",
+      "Напряжение, В",
+      "Фототок, мкА",
+      "Энергия фотона точно, эВ",
+      "Напряжение точно, В",
+      "Фототок точно, мкА",
+  };
+  return kColumns;
+}
+
+std::string PointsCsv(const std::vector<Point>& points) {
+  std::string text(kByteOrderMark);
+  text += CsvRow(PointsCsvColumns());
+  for (const Point& p : points) {
+    text += CsvRow(pointFields(p));
+  }
+  return text;
+}
+
+PointsCsvRead ReadPointsCsv(std::string_view text) {
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    text.remove_prefix(kByteOrderMark.size());
+  }
+  CsvReader reader(text);
+  std::vector<std::string> fields;
+  std::size_t line = 1;
+  if (!reader.next(fields, line)) {
+    return failure(reader.error().empty() ? "строка 1: нет строки заголовков" : reader.error());
+  }
+  if (std::string error = headerError(fields); !error.empty()) {
+    return failure(std::move(error));
+  }
+  const std::size_t columns = PointsCsvColumns().size();
+  std::vector<std::pair<Point, std::size_t>> rows;
+  while (reader.next(fields, line)) {
+    if (fields.size() == 1 && fields.front().empty()) {
+      continue;
+    }
+    if (fields.size() != columns) {
+      return failure(lineLabel(line) + ": " + std::to_string(fields.size()) + " полей вместо " +
+                     std::to_string(columns));
+    }
+    try {
+      rows.emplace_back(rowPoint(fields), line);
+    } catch (const CellError& e) {
+      return failure(lineLabel(line) + ", столбец " + quoted(PointsCsvColumns()[e.column]) + ": " +
+                     e.what);
+    }
+  }
+  if (!reader.error().empty()) {
+    return failure(reader.error());
+  }
+  if (std::string error = sortByNumber(rows); !error.empty()) {
+    return failure(std::move(error));
+  }
+  PointsCsvRead result;
+  result.ok = true;
+  for (auto& row : rows) {
+    result.points.push_back(std::move(row.first));
+  }
+  return result;
+}
+
+}  // namespace journal
