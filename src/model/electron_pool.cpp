@@ -56,9 +56,7 @@ ElectronMoves flyElectrons(ElectronPool& pool, double voltage) {
     if (pool.X[slot] == kFreeSlot)
       continue;
     ElectronMove& move = moves.moves[static_cast<std::size_t>(moves.count++)];
-    move.slot = slot;
-    move.row = pool.Row[slot];
-    move.from = pool.X[slot];
+    move = {slot, pool.Row[slot], pool.X[slot], pool.X[slot], false};
 
     const long double t = pool.FlightTime[slot];
     const long double moved =

@@ -75,19 +75,20 @@ void emitElectron(ElectronPool& pool, double& emissionCounter, const EmissionInp
 // `to` (metres from the cathode, in its row), or it left the gap and its slot
 // is free again.
 struct ElectronMove {
-  std::int32_t slot = 0;
-  std::int32_t row = 0;
-  double from = 0.0;
-  double to = 0.0;
-  bool left = false;  // reached the anode or fell back to the cathode
+  std::int32_t slot;
+  std::int32_t row;
+  double from;
+  double to;
+  bool left;  // reached the anode or fell back to the cathode
 
   friend bool operator==(const ElectronMove&, const ElectronMove&) = default;
 };
 
 // The moves of one flight step, one per busy slot in ascending slot order.
-// Fixed storage: a tick allocates nothing.
+// Fixed storage: a tick allocates nothing, and only the first `count` moves
+// are written.
 struct ElectronMoves {
-  std::array<ElectronMove, kElectronSlots> moves{};
+  std::array<ElectronMove, kElectronSlots> moves;
   std::int32_t count = 0;
 
   const ElectronMove* begin() const { return moves.data(); }
