@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-private-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   desktop-file-utils appstream lintian dpkg-dev file man-db

@@ -1,20 +1,22 @@
 // The spin edit's reading of its text, its key filter, its buttons and its hold to the range.
 #include "toolkit/spin_edit.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
+#include "toolkit/accessible_factory.h"
 #include "toolkit/spin_edit_accessible.h"
 
 namespace toolkit {
@@ -65,8 +67,9 @@ SpinEdit::SpinEdit(QWidget* parent)
       editor_(new QLineEdit(this)),
       up_(makeButton(this, Qt::UpArrow)),
       down_(makeButton(this, Qt::DownArrow)) {
-  installSpinEditAccessibility();
+  installAccessibility();
   editor_->setText(QStringLiteral("0"));
+  shownText_ = editor_->text();
   editor_->setTextMargins(0, 0, kButtonWidth, 0);
   editor_->installEventFilter(this);
   setFocusPolicy(editor_->focusPolicy());
@@ -76,12 +79,14 @@ SpinEdit::SpinEdit(QWidget* parent)
 
   // Connected after the initial text is in place, so that building a spin
   // edit fires nothing.
-  connect(editor_, &QLineEdit::textChanged, this, [this] {
-    if (QAccessible::isActive()) {
-      QAccessibleValueChangeEvent event(this, value());
-      QAccessible::updateAccessibility(&event);
-    }
-    emit changed();
+  connect(editor_, &QLineEdit::textChanged, this, &SpinEdit::editorTextChanged);
+  // The line edit is no accessible object of its own: this spin edit tells
+  // the reader of its caret and selection.
+  connect(editor_, &QLineEdit::cursorPositionChanged, this,
+          [this](int /*before*/, int after) { announceSpinEditCaret(this, after); });
+  connect(editor_, &QLineEdit::selectionChanged, this, [this] {
+    if (editor_->hasFocus())
+      announceSpinEditSelection(this);
   });
   // Pressing an arrow puts the focus in this spin edit, as a click on its
   // text would, so a spin edit left by it holds its typed value to its range.
@@ -114,7 +119,7 @@ int SpinEdit::value() const {
 }
 
 void SpinEdit::setValue(int value) {
-  editor_->setText(QString::number(std::clamp(value, minimum_, maximum_)));
+  setText(QString::number(std::clamp(value, minimum_, maximum_)));
 }
 
 QString SpinEdit::text() const {
@@ -122,7 +127,14 @@ QString SpinEdit::text() const {
 }
 
 void SpinEdit::setText(const QString& text) {
+  const QScopedValueRollback<bool> writing(writing_, true);
   editor_->setText(text);
+}
+
+void SpinEdit::editorTextChanged(const QString& text) {
+  const QString before = std::exchange(shownText_, text);
+  announceSpinEditText(this, before, text, writing_);
+  emit changed();
 }
 
 void SpinEdit::step(int delta) {
@@ -152,6 +164,10 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     }
+    case QEvent::FocusIn:
+      // The focus sits in the line edit; the reader is told it is here.
+      announceSpinEditFocus(this);
+      break;
     case QEvent::FocusOut: {
       // Only a move of the focus to another control leaves the spin edit;
       // switching windows or opening a context menu does not.
@@ -173,6 +189,12 @@ bool SpinEdit::filterKey(QKeyEvent* event) {
       return true;
     case Qt::Key_Down:
       step(-1);
+      return true;
+    case Qt::Key_PageUp:
+      step(pageStep_);
+      return true;
+    case Qt::Key_PageDown:
+      step(-pageStep_);
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

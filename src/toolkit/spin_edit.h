@@ -16,21 +16,29 @@ namespace toolkit {
 // to the range until the focus leaves; then an integer outside the range is
 // replaced by the nearer bound, while a text that is no number stays. The
 // buttons (stepping on release, repeating while held) and the Up and Down
-// keys set the value plus or minus 1, held to the range. Typing accepts only
-// digits, signs, the locale's decimal separator and control characters and
-// refuses everything else, Enter included, with a beep; pasted text is not
-// filtered. changed() fires after every change of the text, and never when
-// the text is set to what it already holds.
+// keys set the value plus or minus 1, held to the range; PageUp and PageDown
+// set it plus or minus the page step (10 unless set), held likewise, in one
+// step. Home, End and the other editing keys work as in any line edit.
+// Typing accepts only digits, signs, the locale's decimal separator and
+// control characters and refuses everything else, Enter included, with a
+// beep; pasted text is not filtered. changed() fires after every change of
+// the text, and never when the text is set to what it already holds.
+//
+// To assistive tools it is one spin box (SpinEditAccessible) that tells of
+// its focus, text, caret, selection and value, though the keyboard focus
+// sits in its line edit.
 class SpinEdit : public QWidget {
   Q_OBJECT
   Q_PROPERTY(int value READ value WRITE setValue NOTIFY changed USER true)
   Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
   Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
+  Q_PROPERTY(int pageStep READ pageStep WRITE setPageStep)
 
  public:
   // Auto-repeat of a held button, in milliseconds.
   static constexpr int kRepeatDelayMs = 400;
   static constexpr int kRepeatIntervalMs = 100;
+  static constexpr int kDefaultPageStep = 10;
 
   explicit SpinEdit(QWidget* parent = nullptr);
   ~SpinEdit() override;
@@ -41,6 +49,10 @@ class SpinEdit : public QWidget {
   void setMaximum(int maximum);
   int minimum() const { return minimum_; }
   int maximum() const { return maximum_; }
+
+  // How far PageUp and PageDown step the value.
+  void setPageStep(int pageStep) { pageStep_ = pageStep; }
+  int pageStep() const { return pageStep_; }
 
   // The text read as an integer, or the minimum when it is none.
   int value() const;
@@ -75,12 +87,18 @@ class SpinEdit : public QWidget {
   void refuse();
   void holdTypedValueToRange();
   void layoutButtons();
+  void editorTextChanged(const QString& text);
 
   QLineEdit* editor_;
   QToolButton* up_;
   QToolButton* down_;
   int minimum_ = 0;
   int maximum_ = 99;
+  int pageStep_ = kDefaultPageStep;
+  // The text as it stood before the latest change, for the reader's events.
+  QString shownText_;
+  // Set while the program (not the user's editing) writes the text.
+  bool writing_ = false;
 };
 
 }  // namespace toolkit

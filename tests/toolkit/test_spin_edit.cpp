@@ -3,12 +3,14 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QClipboard>
+#include <QHash>
 #include <QLineEdit>
 #include <QLocale>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "accessibility_recorder.h"
 #include "toolkit/spin_edit.h"
 
 using toolkit::SpinEdit;
@@ -21,8 +23,9 @@ class TestSpinEdit : public QObject {
   QLineEdit* elsewhere = nullptr;  // where the focus goes when it leaves the spin edit
 
   // Runs one step of a script: "type:<latin text>", "char:<one character>",
-  // "key:up|down|enter|return", "up-button", "down-button", "leave",
-  // "paste:<clipboard text>", "set-value:<n>".
+  // "key:up|down|pageup|pagedown|home|end|backspace|enter|return",
+  // "select-all", "up-button", "down-button", "leave", "paste:<clipboard
+  // text>", "set-value:<n>".
   void run(const QString& step) {
     const QString command = step.section(u':', 0, 0);
     const QString argument = step.section(u':', 1);
@@ -32,11 +35,19 @@ class TestSpinEdit : public QObject {
     } else if (command == u"char") {
       QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, argument, Qt::NoModifier);
     } else if (command == u"key") {
-      const Qt::Key key = argument == u"up"      ? Qt::Key_Up
-                          : argument == u"down"  ? Qt::Key_Down
-                          : argument == u"enter" ? Qt::Key_Enter
-                                                 : Qt::Key_Return;
-      QTest::keyClick(editor, key);
+      static const QHash<QString, Qt::Key> keys = {{"up", Qt::Key_Up},
+                                                   {"down", Qt::Key_Down},
+                                                   {"pageup", Qt::Key_PageUp},
+                                                   {"pagedown", Qt::Key_PageDown},
+                                                   {"home", Qt::Key_Home},
+                                                   {"end", Qt::Key_End},
+                                                   {"enter", Qt::Key_Enter},
+                                                   {"return", Qt::Key_Return},
+                                                   {"backspace", Qt::Key_Backspace}};
+      QVERIFY2(keys.contains(argument), qPrintable(step));
+      QTest::keyClick(editor, keys.value(argument));
+    } else if (command == u"select-all") {
+      editor->selectAll();
     } else if (command == u"up-button") {
       QTest::mouseClick(spin->upButton(), Qt::LeftButton);
     } else if (command == u"down-button") {
@@ -124,6 +135,26 @@ class TestSpinEdit : public QObject {
         << 0 << 1040 << "-7" << S{"key:down"} << "0" << 0 << L{0} << 0;
     QTest::newRow("up from a non-number steps from the minimum")
         << 50 << 500 << "-" << S{"up-button"} << "51" << 51 << L{51} << 0;
+    QTest::newRow("page up steps by ten")
+        << 300 << 2000 << "300" << S{"key:pageup"} << "310" << 310 << L{310} << 0;
+    QTest::newRow("page down steps by ten")
+        << 0 << 1040 << "520" << S{"key:pagedown"} << "510" << 510 << L{510} << 0;
+    QTest::newRow("page up near the maximum stops at it")
+        << 50 << 500 << "495" << S{"key:pageup"} << "500" << 500 << L{500} << 0;
+    QTest::newRow("page down near the minimum stops at it")
+        << 0 << 1040 << "4" << S{"key:pagedown"} << "0" << 0 << L{0} << 0;
+    QTest::newRow("page up at the maximum fires nothing")
+        << 300 << 2000 << "2000" << S{"key:pageup"} << "2000" << 2000 << L{} << 0;
+    QTest::newRow("page down at the minimum fires nothing")
+        << 50 << 500 << "50" << S{"key:pagedown"} << "50" << 50 << L{} << 0;
+    QTest::newRow("page up from a typed value above the range lands on the maximum")
+        << 50 << 500 << "5000" << S{"key:pageup"} << "500" << 500 << L{500} << 0;
+    QTest::newRow("page down from a typed value above the range lands below the maximum")
+        << 50 << 500 << "5000" << S{"key:pagedown"} << "500" << 500 << L{500} << 0;
+    QTest::newRow("page up from a non-number steps from the minimum")
+        << 300 << 2000 << "" << S{"key:pageup"} << "310" << 310 << L{310} << 0;
+    QTest::newRow("home and end move the caret only")
+        << 300 << 2000 << "300" << S{"key:home", "key:end"} << "300" << 300 << L{} << 0;
     QTest::newRow("enter changes nothing")
         << 300 << 2000 << "300" << S{"key:enter", "key:return"} << "300" << 300 << L{} << 2;
     QTest::newRow("99999999999 reads the minimum")
@@ -192,13 +223,59 @@ class TestSpinEdit : public QObject {
     QCOMPARE(spin->text(), QStringLiteral("500"));
   }
 
-  void accessibleValue() {
+  // Home and End move the caret and leave the text and the value alone.
+  void homeAndEndMoveTheCaret() {
+    spin->setRange(300, 2000);
+    spin->setText(QStringLiteral("1300"));
+    spin->editor()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(spin->editor(), Qt::Key_Home);
+    QCOMPARE(spin->editor()->cursorPosition(), 0);
+    QTest::keyClick(spin->editor(), Qt::Key_End);
+    QCOMPARE(spin->editor()->cursorPosition(), 4);
+    QCOMPARE(spin->text(), QStringLiteral("1300"));
+  }
+
+  void pageStepIsSettable_data() {
+    QTest::addColumn<int>("pageStep");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("value");
+    QTest::newRow("default page up") << 0 << int(Qt::Key_PageUp) << 610;
+    QTest::newRow("page step 100 up") << 100 << int(Qt::Key_PageUp) << 700;
+    QTest::newRow("page step 100 down") << 100 << int(Qt::Key_PageDown) << 500;
+    QTest::newRow("page step 1 down") << 1 << int(Qt::Key_PageDown) << 599;
+  }
+
+  void pageStepIsSettable() {
+    QFETCH(int, pageStep);
+    QFETCH(int, key);
+    spin->setRange(0, 1040);
+    spin->setValue(600);
+    if (pageStep > 0)
+      spin->setPageStep(pageStep);
+    else
+      QCOMPARE(spin->pageStep(), SpinEdit::kDefaultPageStep);
+    QSignalSpy changed(spin, &SpinEdit::changed);
+    QTest::keyClick(spin->editor(), static_cast<Qt::Key>(key));
+    QTEST(spin->value(), "value");
+    QCOMPARE(changed.count(), 1);
+  }
+
+  // One object is the spin box to a reader: role, name, description, value
+  // and text all on it; its line edit and buttons are no objects of their
+  // own.
+  void accessibleObject() {
     spin->setRange(50, 500);
     spin->setValue(120);
+    spin->setAccessibleName(QStringLiteral("Интенсивность"));
+    spin->setAccessibleDescription(QStringLiteral("мВт/м*м"));
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(spin);
     QVERIFY(face);
     QCOMPARE(face->role(), QAccessible::SpinBox);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Интенсивность"));
+    QCOMPARE(face->text(QAccessible::Description), QStringLiteral("мВт/м*м"));
     QCOMPARE(face->text(QAccessible::Value), QStringLiteral("120"));
+    QCOMPARE(face->childCount(), 0);
+
     QAccessibleValueInterface* value = face->valueInterface();
     QVERIFY(value);
     QCOMPARE(value->currentValue().toInt(), 120);
@@ -206,14 +283,150 @@ class TestSpinEdit : public QObject {
     QCOMPARE(value->maximumValue().toInt(), 500);
     QCOMPARE(value->minimumStepSize().toInt(), 1);
 
+    QAccessibleTextInterface* text = face->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 3);
+    QCOMPARE(text->text(0, 3), QStringLiteral("120"));
+    spin->editor()->setCursorPosition(1);
+    QCOMPARE(text->cursorPosition(), 1);
+    text->setSelection(0, 1, 3);
+    QCOMPARE(spin->editor()->selectedText(), QStringLiteral("20"));
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(QPair(start, end), QPair(1, 3));
+    QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QStringLiteral("120"));
+    const QRect second = text->characterRect(1);
+    QVERIFY(!second.isEmpty());
+    QVERIFY(second.left() > text->characterRect(0).left());
+    QCOMPARE(text->offsetAtPoint(second.center()), 1);
+
+    QAccessibleEditableTextInterface* editable = face->editableTextInterface();
+    QVERIFY(editable);
+    editable->replaceText(0, 1, QStringLiteral("4"));
+    QCOMPARE(spin->value(), 420);
+
+    for (QObject* part :
+         {static_cast<QObject*>(spin->editor()), static_cast<QObject*>(spin->upButton()),
+          static_cast<QObject*>(spin->downButton())}) {
+      QAccessibleInterface* partFace = QAccessible::queryAccessibleInterface(part);
+      QVERIFY(!partFace || !partFace->isValid());
+    }
+  }
+
+  void accessibleActions() {
+    spin->setRange(50, 500);
+    spin->setValue(120);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(spin);
     QSignalSpy changed(spin, &SpinEdit::changed);
-    value->setCurrentValue(9000);
+    face->valueInterface()->setCurrentValue(9000);
     QCOMPARE(spin->text(), QStringLiteral("500"));
     QAccessibleActionInterface* actions = face->actionInterface();
     QVERIFY(actions);
     actions->doAction(QAccessibleActionInterface::decreaseAction());
     QCOMPARE(spin->value(), 499);
-    QCOMPARE(changed.count(), 2);
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(spin->value(), 500);
+    QCOMPARE(changed.count(), 3);
+  }
+
+  // What a reader is told as the value changes: a change by the program (a
+  // step, a hold to the range) as the whole text replaced, an edit as the
+  // piece removed and the piece inserted; then the new value. All of it on
+  // the spin edit, none of it on its parts.
+  void announcements_data() {
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QStringList>("told");  // text and value events, in order
+
+    using S = QStringList;
+    QTest::newRow("up key") << 300 << 2000 << "1300" << S{"key:up"}
+                            << S{"updated 0 '1300' '1301'", "value 1301"};
+    QTest::newRow("down key") << 300 << 2000 << "301" << S{"key:down"}
+                              << S{"updated 0 '301' '300'", "value 300"};
+    QTest::newRow("page up") << 300 << 2000 << "300" << S{"key:pageup"}
+                             << S{"updated 0 '300' '310'", "value 310"};
+    QTest::newRow("page down held to the minimum")
+        << 0 << 1040 << "4" << S{"key:pagedown"} << S{"updated 0 '4' '0'", "value 0"};
+    QTest::newRow("up button") << 50 << 500 << "50" << S{"up-button"}
+                               << S{"updated 0 '50' '51'", "value 51"};
+    QTest::newRow("typing digits") << 300 << 2000 << "" << S{"type:15"}
+                                   << S{"inserted 0 '1'", "value 1", "inserted 1 '5'", "value 15"};
+    QTest::newRow("typing a digit at the end")
+        << 300 << 2000 << "30" << S{"type:0"} << S{"inserted 2 '0'", "value 300"};
+    QTest::newRow("typing over the selection") << 300 << 2000 << "300" << S{"select-all", "type:5"}
+                                               << S{"removed 0 '300'", "inserted 0 '5'", "value 5"};
+    QTest::newRow("backspace") << 0 << 1040 << "301" << S{"key:backspace"}
+                               << S{"removed 2 '1'", "value 30"};
+    QTest::newRow("paste") << 0 << 1040 << "" << S{"paste:12"} << S{"inserted 0 '12'", "value 12"};
+    QTest::newRow("leaving holds to the range")
+        << 50 << 500 << "" << S{"type:5000", "leave"}
+        << S{"inserted 0 '5'",         "value 5",   "inserted 1 '0'", "value 50",
+             "inserted 2 '0'",         "value 500", "inserted 3 '0'", "value 5000",
+             "updated 0 '5000' '500'", "value 500"};
+    QTest::newRow("up at the maximum tells nothing") << 50 << 500 << "500" << S{"key:up"} << S{};
+    QTest::newRow("enter tells nothing") << 50 << 500 << "60" << S{"key:enter"} << S{};
+    QTest::newRow("home tells no text") << 50 << 500 << "60" << S{"key:home"} << S{};
+  }
+
+  void announcements() {
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(QString, initial);
+    QFETCH(QStringList, script);
+    if (!AccessibilityRecorder::available())
+      QSKIP("this platform has no accessibility");
+
+    spin->setRange(minimum, maximum);
+    spin->setText(initial);
+    spin->editor()->setFocus(Qt::OtherFocusReason);
+    spin->editor()->end(false);
+    AccessibilityRecorder recorder;
+    for (const QString& step : script) {
+      run(step);
+      if (QTest::currentTestFailed())
+        return;
+    }
+    const QList<QAccessible::Event> textAndValue = {
+        QAccessible::TextUpdated, QAccessible::TextInserted, QAccessible::TextRemoved,
+        QAccessible::ValueChanged};
+    QTEST(recorder.about(spin, textAndValue), "told");
+    QVERIFY(!recorder.anyAbout(spin->editor()));
+  }
+
+  // The caret and the selection are told on the spin edit too.
+  void caretAndSelectionAnnounced() {
+    if (!AccessibilityRecorder::available())
+      QSKIP("this platform has no accessibility");
+    spin->setRange(300, 2000);
+    spin->setText(QStringLiteral("1300"));
+    spin->editor()->setFocus(Qt::OtherFocusReason);
+    spin->editor()->end(false);
+    AccessibilityRecorder recorder;
+    QTest::keyClick(spin->editor(), Qt::Key_Home);
+    QTest::keyClick(spin->editor(), Qt::Key_Right, Qt::ShiftModifier);
+    const QList<QAccessible::Event> caretAndSelection = {QAccessible::TextCaretMoved,
+                                                         QAccessible::TextSelectionChanged};
+    QCOMPARE(recorder.about(spin, caretAndSelection),
+             QStringList({"caret 0", "selection 0-1", "caret 1"}));
+  }
+
+  // Tabbing into the spin edit puts the reader's focus on it, though the
+  // keyboard focus sits in its line edit.
+  void focusAnnounced() {
+    if (!AccessibilityRecorder::available())
+      QSKIP("this platform has no accessibility");
+    elsewhere->setFocus(Qt::TabFocusReason);
+    AccessibilityRecorder recorder;
+    QTest::keyClick(elsewhere, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(spin->editor()->hasFocus());
+    QCOMPARE(recorder.about(spin, {QAccessible::Focus}), QStringList{"focus"});
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(spin);
+    QVERIFY(face->state().focused);
+    QVERIFY(face->state().focusable);
   }
 };
 

@@ -1,0 +1,59 @@
+// Chooses our accessible interface for a spin edit, a part of one, or a plain top-level window.
+#include "toolkit/accessible_factory.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+#include "toolkit/spin_edit.h"
+#include "toolkit/spin_edit_accessible.h"
+#include "toolkit/window_accessible.h"
+
+namespace toolkit {
+
+namespace {
+
+// Whether `widget`'s nearest class of Qt's own is QWidget itself: a window
+// class of ours (or a bare QWidget) for which Qt has no interface but the
+// generic one.
+bool isPlainWidget(const QWidget* widget) {
+  for (const QMetaObject* mo = widget->metaObject(); mo; mo = mo->superClass()) {
+    if (mo == &QWidget::staticMetaObject)
+      return true;
+    if (mo->className()[0] == 'Q')
+      return false;
+  }
+  return false;
+}
+
+QAccessibleInterface* factory(const QString& className, QObject* object) {
+  if (!object || !object->isWidgetType())
+    return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  // Only the most derived class decides, so that Qt's factory, asked about
+  // the base classes, never answers first.
+  if (className != QLatin1String(object->metaObject()->className()))
+    return nullptr;
+
+  if (auto* spinEdit = qobject_cast<SpinEdit*>(object))
+    return new SpinEditAccessible(spinEdit);
+  if (qobject_cast<SpinEdit*>(object->parent()))
+    return new SpinEditPartAccessible(widget);
+  if (widget->isWindow() && isPlainWidget(widget)) {
+    const QAccessible::Role role = windowRoleFor(widget->windowType());
+    if (role != QAccessible::NoRole)
+      return new WindowAccessible(widget, role);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void installAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&factory);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace toolkit
