@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   desktop-file-utils appstream lintian dpkg-dev file man-db
+  orca at-spi2-core dbus-daemon xvfb openbox xdotool imagemagick
   "$@"
 )
 
