@@ -1,9 +1,12 @@
-// Chooses our accessible interface for a spin edit, a part of one, or a plain top-level window.
+// Chooses our accessible interface for a spin edit, a part of one, the focus frame, or a plain
+// top-level window.
 #include "toolkit/accessible_factory.h"
 
 #include <QAccessible>
 #include <QWidget>
 
+#include "toolkit/focus_frame.h"
+#include "toolkit/hidden_accessible.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/spin_edit_accessible.h"
 #include "toolkit/window_accessible.h"
@@ -36,8 +39,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
 
   if (auto* spinEdit = qobject_cast<SpinEdit*>(object))
     return new SpinEditAccessible(spinEdit);
-  if (qobject_cast<SpinEdit*>(object->parent()))
-    return new SpinEditPartAccessible(widget);
+  if (qobject_cast<SpinEdit*>(object->parent()) || qobject_cast<FocusFrame*>(object))
+    return new HiddenAccessible(widget);
   if (widget->isWindow() && isPlainWidget(widget)) {
     const QAccessible::Role role = windowRoleFor(widget->windowType());
     if (role != QAccessible::NoRole)
@@ -48,7 +51,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
 
 }  // namespace
 
-void installAccessibility() {
+void installAccessibleFactory() {
   static const bool installed = [] {
     QAccessible::installFactory(&factory);
     return true;

@@ -16,7 +16,7 @@
 #include <optional>
 #include <utility>
 
-#include "toolkit/accessible_factory.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/spin_edit_accessible.h"
 
 namespace toolkit {

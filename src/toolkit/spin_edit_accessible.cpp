@@ -217,12 +217,6 @@ void SpinEditAccessible::replaceText(int startOffset, int endOffset, const QStri
   spinEdit()->setText(spinEdit()->text().replace(startOffset, endOffset - startOffset, text));
 }
 
-SpinEditPartAccessible::SpinEditPartAccessible(QWidget* part) : QAccessibleWidget(part) {}
-
-bool SpinEditPartAccessible::isValid() const {
-  return false;
-}
-
 void announceSpinEditFocus(SpinEdit* spinEdit) {
   send<QAccessibleEvent>(spinEdit, QAccessible::Focus);
 }

@@ -74,15 +74,6 @@ class SpinEditAccessible : public QAccessibleWidget,
   int resolved(int offset) const;
 };
 
-// The stand-in for a part of a spin edit (its line edit, its buttons): not a
-// valid accessible object, so Qt drops the events the part raises itself
-// and readers never meet it; the spin edit speaks for it.
-class SpinEditPartAccessible : public QAccessibleWidget {
- public:
-  explicit SpinEditPartAccessible(QWidget* part);
-  bool isValid() const override;
-};
-
 // The spin edit has taken the focus (its line edit has).
 void announceSpinEditFocus(SpinEdit* spinEdit);
 // The text changed from `before` to `after`: by the program (setValue,

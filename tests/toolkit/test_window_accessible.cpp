@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "toolkit/accessible_factory.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/spin_edit.h"
 
 namespace {

@@ -1,0 +1,12 @@
+// What makes our controls usable with a screen reader and with the keyboard alone.
+#pragma once
+
+namespace toolkit {
+
+// Installs, once per process, our accessible interfaces (see
+// accessible_factory.h) and the focus frame that follows the keyboard focus
+// (see focus_frame.h). Call it once the application object exists and before
+// the first window is built; every spin edit calls it too.
+void installAccessibility();
+
+}  // namespace toolkit
