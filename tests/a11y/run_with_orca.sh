@@ -72,15 +72,15 @@ if [ "${1:-}" = "--inside" ]; then
     wc -l <"$speech_log" 2>/dev/null || echo 0
   }
 
-  # Waits until Orca's debug log has not grown for half a second, so that what
-  # it says about one step does not run into the next.
+  # Waits until Orca's debug log has not grown for 0.4 s (5 s at most), so
+  # that what Orca says about one step does not run into the next.
   settle() {
     local size=-1 now
-    for _ in $(seq 40); do
+    for _ in $(seq 12); do
       now=$(stat -c %s "$debug_log" 2>/dev/null || echo 0)
       [ "$now" = "$size" ] && return 0
       size=$now
-      sleep 0.5
+      sleep 0.4
     done
   }
 
