@@ -15,11 +15,16 @@ namespace toolkit {
 
 namespace {
 
-// Whether `widget`'s nearest class of Qt's own is QWidget itself: a window
-// class of ours (or a bare QWidget) for which Qt has no interface but the
-// generic one.
-bool isPlainWidget(const QWidget* widget) {
-  for (const QMetaObject* mo = widget->metaObject(); mo; mo = mo->superClass()) {
+// Whether `widget` is of a window class of ours built right on QWidget, for
+// which Qt has no interface but the generic one. Qt's classes are those named
+// Q... outside any namespace. A bare QWidget is left to Qt, and so is every
+// widget in its destructor (its class reads QWidget by then), whose interface
+// Qt's factory knows not to make.
+bool isOurPlainWidget(const QWidget* widget) {
+  const QMetaObject* mo = widget->metaObject();
+  if (mo == &QWidget::staticMetaObject)
+    return false;
+  for (; mo; mo = mo->superClass()) {
     if (mo == &QWidget::staticMetaObject)
       return true;
     if (mo->className()[0] == 'Q')
@@ -41,7 +46,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     return new SpinEditAccessible(spinEdit);
   if (qobject_cast<SpinEdit*>(object->parent()) || qobject_cast<FocusFrame*>(object))
     return new HiddenAccessible(widget);
-  if (widget->isWindow() && isPlainWidget(widget)) {
+  if (widget->isWindow() && isOurPlainWidget(widget)) {
     const QAccessible::Role role = windowRoleFor(widget->windowType());
     if (role != QAccessible::NoRole)
       return new WindowAccessible(widget, role);

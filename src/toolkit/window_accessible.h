@@ -6,9 +6,9 @@
 
 namespace toolkit {
 
-// A top-level window built on a plain QWidget: role Window (a frame to
-// AT-SPI readers) or Dialog, as its window type says, named by its title as
-// every top-level widget is. The focused child it reports is the accessible
+// A top-level window of a class of ours built on QWidget: role Window (a
+// frame to AT-SPI readers) or Dialog, as its window type says, named by its
+// title as every top-level widget is. The focused child it reports is the accessible
 // object that speaks for the focus widget (a spin edit for its line edit).
 class WindowAccessible : public QAccessibleWidget {
  public:

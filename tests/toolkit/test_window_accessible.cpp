@@ -39,12 +39,12 @@ class TestWindowAccessible : public QObject {
     QTest::addColumn<int>("role");
     QTest::newRow("a window class of our own is a window")
         << "bench window" << int(QAccessible::Window);
-    QTest::newRow("a bare widget shown alone is a window") << "widget" << int(QAccessible::Window);
-    QTest::newRow("a widget flagged as a dialog is a dialog")
+    QTest::newRow("a bare widget keeps Qt's role") << "widget" << int(QAccessible::Client);
+    QTest::newRow("a window of ours flagged as a dialog is a dialog")
         << "dialog flag" << int(QAccessible::Dialog);
     QTest::newRow("a dialog class of our own is a dialog")
         << "bench dialog" << int(QAccessible::Dialog);
-    QTest::newRow("a tool window keeps Qt's role") << "tool" << int(QAccessible::Client);
+    QTest::newRow("a tool window of ours keeps Qt's role") << "tool" << int(QAccessible::Client);
   }
 
   void roleAndName() {
@@ -55,11 +55,11 @@ class TestWindowAccessible : public QObject {
     else if (kind == u"widget")
       window = std::make_unique<QWidget>();
     else if (kind == u"dialog flag")
-      window = std::make_unique<QWidget>(nullptr, Qt::Dialog);
+      window = std::make_unique<BenchWindow>(nullptr, Qt::Dialog);
     else if (kind == u"bench dialog")
       window = std::make_unique<BenchDialog>();
     else
-      window = std::make_unique<QWidget>(nullptr, Qt::Tool);
+      window = std::make_unique<BenchWindow>(nullptr, Qt::Tool);
     window->setWindowTitle(QStringLiteral("Лабораторная работа №1 -- Фотоэффект"));
 
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window.get());
