@@ -21,3 +21,6 @@ cmake --build "$build" -j"$jobs"
 ./scripts/check-install.sh "$build"
 
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$jobs"
+
+# The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+./scripts/sanitize.sh "$build-asan"

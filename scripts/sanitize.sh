@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the bench and its tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer (no benchmarks) into the folder given as $1
+# (default: build-asan in the project root), reusing it on later runs, and
+# runs the whole CTest suite there. Any sanitizer report fails the run:
+# UBSan and ASan stop at the first error (the build has
+# -fno-sanitize-recover=all), and LeakSanitizer makes a process that leaks
+# exit non-zero at its end.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-asan}
+jobs=$(nproc)
+
+# Debug (no optimisation) builds in about half the time of an optimised
+# sanitizer build, and the suite runs in seconds either way.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPHOTO_WERROR=ON \
+  -DPHOTO_SANITIZE=ON -DPHOTO_BUILD_BENCH=OFF
+cmake --build "$build" -j"$jobs"
+
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$jobs"
