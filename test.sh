@@ -14,7 +14,7 @@ jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPHOTO_WERROR=ON
 cmake --build "$build" -j"$jobs"
 
-# A bounded run of the number-syntax fuzzer, where clang is installed.
+# A minute of each fuzz target (libFuzzer, clang).
 ./scripts/fuzz.sh "$build-fuzz"
 
 # The install tree, the desktop entry, the metainfo and the Debian package.

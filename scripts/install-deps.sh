@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-base-private-dev
   libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-liberation2 fontconfig
   desktop-file-utils appstream lintian dpkg-dev file man-db
   orca at-spi2-core dbus-daemon xvfb openbox xdotool imagemagick
