@@ -1,9 +1,10 @@
 // Benchmarks of long texts in a spin edit of the main window, its handlers
-// connected: a paste of 1 000, 10 000 and 100 000 digits over the whole text
-// (the edit keeps at most 32 767 characters), and one keystroke typed at the
-// end of a field that already holds that many, each against the floor of a
-// bare line edit. Nines stop the integer reading at its eleventh digit; zeros
-// make it read the whole text.
+// connected: a paste of 1 000, 10 000, 32 767 and 100 000 digits over the
+// whole text (the edit keeps at most 32 767 characters, and Qt 6.4 copies the
+// kept part once per kept character when it cuts a longer paste), and one
+// keystroke typed at the end of a field that already holds that many, each
+// against the floor of a bare line edit. Nines stop the integer reading at
+// its eleventh digit; zeros make it read the whole text.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "shell/form1.h"
 #include "shell/form3.h"
 #include "shell/unit1.h"
+#include "toolkit/fonts.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
 
@@ -53,16 +55,15 @@ void BM_Paste(benchmark::State& state) {
   Bench b = makeBench(static_cast<int>(state.range(0)));
   const auto length = static_cast<qsizetype>(state.range(1));
   const auto digit = static_cast<char16_t>(u'0' + state.range(2));
-  // Two texts that differ in their first character, so that every paste
-  // changes the text.
-  const QString texts[2] = {QString(length, QChar(digit)),
-                            QStringLiteral("1") + QString(length - 1, QChar(digit))};
+  QGuiApplication::clipboard()->setText(QString(length, QChar(digit)));
   QLineEdit* editor = b.spin->editor();
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  int i = 0;
   for (auto _ : state) {
-    clipboard->setText(texts[i++ & 1]);
+    // A short value to paste over; setting it also clears the edit's undo
+    // history, which would otherwise grow by the whole text at every paste.
+    state.PauseTiming();
+    editor->setText(QStringLiteral("5"));
     editor->selectAll();
+    state.ResumeTiming();
     editor->paste();
     benchmark::DoNotOptimize(b.spin->value());
   }
@@ -70,19 +71,20 @@ void BM_Paste(benchmark::State& state) {
 }
 BENCHMARK(BM_Paste)
     ->ArgNames({"field", "length", "digit"})
-    ->ArgsProduct({{kSlider, kIntensity}, {1000, 10000, 100000}, {9, 0}})
+    ->ArgsProduct({{kSlider, kIntensity}, {1000, 10000, 32767, 100000}, {9, 0}})
     ->Unit(benchmark::kMicrosecond);
 
-// The floor: the same paste into a bare line edit with nothing connected.
+// The floor: the same paste into a bare line edit in the fields' font, with
+// nothing connected.
 void BM_PasteFloor(benchmark::State& state) {
   QLineEdit editor;
-  const auto length = static_cast<qsizetype>(state.range(0));
-  const QString texts[2] = {QString(length, u'9'), QStringLiteral("1") + QString(length - 1, u'9')};
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  int i = 0;
+  editor.setFont(toolkit::uiFont(16, true));
+  QGuiApplication::clipboard()->setText(QString(static_cast<qsizetype>(state.range(0)), u'9'));
   for (auto _ : state) {
-    clipboard->setText(texts[i++ & 1]);
+    state.PauseTiming();
+    editor.setText(QStringLiteral("5"));
     editor.selectAll();
+    state.ResumeTiming();
     editor.paste();
     benchmark::DoNotOptimize(editor.text().size());
   }
@@ -91,6 +93,7 @@ BENCHMARK(BM_PasteFloor)
     ->ArgName("length")
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(32767)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
 
@@ -114,9 +117,11 @@ BENCHMARK(BM_KeystrokePair)
     ->ArgsProduct({{kSlider, kIntensity}, {1000, 10000, 32767}, {9, 0}})
     ->Unit(benchmark::kMicrosecond);
 
-// The floor: the same keystrokes in a bare line edit with nothing connected.
+// The floor: the same keystrokes in a bare line edit in the fields' font,
+// with nothing connected.
 void BM_KeystrokePairFloor(benchmark::State& state) {
   QLineEdit editor;
+  editor.setFont(toolkit::uiFont(16, true));
   editor.setText(QString(static_cast<qsizetype>(state.range(0)) - 1, u'9'));
   editor.end(false);
   for (auto _ : state) {
