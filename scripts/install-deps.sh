@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ ninja-build pkg-config
+  cmake g++ ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-base-private-dev
   libgtest-dev libbenchmark-dev

@@ -203,10 +203,16 @@ bool SpinEdit::filterKey(QKeyEvent* event) {
     default:
       break;
   }
-  // Shortcuts (paste among them) are not typing: the edit handles them.
-  if (event->matches(QKeySequence::Paste) ||
-      (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+  // Pasting is no typing: pasted text is not filtered. Nor are Ctrl and
+  // Ctrl+Shift chords, shortcuts for which the edit inserts nothing.
+  const Qt::KeyboardModifiers chord =
+      event->modifiers() &
+      (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (event->matches(QKeySequence::Paste) || chord == Qt::ControlModifier ||
+      chord == (Qt::ControlModifier | Qt::ShiftModifier))
     return false;
+  // Any other key types the character it carries, Alt and AltGr chords
+  // included.
   if (!acceptsTyped(event->text())) {
     refuse();
     return true;

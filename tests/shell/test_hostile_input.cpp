@@ -277,12 +277,7 @@ class TestHostileInput : public QObject {
     QSignalSpy refused(spin, &toolkit::SpinEdit::refused);
     QTest::sendKeyEvent(QTest::Click, spin->editor(), static_cast<Qt::Key>(key), character,
                         Qt::KeyboardModifiers(modifiers));
-    QEXPECT_FAIL("",
-                 "the key filter passes every Ctrl, Alt or Meta chord to the edit, which inserts "
-                 "the character such a chord carries",
-                 Continue);
     QCOMPARE(spin->text(), QStringLiteral("100"));
-    QEXPECT_FAIL("", "the chord's character is not refused, so there is no beep", Continue);
     QCOMPARE(refused.count(), 1);
   }
 
