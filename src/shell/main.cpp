@@ -12,6 +12,7 @@
 #include "shell/form1.h"
 #include "shell/form3.h"
 #include "shell/unit1.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
 
@@ -41,6 +42,8 @@ int main(int argc, char* argv[]) {
     return commandLine.exitStatus;
 
   toolkit::Application app(argc, argv);
+  // Our accessible interfaces answer before Qt's own, from the first window on.
+  toolkit::installAccessibility();
   app.setApplicationName(QStringLiteral("photoeffect"));
   app.setFont(toolkit::uiFont(11));
   // The desktop entry's name lets the window manager match the window to its
