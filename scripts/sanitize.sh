@@ -18,6 +18,10 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPHOTO_WERROR=ON
   -DPHOTO_SANITIZE=ON -DPHOTO_BUILD_BENCH=OFF
 cmake --build "$build" -j"$jobs"
 
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1
+# No strict_string_checks: with it the strndup interceptor reads past the
+# count it is given, and reports the keyboard library's legal strndup of an
+# unterminated buffer when the program runs on a real X display (the Orca
+# test).
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$jobs"
