@@ -1,0 +1,30 @@
+// The few POSIX file operations the journal's file needs to be durable: a
+// whole write, a sync of a file and of its folder, a whole read, and a
+// Russian reason for an errno value.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <string_view>
+
+namespace journal_ui {
+
+// Writes every byte of `data` to `fd`, retrying short writes and EINTR.
+// Returns 0, or the errno of the failure.
+int WriteAll(int fd, std::string_view data);
+
+// fsync of `fd`; 0 or the errno.
+int SyncFile(int fd);
+
+// fsync of the folder `folder`, so that a file just created or renamed in it
+// survives a power cut; 0 or the errno.
+int SyncFolder(const QString& folder);
+
+// Reads the whole file at `path` into `bytes`; 0 or the errno.
+int ReadWhole(const QString& path, QByteArray& bytes);
+
+// Why a file operation failed, in Russian, for the student: "нет прав доступа",
+// "диск заполнен", ...; the system's own text for a rarer error.
+QString ErrorText(int error);
+
+}  // namespace journal_ui
