@@ -1,0 +1,44 @@
+// The journal's table view: its selection, its headers and its copy key.
+#include "journal_ui/journal_table_view.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace journal_ui {
+
+JournalTableView::JournalTableView(const QString& name, QWidget* parent) : QTableView(parent) {
+  setObjectName(name);
+  setAccessibleName(name);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setAlternatingRowColors(true);
+  setWordWrap(false);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Only the rows on the screen are measured, however long the journal.
+  horizontalHeader()->setResizeContentsPrecision(0);
+  horizontalHeader()->setStretchLastSection(false);
+  horizontalHeader()->setHighlightSections(false);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void JournalTableView::showRow(int row) {
+  if (row < 0 || model() == nullptr || row >= model()->rowCount())
+    return;
+  const QModelIndex index = model()->index(row, 0);
+  selectionModel()->setCurrentIndex(
+      index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  scrollTo(index);
+}
+
+void JournalTableView::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    emit copyRequested();
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+}  // namespace journal_ui

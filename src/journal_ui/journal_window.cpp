@@ -1,0 +1,400 @@
+// Builds the journal window, rebuilds its tables after every change of the
+// journal, and runs its commands.
+#include "journal_ui/journal_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "journal/journal.h"
+#include "journal_ui/journal_actions.h"
+#include "journal_ui/journal_session.h"
+#include "journal_ui/journal_table_view.h"
+#include "journal_ui/points_model.h"
+#include "journal_ui/qt_text.h"
+#include "journal_ui/selection_text.h"
+#include "journal_ui/table_page.h"
+#include "journal_ui/text_table_model.h"
+#include "toolkit/application.h"
+
+namespace journal_ui {
+
+namespace {
+
+constexpr QSize kFirstSize(900, 560);
+const QString kGeometryKey = QStringLiteral("JournalWindow/geometry");
+const QString kJournalFilter = QStringLiteral("Журналы измерений (*.journal);;Все файлы (*)");
+const QString kCsvFilter = QStringLiteral("Таблицы CSV (*.csv);;Все файлы (*)");
+
+QSettings settings() {
+  return QSettings(QStringLiteral("photoeffect"), QStringLiteral("photoeffect"));
+}
+
+// A table with the titles of `table` and nothing else, for an empty list.
+journal::TextTable titlesOnly(journal::TextTable table) {
+  table.rows.clear();
+  table.rowTitles.clear();
+  table.notes.clear();
+  return table;
+}
+
+QStringList titlesOf(const journal::TableChoices& choices) {
+  QStringList titles;
+  for (const journal::TableChoice& c : choices.items)
+    titles << FromUtf8(c.title);
+  return titles;
+}
+
+// The entry of `choices` with the same series and value as `kept`, else the
+// latest point's.
+int indexIn(const journal::TableChoices& choices, const std::optional<journal::TableChoice>& kept) {
+  for (std::size_t i = 0; kept && i < choices.items.size(); ++i) {
+    if (choices.items[i].series == kept->series && choices.items[i].value == kept->value)
+      return static_cast<int>(i);
+  }
+  return static_cast<int>(choices.latest);
+}
+
+std::optional<journal::TableChoice> chosen(const journal::TableChoices& choices, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= choices.items.size())
+    return std::nullopt;
+  return choices.items[static_cast<std::size_t>(index)];
+}
+
+int groupIndex(const journal::Analysis& analysis, const std::optional<journal::GroupKey>& kept) {
+  for (std::size_t i = 0; kept && i < analysis.groups.size(); ++i) {
+    if (analysis.groups[i].key == *kept)
+      return static_cast<int>(i);
+  }
+  return static_cast<int>(analysis.latest.value_or(0));
+}
+
+QString fileName(const QString& path) {
+  return path.section(u'/', -1);
+}
+
+}  // namespace
+
+JournalWindow::JournalWindow(JournalSession& session, QWidget* parent)
+    : QMainWindow(parent),
+      session_(session),
+      actions_(new JournalActions(*this)),
+      pointsModel_(new PointsModel(session.journal(), this)),
+      curveModel_(new TextTableModel(this)),
+      intensityModel_(new TextTableModel(this)),
+      frequencyModel_(new TextTableModel(this)) {
+  setObjectName(QStringLiteral("JournalWindow"));
+  setWindowTitle(QStringLiteral("Журнал измерений"));
+  // Closing the bench ends the program even while this window is open.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  buildPages();
+  buildCentre();
+  wireActions();
+  resize(kFirstSize);
+  restoreGeometry(settings().value(kGeometryKey).toByteArray());
+  refresh();
+  showFileState();
+}
+
+JournalWindow::~JournalWindow() {
+  if (isVisible())
+    saveGeometryNow();
+}
+
+void JournalWindow::buildPages() {
+  pointsPage_ = new TablePage(QStringLiteral("Все измерения"), pointsModel_);
+  pointsPage_->view()->verticalHeader()->hide();
+  curvePage_ = new TablePage(QStringLiteral("Таблица 1-А"), curveModel_, QStringLiteral("Группа:"));
+  curvePage_->view()->verticalHeader()->hide();
+  intensityPage_ = new TablePage(QStringLiteral("Таблица 1-1"), intensityModel_,
+                                 QStringLiteral("Серия и частота:"));
+  intensityPage_->view()->verticalHeader()->hide();
+  frequencyPage_ = new TablePage(QStringLiteral("Таблица 1-2"), frequencyModel_,
+                                 QStringLiteral("Серия и интенсивность:"));
+  tabs_ = new QTabWidget;
+  tabs_->setObjectName(QStringLiteral("JournalTabs"));
+  for (TablePage* page : {pointsPage_, curvePage_, intensityPage_, frequencyPage_})
+    tabs_->addTab(page, page->view()->accessibleName());
+}
+
+void JournalWindow::buildCentre() {
+  recordButton_ = new QPushButton(QStringLiteral("Записать"));
+  recordButton_->setObjectName(QStringLiteral("RecordButton"));
+  recordButton_->setToolTip(QStringLiteral("Записать показания приборов (Ctrl+R)"));
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(recordButton_);
+  buttons->addStretch(1);
+  auto* centre = new QWidget;
+  auto* layout = new QVBoxLayout(centre);
+  layout->addWidget(tabs_, 1);
+  layout->addLayout(buttons);
+  setCentralWidget(centre);
+  statusBar()->setSizeGripEnabled(true);
+}
+
+void JournalWindow::wireActions() {
+  using toolkit::guarded;
+  const JournalActions& a = *actions_;
+  connect(a.record, &QAction::triggered, this, &JournalWindow::recordRequested);
+  connect(recordButton_, &QPushButton::clicked, this, &JournalWindow::recordRequested);
+  connect(a.open, &QAction::triggered, this, guarded([this] { chooseJournal(); }));
+  connect(a.importCsv, &QAction::triggered, this, guarded([this] { chooseCsvToImport(); }));
+  connect(a.exportCsv, &QAction::triggered, this, guarded([this] { chooseCsvToExport(); }));
+  connect(a.clear, &QAction::triggered, this, guarded([this] { askClear(); }));
+  connect(a.close, &QAction::triggered, this, &QWidget::close);
+  connect(a.undo, &QAction::triggered, this, guarded([this] { session_.undo(); }));
+  connect(a.redo, &QAction::triggered, this, guarded([this] { session_.redo(); }));
+  connect(a.copy, &QAction::triggered, this, guarded([this] { copySelection(); }));
+  connect(a.remove, &QAction::triggered, this, guarded([this] { deleteSelected(); }));
+  connect(a.about, &QAction::triggered, this, [this] {
+    if (aboutBox_)
+      aboutBox_(this);
+  });
+  for (TablePage* page : {pointsPage_, curvePage_, intensityPage_, frequencyPage_}) {
+    connect(page->view(), &JournalTableView::copyRequested, this,
+            guarded([this] { copySelection(); }));
+    page->view()->addActions({a.copy, a.remove});
+  }
+  connect(curvePage_, &TablePage::choiceChanged, this, guarded([this](int i) { showCurve(i); }));
+  connect(intensityPage_, &TablePage::choiceChanged, this,
+          guarded([this](int i) { showIntensities(i); }));
+  connect(frequencyPage_, &TablePage::choiceChanged, this,
+          guarded([this](int i) { showFrequencies(i); }));
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] { updateCommands(); });
+  connect(&session_, &JournalSession::changed, this, guarded([this] { refresh(); }));
+  connect(&session_, &JournalSession::recorded, this,
+          guarded([this](int number) { showRecorded(number); }));
+  for (auto signal : {&JournalSession::fileChanged, &JournalSession::writeRestored})
+    connect(&session_, signal, this, [this] { showFileState(); });
+  connect(&session_, &JournalSession::writeFailed, this, [this] { showFileState(); });
+}
+
+void JournalWindow::refresh() {
+  // A new record brings its own group and choices up; any other change
+  // keeps what the student chose, while it is still there.
+  const auto& points = session_.journal().points();
+  const std::int64_t newest = points.empty() ? 0 : points.back().number;
+  const bool follow = newest > newestSeen_;
+  newestSeen_ = std::max(newestSeen_, newest);
+  const int curveChoice = curvePage_->currentChoice();
+  std::optional<journal::GroupKey> curveKey;
+  if (!follow && curveChoice >= 0 &&
+      static_cast<std::size_t>(curveChoice) < analysis_.groups.size())
+    curveKey = analysis_.groups[static_cast<std::size_t>(curveChoice)].key;
+  const auto frequency =
+      follow ? std::nullopt : chosen(frequencyChoices_, intensityPage_->currentChoice());
+  const auto intensity =
+      follow ? std::nullopt : chosen(intensityChoices_, frequencyPage_->currentChoice());
+
+  analysis_ = journal::Analyse(points);
+  frequencyChoices_ = journal::FrequencyChoices(analysis_);
+  intensityChoices_ = journal::IntensityChoices(analysis_);
+  pointsModel_->refresh();
+  QStringList groups;
+  for (const journal::CurveGroup& g : analysis_.groups)
+    groups << FromUtf8(journal::GroupTitle(g.key));
+  curvePage_->setChoices(groups, groupIndex(analysis_, curveKey));
+  intensityPage_->setChoices(titlesOf(frequencyChoices_), indexIn(frequencyChoices_, frequency));
+  frequencyPage_->setChoices(titlesOf(intensityChoices_), indexIn(intensityChoices_, intensity));
+  showCurve(curvePage_->currentChoice());
+  showIntensities(intensityPage_->currentChoice());
+  showFrequencies(frequencyPage_->currentChoice());
+  updateCommands();
+}
+
+void JournalWindow::showRecorded(int number) {
+  pointsPage_->view()->showRow(pointsModel_->rowOf(number));
+  for (std::size_t row = 0; row < curveNumbers_.size(); ++row) {
+    if (curveNumbers_[row] == number)
+      curvePage_->view()->showRow(static_cast<int>(row));
+  }
+}
+
+void JournalWindow::showCurve(int choice) {
+  const auto& points = session_.journal().points();
+  curveNumbers_.clear();
+  if (choice < 0 || static_cast<std::size_t>(choice) >= analysis_.groups.size()) {
+    curveModel_->setTable(titlesOnly(journal::CurveTable(points, journal::CurveGroup{})));
+    curvePage_->setNotes({});
+  } else {
+    const journal::CurveGroup& group = analysis_.groups[static_cast<std::size_t>(choice)];
+    for (const journal::GroupPoint& gp : group.points)
+      curveNumbers_.push_back(points[gp.index].number);
+    journal::TextTable table = journal::CurveTable(points, group);
+    curvePage_->setNotes(table.notes);
+    curveModel_->setTable(std::move(table));
+  }
+  emit tablesChanged();
+}
+
+void JournalWindow::showIntensities(int choice) {
+  const auto c = chosen(frequencyChoices_, choice);
+  const journal::TextTable table =
+      journal::IntensityTable(analysis_, c ? c->series : 0, c ? c->value : 0);
+  intensityModel_->setTable(c ? table : titlesOnly(table));
+  emit tablesChanged();
+}
+
+void JournalWindow::showFrequencies(int choice) {
+  const auto c = chosen(intensityChoices_, choice);
+  const journal::TextTable table =
+      journal::FrequencyTable(analysis_, c ? c->series : 0, c ? c->value : 0);
+  frequencyModel_->setTable(c ? table : titlesOnly(table));
+  frequencyPage_->view()->verticalHeader()->setVisible(c.has_value());
+  emit tablesChanged();
+}
+
+void JournalWindow::updateCommands() {
+  const journal::Journal& j = session_.journal();
+  actions_->undo->setEnabled(j.canUndo());
+  actions_->redo->setEnabled(j.canRedo());
+  actions_->clear->setEnabled(!j.points().empty());
+  actions_->exportCsv->setEnabled(!j.points().empty());
+  // Rows are points only in the table of every point and in table 1-А.
+  const QWidget* page = tabs_->currentWidget();
+  actions_->remove->setEnabled(page == pointsPage_ || page == curvePage_);
+}
+
+void JournalWindow::showFileState() {
+  const QString path = session_.filePath();
+  if (!session_.writeError().isEmpty()) {
+    statusBar()->showMessage(
+        QStringLiteral("Журнал не записывается в файл %1: %2").arg(path, session_.writeError()));
+  } else if (session_.fileCreated()) {
+    statusBar()->showMessage(QStringLiteral("Файл журнала: %1").arg(path));
+  } else {
+    statusBar()->showMessage(
+        QStringLiteral("Файл журнала появится при первой записи: %1").arg(path));
+  }
+}
+
+void JournalWindow::copySelection() {
+  const auto* page = static_cast<const TablePage*>(tabs_->currentWidget());
+  const QString text = SelectionText(*page->view());
+  if (!text.isEmpty())
+    QApplication::clipboard()->setText(text);
+}
+
+std::vector<std::int64_t> JournalWindow::selectedNumbers() const {
+  std::vector<std::int64_t> numbers;
+  const QWidget* page = tabs_->currentWidget();
+  const JournalTableView* view = static_cast<const TablePage*>(page)->view();
+  for (const QModelIndex& index : view->selectionModel()->selectedRows()) {
+    const auto row = static_cast<std::size_t>(index.row());
+    if (page == pointsPage_)
+      numbers.push_back(pointsModel_->numberAt(index.row()));
+    else if (page == curvePage_ && row < curveNumbers_.size())
+      numbers.push_back(curveNumbers_[row]);
+  }
+  return numbers;
+}
+
+void JournalWindow::deleteSelected() {
+  session_.remove(selectedNumbers());
+}
+
+void JournalWindow::askClear() {
+  const auto count = session_.journal().points().size();
+  if (count == 0)
+    return;
+  const auto answer = QMessageBox::question(
+      this, QStringLiteral("Очистить журнал"),
+      QStringLiteral("Удалить из журнала все точки (%1)? Отменить это можно командой "
+                     "«Отменить» (Ctrl+Z).")
+          .arg(count),
+      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+  if (answer == QMessageBox::Yes)
+    session_.clear();
+}
+
+bool JournalWindow::mayReplaceJournal() {
+  if (session_.allWritten())
+    return true;
+  const auto answer = QMessageBox::warning(
+      this, QStringLiteral("Журнал не записан"),
+      QStringLiteral("Часть журнала не записана в файл %1 (%2). Если открыть другой журнал, "
+                     "эти точки пропадут; их можно сохранить командой «Экспорт CSV…». "
+                     "Открыть другой журнал?")
+          .arg(session_.filePath(), session_.writeError()),
+      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+  return answer == QMessageBox::Yes;
+}
+
+void JournalWindow::chooseJournal() {
+  if (!mayReplaceJournal())
+    return;
+  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть журнал"),
+                                                    JournalStore::DefaultFolder(), kJournalFilter);
+  if (!path.isEmpty())
+    openFile(path);
+}
+
+void JournalWindow::chooseCsvToImport() {
+  if (!mayReplaceJournal())
+    return;
+  const QString path =
+      QFileDialog::getOpenFileName(this, QStringLiteral("Импорт CSV"), QString(), kCsvFilter);
+  if (!path.isEmpty())
+    importCsvFile(path);
+}
+
+void JournalWindow::chooseCsvToExport() {
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт CSV"),
+                                                    QStringLiteral("журнал.csv"), kCsvFilter);
+  if (!path.isEmpty())
+    exportCsvFile(path);
+}
+
+void JournalWindow::openFile(const QString& path) {
+  const LoadResult result = session_.open(path);
+  if (!result.ok) {
+    QMessageBox::warning(this, QStringLiteral("Открыть журнал"),
+                         QStringLiteral("Журнал не открыт. %1").arg(result.error));
+  } else if (!result.warnings.isEmpty()) {
+    QMessageBox::information(this, QStringLiteral("Открыть журнал"),
+                             QStringLiteral("Журнал «%1» открыт, но часть строк пропущена:\n%2")
+                                 .arg(fileName(path), result.warnings.join(u'\n')));
+  }
+}
+
+void JournalWindow::importCsvFile(const QString& path) {
+  const LoadResult result = session_.importCsv(path);
+  if (!result.ok) {
+    QMessageBox::warning(this, QStringLiteral("Импорт CSV"),
+                         QStringLiteral("Таблица не импортирована. %1").arg(result.error));
+  }
+}
+
+void JournalWindow::exportCsvFile(const QString& path) {
+  const QString error = session_.exportCsv(path);
+  if (!error.isEmpty()) {
+    QMessageBox::warning(this, QStringLiteral("Экспорт CSV"),
+                         QStringLiteral("Таблица не записана. %1").arg(error));
+  } else {
+    statusBar()->showMessage(QStringLiteral("Точки журнала записаны в %1").arg(path));
+  }
+}
+
+void JournalWindow::closeEvent(QCloseEvent* event) {
+  saveGeometryNow();
+  QMainWindow::closeEvent(event);
+}
+
+void JournalWindow::saveGeometryNow() const {
+  settings().setValue(kGeometryKey, saveGeometry());
+}
+
+}  // namespace journal_ui

@@ -1,0 +1,107 @@
+// The window "Журнал измерений": the tabs of every point and of tables 1-А,
+// 1-1 and 1-2 over the run's journal, its menus, and its place on the screen
+// remembered between runs.
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "journal/curve_analysis.h"
+#include "journal/journal_tables.h"
+
+class QPushButton;
+class QTabWidget;
+
+namespace journal_ui {
+
+class JournalActions;
+class JournalSession;
+class PointsModel;
+class TablePage;
+class TextTableModel;
+
+// Not modal: the bench goes on beside it. It does nothing per tick; it
+// rebuilds its tables once after every change of the journal.
+class JournalWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit JournalWindow(JournalSession& session, QWidget* parent = nullptr);
+  ~JournalWindow() override;
+
+  JournalActions& actions() const { return *actions_; }
+  QTabWidget* tabs() const { return tabs_; }
+  QPushButton* recordButton() const { return recordButton_; }
+  TablePage* pointsPage() const { return pointsPage_; }
+  TablePage* curvePage() const { return curvePage_; }
+  TablePage* intensityPage() const { return intensityPage_; }
+  TablePage* frequencyPage() const { return frequencyPage_; }
+
+  // The analysis the tables show, and the choices behind their lists.
+  const journal::Analysis& analysis() const { return analysis_; }
+  const journal::TableChoices& frequencyChoices() const { return frequencyChoices_; }
+  const journal::TableChoices& intensityChoices() const { return intensityChoices_; }
+
+  // What "О программе" shows, over the window it is given.
+  void setAboutBox(std::function<void(QWidget*)> show) { aboutBox_ = std::move(show); }
+
+  // The commands behind the menu's file dialogs, on a path chosen already.
+  void openFile(const QString& path);
+  void importCsvFile(const QString& path);
+  void exportCsvFile(const QString& path);
+
+  // Rebuilds every table from the journal (after each of its changes).
+  void refresh();
+
+ signals:
+  // "Записать" or Ctrl+R here: the bench's readings are to be recorded.
+  void recordRequested();
+  // The tables were rebuilt, or another entry of a list was chosen.
+  void tablesChanged();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildPages();
+  void buildCentre();
+  void wireActions();
+  void showRecorded(int number);
+  void showCurve(int choice);
+  void showIntensities(int choice);
+  void showFrequencies(int choice);
+  void updateCommands();
+  void showFileState();
+  void copySelection();
+  void deleteSelected();
+  std::vector<std::int64_t> selectedNumbers() const;
+  void askClear();
+  bool mayReplaceJournal();
+  void chooseJournal();
+  void chooseCsvToImport();
+  void chooseCsvToExport();
+  void saveGeometryNow() const;
+
+  JournalSession& session_;
+  JournalActions* actions_;
+  PointsModel* pointsModel_;
+  TextTableModel* curveModel_;
+  TextTableModel* intensityModel_;
+  TextTableModel* frequencyModel_;
+  QTabWidget* tabs_ = nullptr;
+  QPushButton* recordButton_ = nullptr;
+  TablePage* pointsPage_ = nullptr;
+  TablePage* curvePage_ = nullptr;
+  TablePage* intensityPage_ = nullptr;
+  TablePage* frequencyPage_ = nullptr;
+  journal::Analysis analysis_;
+  journal::TableChoices frequencyChoices_;
+  journal::TableChoices intensityChoices_;
+  std::vector<std::int64_t> curveNumbers_;  // the point of each row of table 1-А
+  std::int64_t newestSeen_ = 0;             // the highest point number shown so far
+  std::function<void(QWidget*)> aboutBox_;
+};
+
+}  // namespace journal_ui

@@ -1,0 +1,14 @@
+// The core's UTF-8 texts as Qt strings.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace journal_ui {
+
+inline QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace journal_ui

@@ -1,0 +1,104 @@
+// Lays out a tab of the journal window and fills its choice list and notes.
+#include "journal_ui/table_page.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "journal_ui/journal_table_view.h"
+#include "journal_ui/qt_text.h"
+
+namespace journal_ui {
+
+namespace {
+
+// The row with the label and the choice list.
+QWidget* choiceRow(const QString& label, QComboBox* choices) {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* caption = new QLabel(label, row);
+  caption->setBuddy(choices);
+  layout->addWidget(caption);
+  layout->addWidget(choices, 1);
+  return row;
+}
+
+}  // namespace
+
+TablePage::TablePage(const QString& name, QAbstractItemModel* model, const QString& choiceLabel,
+                     QWidget* parent)
+    : QWidget(parent),
+      splitter_(new QSplitter(Qt::Horizontal, this)),
+      view_(new JournalTableView(name)),
+      notesBox_(new QWidget),
+      notesLayout_(new QVBoxLayout(notesBox_)) {
+  view_->setModel(model);
+  auto* left = new QWidget;
+  auto* column = new QVBoxLayout(left);
+  column->setContentsMargins(0, 0, 0, 0);
+  if (!choiceLabel.isEmpty()) {
+    choices_ = new QComboBox;
+    choices_->setAccessibleName(choiceLabel.chopped(choiceLabel.endsWith(u':') ? 1 : 0));
+    choices_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    column->addWidget(choiceRow(choiceLabel, choices_));
+    connect(choices_, &QComboBox::currentIndexChanged, this, &TablePage::choiceChanged);
+  }
+  column->addWidget(view_, 1);
+  notesLayout_->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(notesBox_);
+  splitter_->addWidget(left);
+  splitter_->setChildrenCollapsible(false);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(splitter_);
+}
+
+void TablePage::addSideWidget(QWidget* widget) {
+  splitter_->addWidget(widget);
+}
+
+void TablePage::setChoices(const QStringList& titles, int current) {
+  if (choices_ == nullptr)
+    return;
+  const QSignalBlocker blocker(choices_);
+  choices_->clear();
+  choices_->addItems(titles);
+  choices_->setCurrentIndex(titles.isEmpty() ? -1 : current);
+  choices_->setEnabled(!titles.isEmpty());
+}
+
+int TablePage::currentChoice() const {
+  return choices_ ? choices_->currentIndex() : -1;
+}
+
+void TablePage::setNotes(const std::vector<journal::TextCell>& notes) {
+  while (noteLabels_.size() > notes.size()) {
+    delete noteLabels_.back();
+    noteLabels_.pop_back();
+  }
+  while (noteLabels_.size() < notes.size()) {
+    auto* label = new QLabel(notesBox_);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    notesLayout_->addWidget(label);
+    noteLabels_.push_back(label);
+  }
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    noteLabels_[i]->setText(FromUtf8(notes[i].text));
+    noteLabels_[i]->setToolTip(FromUtf8(notes[i].tooltip));
+  }
+  notesBox_->setVisible(!notes.empty());
+}
+
+QStringList TablePage::notes() const {
+  QStringList texts;
+  for (const QLabel* label : noteLabels_)
+    texts << label->text();
+  return texts;
+}
+
+}  // namespace journal_ui

@@ -1,0 +1,33 @@
+// One of the journal's ready-made tables of texts (1-А, 1-1, 1-2) as a model
+// for a view: its titles as headers, its cells with their tooltips.
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "journal/journal_tables.h"
+
+namespace journal_ui {
+
+class TextTableModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit TextTableModel(QObject* parent = nullptr);
+
+  // Shows `table` in place of the table before.
+  void setTable(journal::TextTable table);
+  const journal::TextTable& table() const { return table_; }
+  // Whether the rows have titles of their own (the vertical header).
+  bool hasRowTitles() const { return !table_.rowTitles.empty(); }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+
+ private:
+  journal::TextTable table_;
+};
+
+}  // namespace journal_ui

@@ -1,0 +1,37 @@
+// Shows the warning that the journal's file cannot be written, in a box that
+// does not block the bench.
+#include "journal_ui/write_warning.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "journal_ui/journal_session.h"
+
+namespace journal_ui {
+
+WriteWarning::WriteWarning(JournalSession& session, QWidget* fallback)
+    : QObject(&session), fallback_(fallback) {
+  connect(&session, &JournalSession::writeFailed, this, &WriteWarning::show);
+}
+
+void WriteWarning::show(const QString& reason, const QString& path) {
+  if (box_)
+    return;
+  QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : fallback_.data();
+  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Журнал измерений"),
+                              QStringLiteral("Журнал не удаётся записать в файл."), QMessageBox::Ok,
+                              parent);
+  box->setObjectName(QStringLiteral("WriteWarning"));
+  box->setInformativeText(
+      QStringLiteral("Файл: %1\nПричина: %2\n\nТочки остаются в журнале программы и будут "
+                     "дописаны в файл при следующей удачной записи. Пока запись не "
+                     "восстановилась, точки можно сохранить командой «Экспорт CSV…» в окне "
+                     "журнала.")
+          .arg(path, reason));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
+  box_ = box;
+}
+
+}  // namespace journal_ui

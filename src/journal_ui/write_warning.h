@@ -1,0 +1,32 @@
+// The warning that the journal's file cannot be written: shown once when
+// writing starts to fail, not at every record, without stopping the bench.
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace journal_ui {
+
+class JournalSession;
+
+class WriteWarning : public QObject {
+  Q_OBJECT
+
+ public:
+  // Warns over the active window, or over `fallback` when none is active.
+  WriteWarning(JournalSession& session, QWidget* fallback);
+
+  // The box on the screen, or null.
+  QMessageBox* box() const { return box_; }
+
+ private:
+  void show(const QString& reason, const QString& path);
+
+  QPointer<QWidget> fallback_;
+  QPointer<QMessageBox> box_;
+};
+
+}  // namespace journal_ui
