@@ -417,6 +417,7 @@ void TForm1::BitBtn5Click(QObject* /*Sender*/) {
   if (ok)
     typed = model::parseWorkFunction(shell::Form3->Edit1->text().toStdString());
   WorkFunction = typed ? *typed : model::PickWorkFunction(Random);
+  emit workFunctionChanged();
 }
 
 void TForm1::FormResize(QObject* /*Sender*/) {

@@ -77,6 +77,10 @@ class TForm1 : public QWidget {
   // The bench's controls as they read now, typed values included.
   model::BenchSettings benchSettings() const;
 
+ signals:
+  // BitBtn5Click has set a new WorkFunction.
+  void workFunctionChanged();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 

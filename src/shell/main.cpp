@@ -1,6 +1,6 @@
-// The program: reads its command line, builds the main window and the
-// work-function dialog, then runs the event loop until the main window is
-// closed.
+// The program: reads its command line, builds the main window, the
+// work-function dialog and the measurement journal beside them, then runs the
+// event loop until the main window is closed.
 #include <QIcon>
 #include <QString>
 #include <QStringList>
@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app_info.h"
+#include "shell/bench_journal.h"
 #include "shell/command_line.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
@@ -59,6 +60,8 @@ int main(int argc, char* argv[]) {
   shell::Form1 = form1.get();
   // The dialog is built hidden, right after the main window, and reused.
   shell::Form3 = new shell::TForm3(form1.get());
+  // The journal and the main window's context menu, owned by the window.
+  new shell::BenchJournal(*form1);
 
   form1->show();
   const int code = app.exec();

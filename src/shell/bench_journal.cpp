@@ -1,0 +1,52 @@
+// Connects the main window's commands and its work-function dialog to the
+// run's journal, and opens the journal window.
+#include "shell/bench_journal.h"
+
+#include <QAction>
+
+#include "journal_ui/journal_session.h"
+#include "journal_ui/journal_window.h"
+#include "journal_ui/write_warning.h"
+#include "model/bench_readings.h"
+#include "shell/about_box.h"
+#include "shell/bench_menu.h"
+#include "shell/form1.h"
+#include "shell/unit1.h"
+#include "toolkit/application.h"
+
+namespace shell {
+
+BenchJournal::BenchJournal(TForm1& form, QString folder)
+    : QObject(&form),
+      form_(form),
+      session_(std::make_unique<journal_ui::JournalSession>(Seed, std::move(folder))),
+      warning_(new journal_ui::WriteWarning(*session_, &form)),
+      menu_(new BenchMenu(form)) {
+  using toolkit::guarded;
+  connect(menu_->recordAction(), &QAction::triggered, this, guarded([this] { record(); }));
+  connect(menu_->journalAction(), &QAction::triggered, this, guarded([this] { showJournal(); }));
+  connect(&form, &TForm1::workFunctionChanged, this, guarded([this] { session_->startSeries(); }));
+}
+
+BenchJournal::~BenchJournal() = default;
+
+void BenchJournal::record() {
+  const model::BenchSettings settings = form_.benchSettings();
+  session_->record(settings, model::ReadingsFor(settings, WorkFunction));
+}
+
+void BenchJournal::showJournal() {
+  if (!window_) {
+    window_ = std::make_unique<journal_ui::JournalWindow>(*session_);
+    window_->setAboutBox(&showAboutBox);
+    connect(window_.get(), &journal_ui::JournalWindow::recordRequested, this,
+            toolkit::guarded([this] { record(); }));
+  }
+  if (window_->isMinimized())
+    window_->showNormal();
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+}  // namespace shell

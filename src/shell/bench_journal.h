@@ -1,0 +1,54 @@
+// The measurement journal on the bench: the run's journal session, the
+// main window's commands that record into it, and its window, opened on
+// demand.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "journal_ui/journal_store.h"
+
+namespace journal_ui {
+class JournalSession;
+class JournalWindow;
+class WriteWarning;
+}  // namespace journal_ui
+
+namespace shell {
+
+class BenchMenu;
+class TForm1;
+
+// Lives beside the main window from start-up, so that Ctrl+R records before
+// the journal window was ever opened. A change of the work function through
+// the dialog starts a new series.
+class BenchJournal : public QObject {
+  Q_OBJECT
+
+ public:
+  // The journal of `form`'s run, with its file in `folder`.
+  explicit BenchJournal(TForm1& form, QString folder = journal_ui::JournalStore::DefaultFolder());
+  ~BenchJournal() override;
+
+  journal_ui::JournalSession& session() const { return *session_; }
+  BenchMenu& menu() const { return *menu_; }
+  journal_ui::WriteWarning& warning() const { return *warning_; }
+  // The journal window, or null until it was first opened.
+  journal_ui::JournalWindow* window() const { return window_.get(); }
+
+  // Records the bench's settings as its controls read now, typed values
+  // included, with the readings of those settings.
+  void record();
+  // Opens the journal window, or raises and activates it.
+  void showJournal();
+
+ private:
+  TForm1& form_;
+  std::unique_ptr<journal_ui::JournalSession> session_;
+  journal_ui::WriteWarning* warning_;
+  BenchMenu* menu_;
+  std::unique_ptr<journal_ui::JournalWindow> window_;
+};
+
+}  // namespace shell

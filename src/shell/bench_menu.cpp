@@ -1,0 +1,64 @@
+// Builds the main window's context menu and puts its shortcuts on the window.
+#include "shell/bench_menu.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "shell/about_box.h"
+
+namespace shell {
+
+namespace {
+
+QAction* command(QMenu* menu, const QString& text, const QKeySequence& key = {}) {
+  QAction* action = menu->addAction(text);
+  action->setShortcut(key);
+  action->setShortcutContext(Qt::WindowShortcut);
+  return action;
+}
+
+}  // namespace
+
+BenchMenu::BenchMenu(QWidget& window) : QObject(&window), window_(window), menu_(new QMenu) {
+  menu_->setObjectName(QStringLiteral("BenchMenu"));
+  record_ =
+      command(menu_, QStringLiteral("Записать показания"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  journal_ = command(menu_, QStringLiteral("Журнал измерений"), QKeySequence(Qt::CTRL | Qt::Key_J));
+  menu_->addSeparator();
+  about_ = command(menu_, QStringLiteral("О программе"));
+  connect(about_, &QAction::triggered, this, [this] { showAboutBox(&window_); });
+  // On the window, so that the shortcuts act while it is active; actions
+  // add no widget to it.
+  window.addActions(menu_->actions());
+  window.installEventFilter(this);
+  for (QLineEdit* field : window.findChildren<QLineEdit*>())
+    field->installEventFilter(this);
+}
+
+BenchMenu::~BenchMenu() {
+  delete menu_;
+}
+
+bool BenchMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ContextMenu)
+    return QObject::eventFilter(watched, event);
+  const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
+  if (auto* field = qobject_cast<QLineEdit*>(watched)) {
+    showFieldMenu(field, at);
+  } else {
+    menu_->popup(at);
+  }
+  return true;
+}
+
+void BenchMenu::showFieldMenu(QLineEdit* field, const QPoint& at) {
+  QMenu* menu = field->createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addSeparator();
+  menu->addActions(menu_->actions());
+  menu->popup(at);
+}
+
+}  // namespace shell

@@ -1,0 +1,47 @@
+// The main window's context menu and shortcuts, added beside the designed
+// window without changing it: "Записать показания" (Ctrl+R), "Журнал
+// измерений" (Ctrl+J) and "О программе".
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QPoint;
+class QWidget;
+
+namespace shell {
+
+// A right click anywhere on the window opens the menu: over the picture, the
+// panels, the buttons and the radio group; over a field's text, the field's
+// own editing menu gets these commands under its own. The shortcuts act
+// wherever the focus is in the window, and the key reaches no control.
+class BenchMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit BenchMenu(QWidget& window);
+  ~BenchMenu() override;
+
+  // The menu, for other commands to join.
+  QMenu* menu() const { return menu_; }
+  QAction* recordAction() const { return record_; }
+  QAction* journalAction() const { return journal_; }
+  QAction* aboutAction() const { return about_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void showFieldMenu(QLineEdit* field, const QPoint& at);
+
+  QWidget& window_;
+  QMenu* menu_;
+  QAction* record_;
+  QAction* journal_;
+  QAction* about_;
+};
+
+}  // namespace shell
