@@ -1,0 +1,380 @@
+// Tests of the journal window as a student uses it: the tables and their
+// analysis, the lists following the new record, delete with undo and redo,
+// clear asking first, copy for a spreadsheet, the files through the menu,
+// the accessibility of every table, and its place remembered.
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "journal_ui/journal_actions.h"
+#include "journal_ui/journal_session.h"
+#include "journal_ui/journal_table_view.h"
+#include "journal_ui/journal_window.h"
+#include "journal_ui/table_page.h"
+#include "modal_driver.h"
+#include "model/bench_readings.h"
+#include "temp_home.h"
+
+using journal_ui::JournalSession;
+using journal_ui::JournalWindow;
+using journal_ui::TablePage;
+
+namespace {
+
+constexpr double kWorkFunction = 2.0;
+
+// Slider positions that show -5,00, -2,14 (no current), -2,13 (a current)
+// and 5,00 V at 100 mW/m² and 1000 THz with a work function of 2 eV.
+const QList<int> kCurve{0, 297, 298, 1040};
+
+QString cell(const QAbstractItemModel* model, int row, int column) {
+  return model->index(row, column).data().toString();
+}
+
+QStringList rowTexts(const QAbstractItemModel* model, int row) {
+  QStringList texts;
+  for (int c = 0; c < model->columnCount(); ++c)
+    texts << cell(model, row, c);
+  return texts;
+}
+
+void selectRows(journal_ui::JournalTableView* view, const QList<int>& rows) {
+  view->clearSelection();
+  for (const int r : rows) {
+    view->selectionModel()->select(view->model()->index(r, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+}
+
+}  // namespace
+
+class TestJournalWindow : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<journal_ui_test::TempHome> home;
+  std::unique_ptr<JournalSession> session;
+  std::unique_ptr<JournalWindow> window;
+
+  void record(int position, int intensity = 100, int frequency = 1000) {
+    const model::BenchSettings s{intensity, frequency, position, true};
+    session->record(s, model::ReadingsFor(s, kWorkFunction));
+  }
+  void recordCurve(int intensity = 100) {
+    for (const int p : kCurve)
+      record(p, intensity);
+  }
+  void showWindow() {
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  }
+  QList<std::int64_t> numbers() const {
+    QList<std::int64_t> n;
+    for (const journal::Point& p : session->journal().points())
+      n << p.number;
+    return n;
+  }
+
+ private slots:
+  void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("photoeffect")); }
+  void init() {
+    home = std::make_unique<journal_ui_test::TempHome>();
+    session = std::make_unique<JournalSession>(5);
+    window = std::make_unique<JournalWindow>(*session);
+  }
+  void cleanup() {
+    window.reset();
+    session.reset();
+    home.reset();
+  }
+
+  void titleAndTabs() {
+    QCOMPARE(window->windowTitle(), QStringLiteral("Журнал измерений"));
+    QVERIFY(!window->isModal());
+    const QStringList expected{"Все измерения", "Таблица 1-А", "Таблица 1-1", "Таблица 1-2"};
+    QCOMPARE(window->tabs()->count(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+      QCOMPARE(window->tabs()->tabText(i), expected[i]);
+    QCOMPARE(window->recordButton()->text(), QStringLiteral("Записать"));
+    // With no point, every list is empty and disabled, and the tables keep their titles.
+    for (TablePage* page :
+         {window->curvePage(), window->intensityPage(), window->frequencyPage()}) {
+      QCOMPARE(page->choices()->count(), 0);
+      QVERIFY(!page->choices()->isEnabled());
+      QCOMPARE(page->view()->model()->rowCount(), 0);
+      QVERIFY(page->view()->model()->columnCount() > 0);
+    }
+  }
+
+  void tablesShowThePointsAndTheirAnalysis() {
+    recordCurve();
+    const QAbstractItemModel* points = window->pointsPage()->view()->model();
+    QCOMPARE(points->rowCount(), 4);
+    QCOMPARE(points->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Напряжение, В"));
+    const QStringList second = rowTexts(points, 1);
+    QCOMPARE(second.mid(3), (QStringList{"100", "1000", "297", "-2,14", "0,000", "4,139"}));
+
+    TablePage* curve = window->curvePage();
+    QCOMPARE(curve->choices()->currentText(), QStringLiteral("Серия 1, 100 мВт/м², 1000 ТГц"));
+    QCOMPARE(rowTexts(curve->view()->model(), 2), (QStringList{"3", "-2,13", "0,005"}));
+    QCOMPARE(curve->notes(),
+             (QStringList{"Фототок насыщения: 3,141 мкА", "Напряжение насыщения: 5,00 В",
+                          "Задерживающее напряжение U₀: 2,14 В",
+                          "Максимальная скорость электрона v: 8,68·10⁵ м/с"}));
+
+    const QAbstractItemModel* t11 = window->intensityPage()->view()->model();
+    QCOMPARE(window->intensityPage()->choices()->currentText(),
+             QStringLiteral("Серия 1, 1000 ТГц"));
+    QCOMPARE(rowTexts(t11, 0), (QStringList{"100", "3,141", "2,14", "8,68·10⁵ м/с"}));
+
+    const QAbstractItemModel* t12 = window->frequencyPage()->view()->model();
+    QCOMPARE(t12->headerData(0, Qt::Vertical).toString(), QStringLiteral("Порог"));
+    QCOMPARE(rowTexts(t12, 1), (QStringList{"1000", "4,139", "2,14", "3,141", "8,68·10⁵ м/с"}));
+    QVERIFY(!window->frequencyPage()->view()->verticalHeader()->isHidden());
+  }
+
+  void unknownValuesSayWhy() {
+    record(1040);  // a current, but no zero-current point below it
+    const QModelIndex stopping = window->intensityPage()->view()->model()->index(0, 2);
+    QCOMPARE(stopping.data().toString(), QStringLiteral("—"));
+    QVERIFY(stopping.data(Qt::ToolTipRole).toString().contains(QStringLiteral("нулевым током")));
+    const QModelIndex threshold = window->frequencyPage()->view()->model()->index(0, 0);
+    QCOMPARE(threshold.data().toString(), QStringLiteral("—"));
+    QVERIFY(!threshold.data(Qt::ToolTipRole).toString().isEmpty());
+  }
+
+  void listsFollowTheNewRecordAndKeepAChoice() {
+    recordCurve(100);
+    recordCurve(200);
+    QComboBox* groups = window->curvePage()->choices();
+    QCOMPARE(groups->count(), 2);
+    QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 200 мВт/м², 1000 ТГц"));
+    groups->setCurrentIndex(0);
+    QCOMPARE(cell(window->curvePage()->view()->model(), 0, 0), QStringLiteral("1"));
+    session->remove({8});
+    QCOMPARE(groups->currentIndex(), 0);  // a delete keeps the choice
+    QCOMPARE(window->frequencyPage()->choices()->currentText(),
+             QStringLiteral("Серия 1, 200 мВт/м²"));
+    record(520, 200);
+    QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 200 мВт/м², 1000 ТГц"));
+  }
+
+  void newRecordSelectedAndInView() {
+    window->resize(700, 300);
+    showWindow();
+    for (int i = 0; i < 40; ++i)
+      record(10 * i);
+    journal_ui::JournalTableView* view = window->pointsPage()->view();
+    QCOMPARE(view->currentIndex().row(), 39);
+    QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
+    QVERIFY(view->viewport()->rect().intersects(view->visualRect(view->currentIndex())));
+  }
+
+  void deleteThenUndoAndRedo_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("every point, Delete key") << 0 << true;
+    QTest::newRow("every point, context menu") << 0 << false;
+    QTest::newRow("table 1-А, Delete key") << 1 << true;
+  }
+  void deleteThenUndoAndRedo() {
+    QFETCH(int, tab);
+    QFETCH(bool, byKey);
+    showWindow();
+    recordCurve();
+    window->tabs()->setCurrentIndex(tab);
+    auto* view = static_cast<TablePage*>(window->tabs()->currentWidget())->view();
+    selectRows(view, {1, 3});
+    if (byKey) {
+      view->setFocus();
+      QTest::keyClick(view, Qt::Key_Delete);
+    } else {
+      const QList<QAction*> menu = view->actions();
+      const auto it = std::find_if(menu.begin(), menu.end(), [](QAction* a) {
+        return a->text().remove(u'&') == QStringLiteral("Удалить");
+      });
+      QVERIFY(it != menu.end());
+      (*it)->trigger();
+    }
+    QCOMPARE(numbers(), (QList<std::int64_t>{1, 3}));
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(numbers(), (QList<std::int64_t>{1, 2, 3, 4}));
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(numbers(), (QList<std::int64_t>{1, 3}));
+    QVERIFY(journal_ui_test::readJournal(session->filePath()).journal == session->journal());
+  }
+
+  void clearAsksFirst_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("reply");
+    QTest::addColumn<int>("left");
+    QTest::newRow("no keeps the points") << QMessageBox::No << 4;
+    QTest::newRow("yes clears") << QMessageBox::Yes << 0;
+  }
+  void clearAsksFirst() {
+    QFETCH(QMessageBox::StandardButton, reply);
+    QFETCH(int, left);
+    recordCurve();
+    auto question = std::make_shared<QString>();
+    journal_ui_test::answer(reply, question);
+    window->actions().clear->trigger();
+    QVERIFY(question->contains(QStringLiteral("(4)")));
+    QCOMPARE(static_cast<int>(session->journal().points().size()), left);
+  }
+
+  void copyGivesTabSeparatedText_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("table 1-А") << 1 << QList<int>{1, 2}
+                               << QStringList{"№\tНапряжение, В\tФототок, мкА", "2\t-2,14\t0,000",
+                                              "3\t-2,13\t0,005"};
+    QTest::newRow("table 1-2, with the threshold row's title")
+        << 3 << QList<int>{0}
+        << QStringList{
+               "\tЧастота, ТГц\tЭнергия фотона, эВ\tЗадерживающее напряжение U₀, "
+               "В\tФототок насыщения, мкА\tМаксимальная скорость v",
+               "Порог\t—\t—\t\t\t"};
+  }
+  void copyGivesTabSeparatedText() {
+    QFETCH(int, tab);
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, expected);
+    showWindow();
+    recordCurve();
+    window->tabs()->setCurrentIndex(tab);
+    auto* view = static_cast<TablePage*>(window->tabs()->currentWidget())->view();
+    selectRows(view, rows);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), expected.join(u'\n') + u'\n');
+  }
+
+  void copyOfEveryPointHasTheHeaderRow() {
+    showWindow();
+    recordCurve();
+    auto* view = window->pointsPage()->view();
+    selectRows(view, {0, 3});
+    window->actions().copy->trigger();
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.size(), 4);  // the header row, two rows, the final line feed
+    QVERIFY(lines[0].startsWith(QStringLiteral("№\tСерия\tВремя\tИнтенсивность, мВт/м²")));
+    const QStringList last = lines[2].split(u'\t');
+    QCOMPARE(last.size(), 9);
+    QCOMPARE(last[0], QStringLiteral("4"));
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(last[2]).hasMatch());
+    QCOMPARE(last.mid(6), (QStringList{"5,00", "3,141", "4,139"}));
+  }
+
+  void everyTableReadableThroughAccessibility() {
+    recordCurve();
+    showWindow();
+    for (TablePage* page : {window->pointsPage(), window->curvePage(), window->intensityPage(),
+                            window->frequencyPage()}) {
+      window->tabs()->setCurrentWidget(page);
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(page->view());
+      QVERIFY(iface);
+      QCOMPARE(iface->role(), QAccessible::Table);
+      QCOMPARE(iface->text(QAccessible::Name), page->view()->accessibleName());
+      QAccessibleTableInterface* table = iface->tableInterface();
+      QVERIFY(table);
+      const QAbstractItemModel* model = page->view()->model();
+      QCOMPARE(table->rowCount(), model->rowCount());
+      QCOMPARE(table->columnCount(), model->columnCount());
+      for (int c = 0; c < model->columnCount(); ++c) {
+        QCOMPARE(table->columnDescription(c), model->headerData(c, Qt::Horizontal).toString());
+        QAccessibleInterface* first = table->cellAt(0, c);
+        QVERIFY(first);
+        QCOMPARE(first->text(QAccessible::Name), cell(model, 0, c));
+      }
+      if (page->choices())
+        QVERIFY(!page->choices()->accessibleName().isEmpty());
+    }
+    QCOMPARE(window->curvePage()->choices()->accessibleName(), QStringLiteral("Группа"));
+  }
+
+  void recordButtonAndShortcutAskForARecord() {
+    showWindow();
+    QSignalSpy asked(window.get(), &JournalWindow::recordRequested);
+    QTest::mouseClick(window->recordButton(), Qt::LeftButton);
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(asked.count(), 2);
+  }
+
+  void aboutBoxOverTheWindow() {
+    QWidget* over = nullptr;
+    window->setAboutBox([&over](QWidget* parent) { over = parent; });
+    window->actions().about->trigger();
+    QCOMPARE(over, window.get());
+  }
+
+  void sizeAndPlaceRemembered() {
+    showWindow();
+    const QRect place(130, 110, 720, 470);
+    window->setGeometry(place);
+    QTRY_COMPARE(window->geometry(), place);
+    window->close();
+    window = std::make_unique<JournalWindow>(*session);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->geometry(), place);
+    QVERIFY(QFileInfo::exists(home->config() + QStringLiteral("/photoeffect/photoeffect.conf")));
+  }
+
+  void csvExportAndImportThroughTheMenu() {
+    recordCurve();
+    const QString csv = home->root() + QStringLiteral("/точки.csv");
+    journal_ui_test::chooseFile(csv);
+    window->actions().exportCsv->trigger();
+    QVERIFY(QFileInfo::exists(csv));
+
+    JournalSession other(6);
+    JournalWindow otherWindow(other);
+    journal_ui_test::chooseFile(csv);
+    otherWindow.actions().importCsv->trigger();
+    QCOMPARE(otherWindow.pointsPage()->view()->model()->rowCount(), 4);
+    QVERIFY(other.journal().points() == session->journal().points());
+  }
+
+  void openThroughTheMenu_data() {
+    QTest::addColumn<bool>("journalFile");
+    QTest::newRow("an earlier journal") << true;
+    QTest::newRow("a foreign file") << false;
+  }
+  void openThroughTheMenu() {
+    QFETCH(bool, journalFile);
+    recordCurve();
+    const QString path = home->root() + QStringLiteral("/раньше.journal");
+    if (journalFile) {
+      QVERIFY(QFile::copy(session->filePath(), path));
+    } else {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("не журнал\n");
+    }
+    JournalSession other(8);
+    JournalWindow otherWindow(other);
+    auto error = std::make_shared<QString>();
+    journal_ui_test::chooseFile(path);
+    if (!journalFile)
+      journal_ui_test::answer(QMessageBox::Ok, error);
+    otherWindow.actions().open->trigger();
+    if (journalFile) {
+      QCOMPARE(otherWindow.pointsPage()->view()->model()->rowCount(), 4);
+      QCOMPARE(other.filePath(), QFileInfo(path).absoluteFilePath());
+    } else {
+      QTRY_VERIFY(!error->isEmpty());
+      QVERIFY2(error->contains(QStringLiteral("раньше.journal")), qPrintable(*error));
+      QVERIFY2(error->contains(QStringLiteral("строка 1")), qPrintable(*error));
+      QCOMPARE(otherWindow.pointsPage()->view()->model()->rowCount(), 0);
+    }
+  }
+};
+
+QTEST_MAIN(TestJournalWindow)
+#include "test_journal_window.moc"
