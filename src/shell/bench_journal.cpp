@@ -21,7 +21,7 @@ BenchJournal::BenchJournal(TForm1& form, QString folder)
       form_(form),
       session_(std::make_unique<journal_ui::JournalSession>(Seed, std::move(folder))),
       warning_(new journal_ui::WriteWarning(*session_, &form)),
-      menu_(new BenchMenu(form)) {
+      menu_(new BenchMenu(form, this)) {
   using toolkit::guarded;
   connect(menu_->recordAction(), &QAction::triggered, this, guarded([this] { record(); }));
   connect(menu_->journalAction(), &QAction::triggered, this, guarded([this] { showJournal(); }));

@@ -21,7 +21,8 @@ QAction* command(QMenu* menu, const QString& text, const QKeySequence& key = {})
 
 }  // namespace
 
-BenchMenu::BenchMenu(QWidget& window) : QObject(&window), window_(window), menu_(new QMenu) {
+BenchMenu::BenchMenu(QWidget& window, QObject* parent)
+    : QObject(parent), window_(window), menu_(new QMenu) {
   menu_->setObjectName(QStringLiteral("BenchMenu"));
   record_ =
       command(menu_, QStringLiteral("Записать показания"), QKeySequence(Qt::CTRL | Qt::Key_R));

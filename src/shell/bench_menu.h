@@ -22,7 +22,8 @@ class BenchMenu : public QObject {
   Q_OBJECT
 
  public:
-  explicit BenchMenu(QWidget& window);
+  // Attaches the menu and its shortcuts to `window` until it is destroyed.
+  explicit BenchMenu(QWidget& window, QObject* parent = nullptr);
   ~BenchMenu() override;
 
   // The menu, for other commands to join.

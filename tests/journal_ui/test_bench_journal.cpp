@@ -1,0 +1,331 @@
+// Tests of the journal on the bench: Ctrl+R wherever the focus is in the
+// main window, typed values recorded as they stand, the context menu
+// anywhere on the window, Ctrl+J opening and raising the journal window, a
+// new series at a change of the work function, the write warning shown
+// once, and the designed window left as it was.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include "journal_ui/journal_session.h"
+#include "journal_ui/journal_table_view.h"
+#include "journal_ui/journal_window.h"
+#include "journal_ui/table_page.h"
+#include "journal_ui/write_warning.h"
+#include "modal_driver.h"
+#include "model/bench_readings.h"
+#include "shell/bench_journal.h"
+#include "shell/bench_menu.h"
+#include "shell/form1.h"
+#include "shell/form3.h"
+#include "shell/unit1.h"
+#include "temp_home.h"
+#include "toolkit/bit_btn.h"
+#include "toolkit/edit.h"
+#include "toolkit/panel.h"
+#include "toolkit/picture_control.h"
+#include "toolkit/radio_group.h"
+#include "toolkit/spin_edit.h"
+#include "toolkit/static_text.h"
+#include "toolkit/status_bar.h"
+
+using shell::BenchJournal;
+using shell::TForm1;
+
+namespace {
+
+QAction* actionNamed(const QMenu* menu, const QString& text) {
+  for (QAction* a : menu->actions()) {
+    if (a->text() == text)
+      return a;
+  }
+  return nullptr;
+}
+
+// What the spin edits show and where their cursors stand.
+QStringList fieldState(const TForm1& form) {
+  QStringList state;
+  for (const toolkit::SpinEdit* spin : {form.SpinEdit1, form.SpinEdit2, form.SpinEdit3}) {
+    state << spin->text() << QString::number(spin->editor()->cursorPosition())
+          << spin->editor()->selectedText();
+  }
+  return state;
+}
+
+// Every widget of the window with its class, name, place and visibility.
+QStringList widgetTree(const QWidget& window) {
+  QStringList tree;
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    const QRect g = w->geometry();
+    tree << QStringLiteral("%1 %2 %3,%4 %5x%6 %7")
+                .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                .arg(g.x())
+                .arg(g.y())
+                .arg(g.width())
+                .arg(g.height())
+                .arg(w->isVisibleTo(&window));
+  }
+  return tree;
+}
+
+// The names along the window's focus chain.
+QStringList focusChain(QWidget& window) {
+  QStringList chain;
+  for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
+    chain << w->objectName();
+  return chain;
+}
+
+void rightClick(QWidget* target) {
+  const QPoint at(3, 3);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+  QApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
+class TestBenchJournal : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<journal_ui_test::TempHome> home;
+  std::unique_ptr<TForm1> form;
+  BenchJournal* bench = nullptr;  // owned by the form
+
+  void makeForm() {
+    shell::StepNo = 0;
+    shell::EmissionCounter = 0;
+    form = std::make_unique<TForm1>(std::uint64_t{77});
+    shell::Form1 = form.get();
+    shell::Form3 = new shell::TForm3(form.get());
+    form->Timer1->stop();
+  }
+  void showForm() {
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  }
+  const std::vector<journal::Point>& points() const { return bench->session().journal().points(); }
+
+ private slots:
+  void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("photoeffect")); }
+  void init() {
+    home = std::make_unique<journal_ui_test::TempHome>();
+    makeForm();
+    bench = new BenchJournal(*form);
+  }
+  void cleanup() {
+    form.reset();
+    shell::Form1 = nullptr;
+    shell::Form3 = nullptr;
+    home.reset();
+  }
+
+  void ctrlRWhereverTheFocusIs_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* name :
+         {"SpinEdit1", "SpinEdit2", "SpinEdit3", "RadioGroup1", "BitBtn3", "BitBtn5"}) {
+      QTest::newRow(name) << QString::fromLatin1(name);
+    }
+  }
+  void ctrlRWhereverTheFocusIs() {
+    QFETCH(QString, control);
+    showForm();
+    QTest::mouseClick(form->RadioGroup1->item(0), Qt::LeftButton);
+    form->SpinEdit1->setValue(400);
+    form->SpinEdit2->setValue(200);
+    form->SpinEdit3->setValue(900);
+    form->findChild<QWidget*>(control)->setFocus(Qt::TabFocusReason);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    const QStringList before = fieldState(*form);
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (toolkit::SpinEdit* spin : {form->SpinEdit1, form->SpinEdit2, form->SpinEdit3}) {
+      spies.push_back(std::make_unique<QSignalSpy>(spin, &toolkit::SpinEdit::refused));
+      spies.push_back(std::make_unique<QSignalSpy>(spin, &toolkit::SpinEdit::changed));
+    }
+
+    QTest::keyClick(focus, Qt::Key_R, Qt::ControlModifier);
+
+    QCOMPARE(points().size(), 1U);
+    const model::BenchSettings expected{200, 900, 400, true};
+    QVERIFY(points()[0].settings == expected);
+    QVERIFY(points()[0].readings == model::ReadingsFor(expected, shell::WorkFunction));
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(fieldState(*form), before);
+    for (const auto& spy : spies)
+      QCOMPARE(spy->count(), 0);
+  }
+
+  void typedValueRecordedAsItStands() {
+    showForm();
+    QTest::mouseClick(form->RadioGroup1->item(0), Qt::LeftButton);
+    QLineEdit* field = form->SpinEdit2->editor();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, QStringLiteral("5000"));
+    QTest::keyClick(field, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(points().size(), 1U);
+    const model::BenchSettings expected{5000, 300, 0, true};
+    QVERIFY(points()[0].settings == expected);
+    QVERIFY(points()[0].readings == model::ReadingsFor(expected, shell::WorkFunction));
+    QCOMPARE(form->SpinEdit2->text(), QStringLiteral("5000"));
+    QCOMPARE(QApplication::focusWidget(), field);
+  }
+
+  void contextMenuAnywhere_data() {
+    QTest::addColumn<QString>("where");
+    for (const char* name : {"Image1", "Panel1", "Panel2", "Panel3", "StaticText6", "StaticText7",
+                             "BitBtn5", "RadioGroup1", "StatusBar1"}) {
+      QTest::newRow(name) << QString::fromLatin1(name);
+    }
+  }
+  void contextMenuAnywhere() {
+    QFETCH(QString, where);
+    showForm();
+    QMenu* menu = bench->menu().menu();
+    rightClick(form->findChild<QWidget*>(where));
+    QTRY_VERIFY(menu->isVisible());
+    menu->close();
+  }
+
+  void contextMenuOverAFieldKeepsItsEditingCommands() {
+    showForm();
+    rightClick(form->SpinEdit3->editor());
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(popup);
+    QVERIFY(popup != bench->menu().menu());
+    QVERIFY(popup->actions().contains(bench->menu().recordAction()));
+    QVERIFY(popup->actions().contains(bench->menu().journalAction()));
+    QVERIFY(popup->actions().size() > 5);  // the field's own commands come first
+    popup->close();
+  }
+
+  void contextMenuItems() {
+    const QMenu* menu = bench->menu().menu();
+    QAction* recordItem = actionNamed(menu, QStringLiteral("Записать показания"));
+    QAction* journalItem = actionNamed(menu, QStringLiteral("Журнал измерений"));
+    QAction* aboutItem = actionNamed(menu, QStringLiteral("О программе"));
+    QVERIFY(recordItem && journalItem && aboutItem);
+    QCOMPARE(recordItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    QCOMPARE(journalItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
+    QVERIFY(menu->actions().indexOf(aboutItem) > menu->actions().indexOf(journalItem) + 1);
+
+    recordItem->trigger();
+    QCOMPARE(points().size(), 1U);
+    QVERIFY(points()[0].settings == form->benchSettings());
+    journalItem->trigger();
+    QVERIFY(bench->window() && bench->window()->isVisible());
+    QCOMPARE(bench->window()->pointsPage()->view()->model()->rowCount(), 1);
+
+    auto title = std::make_shared<QString>();
+    journal_ui_test::whenModal([title](QWidget* modal) {
+      *title = modal->windowTitle();
+      modal->close();
+    });
+    aboutItem->trigger();
+    QCOMPARE(*title, QStringLiteral("О программе"));
+  }
+
+  void ctrlJOpensThenRaises() {
+    showForm();
+    QVERIFY(!bench->window());
+    QTest::keyClick(form->SpinEdit1->editor(), Qt::Key_J, Qt::ControlModifier);
+    journal_ui::JournalWindow* journal = bench->window();
+    QVERIFY(journal && journal->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), journal);
+    form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), form.get());
+    QTest::keyClick(form->BitBtn5, Qt::Key_J, Qt::ControlModifier);
+    QCOMPARE(bench->window(), journal);
+    QTRY_COMPARE(QApplication::activeWindow(), journal);
+    // Ctrl+R and "Записать" in the journal window record the bench too.
+    QTest::keyClick(journal, Qt::Key_R, Qt::ControlModifier);
+    QTest::mouseClick(journal->recordButton(), Qt::LeftButton);
+    QCOMPARE(points().size(), 2U);
+    QVERIFY(points()[1].settings == form->benchSettings());
+  }
+
+  void workFunctionChangeStartsASeries() {
+    bench->record();
+    journal_ui_test::whenModal([](QWidget* modal) {
+      if (modal == shell::Form3)
+        shell::Form3->Edit1->setText(QStringLiteral("4.25"));
+      QMetaObject::invokeMethod(modal, "accept");
+    });
+    form->BitBtn5Click(nullptr);
+    QCOMPARE(shell::WorkFunction, 4.25);
+    bench->record();
+    QCOMPARE(points().size(), 2U);
+    QCOMPARE(points()[0].series, 1);
+    QCOMPARE(points()[1].series, 2);
+    QVERIFY(journal_ui_test::readJournal(bench->session().filePath()).journal ==
+            bench->session().journal());
+  }
+
+  void unwritableFolderWarnsOnce() {
+    delete bench;
+    QDir(home->data()).removeRecursively();
+    QFile blocker(home->data());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    bench = new BenchJournal(*form);
+    showForm();
+    for (int i = 0; i < 3; ++i)
+      QTest::keyClick(form->SpinEdit1->editor(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(points().size(), 3U);
+    QMessageBox* box = bench->warning().box();
+    QVERIFY(box && box->isVisible());
+    QVERIFY(!box->isModal());
+    QVERIFY(box->informativeText().contains(bench->session().filePath()));
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      shown += w->objectName() == QStringLiteral("WriteWarning") && w->isVisible();
+    QCOMPARE(shown, 1);
+
+    QVERIFY(QFile::remove(home->data()));
+    form->activateWindow();
+    QTest::keyClick(form->SpinEdit1->editor(), Qt::Key_R, Qt::ControlModifier);
+    const journal::JournalRead read = journal_ui_test::readJournal(bench->session().filePath());
+    QVERIFY(read.ok);
+    QCOMPARE(read.journal.points().size(), 4U);
+    box->close();
+  }
+
+  void designedWindowUnchanged() {
+    const QStringList withJournal = widgetTree(*form);
+    const QStringList chainWithJournal = focusChain(*form);
+    cleanup();
+    home = std::make_unique<journal_ui_test::TempHome>();
+    makeForm();
+    QCOMPARE(widgetTree(*form), withJournal);
+    QCOMPARE(focusChain(*form), chainWithJournal);
+    bench = new BenchJournal(*form);
+    QCOMPARE(widgetTree(*form), withJournal);
+    QCOMPARE(focusChain(*form), chainWithJournal);
+    QCOMPARE(form->size(), QSize(737, 506));
+    QCOMPARE(form->contextMenuPolicy(), Qt::DefaultContextMenu);
+
+    // The tab cycle is the designed one with the journal attached.
+    form->BitBtn4->setEnabled(true);
+    showForm();
+    const QList<QWidget*> cycle{form->BitBtn3,     form->BitBtn4,   form->SpinEdit1,
+                                form->RadioGroup1, form->SpinEdit2, form->SpinEdit3,
+                                form->BitBtn5,     form->BitBtn3};
+    form->BitBtn3->setFocus(Qt::TabFocusReason);
+    for (qsizetype i = 1; i < cycle.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY2(focus == cycle[i] || cycle[i]->isAncestorOf(focus), qPrintable(focus->objectName()));
+    }
+  }
+};
+
+QTEST_MAIN(TestBenchJournal)
+#include "test_bench_journal.moc"
