@@ -1,0 +1,149 @@
+// Benchmarks of the journal on the bench: one record through the session
+// with its file (fsync included) against a bare write-and-fsync of one line,
+// rebuilding the journal window's tables at 10 000 points, and the tick with
+// the journal window open against the tick without it.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "journal/journal.h"
+#include "journal/journal_file.h"
+#include "journal_ui/journal_session.h"
+#include "journal_ui/journal_window.h"
+#include "model/bench_readings.h"
+#include "model/electron_pool.h"
+#include "picture/picture_geometry.h"
+#include "shell/bench_journal.h"
+#include "shell/form1.h"
+#include "shell/unit1.h"
+#include "toolkit/picture_control.h"
+#include "toolkit/spin_edit.h"
+
+namespace {
+
+constexpr int kPoints = 10000;
+constexpr const char* kTime = "2026-12-22T10:15:03+03:00";
+
+model::BenchSettings settingsOf(int i) {
+  return model::BenchSettings{50 + 50 * (i / 10 % 10), 500 + 50 * (i / 100 % 20),
+                              250 + 79 * (i % 10), true};
+}
+
+void BM_RecordWithItsFile(benchmark::State& state) {
+  QTemporaryDir dir;
+  journal_ui::JournalSession session(1, dir.path());
+  const model::BenchSettings s = settingsOf(7);
+  const model::BenchReadings r = model::ReadingsFor(s, 2.0);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(session.record(s, r));
+  }
+}
+BENCHMARK(BM_RecordWithItsFile)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// The floor: the same line appended to an open file and fsynced.
+void BM_WriteAndFsyncOneLine(benchmark::State& state) {
+  QTemporaryDir dir;
+  journal::Journal j;
+  j.record(kTime, settingsOf(7), model::ReadingsFor(settingsOf(7), 2.0));
+  const std::string line = journal::JournalEventLine(j.events().back());
+  const int fd = ::open(QFile::encodeName(dir.filePath("floor")).constData(),
+                        O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(::write(fd, line.data(), line.size()));
+    benchmark::DoNotOptimize(::fsync(fd));
+  }
+  ::close(fd);
+}
+BENCHMARK(BM_WriteAndFsyncOneLine)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// Writes a journal file of kPoints records in 5 series into `dir`; returns
+// its path.
+QString writeLongJournal(const QTemporaryDir& dir) {
+  journal::Journal j;
+  for (int i = 0; i < kPoints; ++i) {
+    if (i > 0 && i % 2000 == 0)
+      j.startSeries();
+    j.record(kTime, settingsOf(i), model::ReadingsFor(settingsOf(i), 1.89 + 0.5 * (i / 2000)));
+  }
+  const std::string text = journal::JournalText({"1.0.0", 1}, j);
+  QFile file(dir.filePath("long.journal"));
+  if (file.open(QIODevice::WriteOnly))
+    file.write(text.data(), static_cast<qint64>(text.size()));
+  return file.fileName();
+}
+
+// What the window does after every change of the journal: the analysis,
+// the models of all four tabs and the choice lists.
+void BM_RebuildWindowTables(benchmark::State& state) {
+  QTemporaryDir dir;
+  auto session = std::make_unique<journal_ui::JournalSession>(1, dir.path());
+  session->open(writeLongJournal(dir));
+  journal_ui::JournalWindow window(*session);
+  window.resize(900, 560);
+  window.show();
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    window.refresh();
+  }
+  state.counters["points"] = static_cast<double>(session->journal().points().size());
+}
+BENCHMARK(BM_RebuildWindowTables)->Unit(benchmark::kMicrosecond);
+
+// Electrons in flight that stay where they are, so that every tick erases
+// and redraws each of them (as in bench_tick).
+void fillPool(int count) {
+  model::freeAllSlots(shell::Electrons);
+  for (int i = 0; i < count; ++i) {
+    const int slot = model::kElectronSlots - i;
+    shell::Electrons.X[slot] = 0.0;
+    shell::Electrons.Row[slot] = picture::kFirstDiscRow + i % picture::kDiscRows;
+    shell::Electrons.FlightTime[slot] = 0.0;
+    shell::Electrons.KineticEnergy[slot] = 0.0;
+  }
+}
+
+// The tick and one pass of the event loop after it, with the journal's
+// window closed (Arg 0) or open over 10 000 points (Arg 1), and 10
+// electrons in flight.
+void BM_TickBesideTheJournal(benchmark::State& state) {
+  QTemporaryDir dir;
+  shell::TForm1 form(std::uint64_t{5});
+  shell::Form1 = &form;
+  form.Timer1->stop();
+  auto* bench = new shell::BenchJournal(form, dir.path());
+  form.show();
+  if (state.range(0) == 1) {
+    bench->session().open(writeLongJournal(dir));
+    bench->showJournal();
+  }
+  form.SpinEdit1->setValue(520);
+  fillPool(10);
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    form.Timer1Timer(nullptr);
+    QCoreApplication::processEvents();
+  }
+  state.SetLabel(state.range(0) == 1 ? "journal window open" : "journal window closed");
+  shell::Form1 = nullptr;
+}
+BENCHMARK(BM_TickBesideTheJournal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("photoeffect"));
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
