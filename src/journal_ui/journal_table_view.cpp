@@ -20,6 +20,9 @@ JournalTableView::JournalTableView(const QString& name, QWidget* parent) : QTabl
   horizontalHeader()->setResizeContentsPrecision(0);
   horizontalHeader()->setStretchLastSection(false);
   horizontalHeader()->setHighlightSections(false);
+  // Rows as high as a line of text, so that many fit on the screen.
+  verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 4);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }
 

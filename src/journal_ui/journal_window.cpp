@@ -86,6 +86,16 @@ QString fileName(const QString& path) {
   return path.section(u'/', -1);
 }
 
+// Asks `question`; true when the student chose `yes` rather than "Отмена".
+bool confirm(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& question,
+             const QString& yes) {
+  QMessageBox box(icon, title, question, QMessageBox::NoButton, parent);
+  QPushButton* accept = box.addButton(yes, QMessageBox::AcceptRole);
+  box.setDefaultButton(box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole));
+  box.exec();
+  return box.clickedButton() == accept;
+}
+
 }  // namespace
 
 JournalWindow::JournalWindow(JournalSession& session, QWidget* parent)
@@ -310,27 +320,23 @@ void JournalWindow::askClear() {
   const auto count = session_.journal().points().size();
   if (count == 0)
     return;
-  const auto answer = QMessageBox::question(
-      this, QStringLiteral("Очистить журнал"),
-      QStringLiteral("Удалить из журнала все точки (%1)? Отменить это можно командой "
-                     "«Отменить» (Ctrl+Z).")
-          .arg(count),
-      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-  if (answer == QMessageBox::Yes)
+  if (confirm(this, QMessageBox::Question, QStringLiteral("Очистить журнал"),
+              QStringLiteral("Удалить из журнала все точки (%1)? Вернуть их можно командой "
+                             "«Отменить» (Ctrl+Z).")
+                  .arg(count),
+              QStringLiteral("Очистить")))
     session_.clear();
 }
 
 bool JournalWindow::mayReplaceJournal() {
   if (session_.allWritten())
     return true;
-  const auto answer = QMessageBox::warning(
-      this, QStringLiteral("Журнал не записан"),
-      QStringLiteral("Часть журнала не записана в файл %1 (%2). Если открыть другой журнал, "
-                     "эти точки пропадут; их можно сохранить командой «Экспорт CSV…». "
-                     "Открыть другой журнал?")
-          .arg(session_.filePath(), session_.writeError()),
-      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-  return answer == QMessageBox::Yes;
+  return confirm(this, QMessageBox::Warning, QStringLiteral("Журнал не записан"),
+                 QStringLiteral("Часть журнала не записана в файл %1 (%2). Если открыть другой "
+                                "журнал, эти точки пропадут; их можно сохранить командой "
+                                "«Экспорт CSV…». Открыть другой журнал?")
+                     .arg(session_.filePath(), session_.writeError()),
+                 QStringLiteral("Открыть"));
 }
 
 void JournalWindow::chooseJournal() {

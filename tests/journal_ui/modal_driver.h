@@ -49,9 +49,10 @@ inline void chooseFile(const QString& path) {
   });
 }
 
-// Presses `button` in the next message box and keeps its text in `*text`.
-inline void answer(QMessageBox::StandardButton button, std::shared_ptr<QString> text = {}) {
-  whenModal([button, text](QWidget* modal) {
+// Accepts (OK, Yes, "Очистить") or refuses ("Отмена", No) the next message
+// box and keeps its text in `*text`.
+inline void answer(bool accept, std::shared_ptr<QString> text = {}) {
+  whenModal([accept, text](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (box == nullptr) {
       modal->close();
@@ -59,10 +60,16 @@ inline void answer(QMessageBox::StandardButton button, std::shared_ptr<QString> 
     }
     if (text)
       *text = box->text();
-    if (QAbstractButton* b = box->button(button))
-      b->click();
-    else
-      box->close();
+    for (QAbstractButton* b : box->buttons()) {
+      const QMessageBox::ButtonRole role = box->buttonRole(b);
+      const bool yes = role == QMessageBox::AcceptRole || role == QMessageBox::YesRole;
+      const bool no = role == QMessageBox::RejectRole || role == QMessageBox::NoRole;
+      if ((accept && yes) || (!accept && no)) {
+        b->click();
+        return;
+      }
+    }
+    box->close();
   });
 }
 

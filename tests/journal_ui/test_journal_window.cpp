@@ -211,17 +211,17 @@ class TestJournalWindow : public QObject {
   }
 
   void clearAsksFirst_data() {
-    QTest::addColumn<QMessageBox::StandardButton>("reply");
+    QTest::addColumn<bool>("accept");
     QTest::addColumn<int>("left");
-    QTest::newRow("no keeps the points") << QMessageBox::No << 4;
-    QTest::newRow("yes clears") << QMessageBox::Yes << 0;
+    QTest::newRow("cancel keeps the points") << false << 4;
+    QTest::newRow("yes clears") << true << 0;
   }
   void clearAsksFirst() {
-    QFETCH(QMessageBox::StandardButton, reply);
+    QFETCH(bool, accept);
     QFETCH(int, left);
     recordCurve();
     auto question = std::make_shared<QString>();
-    journal_ui_test::answer(reply, question);
+    journal_ui_test::answer(accept, question);
     window->actions().clear->trigger();
     QVERIFY(question->contains(QStringLiteral("(4)")));
     QCOMPARE(static_cast<int>(session->journal().points().size()), left);
@@ -341,6 +341,22 @@ class TestJournalWindow : public QObject {
     QVERIFY(other.journal().points() == session->journal().points());
   }
 
+  void openAsksWhileTheJournalIsNotWritten() {
+    QDir(home->data()).removeRecursively();
+    QFile blocker(home->data());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    JournalSession unsaved(9);
+    JournalWindow unsavedWindow(unsaved);
+    const model::BenchSettings s{100, 1000, 0, true};
+    unsaved.record(s, model::ReadingsFor(s, kWorkFunction));
+    auto question = std::make_shared<QString>();
+    journal_ui_test::answer(false, question);
+    unsavedWindow.actions().open->trigger();
+    QVERIFY2(question->contains(QStringLiteral("не записана")), qPrintable(*question));
+    QCOMPARE(unsaved.journal().points().size(), 1U);
+  }
+
   void openThroughTheMenu_data() {
     QTest::addColumn<bool>("journalFile");
     QTest::newRow("an earlier journal") << true;
@@ -362,7 +378,7 @@ class TestJournalWindow : public QObject {
     auto error = std::make_shared<QString>();
     journal_ui_test::chooseFile(path);
     if (!journalFile)
-      journal_ui_test::answer(QMessageBox::Ok, error);
+      journal_ui_test::answer(true, error);
     otherWindow.actions().open->trigger();
     if (journalFile) {
       QCOMPARE(otherWindow.pointsPage()->view()->model()->rowCount(), 4);
