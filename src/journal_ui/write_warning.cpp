@@ -30,6 +30,9 @@ void WriteWarning::show(const QString& reason, const QString& path) {
           .arg(path, reason));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::NonModal);
+  // The focus stays where the student works, so that the next Ctrl+R still
+  // records.
+  box->setAttribute(Qt::WA_ShowWithoutActivating);
   box->show();
   box_ = box;
 }
