@@ -292,8 +292,8 @@ void JournalWindow::showFileState() {
 }
 
 void JournalWindow::copySelection() {
-  const auto* page = static_cast<const TablePage*>(tabs_->currentWidget());
-  const QString text = SelectionText(*page->view());
+  const auto* page = qobject_cast<const TablePage*>(tabs_->currentWidget());
+  const QString text = page ? SelectionText(*page->view()) : QString();
   if (!text.isEmpty())
     QApplication::clipboard()->setText(text);
 }
@@ -301,6 +301,8 @@ void JournalWindow::copySelection() {
 std::vector<std::int64_t> JournalWindow::selectedNumbers() const {
   std::vector<std::int64_t> numbers;
   const QWidget* page = tabs_->currentWidget();
+  if (page != pointsPage_ && page != curvePage_)
+    return numbers;
   const JournalTableView* view = static_cast<const TablePage*>(page)->view();
   for (const QModelIndex& index : view->selectionModel()->selectedRows()) {
     const auto row = static_cast<std::size_t>(index.row());

@@ -31,8 +31,11 @@ void WriteWarning::show(const QString& reason, const QString& path) {
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::NonModal);
   // The focus stays where the student works, so that the next Ctrl+R still
-  // records.
+  // records; where the window system gives the box the focus all the same,
+  // the bench's shortcuts act in it too.
   box->setAttribute(Qt::WA_ShowWithoutActivating);
+  if (fallback_)
+    box->addActions(fallback_->actions());
   box->show();
   box_ = box;
 }

@@ -16,7 +16,8 @@ class WriteWarning : public QObject {
   Q_OBJECT
 
  public:
-  // Warns over the active window, or over `fallback` when none is active.
+  // Warns over the active window, or over `fallback` when none is active;
+  // `fallback`'s shortcuts act in the warning too.
   WriteWarning(JournalSession& session, QWidget* fallback);
 
   // The box on the screen, or null.

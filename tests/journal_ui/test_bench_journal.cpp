@@ -277,8 +277,12 @@ class TestBenchJournal : public QObject {
     blocker.close();
     bench = new BenchJournal(*form);
     showForm();
-    for (int i = 0; i < 3; ++i)
-      QTest::keyClick(form->SpinEdit1->editor(), Qt::Key_R, Qt::ControlModifier);
+    form->SpinEdit1->setFocus();
+    // Ctrl+R records wherever the focus is, even where the warning took it.
+    for (int i = 0; i < 3; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+      QCoreApplication::processEvents();
+    }
     QCOMPARE(points().size(), 3U);
     QMessageBox* box = bench->warning().box();
     QVERIFY(box && box->isVisible());
