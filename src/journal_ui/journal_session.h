@@ -46,7 +46,7 @@ class JournalSession : public QObject {
   // will get) and whether it holds every change.
   QString filePath() const { return store_.path(); }
   bool fileCreated() const { return store_.created(); }
-  bool allWritten() const { return store_.written() == journal_.events().size(); }
+  bool allWritten() const { return store_.holds(journal_); }
   // Why the latest write failed (Russian); empty while writing succeeds.
   QString writeError() const { return writeError_; }
 

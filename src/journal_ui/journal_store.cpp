@@ -97,6 +97,11 @@ QString JournalStore::path() const {
   return folder_ + u'/' + baseName_ + QStringLiteral(".journal");
 }
 
+bool JournalStore::holds(const journal::Journal& journal) const {
+  const std::vector<journal::Event>& events = journal.events();
+  return created_ ? written_ == events.size() && !rewrite_ : !hasRecord(events);
+}
+
 int JournalStore::save(const journal::JournalHeader& header, const journal::Journal& journal) {
   const std::vector<journal::Event>& events = journal.events();
   if (!created_) {

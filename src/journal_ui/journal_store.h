@@ -46,6 +46,9 @@ class JournalStore {
   bool created() const { return created_; }
   // How many of the journal's events the file holds.
   std::size_t written() const { return written_; }
+  // Whether the file holds everything of `journal` that is to be saved (a
+  // journal with no record yet has nothing to save).
+  bool holds(const journal::Journal& journal) const;
 
  private:
   JournalStore() = default;

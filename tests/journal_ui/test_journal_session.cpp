@@ -92,6 +92,7 @@ class TestJournalSession : public QObject {
     session.startSeries();
     QVERIFY(!QFileInfo::exists(home->journals()));
     QVERIFY(!session.fileCreated());
+    QVERIFY(session.allWritten());  // nothing to lose yet
     record(session, 1);
     QVERIFY(session.fileCreated());
     QCOMPARE(home->journalFiles(), QStringList{QStringLiteral("2026-12-22_10-15-03.journal")});
