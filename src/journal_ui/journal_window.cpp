@@ -178,11 +178,18 @@ void JournalWindow::wireActions() {
             guarded([this] { copySelection(); }));
     page->view()->addActions({a.copy, a.remove});
   }
-  connect(curvePage_, &TablePage::choiceChanged, this, guarded([this](int i) { showCurve(i); }));
-  connect(intensityPage_, &TablePage::choiceChanged, this,
-          guarded([this](int i) { showIntensities(i); }));
-  connect(frequencyPage_, &TablePage::choiceChanged, this,
-          guarded([this](int i) { showFrequencies(i); }));
+  connect(curvePage_, &TablePage::choiceChanged, this, guarded([this](int i) {
+            showCurve(i);
+            emit tablesChanged();
+          }));
+  connect(intensityPage_, &TablePage::choiceChanged, this, guarded([this](int i) {
+            showIntensities(i);
+            emit tablesChanged();
+          }));
+  connect(frequencyPage_, &TablePage::choiceChanged, this, guarded([this](int i) {
+            showFrequencies(i);
+            emit tablesChanged();
+          }));
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { updateCommands(); });
   connect(&session_, &JournalSession::changed, this, guarded([this] { refresh(); }));
   connect(&session_, &JournalSession::recorded, this,
@@ -223,6 +230,7 @@ void JournalWindow::refresh() {
   showIntensities(intensityPage_->currentChoice());
   showFrequencies(frequencyPage_->currentChoice());
   updateCommands();
+  emit tablesChanged();
 }
 
 void JournalWindow::showRecorded(int number) {
@@ -247,7 +255,6 @@ void JournalWindow::showCurve(int choice) {
     curvePage_->setNotes(table.notes);
     curveModel_->setTable(std::move(table));
   }
-  emit tablesChanged();
 }
 
 void JournalWindow::showIntensities(int choice) {
@@ -255,7 +262,6 @@ void JournalWindow::showIntensities(int choice) {
   const journal::TextTable table =
       journal::IntensityTable(analysis_, c ? c->series : 0, c ? c->value : 0);
   intensityModel_->setTable(c ? table : titlesOnly(table));
-  emit tablesChanged();
 }
 
 void JournalWindow::showFrequencies(int choice) {
@@ -264,7 +270,6 @@ void JournalWindow::showFrequencies(int choice) {
       journal::FrequencyTable(analysis_, c ? c->series : 0, c ? c->value : 0);
   frequencyModel_->setTable(c ? table : titlesOnly(table));
   frequencyPage_->view()->verticalHeader()->setVisible(c.has_value());
-  emit tablesChanged();
 }
 
 void JournalWindow::updateCommands() {

@@ -161,8 +161,10 @@ class TestJournalWindow : public QObject {
     QCOMPARE(groups->currentIndex(), 0);  // a delete keeps the choice
     QCOMPARE(window->frequencyPage()->choices()->currentText(),
              QStringLiteral("Серия 1, 200 мВт/м²"));
+    QSignalSpy rebuilt(window.get(), &JournalWindow::tablesChanged);
     record(520, 200);
     QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 200 мВт/м², 1000 ТГц"));
+    QCOMPARE(rebuilt.count(), 1);  // once per change, for whatever draws beside the tables
   }
 
   void newRecordSelectedAndInView() {
