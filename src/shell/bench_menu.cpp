@@ -34,8 +34,11 @@ BenchMenu::BenchMenu(QWidget& window, QObject* parent)
   // add no widget to it.
   window.addActions(menu_->actions());
   window.installEventFilter(this);
-  for (QLineEdit* field : window.findChildren<QLineEdit*>())
-    field->installEventFilter(this);
+  // The fields of this window only, not those of its dialogs.
+  for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
+    if (field->window() == &window)
+      field->installEventFilter(this);
+  }
 }
 
 BenchMenu::~BenchMenu() {
