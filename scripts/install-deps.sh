@@ -10,7 +10,7 @@ packages=(
   qt6-base-private-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fontconfig qt6-translations-l10n
   desktop-file-utils appstream lintian dpkg-dev file man-db
   orca at-spi2-core dbus-daemon xvfb openbox xdotool imagemagick
   "$@"

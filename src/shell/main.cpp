@@ -2,8 +2,11 @@
 // work-function dialog and the measurement journal beside them, then runs the
 // event loop until the main window is closed.
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <cstdio>
 #include <memory>
 
@@ -43,6 +46,13 @@ int main(int argc, char* argv[]) {
     return commandLine.exitStatus;
 
   toolkit::Application app(argc, argv);
+  // Qt's own texts (file dialogs, the fields' editing menu, standard buttons)
+  // in Russian, like ours; where the translations are not installed they stay
+  // in English.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                   QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&qtTexts);
   // Our accessible interfaces answer before Qt's own, from the first window on.
   toolkit::installAccessibility();
   app.setApplicationName(QStringLiteral("photoeffect"));
