@@ -1,5 +1,5 @@
-// Chooses our accessible interface for a spin edit, a part of one, the focus frame, or a plain
-// top-level window.
+// Chooses our accessible interface for a spin edit, a part of one, the focus frame, a plain
+// top-level window, a label or static text, a panel, or the picture control.
 #include "toolkit/accessible_factory.h"
 
 #include <QAccessible>
@@ -7,8 +7,13 @@
 
 #include "toolkit/focus_frame.h"
 #include "toolkit/hidden_accessible.h"
+#include "toolkit/panel.h"
+#include "toolkit/panel_accessible.h"
+#include "toolkit/picture_control.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/spin_edit_accessible.h"
+#include "toolkit/text_control.h"
+#include "toolkit/text_control_accessible.h"
 #include "toolkit/window_accessible.h"
 
 namespace toolkit {
@@ -46,6 +51,12 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     return new SpinEditAccessible(spinEdit);
   if (qobject_cast<SpinEdit*>(object->parent()) || qobject_cast<FocusFrame*>(object))
     return new HiddenAccessible(widget);
+  if (auto* text = qobject_cast<TextControl*>(object))
+    return new TextControlAccessible(text);
+  if (auto* panel = qobject_cast<Panel*>(object))
+    return new PanelAccessible(panel);
+  if (qobject_cast<PictureControl*>(object))
+    return new QAccessibleWidget(widget, QAccessible::Graphic);
   if (widget->isWindow() && isOurPlainWidget(widget)) {
     const QAccessible::Role role = windowRoleFor(widget->windowType());
     if (role != QAccessible::NoRole)

@@ -1,15 +1,18 @@
-// The factory of our accessible interfaces: spin edits, their parts, the focus frame and plain
-// top-level windows.
+// The factory of our accessible interfaces: spin edits, their parts, the focus frame, plain
+// top-level windows, labels and static texts, panels and the picture control.
 #pragma once
 
 namespace toolkit {
 
 // Installs, once per process, the factory that gives every SpinEdit its
 // spin-box interface, hides the spin edit's line edit and buttons behind it
-// and the focus frame altogether, and gives a top-level window of a class
-// of ours built on QWidget the window or dialog role. Call it after the application
-// object exists, so that it is asked before Qt's own factory; a widget whose
-// interface was asked for before this call keeps the one it got.
+// and the focus frame altogether, gives a top-level window of a class of
+// ours built on QWidget the window or dialog role, a label or static text
+// its readable text (TextControlAccessible), a panel its group of controls
+// (PanelAccessible) and the picture control the graphic role. Call it after the
+// application object exists, so that it is asked before Qt's own factory; a
+// widget whose interface was asked for before this call keeps the one it
+// got, which is why each of these controls calls it when it is built.
 void installAccessibleFactory();
 
 }  // namespace toolkit

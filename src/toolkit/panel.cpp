@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include "toolkit/accessibility.h"
+
 namespace toolkit {
 
 namespace {
@@ -28,6 +30,7 @@ void drawBevel(QPainter& painter, const QRect& r, Bevel bevel, const QPalette& p
 
 Panel::Panel(QWidget* parent, Bevel outer, Bevel inner)
     : QWidget(parent), outer_(outer), inner_(inner) {
+  installAccessibility();
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
 }

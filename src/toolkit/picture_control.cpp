@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cstring>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/picture_fit.h"
 
 namespace toolkit {
@@ -31,6 +32,7 @@ PictureControl::PictureControl(QWidget* parent)
     : QWidget(parent),
       image_(picture::kPictureWidth, picture::kPictureHeight, QImage::Format_RGB32),
       canvas_(&image_, [this](const QRect& box) { pictureChanged(box); }) {
+  installAccessibility();
   image_.fill(Qt::white);
   // Every pixel of a paint is written, margins included.
   setAttribute(Qt::WA_OpaquePaintEvent);

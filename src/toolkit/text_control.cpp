@@ -4,9 +4,13 @@
 #include <QEvent>
 #include <QFontMetrics>
 
+#include "toolkit/accessibility.h"
+
 namespace toolkit {
 
 TextControl::TextControl(QWidget* parent) : QLabel(parent) {
+  // Our interface, not Qt's, speaks for it from its first text on.
+  installAccessibility();
   setTextFormat(Qt::PlainText);
   setFocusPolicy(Qt::NoFocus);
   setTextInteractionFlags(Qt::NoTextInteraction);

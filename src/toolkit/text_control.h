@@ -11,7 +11,9 @@ namespace toolkit {
 // A plain-text label that takes no focus. With auto-size on, it takes the
 // width and height of its text (plus its border) whenever its text or font
 // changes, keeping its left and top edges. Its accessible name is its live
-// text, so none is ever set on it.
+// text, so none is ever set on it; to screen readers it is static text that
+// they can read line by line (TextControlAccessible), unless it is hidden
+// from them.
 class TextControl : public QLabel {
   Q_OBJECT
 
@@ -28,6 +30,11 @@ class TextControl : public QLabel {
   // The size that auto-size gives for the current text, font and border.
   QSize textExtent() const;
 
+  // Hidden, the control is no object to screen readers: for a caption or a
+  // unit beside a field whose name or description already says it.
+  void setHiddenFromReaders(bool hidden) { hiddenFromReaders_ = hidden; }
+  bool hiddenFromReaders() const { return hiddenFromReaders_; }
+
  protected:
   void changeEvent(QEvent* event) override;
 
@@ -35,6 +42,7 @@ class TextControl : public QLabel {
   void fitToText();
 
   bool autoSize_ = false;
+  bool hiddenFromReaders_ = false;
 };
 
 }  // namespace toolkit
