@@ -1,10 +1,12 @@
 // Chooses our accessible interface for a spin edit, a part of one, the focus frame, a plain
-// top-level window, a label or static text, a panel, or the picture control.
+// top-level window, a label or static text, a panel, the picture control or the announcer.
 #include "toolkit/accessible_factory.h"
 
 #include <QAccessible>
 #include <QWidget>
 
+#include "toolkit/announcer.h"
+#include "toolkit/announcer_accessible.h"
 #include "toolkit/focus_frame.h"
 #include "toolkit/hidden_accessible.h"
 #include "toolkit/panel.h"
@@ -57,6 +59,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     return new PanelAccessible(panel);
   if (qobject_cast<PictureControl*>(object))
     return new QAccessibleWidget(widget, QAccessible::Graphic);
+  if (auto* announcer = qobject_cast<Announcer*>(object))
+    return new AnnouncerAccessible(announcer);
   if (widget->isWindow() && isOurPlainWidget(widget)) {
     const QAccessible::Role role = windowRoleFor(widget->windowType());
     if (role != QAccessible::NoRole)

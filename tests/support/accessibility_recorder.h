@@ -68,13 +68,22 @@ class AccessibilityRecorder {
   }
 
   // "focus", "value 301", "updated 0 '300' '301'", "inserted 2 '0'",
-  // "removed 2 '1'", "caret 3", "selection 0-3" (or "selection none"), and
-  // the event's number in hexadecimal for anything else.
+  // "removed 2 '1'", "caret 3", "selection 0-3" (or "selection none"),
+  // "name 'X'" and "show 'X'" with the object's name as it stands at the
+  // event, and the event's number in hexadecimal for anything else.
   static QString describe(QAccessibleEvent* event) {
     const auto quoted = [](const QString& s) { return u'\'' + s + u'\''; };
+    const auto nameNow = [event] {
+      QAccessibleInterface* face = event->accessibleInterface();
+      return face ? face->text(QAccessible::Name) : QString();
+    };
     switch (event->type()) {
       case QAccessible::Focus:
         return QStringLiteral("focus");
+      case QAccessible::NameChanged:
+        return QStringLiteral("name ") + quoted(nameNow());
+      case QAccessible::ObjectShow:
+        return QStringLiteral("show ") + quoted(nameNow());
       case QAccessible::ValueChanged:
         return QStringLiteral("value ") +
                static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
