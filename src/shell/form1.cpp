@@ -170,6 +170,7 @@ void TForm1::buildWindow() {
 void TForm1::buildStatusBar() {
   StatusBar1 = named(new toolkit::StatusBar(this), "StatusBar1");
   StatusBar1->setGeometry(0, 487, 737, 19);
+  StatusBar1->setAccessibleName(QStringLiteral("Строка состояния"));
   toolkit::setAnchors(StatusBar1, Anchor::Left | Anchor::Right | Anchor::Bottom);
 }
 
@@ -177,6 +178,7 @@ void TForm1::buildGuidePanel() {
   Panel1 =
       named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::Lowered), "Panel1");
   Panel1->setGeometry(16, 396, 513, 81);
+  Panel1->setAccessibleName(QStringLiteral("Указания"));
   toolkit::setAnchors(Panel1, Anchor::Left | Anchor::Right | Anchor::Bottom);
 
   BitBtn3 = named(new toolkit::BitBtn(QStringLiteral("начать"), Panel1), "BitBtn3");
@@ -202,6 +204,7 @@ void TForm1::buildGuidePanel() {
 void TForm1::buildInstrumentPanel() {
   Panel2 = named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "Panel2");
   Panel2->setGeometry(536, 24, 193, 453);
+  Panel2->setAccessibleName(QStringLiteral("Управление"));
   toolkit::setAnchors(Panel2, Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   Label1 = panelLabel(Panel2, "Label1", QStringLiteral("Энергия фотона"), 30, 160);
@@ -240,6 +243,14 @@ void TForm1::buildInstrumentPanel() {
   StaticText10 = panelCaption(Panel2, "StaticText10", QStringLiteral("мВт/м*м"), 94, 32);
   StaticText11 = panelCaption(Panel2, "StaticText11", QStringLiteral("ТГц"), 99, 106);
   Label2 = panelLabel(Panel2, "Label2", QStringLiteral("эВ"), 101, 184);
+
+  // The fields' names and descriptions say what their captions and units
+  // beside them show, so a reader meets each once.
+  SpinEdit2->setAccessibleDescription(QStringLiteral("милливатт на квадратный метр"));
+  SpinEdit3->setAccessibleDescription(QStringLiteral("терагерц"));
+  for (toolkit::StaticText* caption :
+       {StaticText3, StaticText4, StaticText5, StaticText10, StaticText11})
+    caption->setHiddenFromReaders(true);
 }
 
 void TForm1::buildPicturePanel() {
@@ -247,16 +258,20 @@ void TForm1::buildPicturePanel() {
   // picture in creation order; the indicator above all.
   Panel3 = named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "Panel3");
   Panel3->setGeometry(16, 24, 514, 367);
+  Panel3->setAccessibleName(QStringLiteral("Установка"));
   toolkit::setAnchors(Panel3, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   Image1 = named(new toolkit::PictureControl(Panel3), "Image1");
   Image1->setGeometry(1, 1, 512, 365);
   Image1->setPicture(drawApparatusPicture());
+  Image1->setAccessibleName(
+      QStringLiteral("Установка: фотоэлемент, микроамперметр, вольтметр, реостат"));
   toolkit::setAnchors(Image1, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   Statictext8 = named(new toolkit::Label(Panel3), "Statictext8");
   Statictext8->setAutoSize(false);
   Statictext8->setGeometry(136, 285, 135, 13);
+  Statictext8->setHiddenFromReaders(true);  // draws nothing
   toolkit::setAnchors(Statictext8, Anchor::Right | Anchor::Bottom);
 
   StaticText2 = readout(Panel3, "StaticText2", kVoltmeterReadoutBox, QStringLiteral("-5,00 вольт"),
