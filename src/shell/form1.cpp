@@ -20,6 +20,7 @@
 #include "model/work_function.h"
 #include "picture/picture_geometry.h"
 #include "shell/apparatus_picture.h"
+#include "shell/bench_speech.h"
 #include "shell/electron_drawing.h"
 #include "shell/form3.h"
 #include "shell/unit1.h"
@@ -142,6 +143,7 @@ TForm1::TForm1(std::optional<std::uint64_t> seed, QWidget* parent) : QWidget(par
   buildControls();
   FormCreate(this);
   wireEvents();
+  attachBenchSpeech(this);
 }
 
 TForm1::~TForm1() = default;
