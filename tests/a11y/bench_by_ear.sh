@@ -1,0 +1,53 @@
+# What Orca says as a student does the exercise by ear: the readings on F5
+# wherever the focus is, each guide step as it is shown, every field's name
+# and value on entering it and its new value after a step, with the light
+# switched on from the keyboard. Sourced by run_with_orca.sh, which defines
+# the functions used here.
+
+start_program
+expect_spoken 'Лабораторная работа №1 -- Фотоэффект frame'
+expect_spoken 'Указания panel'
+expect_spoken 'начать push button'
+
+press F5
+expect_spoken 'notification Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,241 электронвольт, свет выключен'
+# The same readings again are spoken again.
+press F5
+expect_spoken 'notification Напряжение -5,00 вольт, фототок 0,000 микроампер'
+
+press space
+expect_spoken 'notification Задайте частоту в пределах от 300 до 3000 ТГц'
+press Tab
+expect_spoken 'далее >> push button'
+press space
+expect_spoken 'notification Задайте интенсивность в пределах от 50 до 500 мВт/м\^2, запишите в табл. 1-А'
+
+press Tab
+expect_spoken 'Управление panel'
+expect_spoken 'Позиция движка 0 spin button'
+press Up
+expect_utterance 1
+
+press Tab
+expect_spoken 'Источник света'
+press Up
+expect_spoken 'включено'
+
+press Tab
+expect_spoken 'Интенсивность 50 spin button'
+expect_spoken 'милливатт на квадратный метр'
+press Up
+expect_utterance 51
+
+press Tab
+expect_spoken 'Частота 300 spin button'
+expect_spoken 'терагерц'
+press Up
+expect_utterance 301
+
+# F5 in a field speaks the readings and leaves the field as it was.
+press F5
+expect_spoken 'notification Напряжение -4,99 вольт, фототок 0,000 микроампер, энергия фотона 1,246 электронвольт, свет включён'
+expect_not_spoken '(^| \| )301( \| |$)'
+press Up
+expect_utterance 302
