@@ -95,6 +95,16 @@ const TextControl* TextControlAccessible::control() const {
   return static_cast<const TextControl*>(widget());
 }
 
+int TextControlAccessible::resolved(int offset) const {
+  // A reader asks for the caret (which stays at the start) with -2 and for
+  // the end of the text with -1.
+  if (offset == -2)
+    return cursorPosition();
+  if (offset < 0)
+    return characterCount();
+  return offset;
+}
+
 bool TextControlAccessible::isValid() const {
   return QAccessibleWidget::isValid() && !control()->hiddenFromReaders();
 }
@@ -150,7 +160,7 @@ QString TextControlAccessible::textBeforeOffset(int offset,
   if (boundaryType != QAccessible::LineBoundary)
     return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
   const PaintedLines lines(*control());
-  const QTextLine at = lines.lineAtOffset(offset < 0 ? characterCount() : offset);
+  const QTextLine at = lines.lineAtOffset(resolved(offset));
   *startOffset = *endOffset = -1;
   if (!at.isValid() || at.lineNumber() == 0)
     return {};
@@ -166,7 +176,7 @@ QString TextControlAccessible::textAfterOffset(int offset,
   if (boundaryType != QAccessible::LineBoundary)
     return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
   const PaintedLines lines(*control());
-  const QTextLine at = lines.lineAtOffset(offset < 0 ? characterCount() : offset);
+  const QTextLine at = lines.lineAtOffset(resolved(offset));
   *startOffset = *endOffset = -1;
   if (!at.isValid() || at.lineNumber() + 1 >= lines.lineCount())
     return {};
@@ -181,7 +191,7 @@ QString TextControlAccessible::textAtOffset(int offset, QAccessible::TextBoundar
   if (boundaryType != QAccessible::LineBoundary)
     return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
   const PaintedLines lines(*control());
-  const QTextLine at = lines.lineAtOffset(offset < 0 ? characterCount() : offset);
+  const QTextLine at = lines.lineAtOffset(resolved(offset));
   *startOffset = *endOffset = -1;
   if (!at.isValid())
     return {};

@@ -44,6 +44,7 @@ class TextControlAccessible : public QAccessibleWidget, public QAccessibleTextIn
 
  private:
   const TextControl* control() const;
+  int resolved(int offset) const;
 };
 
 }  // namespace toolkit
