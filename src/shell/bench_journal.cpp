@@ -10,6 +10,7 @@
 #include "model/bench_readings.h"
 #include "shell/about_box.h"
 #include "shell/bench_menu.h"
+#include "shell/bench_speech.h"
 #include "shell/form1.h"
 #include "shell/unit1.h"
 #include "toolkit/application.h"
@@ -26,6 +27,8 @@ BenchJournal::BenchJournal(TForm1& form, QString folder)
   connect(menu_->recordAction(), &QAction::triggered, this, guarded([this] { record(); }));
   connect(menu_->journalAction(), &QAction::triggered, this, guarded([this] { showJournal(); }));
   connect(&form, &TForm1::workFunctionChanged, this, guarded([this] { session_->startSeries(); }));
+  if (auto* speech = form.findChild<BenchSpeech*>())
+    speech->joinJournal(*menu_, *session_);
 }
 
 BenchJournal::~BenchJournal() = default;

@@ -1,12 +1,16 @@
-// Wires the bench's announcements: the readings on F5 and the guide's steps as they are shown.
+// Wires the bench's announcements: the readings on F5 and from the context menu, the guide's steps
+// as they are shown, and the points as they are recorded.
 #include "shell/bench_speech.h"
 
+#include <QAction>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 
+#include "journal_ui/journal_session.h"
 #include "model/bench_readings.h"
 #include "model/readings_sentence.h"
+#include "shell/bench_menu.h"
 #include "shell/form1.h"
 #include "shell/unit1.h"
 #include "toolkit/announcer.h"
@@ -21,10 +25,13 @@ BenchSpeech::BenchSpeech(TForm1* form)
     : QObject(form),
       form_(form),
       announcer_(new toolkit::Announcer(form)),
-      readingsKey_(new QShortcut(QKeySequence(Qt::Key_F5), form)) {
+      readingsAction_(new QAction(QStringLiteral("Сказать показания"), this)) {
   setObjectName(QStringLiteral("BenchSpeech"));
-  readingsKey_->setContext(Qt::WindowShortcut);
-  connect(readingsKey_, &QShortcut::activated, this, toolkit::guarded([this] { sayReadings(); }));
+  readingsAction_->setShortcut(QKeySequence(Qt::Key_F5));
+  readingsAction_->setShortcutContext(Qt::WindowShortcut);
+  // On the window, so that F5 acts wherever the focus is in it.
+  form->addAction(readingsAction_);
+  connect(readingsAction_, &QAction::triggered, this, toolkit::guarded([this] { sayReadings(); }));
   // Connected after the window's own handlers, so these run once the box
   // holds the new step.
   for (QPushButton* button :
@@ -54,6 +61,22 @@ void BenchSpeech::sayReadings() {
 void BenchSpeech::sayGuideStep() {
   // An empty box is the guide's end, which the focus moving to "начать" tells.
   announcer_->say(form_->StaticText6->text());
+}
+
+void BenchSpeech::joinJournal(BenchMenu& menu, const journal_ui::JournalSession& session) {
+  // With the journal's commands, before the separator that sets "О программе" apart.
+  QAction* before = nullptr;
+  for (QAction* action : menu.menu()->actions()) {
+    if (action->isSeparator()) {
+      before = action;
+      break;
+    }
+  }
+  menu.menu()->insertAction(before, readingsAction_);
+  connect(&session, &journal_ui::JournalSession::recorded, this,
+          toolkit::guarded([this](int number) {
+            announcer_->say(QStringLiteral("Записано: точка %1").arg(number));
+          }));
 }
 
 BenchSpeech* attachBenchSpeech(TForm1* form) {

@@ -1,11 +1,15 @@
-// What the bench tells a screen reader without moving the focus: its readings on demand and each
-// new step of the guide.
+// What the bench tells a screen reader without moving the focus: its readings on demand, each new
+// step of the guide and each recorded point.
 #pragma once
 
 #include <QObject>
 #include <QString>
 
-class QShortcut;
+class QAction;
+
+namespace journal_ui {
+class JournalSession;
+}
 
 namespace toolkit {
 class Announcer;
@@ -13,14 +17,16 @@ class Announcer;
 
 namespace shell {
 
+class BenchMenu;
 class TForm1;
 
 // Speaks through an announcer on the main window:
-// - on F5, wherever the focus is in the window, the readings of the last
-//   tick and the light switch as one sentence (model::ReadingsSentence);
-//   the key reaches no field;
+// - on "Сказать показания" (F5, wherever the focus is in the window; the key
+//   reaches no field), the readings of the last tick and the light switch
+//   as one sentence (model::ReadingsSentence);
 // - after "начать" or "далее >>" has shown a step, the step's text (not
-//   the empty box at the guide's end).
+//   the empty box at the guide's end);
+// - once joined to the journal, "Записано: точка N" for each point recorded.
 // Attach it once the window's own handlers are wired: it reads the
 // instruction box after they have written it.
 class BenchSpeech : public QObject {
@@ -30,19 +36,25 @@ class BenchSpeech : public QObject {
   explicit BenchSpeech(TForm1* form);
   ~BenchSpeech() override;
 
-  // The sentence F5 speaks now.
+  // The sentence "Сказать показания" speaks now.
   QString readingsSentence() const;
   // Speaks it.
   void sayReadings();
 
+  // "Сказать показания" with its F5, on the window.
+  QAction* readingsAction() const { return readingsAction_; }
   toolkit::Announcer* announcer() const { return announcer_; }
+
+  // Puts "Сказать показания" into the window's context menu with the
+  // journal's commands, and speaks each point recorded into `session`.
+  void joinJournal(BenchMenu& menu, const journal_ui::JournalSession& session);
 
  private:
   void sayGuideStep();
 
   TForm1* form_;
   toolkit::Announcer* announcer_;
-  QShortcut* readingsKey_;
+  QAction* readingsAction_;
 };
 
 // Gives `form` its speech, owned by the window.

@@ -1,16 +1,21 @@
 // Tests of the main window as a screen reader meets it: the three fields as spin boxes with their
 // names, values and ranges, their value changes, PageUp and PageDown as ten arrow steps in one, the
-// readings spoken on F5 wherever the focus is, the guide's steps spoken as they are shown, and what
-// is named, readable or hidden.
+// readings spoken on F5 wherever the focus is and from the context menu, the guide's steps and the
+// recorded points spoken as they come, and what is named, readable or hidden.
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "accessibility_recorder.h"
 #include "guide/guide_steps.h"
+#include "journal_ui/journal_session.h"
+#include "shell/bench_journal.h"
+#include "shell/bench_menu.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
 #include "shell/unit1.h"
@@ -372,6 +377,70 @@ class TestMainWindowReader : public QObject {
     for (int step : spoken)
       expected << "show '" + fromUtf8Text(guide::stepText(step)) + "'";
     QCOMPARE(recorder.about(announcer(), {QAccessible::ObjectShow}), expected);
+  }
+
+  // Each point recorded, by Ctrl+R wherever the focus is or from the menu,
+  // is spoken with its number.
+  void recordsSpoken_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QStringList>("spoken");
+    const QStringList two{"show 'Записано: точка 1'", "show 'Записано: точка 2'"};
+    QTest::newRow("Ctrl+R in the frequency field") << "SpinEdit3" << false << two;
+    QTest::newRow("Ctrl+R on начать") << "BitBtn3" << false << two;
+    QTest::newRow("the menu's item") << "SpinEdit1" << true << two;
+  }
+
+  void recordsSpoken() {
+    QFETCH(QString, focus);
+    QFETCH(bool, byMenu);
+    if (!AccessibilityRecorder::available())
+      QSKIP("this platform has no accessibility");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    auto* bench = new shell::BenchJournal(*form, folder.path());
+    QWidget* focused = form->findChild<QWidget*>(focus);
+    focused->setFocus(Qt::TabFocusReason);
+    form->Timer1Timer(nullptr);
+    AccessibilityRecorder recorder;
+    for (int i = 0; i < 2; ++i) {
+      if (byMenu)
+        bench->menu().recordAction()->trigger();
+      else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    }
+    QTEST(recorder.about(announcer(), {QAccessible::ObjectShow}), "spoken");
+    QCOMPARE(bench->session().journal().points().size(), 2U);
+    QVERIFY(focused->hasFocus() || focused->isAncestorOf(QApplication::focusWidget()));
+  }
+
+  // "Сказать показания" stands in the context menu with the journal's
+  // commands, with its F5, which still speaks the readings from the keyboard.
+  void readingsFromTheMenu() {
+    if (!AccessibilityRecorder::available())
+      QSKIP("this platform has no accessibility");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    auto* bench = new shell::BenchJournal(*form, folder.path());
+    const QList<QAction*> items = bench->menu().menu()->actions();
+    QStringList texts;
+    for (const QAction* item : items)
+      texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    QCOMPARE(texts, QStringList({"Записать показания", "Журнал измерений", "Сказать показания", "-",
+                                 "О программе"}));
+    QAction* say = items[2];
+    QCOMPARE(say->shortcut(), QKeySequence(Qt::Key_F5));
+
+    form->Timer1Timer(nullptr);
+    const QString sentence = QStringLiteral(
+        "Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,241 электронвольт, "
+        "свет выключен");
+    AccessibilityRecorder recorder;
+    say->trigger();
+    form->SpinEdit2->editor()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->SpinEdit2->editor(), Qt::Key_F5);
+    QCOMPARE(recorder.about(announcer(), {QAccessible::ObjectShow}),
+             QStringList({"show '" + sentence + "'", "show '" + sentence + "'"}));
   }
 
   // The readouts, the photon-energy box and the guide's box are text a
