@@ -1,7 +1,8 @@
 # What Orca says as a student does the exercise by ear: the readings on F5
 # wherever the focus is, each guide step as it is shown, every field's name
 # and value on entering it and its new value after a step, with the light
-# switched on from the keyboard. Sourced by run_with_orca.sh, which defines
+# switched on from the keyboard, each point recorded with Ctrl+R, and the
+# readings asked for from the context menu. Sourced by run_with_orca.sh, which defines
 # the functions used here.
 
 start_program
@@ -51,3 +52,21 @@ expect_spoken 'notification Напряжение -4,99 вольт, фотото�
 expect_not_spoken '(^| \| )301( \| |$)'
 press Up
 expect_utterance 302
+
+# Each point recorded is spoken with its number, the focus staying in the
+# field.
+press ctrl+r
+expect_spoken 'notification Записано: точка 1'
+press ctrl+r
+expect_spoken 'notification Записано: точка 2'
+press Up
+expect_utterance 303
+
+# The context menu's last items are "Сказать показания", then "О программе".
+press Menu
+press Up
+expect_spoken 'О программе'
+press Up
+expect_spoken 'Сказать показания'
+press Return
+expect_spoken 'notification Напряжение -4,99 вольт, фототок 0,000 микроампер, энергия фотона 1,254 электронвольт, свет включён'
