@@ -2,6 +2,7 @@
 #include "shell/bench_menu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,6 +34,13 @@ BenchMenu::BenchMenu(QWidget& window, QObject* parent)
   // On the window, so that the shortcuts act while it is active; actions
   // add no widget to it.
   window.addActions(menu_->actions());
+  // Shift+F10 opens the menu from the keyboard, as the Menu key does, at the
+  // control with the focus.
+  auto* fromKeyboard = new QAction(this);
+  fromKeyboard->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+  fromKeyboard->setShortcutContext(Qt::WindowShortcut);
+  connect(fromKeyboard, &QAction::triggered, this, &BenchMenu::openAtFocus);
+  window.addAction(fromKeyboard);
   window.installEventFilter(this);
   // The fields of this window only, not those of its dialogs.
   for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
@@ -55,6 +63,16 @@ bool BenchMenu::eventFilter(QObject* watched, QEvent* event) {
     menu_->popup(at);
   }
   return true;
+}
+
+void BenchMenu::openAtFocus() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || focus->window() != &window_)
+    focus = &window_;
+  const QPoint centre = focus->rect().center();
+  // Passed on to the parents like a click's, until this menu takes it.
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, focus->mapToGlobal(centre));
+  QCoreApplication::sendEvent(focus, &event);
 }
 
 void BenchMenu::showFieldMenu(QLineEdit* field, const QPoint& at) {

@@ -16,7 +16,8 @@ namespace shell {
 
 // A right click anywhere on the window opens the menu: over the picture, the
 // panels, the buttons and the radio group; over a field's text, the field's
-// own editing menu gets these commands under its own. The shortcuts act
+// own editing menu gets these commands under its own; Shift+F10 and the Menu
+// key open the same at the control with the focus. The shortcuts act
 // wherever the focus is in the window, and the key reaches no control.
 class BenchMenu : public QObject {
   Q_OBJECT
@@ -36,6 +37,7 @@ class BenchMenu : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void openAtFocus();
   void showFieldMenu(QLineEdit* field, const QPoint& at);
 
   QWidget& window_;

@@ -207,6 +207,29 @@ class TestBenchJournal : public QObject {
     popup->close();
   }
 
+  // Shift+F10 opens the menu at the control with the focus, a field's own
+  // editing menu in a field.
+  void contextMenuFromTheKeyboard_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("fieldMenu");
+    QTest::newRow("on a button") << "BitBtn3" << false;
+    QTest::newRow("in the radio group") << "RadioGroup1" << false;
+    QTest::newRow("in a field") << "SpinEdit3" << true;
+  }
+  void contextMenuFromTheKeyboard() {
+    QFETCH(QString, focus);
+    QFETCH(bool, fieldMenu);
+    showForm();
+    form->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(popup);
+    QCOMPARE(popup != bench->menu().menu(), fieldMenu);
+    QVERIFY(popup->actions().contains(bench->menu().recordAction()));
+    popup->close();
+  }
+
   void contextMenuItems() {
     const QMenu* menu = bench->menu().menu();
     QAction* recordItem = actionNamed(menu, QStringLiteral("Записать показания"));
