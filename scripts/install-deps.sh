@@ -8,7 +8,7 @@ packages=(
   cmake g++ ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-base-private-dev
-  qt6-charts-dev qt6-svg-dev poppler-utils
+  qt6-charts-dev libqt6opengl6-dev qt6-svg-dev poppler-utils
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fontconfig qt6-translations-l10n
