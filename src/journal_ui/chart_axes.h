@@ -1,0 +1,54 @@
+// The value axes of the journal's plots: ranges that hold every point with a
+// margin, rounded to nice ticks, Russian titles and comma decimals.
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+class QChart;
+class QValueAxis;
+
+namespace journal_ui {
+
+// A closed range of an axis, in its units.
+struct AxisRange {
+  double min = 0.0;
+  double max = 1.0;
+};
+
+// The smallest range that holds `values` (the non-finite left out) and
+// `pins` (such as 0), widened by 5 % on each side that no pin bounds.
+// Without a finite value it is `fallback`; when everything coincides,
+// `fallback` if it holds the value, else a range as wide centred on it.
+AxisRange RangeOf(const std::vector<double>& values, std::initializer_list<double> pins,
+                  AxisRange fallback);
+
+// A range rounded outward to a step of 1, 2 or 5 times a power of ten,
+// with its number of ticks and the decimals its labels need.
+struct NiceAxis {
+  double min = 0.0;
+  double max = 1.0;
+  int ticks = 2;
+  int decimals = 0;
+};
+
+NiceAxis NiceAxisOf(AxisRange range);
+
+// Readies a new chart: no animation, a background to its edges, the legend at the bottom with the
+// series' own markers, numbers in Russian with a decimal comma.
+void PrepareChart(QChart& chart);
+
+// Replaces the chart's axes by a bottom axis titled `xTitle` and a left axis
+// titled `yTitle` over these ranges (rounded by NiceAxisOf), and
+// attaches every series of the chart to both.
+void SetAxes(QChart& chart, const QString& xTitle, AxisRange x, const QString& yTitle, AxisRange y);
+
+// The chart's bottom and left axes, null before SetAxes.
+QValueAxis* AxisX(const QChart& chart);
+QValueAxis* AxisY(const QChart& chart);
+
+// Removes every series, axis and error bar of the chart.
+void ClearChart(QChart& chart);
+
+}  // namespace journal_ui

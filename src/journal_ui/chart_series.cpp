@@ -1,0 +1,44 @@
+// Series of the plots with their role, name and legend entry.
+#include "journal_ui/chart_series.h"
+
+#include <QtCharts/QChart>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <string>
+
+namespace journal_ui {
+namespace {
+
+template <typename Series>
+Series* added(QChart& chart, PlotRole role, const QString& name, const QList<QPointF>& points) {
+  auto* series = new Series;
+  series->setName(name);
+  series->replace(points);
+  SetRole(*series, role);
+  chart.addSeries(series);
+  if (name.isEmpty()) {
+    for (QLegendMarker* marker : chart.legend()->markers(series))
+      marker->setVisible(false);
+  }
+  return series;
+}
+
+}  // namespace
+
+QLineSeries* AddLine(QChart& chart, PlotRole role, const QString& name,
+                     const QList<QPointF>& points) {
+  return added<QLineSeries>(chart, role, name, points);
+}
+
+QScatterSeries* AddPoints(QChart& chart, PlotRole role, const QString& name,
+                          const QList<QPointF>& points) {
+  return added<QScatterSeries>(chart, role, name, points);
+}
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace journal_ui

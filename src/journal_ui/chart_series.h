@@ -1,0 +1,30 @@
+// Adding the plots' series to a chart: lines and point sets with their role
+// and legend name.
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <string>
+
+#include "journal_ui/chart_style.h"
+
+class QChart;
+class QLineSeries;
+class QScatterSeries;
+
+namespace journal_ui {
+
+// A line through `points` named `name` in the legend (an empty name keeps it
+// out of the legend).
+QLineSeries* AddLine(QChart& chart, PlotRole role, const QString& name,
+                     const QList<QPointF>& points);
+
+// Points drawn as markers, named `name` in the legend.
+QScatterSeries* AddPoints(QChart& chart, PlotRole role, const QString& name,
+                          const QList<QPointF>& points);
+
+// A UTF-8 text of the core as a QString.
+QString FromUtf8(const std::string& text);
+
+}  // namespace journal_ui

@@ -1,0 +1,41 @@
+// The look of the journal's plots, taken from a palette so that a plot
+// follows the window's light or dark scheme (and paper's white in the
+// report). Each series carries a role; points differ by marker shape and
+// lines by dash pattern, so nothing depends on telling colours apart.
+#pragma once
+
+#include <QPalette>
+
+class QChart;
+class QAbstractSeries;
+class QPen;
+
+namespace journal_ui {
+
+enum class PlotRole {
+  Points,          // measured points, filled circles
+  Curve,           // the thin line joining a curve's points
+  SaturationRate,  // saturation currents, squares
+  StoppingPoints,  // stopping voltages, triangles, with error bars
+  Fit,             // a fitted line, solid and wide
+  SaturationMark,  // the saturation voltage, dashed
+  StoppingMark,    // the stopping voltage, dash-dotted
+  Threshold,       // the threshold frequency, a star
+};
+
+// Marks `series` with its role for StyleChart, and reads it back.
+void SetRole(QAbstractSeries& series, PlotRole role);
+PlotRole RoleOf(const QAbstractSeries& series);
+
+// Sets the chart's background, plot area, title, axes, grid and legend from
+// `palette` and the application's font, and every series' pen, brush and
+// marker from its role; error bars drawn over the chart take the points' pen.
+void StyleChart(QChart& chart, const QPalette& palette);
+
+// The pen of the error bars in `palette`.
+QPen ErrorBarPen(const QPalette& palette);
+
+// The palette of a printed page: black on white, whatever the screen's.
+QPalette PaperPalette();
+
+}  // namespace journal_ui

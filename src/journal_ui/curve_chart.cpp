@@ -1,0 +1,74 @@
+// The current-voltage plot.
+#include "journal_ui/curve_chart.h"
+
+#include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include "journal_ui/chart_axes.h"
+#include "journal_ui/chart_series.h"
+
+namespace journal_ui {
+namespace {
+
+constexpr AxisRange kVoltageRange{-5.0, 5.0};
+constexpr AxisRange kCurrentRange{0.0, 1.0};
+
+QList<QPointF> pointsOf(const CurvePlotData& data) {
+  QList<QPointF> points;
+  points.reserve(static_cast<qsizetype>(data.points.size()));
+  for (const PlotPoint& p : data.points)
+    points.append(QPointF(p.x, p.y));
+  return points;
+}
+
+// A vertical line at `volts` across the whole current axis.
+void setMark(QLineSeries* mark, double volts, const QValueAxis& current) {
+  mark->replace({QPointF(volts, current.min()), QPointF(volts, current.max())});
+}
+
+void fillGroup(QChart& chart, const CurvePlotData& data) {
+  chart.setTitle(QStringLiteral("Фототок от напряжения: ") + FromUtf8(data.title));
+  const QList<QPointF> points = pointsOf(data);
+  AddLine(chart, PlotRole::Curve, QString(), points);
+  AddPoints(chart, PlotRole::Points, QStringLiteral("Измерения"), points);
+  std::vector<double> volts;
+  std::vector<double> currents;
+  for (const PlotPoint& p : data.points) {
+    volts.push_back(p.x);
+    currents.push_back(p.y);
+  }
+  volts.push_back(data.saturationVolts);
+  QLineSeries* saturation = AddLine(chart, PlotRole::SaturationMark,
+                                    QStringLiteral("Напряжение насыщения ") +
+                                        FromUtf8(data.saturationText) + QStringLiteral(" В"),
+                                    {});
+  QLineSeries* stopping = nullptr;
+  if (data.stoppingVolts) {
+    volts.push_back(*data.stoppingVolts);
+    stopping = AddLine(chart, PlotRole::StoppingMark,
+                       QStringLiteral("Задерживающее напряжение U₀ = ") +
+                           FromUtf8(data.stoppingText) + QStringLiteral(" В"),
+                       {});
+  }
+  SetAxes(chart, QStringLiteral("Напряжение U, В"), RangeOf(volts, {}, kVoltageRange),
+          QStringLiteral("Фототок I, мкА"), RangeOf(currents, {0.0}, kCurrentRange));
+  setMark(saturation, data.saturationVolts, *AxisY(chart));
+  if (stopping)
+    setMark(stopping, *data.stoppingVolts, *AxisY(chart));
+}
+
+}  // namespace
+
+void FillCurveChart(QChart& chart, const CurvePlotData* data) {
+  ClearChart(chart);
+  if (data && !data->points.empty()) {
+    fillGroup(chart, *data);
+    return;
+  }
+  chart.setTitle(QStringLiteral("Фототок от напряжения: точек нет"));
+  SetAxes(chart, QStringLiteral("Напряжение U, В"), kVoltageRange, QStringLiteral("Фототок I, мкА"),
+          kCurrentRange);
+}
+
+}  // namespace journal_ui

@@ -1,0 +1,16 @@
+// The plot of table 1-А: one group's photocurrent against voltage, with its
+// saturation voltage and its stopping voltage marked.
+#pragma once
+
+#include "journal_ui/plot_data.h"
+
+class QChart;
+
+namespace journal_ui {
+
+// Fills `chart` (readied by PrepareChart) with the group's points, the line
+// joining them and a vertical mark at each of the two voltages; a chart
+// with empty axes when `data` is null (no group yet).
+void FillCurveChart(QChart& chart, const CurvePlotData* data);
+
+}  // namespace journal_ui

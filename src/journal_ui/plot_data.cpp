@@ -1,0 +1,91 @@
+// The plots' points and fits from the journal's analysis.
+#include "journal_ui/plot_data.h"
+
+#include "fit/fit_text.h"
+#include "journal/meter_style.h"
+
+namespace journal_ui {
+namespace {
+
+constexpr long double kHundredthsPerVolt = 100.0L;
+constexpr long double kThousandthsPerMicroA = 1000.0L;
+
+double voltsOf(std::int64_t hundredths) {
+  return static_cast<double>(static_cast<long double>(hundredths) / kHundredthsPerVolt);
+}
+
+double microAOf(std::int64_t thousandths) {
+  return static_cast<double>(static_cast<long double>(thousandths) / kThousandthsPerMicroA);
+}
+
+}  // namespace
+
+CurvePlotData CurvePlotOf(const journal::CurveGroup& group) {
+  CurvePlotData data;
+  data.title = journal::GroupTitle(group.key);
+  data.points.reserve(group.points.size());
+  for (const journal::GroupPoint& gp : group.points) {
+    data.points.push_back({voltsOf(gp.hundredths), microAOf(gp.thousandths)});
+  }
+  data.saturationVolts = voltsOf(group.saturationHundredths);
+  data.saturationMicroA = microAOf(group.saturationThousandths);
+  data.saturationText = journal::FixedText(group.saturationHundredths, 2);
+  if (group.stopping.known) {
+    data.stoppingVolts = voltsOf(-group.stopping.hundredths);
+    data.stoppingText = group.stopping.text;
+  }
+  return data;
+}
+
+SaturationPlotData SaturationPlotOf(const journal::Analysis& analysis,
+                                    const journal::TableChoice& frequency) {
+  SaturationPlotData data;
+  data.title = frequency.title;
+  std::vector<fit::SaturationPoint> samples;
+  for (const journal::CurveGroup& g : analysis.groups) {
+    if (g.key.series == frequency.series && g.key.frequency == frequency.value) {
+      const double current = microAOf(g.saturationThousandths);
+      data.points.push_back({static_cast<double>(g.key.intensity), current});
+      samples.push_back({static_cast<double>(g.key.intensity), current});
+    }
+  }
+  data.outcome = fit::FitSaturation(samples);
+  return data;
+}
+
+StoppingPlotData StoppingPlotOf(const journal::Analysis& analysis,
+                                const journal::TableChoice& intensity) {
+  StoppingPlotData data;
+  data.title = intensity.title;
+  for (const journal::CurveGroup& g : analysis.groups) {
+    if (g.key.series == intensity.series && g.key.intensity == intensity.value &&
+        g.stopping.known) {
+      data.points.push_back(
+          {static_cast<double>(g.key.frequency), g.stopping.lowerVolts, g.stopping.upperVolts});
+    }
+  }
+  data.outcome = fit::FitPlanck(data.points);
+  return data;
+}
+
+double MiddleVolts(const fit::StoppingPoint& point) {
+  const long double lower = point.lowerVolts;
+  return static_cast<double>((lower + point.upperVolts) / 2.0L);
+}
+
+std::vector<std::string> PlanckLines(const fit::PlanckOutcome& outcome) {
+  if (!outcome.fit) {
+    return {outcome.message};
+  }
+  return {fit::PlanckText(*outcome.fit), fit::WorkFunctionText(*outcome.fit),
+          fit::ThresholdText(*outcome.fit)};
+}
+
+std::string SaturationLine(const fit::SaturationOutcome& outcome) {
+  if (!outcome.fit) {
+    return outcome.message;
+  }
+  return fit::SaturationSlopeText(*outcome.fit);
+}
+
+}  // namespace journal_ui

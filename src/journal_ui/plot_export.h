@@ -1,0 +1,27 @@
+// A plot alone as a picture: drawn through any painter (vector on PDF and
+// SVG devices), saved as PNG or SVG of the plot's size.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QChart;
+class QPainter;
+class QRectF;
+
+namespace journal_ui {
+
+// Draws `chart`, laid out at its present size, into `target` of `painter`.
+void RenderChart(QChart& chart, QPainter& painter, const QRectF& target);
+
+// The chart as an image of its size times `devicePixelRatio` pixels, that
+// ratio set on the image.
+QImage ChartImage(QChart& chart, qreal devicePixelRatio);
+
+// Writes the chart to `path` as PNG or as SVG (titled `title`), replacing
+// the file only when the whole picture was written. On failure returns false
+// and says why in `error` (Russian).
+bool SaveChartPng(QChart& chart, qreal devicePixelRatio, const QString& path, QString& error);
+bool SaveChartSvg(QChart& chart, const QString& title, const QString& path, QString& error);
+
+}  // namespace journal_ui

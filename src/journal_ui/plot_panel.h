@@ -1,0 +1,41 @@
+// One of the journal's plots with the lines of its fit under it, as it
+// stands beside its table: current against voltage (no fit), saturation
+// current against intensity (the slope), or stopping voltage against
+// frequency (h, A and the threshold).
+#pragma once
+
+#include <QWidget>
+
+#include "journal_ui/plot_data.h"
+
+namespace journal_ui {
+
+class PlotView;
+class ResultsLabel;
+
+enum class PlotKind { Curve, Saturation, Stopping };
+
+class PlotPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PlotPanel(PlotKind kind, QWidget* parent = nullptr);
+
+  PlotKind kind() const { return kind_; }
+  PlotView* view() const { return view_; }
+  // The fit's lines; null for the current-voltage plot.
+  ResultsLabel* results() const { return results_; }
+
+  // Redraws the plot of its kind from these numbers (null: nothing chosen
+  // yet); a call for another kind is ignored.
+  void showCurve(const CurvePlotData* data);
+  void showSaturation(const SaturationPlotData* data);
+  void showStopping(const StoppingPlotData* data);
+
+ private:
+  PlotKind kind_;
+  PlotView* view_;
+  ResultsLabel* results_ = nullptr;
+};
+
+}  // namespace journal_ui

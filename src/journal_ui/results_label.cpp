@@ -1,0 +1,25 @@
+// The results label.
+#include "journal_ui/results_label.h"
+
+#include <QStringList>
+
+namespace journal_ui {
+
+ResultsLabel::ResultsLabel(const QString& name, QWidget* parent) : QLabel(parent) {
+  setAccessibleName(name);
+  setTextFormat(Qt::PlainText);
+  setWordWrap(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void ResultsLabel::setLines(const std::vector<std::string>& lines) {
+  QStringList texts;
+  for (const std::string& line : lines)
+    texts.append(QString::fromStdString(line));
+  const QString text = texts.join(QLatin1Char('\n'));
+  setText(text);
+  setAccessibleDescription(text);
+}
+
+}  // namespace journal_ui

@@ -1,0 +1,64 @@
+// The saturation-current plot.
+#include "journal_ui/saturation_chart.h"
+
+#include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include "journal_ui/chart_axes.h"
+#include "journal_ui/chart_series.h"
+
+namespace journal_ui {
+namespace {
+
+constexpr AxisRange kIntensityRange{0.0, 500.0};
+constexpr AxisRange kCurrentRange{0.0, 1.0};
+
+const QString& intensityTitle() {
+  static const QString title = QStringLiteral("Интенсивность P, мВт/м²");
+  return title;
+}
+
+const QString& currentTitle() {
+  static const QString title = QStringLiteral("Фототок насыщения I, мкА");
+  return title;
+}
+
+void fillPoints(QChart& chart, const SaturationPlotData& data) {
+  chart.setTitle(QStringLiteral("Фототок насыщения от интенсивности: ") + FromUtf8(data.title));
+  QList<QPointF> points;
+  std::vector<double> intensities;
+  std::vector<double> currents;
+  for (const PlotPoint& p : data.points) {
+    points.append(QPointF(p.x, p.y));
+    intensities.push_back(p.x);
+    currents.push_back(p.y);
+  }
+  AddPoints(chart, PlotRole::SaturationRate, QStringLiteral("Измерения"), points);
+  if (!data.outcome.fit) {
+    SetAxes(chart, intensityTitle(), RangeOf(intensities, {0.0}, kIntensityRange), currentTitle(),
+            RangeOf(currents, {0.0}, kCurrentRange));
+    return;
+  }
+  const double slope = data.outcome.fit->slope;
+  const AxisRange x = RangeOf(intensities, {0.0}, kIntensityRange);
+  currents.push_back(slope * x.max);
+  QLineSeries* line = AddLine(chart, PlotRole::Fit, QStringLiteral("Прямая I = k·P"), {});
+  SetAxes(chart, intensityTitle(), x, currentTitle(), RangeOf(currents, {0.0}, kCurrentRange));
+  const double end = AxisX(chart)->max();
+  line->replace({QPointF(0.0, 0.0), QPointF(end, slope * end)});
+}
+
+}  // namespace
+
+void FillSaturationChart(QChart& chart, const SaturationPlotData* data) {
+  ClearChart(chart);
+  if (data && !data->points.empty()) {
+    fillPoints(chart, *data);
+    return;
+  }
+  chart.setTitle(QStringLiteral("Фототок насыщения от интенсивности: точек нет"));
+  SetAxes(chart, intensityTitle(), kIntensityRange, currentTitle(), kCurrentRange);
+}
+
+}  // namespace journal_ui

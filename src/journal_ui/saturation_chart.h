@@ -1,0 +1,16 @@
+// The plot of table 1-1: the saturation current against the light's
+// intensity, with the fitted line through the origin (Stoletov's law).
+#pragma once
+
+#include "journal_ui/plot_data.h"
+
+class QChart;
+
+namespace journal_ui {
+
+// Fills `chart` (readied by PrepareChart) with the saturation currents and,
+// when there is a fit, its line from the origin across the intensity axis;
+// empty axes when `data` is null.
+void FillSaturationChart(QChart& chart, const SaturationPlotData* data);
+
+}  // namespace journal_ui

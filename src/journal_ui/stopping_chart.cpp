@@ -1,0 +1,91 @@
+// The stopping-voltage plot.
+#include "journal_ui/stopping_chart.h"
+
+#include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "fit/fit_text.h"
+#include "journal_ui/chart_axes.h"
+#include "journal_ui/chart_series.h"
+#include "journal_ui/error_bars_item.h"
+
+namespace journal_ui {
+namespace {
+
+constexpr AxisRange kFrequencyRange{300.0, 2000.0};
+constexpr AxisRange kVoltageRange{0.0, 1.0};
+// The frequency axis takes in the threshold only within the bench's reach
+// and a little beyond (THz); a fit of wild points must not squash the plot.
+constexpr double kThresholdReach = 3000.0;
+
+const QString& frequencyTitle() {
+  static const QString title = QStringLiteral("Частота ν, ТГц");
+  return title;
+}
+
+const QString& voltageTitle() {
+  static const QString title = QStringLiteral("Задерживающее напряжение U₀, В");
+  return title;
+}
+
+// The fitted line U0 = intercept + slope nu inside the axes' box.
+QList<QPointF> fitLine(const fit::PlanckFit& f, const QValueAxis& x, const QValueAxis& y) {
+  const double from = std::max(x.min(), (y.min() - f.intercept) / f.slope);
+  const double to = std::min(x.max(), (y.max() - f.intercept) / f.slope);
+  if (!(from < to))
+    return {};
+  return {QPointF(from, f.intercept + f.slope * from), QPointF(to, f.intercept + f.slope * to)};
+}
+
+bool thresholdShown(const fit::PlanckOutcome& outcome) {
+  return outcome.fit && std::isfinite(outcome.fit->thresholdTHz) &&
+         outcome.fit->thresholdTHz >= 0.0 && outcome.fit->thresholdTHz <= kThresholdReach;
+}
+
+void fillPoints(QChart& chart, const StoppingPlotData& data) {
+  chart.setTitle(QStringLiteral("Задерживающее напряжение от частоты: ") + FromUtf8(data.title));
+  QList<QPointF> middles;
+  QList<ErrorBar> bars;
+  std::vector<double> frequencies;
+  std::vector<double> volts;
+  for (const fit::StoppingPoint& p : data.points) {
+    middles.append(QPointF(p.frequencyTHz, MiddleVolts(p)));
+    bars.append({p.frequencyTHz, p.lowerVolts, p.upperVolts});
+    frequencies.push_back(p.frequencyTHz);
+    volts.insert(volts.end(), {p.lowerVolts, p.upperVolts});
+  }
+  QScatterSeries* points = AddPoints(chart, PlotRole::StoppingPoints,
+                                     QStringLiteral("Измерения (U₀ в своём промежутке)"), middles);
+  QLineSeries* line = nullptr;
+  if (data.outcome.fit)
+    line = AddLine(chart, PlotRole::Fit, QStringLiteral("Прямая U₀ = (h/e)·ν − A/e"), {});
+  if (thresholdShown(data.outcome)) {
+    const double nu0 = data.outcome.fit->thresholdTHz;
+    frequencies.push_back(nu0);
+    AddPoints(chart, PlotRole::Threshold, FromUtf8(fit::ThresholdText(*data.outcome.fit)),
+              {QPointF(nu0, 0.0)});
+  }
+  SetAxes(chart, frequencyTitle(), RangeOf(frequencies, {}, kFrequencyRange), voltageTitle(),
+          RangeOf(volts, {0.0}, kVoltageRange));
+  if (line)
+    line->replace(fitLine(*data.outcome.fit, *AxisX(chart), *AxisY(chart)));
+  ErrorBarsItem::of(chart)->setBars(points, std::move(bars));
+}
+
+}  // namespace
+
+void FillStoppingChart(QChart& chart, const StoppingPlotData* data) {
+  ClearChart(chart);
+  if (data && !data->points.empty()) {
+    fillPoints(chart, *data);
+    return;
+  }
+  chart.setTitle(QStringLiteral("Задерживающее напряжение от частоты: точек нет"));
+  SetAxes(chart, frequencyTitle(), kFrequencyRange, voltageTitle(), kVoltageRange);
+}
+
+}  // namespace journal_ui

@@ -1,0 +1,17 @@
+// The plot of table 1-2: the stopping voltage against the light's frequency,
+// each point with its interval as an error bar, the weighted fitted line and
+// the threshold frequency where it crosses the frequency axis.
+#pragma once
+
+#include "journal_ui/plot_data.h"
+
+class QChart;
+
+namespace journal_ui {
+
+// Fills `chart` (readied by PrepareChart) with the intervals' middles and
+// their bars and, when there is a fit, its line and the threshold; empty
+// axes when `data` is null.
+void FillStoppingChart(QChart& chart, const StoppingPlotData* data);
+
+}  // namespace journal_ui
