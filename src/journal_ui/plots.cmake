@@ -15,6 +15,10 @@ add_library(photo_journal_plots STATIC
   ${CMAKE_CURRENT_LIST_DIR}/plot_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/results_label.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plot_panel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_content.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_charts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_document.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_printer.cpp
 )
 target_include_directories(photo_journal_plots PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(photo_journal_plots

@@ -1,0 +1,21 @@
+// The report as a text document: its title and particulars, then each table
+// with its notes and its plot, and the fits' results.
+#pragma once
+
+#include <QtGlobal>
+
+#include "journal_ui/report_content.h"
+
+class QTextDocument;
+
+namespace journal_ui {
+
+class ReportCharts;
+
+// Fills the empty `document`, whose layout already has its paint device and
+// text width, with the report; `pixelsPerPoint` of that device sizes the
+// tables' rules and padding.
+void WriteReport(QTextDocument& document, const ReportContent& content, ReportCharts& charts,
+                 qreal pixelsPerPoint);
+
+}  // namespace journal_ui
