@@ -1,0 +1,64 @@
+// Journals for the plots' tests: a student's session on the bench with a
+// known work function, and points that show chosen meters' texts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "journal/journal.h"
+#include "journal/journal_point.h"
+#include "model/bench_readings.h"
+
+namespace plots_test {
+
+inline constexpr const char* kTime = "2026-12-22T10:15:03+03:00";
+
+inline model::BenchSettings settingsOf(std::int32_t intensity, std::int32_t frequency,
+                                       std::int32_t position) {
+  return model::BenchSettings{intensity, frequency, position, true};
+}
+
+// Records the bench's readings at these settings with work function `w`.
+inline void recordAt(journal::Journal& j, std::int32_t intensity, std::int32_t frequency,
+                     std::int32_t position, double w) {
+  const model::BenchSettings s = settingsOf(intensity, frequency, position);
+  j.record(kTime, s, model::ReadingsFor(s, w));
+}
+
+// The slider position of the last zero current below the first current, at
+// `frequency` and work function `w`, found by stepping the slider up.
+inline std::int32_t lastZeroPosition(std::int32_t frequency, double w) {
+  std::int32_t position = 0;
+  while (position < 1040 &&
+         model::ReadingsFor(settingsOf(100, frequency, position + 1), w).photocurrent == 0.0) {
+    ++position;
+  }
+  return position;
+}
+
+// What a student records to find h with work function `w` at intensity 100:
+// at each frequency the last zero-current and the first current positions
+// and the slider's right end.
+inline journal::Journal stoppingSession(const std::vector<std::int32_t>& frequencies, double w) {
+  journal::Journal j;
+  for (const std::int32_t f : frequencies) {
+    const std::int32_t zero = lastZeroPosition(f, w);
+    recordAt(j, 100, f, zero, w);
+    recordAt(j, 100, f, zero + 1, w);
+    recordAt(j, 100, f, 1040, w);
+  }
+  return j;
+}
+
+// A point that shows "<volts> вольт" and "<microamps>  мкА".
+inline journal::Point shownPoint(std::int64_t number, const char* volts, const char* microamps,
+                                 std::int32_t intensity = 100, std::int32_t frequency = 1000) {
+  journal::Point p{number, 1, kTime, settingsOf(intensity, frequency, 0), {}};
+  p.readings.photonEnergyText = "4,139";
+  p.readings.voltmeterText = std::string(volts) + " вольт";
+  p.readings.microammeterText = std::string(microamps) + "  мкА";
+  return p;
+}
+
+}  // namespace plots_test

@@ -1,0 +1,134 @@
+// The report as a PDF: its text (the tables' titles, the run's particulars,
+// the fit's results) is selectable, its fonts embedded and its plots drawn
+// as vectors, whether written directly or through a printer.
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "fit/fit_text.h"
+#include "journal/curve_analysis.h"
+#include "journal_ui/report_content.h"
+#include "journal_ui/report_printer.h"
+#include "sample_journal.h"
+
+namespace {
+
+constexpr std::uint64_t kSeed = 12345;
+
+// A session with the work function 2 eV: five stopping voltages at 100
+// mW/m², a current-voltage curve at 1000 THz and three intensities there.
+journal::Journal sessionJournal() {
+  journal::Journal j = plots_test::stoppingSession({600, 800, 1000, 1200, 1500}, 2.0);
+  for (const std::int32_t position : {0, 297, 298, 520, 624, 1040})
+    plots_test::recordAt(j, 100, 1000, position, 2.0);
+  for (const std::int32_t intensity : {50, 200})
+    plots_test::recordAt(j, intensity, 1000, 1040, 2.0);
+  return j;
+}
+
+journal_ui::ReportChoices choicesOf(const journal::Analysis& analysis) {
+  journal_ui::ReportChoices choices;
+  for (std::size_t i = 0; i < analysis.groups.size(); ++i) {
+    if (analysis.groups[i].key.frequency == 1000 && analysis.groups[i].key.intensity == 100)
+      choices.group = i;
+  }
+  choices.frequency = journal::TableChoice{1, 1000, "Серия 1, 1000 ТГц"};
+  choices.intensity = journal::TableChoice{1, 100, "Серия 1, 100 мВт/м²"};
+  return choices;
+}
+
+// The output of a poppler tool on `pdf`, its whitespace runs made single
+// spaces.
+QString popplerOutput(const QString& tool, const QStringList& arguments) {
+  const QString program = QStandardPaths::findExecutable(tool);
+  if (program.isEmpty())
+    return QStringLiteral("(%1 is not installed)").arg(tool);
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(60000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString flattened(QString text) {
+  return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+void writePdf(const journal_ui::ReportContent& content, const QString& path, bool viaPrinter) {
+  if (!viaPrinter) {
+    QString error;
+    QVERIFY2(journal_ui::SaveReportPdf(content, path, error), qPrintable(error));
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  journal_ui::SetReportPage(printer);
+  journal_ui::PrintReport(content, printer);
+}
+
+}  // namespace
+
+class TestReport : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void pdfText_data();
+  void pdfText();
+  void unwritablePathFails();
+};
+
+void TestReport::pdfText_data() {
+  QTest::addColumn<bool>("empty");
+  QTest::addColumn<bool>("viaPrinter");
+  QTest::newRow("a session, written directly") << false << false;
+  QTest::newRow("a session, through a printer") << false << true;
+  QTest::newRow("an empty journal") << true << false;
+}
+
+void TestReport::pdfText() {
+  QFETCH(bool, empty);
+  QFETCH(bool, viaPrinter);
+  const journal::Journal j = empty ? journal::Journal() : sessionJournal();
+  const journal::Analysis analysis = journal::Analyse(j.points());
+  const journal_ui::ReportContent content = journal_ui::ReportOf(
+      j.points(), analysis, empty ? journal_ui::ReportChoices{} : choicesOf(analysis), "1.0.0",
+      kSeed, "22 декабря 2026 г.");
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("report.pdf");
+  writePdf(content, pdf, viaPrinter);
+  const QString text = flattened(popplerOutput("pdftotext", {pdf, "-"}));
+  QStringList expected{"Таблица 1-А",
+                       "Таблица 1-1",
+                       "Таблица 1-2",
+                       "Дата: 22 декабря 2026 г.",
+                       "Версия программы: 1.0.0",
+                       "Зерно генератора случайных чисел: 12345"};
+  const std::vector<std::string> results = content.results;
+  for (const std::string& line : results)
+    expected.append(QString::fromStdString(line));
+  QVERIFY(empty ? results.size() == 1 : QString::fromStdString(results[0]).startsWith("h = ("));
+  for (const QString& part : expected)
+    QVERIFY2(text.contains(part), qPrintable(part + " missing from: " + text.left(400)));
+  const QStringList fonts = popplerOutput("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts);
+  QVERIFY(fonts.size() > 2);
+  for (const QString& font : fonts.mid(2))
+    QVERIFY2(font.contains(QRegularExpression(" yes +(yes|no) +yes ")), qPrintable(font));
+  const QStringList images =
+      popplerOutput("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+  QCOMPARE(images.size(), 2);
+}
+
+void TestReport::unwritablePathFails() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("missing/report.pdf");
+  QString error;
+  QVERIFY(!journal_ui::SaveReportPdf({}, path, error));
+  QVERIFY(!error.isEmpty());
+  QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(TestReport)
+#include "test_report.moc"
