@@ -12,11 +12,13 @@ namespace journal_ui {
 namespace {
 
 template <typename Series>
-Series* added(QChart& chart, PlotRole role, const QString& name, const QList<QPointF>& points) {
+Series* added(QChart& chart, const QPalette& palette, PlotRole role, const QString& name,
+              const QList<QPointF>& points) {
   auto* series = new Series;
   series->setName(name);
-  series->replace(points);
   SetRole(*series, role);
+  StyleSeries(*series, palette);
+  series->replace(points);
   chart.addSeries(series);
   if (name.isEmpty()) {
     for (QLegendMarker* marker : chart.legend()->markers(series))
@@ -27,14 +29,14 @@ Series* added(QChart& chart, PlotRole role, const QString& name, const QList<QPo
 
 }  // namespace
 
-QLineSeries* AddLine(QChart& chart, PlotRole role, const QString& name,
+QLineSeries* AddLine(QChart& chart, const QPalette& palette, PlotRole role, const QString& name,
                      const QList<QPointF>& points) {
-  return added<QLineSeries>(chart, role, name, points);
+  return added<QLineSeries>(chart, palette, role, name, points);
 }
 
-QScatterSeries* AddPoints(QChart& chart, PlotRole role, const QString& name,
-                          const QList<QPointF>& points) {
-  return added<QScatterSeries>(chart, role, name, points);
+QScatterSeries* AddPoints(QChart& chart, const QPalette& palette, PlotRole role,
+                          const QString& name, const QList<QPointF>& points) {
+  return added<QScatterSeries>(chart, palette, role, name, points);
 }
 
 QString FromUtf8(const std::string& text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QPalette>
 #include <QPointF>
 #include <QString>
 #include <string>
@@ -16,13 +17,14 @@ class QScatterSeries;
 namespace journal_ui {
 
 // A line through `points` named `name` in the legend (an empty name keeps it
-// out of the legend).
-QLineSeries* AddLine(QChart& chart, PlotRole role, const QString& name,
+// out of the legend), styled for its role in `palette` before it gets its
+// points, so that a thousand markers are laid out once, not once per style.
+QLineSeries* AddLine(QChart& chart, const QPalette& palette, PlotRole role, const QString& name,
                      const QList<QPointF>& points);
 
-// Points drawn as markers, named `name` in the legend.
-QScatterSeries* AddPoints(QChart& chart, PlotRole role, const QString& name,
-                          const QList<QPointF>& points);
+// Points drawn as markers, named `name` in the legend, styled likewise.
+QScatterSeries* AddPoints(QChart& chart, const QPalette& palette, PlotRole role,
+                          const QString& name, const QList<QPointF>& points);
 
 // A UTF-8 text of the core as a QString.
 QString FromUtf8(const std::string& text);

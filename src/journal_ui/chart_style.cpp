@@ -39,7 +39,9 @@ void styleScatter(QScatterSeries& s, QScatterSeries::MarkerShape shape, const QC
   s.setPen(QPen(outline, 1.0));
 }
 
-void styleSeries(QAbstractSeries& series, const QPalette& palette) {
+}  // namespace
+
+void StyleSeries(QAbstractSeries& series, const QPalette& palette) {
   const QColor text = palette.color(QPalette::WindowText);
   const QColor base = palette.color(QPalette::Base);
   const QColor accent = palette.color(QPalette::Highlight);
@@ -82,6 +84,8 @@ void styleSeries(QAbstractSeries& series, const QPalette& palette) {
   }
 }
 
+namespace {
+
 void styleAxis(QAbstractAxis& axis, const QPalette& palette, const QFont& font) {
   const QColor text = palette.color(QPalette::WindowText);
   const QColor base = palette.color(QPalette::Base);
@@ -122,7 +126,7 @@ void StyleChart(QChart& chart, const QPalette& palette) {
     styleAxis(*axis, palette, font);
   }
   for (QAbstractSeries* series : chart.series()) {
-    styleSeries(*series, palette);
+    StyleSeries(*series, palette);
   }
   if (ErrorBarsItem* bars = ErrorBarsItem::find(chart))
     bars->setPen(ErrorBarPen(palette));

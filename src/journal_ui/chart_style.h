@@ -32,6 +32,9 @@ PlotRole RoleOf(const QAbstractSeries& series);
 // marker from its role; error bars drawn over the chart take the points' pen.
 void StyleChart(QChart& chart, const QPalette& palette);
 
+// Sets one series' pen, brush and marker from its role in `palette`.
+void StyleSeries(QAbstractSeries& series, const QPalette& palette);
+
 // The pen of the error bars in `palette`.
 QPen ErrorBarPen(const QPalette& palette);
 

@@ -7,6 +7,7 @@
 
 #include "journal_ui/chart_axes.h"
 #include "journal_ui/chart_series.h"
+#include "journal_ui/chart_style.h"
 
 namespace journal_ui {
 namespace {
@@ -27,11 +28,11 @@ void setMark(QLineSeries* mark, double volts, const QValueAxis& current) {
   mark->replace({QPointF(volts, current.min()), QPointF(volts, current.max())});
 }
 
-void fillGroup(QChart& chart, const CurvePlotData& data) {
+void fillGroup(QChart& chart, const CurvePlotData& data, const QPalette& palette) {
   chart.setTitle(QStringLiteral("Фототок от напряжения: ") + FromUtf8(data.title));
   const QList<QPointF> points = pointsOf(data);
-  AddLine(chart, PlotRole::Curve, QString(), points);
-  AddPoints(chart, PlotRole::Points, QStringLiteral("Измерения"), points);
+  AddLine(chart, palette, PlotRole::Curve, QString(), points);
+  AddPoints(chart, palette, PlotRole::Points, QStringLiteral("Измерения"), points);
   std::vector<double> volts;
   std::vector<double> currents;
   for (const PlotPoint& p : data.points) {
@@ -39,14 +40,14 @@ void fillGroup(QChart& chart, const CurvePlotData& data) {
     currents.push_back(p.y);
   }
   volts.push_back(data.saturationVolts);
-  QLineSeries* saturation = AddLine(chart, PlotRole::SaturationMark,
+  QLineSeries* saturation = AddLine(chart, palette, PlotRole::SaturationMark,
                                     QStringLiteral("Напряжение насыщения ") +
                                         FromUtf8(data.saturationText) + QStringLiteral(" В"),
                                     {});
   QLineSeries* stopping = nullptr;
   if (data.stoppingVolts) {
     volts.push_back(*data.stoppingVolts);
-    stopping = AddLine(chart, PlotRole::StoppingMark,
+    stopping = AddLine(chart, palette, PlotRole::StoppingMark,
                        QStringLiteral("Задерживающее напряжение U₀ = ") +
                            FromUtf8(data.stoppingText) + QStringLiteral(" В"),
                        {});
@@ -60,15 +61,17 @@ void fillGroup(QChart& chart, const CurvePlotData& data) {
 
 }  // namespace
 
-void FillCurveChart(QChart& chart, const CurvePlotData* data) {
+void FillCurveChart(QChart& chart, const CurvePlotData* data, const QPalette& palette) {
   ClearChart(chart);
   if (data && !data->points.empty()) {
-    fillGroup(chart, *data);
+    fillGroup(chart, *data, palette);
+    StyleChart(chart, palette);
     return;
   }
   chart.setTitle(QStringLiteral("Фототок от напряжения: точек нет"));
   SetAxes(chart, QStringLiteral("Напряжение U, В"), kVoltageRange, QStringLiteral("Фототок I, мкА"),
           kCurrentRange);
+  StyleChart(chart, palette);
 }
 
 }  // namespace journal_ui

@@ -1,6 +1,9 @@
 // The plots' points and fits from the journal's analysis.
 #include "journal_ui/plot_data.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "fit/fit_text.h"
 #include "journal/meter_style.h"
 
@@ -23,10 +26,15 @@ double microAOf(std::int64_t thousandths) {
 CurvePlotData CurvePlotOf(const journal::CurveGroup& group) {
   CurvePlotData data;
   data.title = journal::GroupTitle(group.key);
-  data.points.reserve(group.points.size());
-  for (const journal::GroupPoint& gp : group.points) {
-    data.points.push_back({voltsOf(gp.hundredths), microAOf(gp.thousandths)});
-  }
+  std::vector<std::pair<std::int64_t, std::int64_t>> shown;
+  shown.reserve(group.points.size());
+  for (const journal::GroupPoint& gp : group.points)
+    shown.emplace_back(gp.hundredths, gp.thousandths);
+  std::sort(shown.begin(), shown.end());
+  shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+  data.points.reserve(shown.size());
+  for (const auto& [hundredths, thousandths] : shown)
+    data.points.push_back({voltsOf(hundredths), microAOf(thousandths)});
   data.saturationVolts = voltsOf(group.saturationHundredths);
   data.saturationMicroA = microAOf(group.saturationThousandths);
   data.saturationText = journal::FixedText(group.saturationHundredths, 2);

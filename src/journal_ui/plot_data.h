@@ -22,9 +22,10 @@ struct PlotPoint {
   friend bool operator==(const PlotPoint&, const PlotPoint&) = default;
 };
 
-// One group's current against voltage (table 1-А): the points by voltage
-// (V, uA), the saturation voltage and current, and the voltmeter's reading
-// at the stopping voltage, -U0 (V), when U0 is known.
+// One group's current against voltage (table 1-А): each distinct reading
+// once, by voltage and then current (V, uA), so that a reading recorded
+// again adds nothing to draw; the saturation voltage and current, and the
+// voltmeter's reading at the stopping voltage, -U0 (V), when U0 is known.
 struct CurvePlotData {
   std::string title;  // the group's, "Серия 1, 100 мВт/м², 1000 ТГц"
   std::vector<PlotPoint> points;

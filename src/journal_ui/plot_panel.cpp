@@ -46,24 +46,52 @@ PlotPanel::PlotPanel(PlotKind kind, QWidget* parent)
 void PlotPanel::showCurve(const CurvePlotData* data) {
   if (kind_ != PlotKind::Curve)
     return;
-  FillCurveChart(*view_->chart(), data);
-  view_->restyle();
+  curve_ = data ? std::optional(*data) : std::nullopt;
+  redrawWhenSeen();
 }
 
 void PlotPanel::showSaturation(const SaturationPlotData* data) {
   if (kind_ != PlotKind::Saturation)
     return;
-  FillSaturationChart(*view_->chart(), data);
-  view_->restyle();
+  saturation_ = data ? std::optional(*data) : std::nullopt;
   results_->setLines({SaturationLine(data ? data->outcome : fit::FitSaturation({}))});
+  redrawWhenSeen();
 }
 
 void PlotPanel::showStopping(const StoppingPlotData* data) {
   if (kind_ != PlotKind::Stopping)
     return;
-  FillStoppingChart(*view_->chart(), data);
-  view_->restyle();
+  stopping_ = data ? std::optional(*data) : std::nullopt;
   results_->setLines(PlanckLines(data ? data->outcome : fit::FitPlanck({})));
+  redrawWhenSeen();
+}
+
+void PlotPanel::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stale_)
+    redraw();
+}
+
+void PlotPanel::redrawWhenSeen() {
+  stale_ = true;
+  if (isVisible())
+    redraw();
+}
+
+void PlotPanel::redraw() {
+  const auto orNull = [](const auto& data) { return data ? &*data : nullptr; };
+  switch (kind_) {
+    case PlotKind::Curve:
+      FillCurveChart(*view_->chart(), orNull(curve_), view_->palette());
+      break;
+    case PlotKind::Saturation:
+      FillSaturationChart(*view_->chart(), orNull(saturation_), view_->palette());
+      break;
+    case PlotKind::Stopping:
+      FillStoppingChart(*view_->chart(), orNull(stopping_), view_->palette());
+      break;
+  }
+  stale_ = false;
 }
 
 }  // namespace journal_ui

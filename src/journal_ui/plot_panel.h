@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "journal_ui/plot_data.h"
 
@@ -26,16 +27,30 @@ class PlotPanel : public QWidget {
   // The fit's lines; null for the current-voltage plot.
   ResultsLabel* results() const { return results_; }
 
-  // Redraws the plot of its kind from these numbers (null: nothing chosen
-  // yet); a call for another kind is ignored.
+  // Shows the plot of its kind from these numbers (null: nothing chosen
+  // yet); a call for another kind is ignored. The results follow at once;
+  // a hidden plot (another tab) is redrawn when it is next shown.
   void showCurve(const CurvePlotData* data);
   void showSaturation(const SaturationPlotData* data);
   void showStopping(const StoppingPlotData* data);
 
+  // Whether the chart still waits for a redraw.
+  bool stale() const { return stale_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void redrawWhenSeen();
+  void redraw();
+
   PlotKind kind_;
   PlotView* view_;
   ResultsLabel* results_ = nullptr;
+  std::optional<CurvePlotData> curve_;
+  std::optional<SaturationPlotData> saturation_;
+  std::optional<StoppingPlotData> stopping_;
+  bool stale_ = true;
 };
 
 }  // namespace journal_ui

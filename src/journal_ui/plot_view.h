@@ -15,7 +15,7 @@ class PlotView : public QChartView {
   // reader says for it (e.g. "График 1-2").
   explicit PlotView(const QString& name, QWidget* parent = nullptr);
 
-  // Restyles the chart from the palette; call after refilling it.
+  // Restyles the chart from the palette (at a change of the palette).
   void restyle();
 
   // Save the plot as it is on screen at the view's size (PNG at the

@@ -42,13 +42,12 @@ ReportCharts::ReportCharts(const ReportContent& content, QObject* parent) : QObj
     charts_[i]->setGeometry(
         QRectF(QPointF(0.0, kDrawingSize.height() * 1.5 * static_cast<double>(i)), kDrawingSize));
   }
-  FillCurveChart(*charts_[kCurve], orNull(content.curvePlot));
-  FillSaturationChart(*charts_[kSaturation], orNull(content.saturationPlot));
-  FillStoppingChart(*charts_[kStopping], orNull(content.stoppingPlot));
-  for (QChart* chart : charts_) {
-    StyleChart(*chart, PaperPalette());
+  const QPalette paper = PaperPalette();
+  FillCurveChart(*charts_[kCurve], orNull(content.curvePlot), paper);
+  FillSaturationChart(*charts_[kSaturation], orNull(content.saturationPlot), paper);
+  FillStoppingChart(*charts_[kStopping], orNull(content.stoppingPlot), paper);
+  for (QChart* chart : charts_)
     chart->layout()->activate();
-  }
 }
 
 void ReportCharts::install(QTextDocument& document) {

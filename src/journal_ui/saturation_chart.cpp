@@ -7,6 +7,7 @@
 
 #include "journal_ui/chart_axes.h"
 #include "journal_ui/chart_series.h"
+#include "journal_ui/chart_style.h"
 
 namespace journal_ui {
 namespace {
@@ -24,7 +25,7 @@ const QString& currentTitle() {
   return title;
 }
 
-void fillPoints(QChart& chart, const SaturationPlotData& data) {
+void fillPoints(QChart& chart, const SaturationPlotData& data, const QPalette& palette) {
   chart.setTitle(QStringLiteral("Фототок насыщения от интенсивности: ") + FromUtf8(data.title));
   QList<QPointF> points;
   std::vector<double> intensities;
@@ -34,7 +35,7 @@ void fillPoints(QChart& chart, const SaturationPlotData& data) {
     intensities.push_back(p.x);
     currents.push_back(p.y);
   }
-  AddPoints(chart, PlotRole::SaturationRate, QStringLiteral("Измерения"), points);
+  AddPoints(chart, palette, PlotRole::SaturationRate, QStringLiteral("Измерения"), points);
   if (!data.outcome.fit) {
     SetAxes(chart, intensityTitle(), RangeOf(intensities, {0.0}, kIntensityRange), currentTitle(),
             RangeOf(currents, {0.0}, kCurrentRange));
@@ -43,7 +44,7 @@ void fillPoints(QChart& chart, const SaturationPlotData& data) {
   const double slope = data.outcome.fit->slope;
   const AxisRange x = RangeOf(intensities, {0.0}, kIntensityRange);
   currents.push_back(slope * x.max);
-  QLineSeries* line = AddLine(chart, PlotRole::Fit, QStringLiteral("Прямая I = k·P"), {});
+  QLineSeries* line = AddLine(chart, palette, PlotRole::Fit, QStringLiteral("Прямая I = k·P"), {});
   SetAxes(chart, intensityTitle(), x, currentTitle(), RangeOf(currents, {0.0}, kCurrentRange));
   const double end = AxisX(chart)->max();
   line->replace({QPointF(0.0, 0.0), QPointF(end, slope * end)});
@@ -51,14 +52,16 @@ void fillPoints(QChart& chart, const SaturationPlotData& data) {
 
 }  // namespace
 
-void FillSaturationChart(QChart& chart, const SaturationPlotData* data) {
+void FillSaturationChart(QChart& chart, const SaturationPlotData* data, const QPalette& palette) {
   ClearChart(chart);
   if (data && !data->points.empty()) {
-    fillPoints(chart, *data);
+    fillPoints(chart, *data, palette);
+    StyleChart(chart, palette);
     return;
   }
   chart.setTitle(QStringLiteral("Фототок насыщения от интенсивности: точек нет"));
   SetAxes(chart, intensityTitle(), kIntensityRange, currentTitle(), kCurrentRange);
+  StyleChart(chart, palette);
 }
 
 }  // namespace journal_ui

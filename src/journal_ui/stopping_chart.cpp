@@ -11,6 +11,7 @@
 #include "fit/fit_text.h"
 #include "journal_ui/chart_axes.h"
 #include "journal_ui/chart_series.h"
+#include "journal_ui/chart_style.h"
 #include "journal_ui/error_bars_item.h"
 
 namespace journal_ui {
@@ -46,7 +47,7 @@ bool thresholdShown(const fit::PlanckOutcome& outcome) {
          outcome.fit->thresholdTHz >= 0.0 && outcome.fit->thresholdTHz <= kThresholdReach;
 }
 
-void fillPoints(QChart& chart, const StoppingPlotData& data) {
+void fillPoints(QChart& chart, const StoppingPlotData& data, const QPalette& palette) {
   chart.setTitle(QStringLiteral("Задерживающее напряжение от частоты: ") + FromUtf8(data.title));
   QList<QPointF> middles;
   QList<ErrorBar> bars;
@@ -58,15 +59,15 @@ void fillPoints(QChart& chart, const StoppingPlotData& data) {
     frequencies.push_back(p.frequencyTHz);
     volts.insert(volts.end(), {p.lowerVolts, p.upperVolts});
   }
-  QScatterSeries* points = AddPoints(chart, PlotRole::StoppingPoints,
+  QScatterSeries* points = AddPoints(chart, palette, PlotRole::StoppingPoints,
                                      QStringLiteral("Измерения (U₀ в своём промежутке)"), middles);
   QLineSeries* line = nullptr;
   if (data.outcome.fit)
-    line = AddLine(chart, PlotRole::Fit, QStringLiteral("Прямая U₀ = (h/e)·ν − A/e"), {});
+    line = AddLine(chart, palette, PlotRole::Fit, QStringLiteral("Прямая U₀ = (h/e)·ν − A/e"), {});
   if (thresholdShown(data.outcome)) {
     const double nu0 = data.outcome.fit->thresholdTHz;
     frequencies.push_back(nu0);
-    AddPoints(chart, PlotRole::Threshold, FromUtf8(fit::ThresholdText(*data.outcome.fit)),
+    AddPoints(chart, palette, PlotRole::Threshold, FromUtf8(fit::ThresholdText(*data.outcome.fit)),
               {QPointF(nu0, 0.0)});
   }
   SetAxes(chart, frequencyTitle(), RangeOf(frequencies, {}, kFrequencyRange), voltageTitle(),
@@ -78,14 +79,16 @@ void fillPoints(QChart& chart, const StoppingPlotData& data) {
 
 }  // namespace
 
-void FillStoppingChart(QChart& chart, const StoppingPlotData* data) {
+void FillStoppingChart(QChart& chart, const StoppingPlotData* data, const QPalette& palette) {
   ClearChart(chart);
   if (data && !data->points.empty()) {
-    fillPoints(chart, *data);
+    fillPoints(chart, *data, palette);
+    StyleChart(chart, palette);
     return;
   }
   chart.setTitle(QStringLiteral("Задерживающее напряжение от частоты: точек нет"));
   SetAxes(chart, frequencyTitle(), kFrequencyRange, voltageTitle(), kVoltageRange);
+  StyleChart(chart, palette);
 }
 
 }  // namespace journal_ui

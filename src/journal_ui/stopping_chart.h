@@ -6,12 +6,13 @@
 #include "journal_ui/plot_data.h"
 
 class QChart;
+class QPalette;
 
 namespace journal_ui {
 
-// Fills `chart` (readied by PrepareChart) with the intervals' middles and
+// Fills `chart` (readied by PrepareChart), styled in `palette`, with the intervals' middles and
 // their bars and, when there is a fit, its line and the threshold; empty
 // axes when `data` is null.
-void FillStoppingChart(QChart& chart, const StoppingPlotData* data);
+void FillStoppingChart(QChart& chart, const StoppingPlotData* data, const QPalette& palette);
 
 }  // namespace journal_ui

@@ -65,6 +65,7 @@ class TestPlots : public QObject {
   void stoppingPlot();
   void stoppingPlotWithoutFit_data();
   void stoppingPlotWithoutFit();
+  void hiddenPlotRedrawnWhenShown();
   void resultsReadByScreenReader();
   void followsPalette();
   void exportsHaveThePlotsSize();
@@ -104,6 +105,7 @@ void TestPlots::curvePlot() {
   const journal::Analysis analysis = journal::Analyse(points);
   QCOMPARE(analysis.groups.size(), 1u);
   journal_ui::PlotPanel panel(journal_ui::PlotKind::Curve);
+  panel.show();
   const journal_ui::CurvePlotData data = journal_ui::CurvePlotOf(analysis.groups[0]);
   panel.showCurve(&data);
   const QChart& chart = *panel.view()->chart();
@@ -142,6 +144,7 @@ void TestPlots::saturationPlot() {
   const journal_ui::SaturationPlotData data =
       journal_ui::SaturationPlotOf(analysis, choiceOf(1, 1000));
   journal_ui::PlotPanel panel(journal_ui::PlotKind::Saturation);
+  panel.show();
   panel.showSaturation(intensities.empty() ? nullptr : &data);
   const QChart& chart = *panel.view()->chart();
   QVERIFY(samePoints(pointsOf(chart, PlotRole::SaturationRate), expected));
@@ -170,6 +173,7 @@ void TestPlots::stoppingPlot() {
   const journal::Analysis analysis = journal::Analyse(j.points());
   const journal_ui::StoppingPlotData data = journal_ui::StoppingPlotOf(analysis, choiceOf(1, 100));
   journal_ui::PlotPanel panel(journal_ui::PlotKind::Stopping);
+  panel.show();
   panel.showStopping(&data);
   const QChart& chart = *panel.view()->chart();
   QVERIFY(samePoints(pointsOf(chart, PlotRole::StoppingPoints),
@@ -219,6 +223,7 @@ void TestPlots::stoppingPlotWithoutFit() {
   const journal::Analysis analysis = journal::Analyse(points);
   const journal_ui::StoppingPlotData data = journal_ui::StoppingPlotOf(analysis, choiceOf(1, 100));
   journal_ui::PlotPanel panel(journal_ui::PlotKind::Stopping);
+  panel.show();
   panel.showStopping(chosen ? &data : nullptr);
   const QChart& chart = *panel.view()->chart();
   QCOMPARE(pointsOf(chart, PlotRole::StoppingPoints).size(), intervals);
@@ -227,8 +232,24 @@ void TestPlots::stoppingPlotWithoutFit() {
   QCOMPARE(panel.results()->text(), QString::fromStdString(fit::FitPlanck({}).message));
 }
 
+// A plot on a tab not in view waits; its results do not.
+void TestPlots::hiddenPlotRedrawnWhenShown() {
+  journal_ui::PlotPanel panel(journal_ui::PlotKind::Stopping);
+  const journal::Journal j = plots_test::stoppingSession({700, 1100}, 2.0);
+  const journal_ui::StoppingPlotData data =
+      journal_ui::StoppingPlotOf(journal::Analyse(j.points()), choiceOf(1, 100));
+  panel.showStopping(&data);
+  QVERIFY(panel.stale());
+  QVERIFY(pointsOf(*panel.view()->chart(), PlotRole::StoppingPoints).isEmpty());
+  QCOMPARE(panel.results()->text(), lines(journal_ui::PlanckLines(data.outcome)));
+  panel.show();
+  QVERIFY(!panel.stale());
+  QCOMPARE(pointsOf(*panel.view()->chart(), PlotRole::StoppingPoints).size(), 2);
+}
+
 void TestPlots::resultsReadByScreenReader() {
   journal_ui::PlotPanel panel(journal_ui::PlotKind::Stopping);
+  panel.show();
   const journal::Journal j = plots_test::stoppingSession({700, 1100}, 2.0);
   const journal_ui::StoppingPlotData data =
       journal_ui::StoppingPlotOf(journal::Analyse(j.points()), choiceOf(1, 100));
@@ -243,6 +264,7 @@ void TestPlots::resultsReadByScreenReader() {
 
 void TestPlots::followsPalette() {
   journal_ui::PlotPanel panel(journal_ui::PlotKind::Stopping);
+  panel.show();
   const journal::Journal j = plots_test::stoppingSession({700, 1100}, 2.0);
   const journal_ui::StoppingPlotData data =
       journal_ui::StoppingPlotOf(journal::Analyse(j.points()), choiceOf(1, 100));
@@ -288,6 +310,7 @@ void TestPlots::exportsHaveThePlotsSize() {
 
 void TestPlots::exportToMissingFolderFails() {
   journal_ui::PlotPanel panel(journal_ui::PlotKind::Curve);
+  panel.show();
   QTemporaryDir dir;
   const QString path = dir.filePath("missing/plot");
   QString error;

@@ -1,0 +1,139 @@
+// Benchmarks of the journal's plots at 10 000 points: the plots' numbers
+// with their fits from the journal, each chart rebuilt from them, and the
+// whole redraw after one change of the journal, painted once.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QtCharts/QChart>
+#include <cstdint>
+#include <memory>
+
+#include "journal/curve_analysis.h"
+#include "journal/journal.h"
+#include "journal/journal_tables.h"
+#include "journal_ui/chart_axes.h"
+#include "journal_ui/chart_style.h"
+#include "journal_ui/curve_chart.h"
+#include "journal_ui/plot_data.h"
+#include "journal_ui/plot_export.h"
+#include "journal_ui/saturation_chart.h"
+#include "journal_ui/stopping_chart.h"
+#include "model/bench_readings.h"
+
+namespace {
+
+constexpr int kPoints = 10000;
+constexpr const char* kTime = "2026-12-22T10:15:03+03:00";
+constexpr double kWorkFunction = 2.0;
+
+void record(journal::Journal& j, std::int32_t intensity, std::int32_t frequency,
+            std::int32_t position) {
+  const model::BenchSettings s{intensity, frequency, position, true};
+  j.record(kTime, s, model::ReadingsFor(s, kWorkFunction));
+}
+
+// The most a plot can hold: one series at 100 mW/m^2 over every frequency
+// the bench has (1 701 stopping voltages), six slider positions each, then
+// every intensity at 1000 THz, until there are kPoints points.
+journal::Journal widestJournal() {
+  journal::Journal j;
+  for (std::int32_t f = 300; f <= 2000 && static_cast<int>(j.points().size()) < kPoints - 451;
+       ++f) {
+    for (const std::int32_t position : {0, 100, 300, 520, 800, 1040})
+      record(j, 100, f, position);
+  }
+  for (std::int32_t intensity = 50; static_cast<int>(j.points().size()) < kPoints; ++intensity)
+    record(j, 50 + (intensity - 50) % 451, 1000, 1040);
+  return j;
+}
+
+// One current-voltage group of kPoints points, every slider position again
+// and again.
+journal::Journal longCurveJournal() {
+  journal::Journal j;
+  for (int i = 0; i < kPoints; ++i)
+    record(j, 100, 1000, (i * 7) % 1041);
+  return j;
+}
+
+struct Plots {
+  journal_ui::CurvePlotData curve;
+  journal_ui::SaturationPlotData saturation;
+  journal_ui::StoppingPlotData stopping;
+};
+
+Plots plotsOf(const journal::Journal& j) {
+  const journal::Analysis a = journal::Analyse(j.points());
+  return {journal_ui::CurvePlotOf(a.groups[*a.latest]),
+          journal_ui::SaturationPlotOf(a, {1, 1000, "Серия 1, 1000 ТГц"}),
+          journal_ui::StoppingPlotOf(a, {1, 100, "Серия 1, 100 мВт/м²"})};
+}
+
+std::unique_ptr<QChart> newChart() {
+  auto chart = std::make_unique<QChart>();
+  journal_ui::PrepareChart(*chart);
+  chart->resize(720, 430);
+  return chart;
+}
+
+void BM_PlotNumbersWithFits(benchmark::State& state) {
+  const journal::Journal j = widestJournal();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(plotsOf(j));
+}
+BENCHMARK(BM_PlotNumbersWithFits)->Unit(benchmark::kMillisecond);
+
+void BM_StoppingChart(benchmark::State& state) {
+  const Plots plots = plotsOf(widestJournal());
+  const auto chart = newChart();
+  for (auto _ : state) {
+    journal_ui::FillStoppingChart(*chart, &plots.stopping, QPalette());
+  }
+  state.counters["intervals"] = static_cast<double>(plots.stopping.points.size());
+}
+BENCHMARK(BM_StoppingChart)->Unit(benchmark::kMillisecond);
+
+void BM_CurveChart(benchmark::State& state) {
+  const Plots plots = plotsOf(longCurveJournal());
+  const auto chart = newChart();
+  for (auto _ : state) {
+    journal_ui::FillCurveChart(*chart, &plots.curve, QPalette());
+  }
+  state.counters["points"] = static_cast<double>(plots.curve.points.size());
+}
+BENCHMARK(BM_CurveChart)->Unit(benchmark::kMillisecond);
+
+// After one change of a journal of kPoints points: the numbers, the three
+// charts rebuilt and each painted once at 720 x 430.
+void BM_RedrawAfterAChange(benchmark::State& state) {
+  const journal::Journal j = widestJournal();
+  const auto curve = newChart();
+  const auto saturation = newChart();
+  const auto stopping = newChart();
+  QImage image(720, 430, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    const Plots plots = plotsOf(j);
+    journal_ui::FillCurveChart(*curve, &plots.curve, QPalette());
+    journal_ui::FillSaturationChart(*saturation, &plots.saturation, QPalette());
+    journal_ui::FillStoppingChart(*stopping, &plots.stopping, QPalette());
+    for (QChart* chart : {curve.get(), saturation.get(), stopping.get()}) {
+      QPainter painter(&image);
+      journal_ui::RenderChart(*chart, painter, QRectF(0, 0, 720, 430));
+    }
+  }
+}
+BENCHMARK(BM_RedrawAfterAChange)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
