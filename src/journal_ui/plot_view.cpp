@@ -2,14 +2,13 @@
 #include "journal_ui/plot_view.h"
 
 #include <QContextMenuEvent>
-#include <QFileDialog>
 #include <QMenu>
-#include <QMessageBox>
 #include <QtCharts/QChart>
 
 #include "journal_ui/chart_axes.h"
 #include "journal_ui/chart_style.h"
 #include "journal_ui/plot_export.h"
+#include "journal_ui/save_dialog.h"
 
 namespace journal_ui {
 
@@ -59,17 +58,13 @@ void PlotView::contextMenuEvent(QContextMenuEvent* event) {
 
 void PlotView::exportAs(const QString& filter, const QString& suffix,
                         bool (PlotView::*save)(const QString&, QString&)) {
-  QFileDialog dialog(this, QStringLiteral("Сохранить график"), QString(), filter);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(suffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+  const QString title = QStringLiteral("Сохранить график");
+  const QString path = AskSavePath(this, title, filter, suffix);
+  if (path.isEmpty())
     return;
-  const QString path = dialog.selectedFiles().front();
   QString error;
-  if (!(this->*save)(path, error)) {
-    QMessageBox::warning(this, QStringLiteral("Сохранить график"),
-                         QStringLiteral("Не удалось записать файл %1: %2").arg(path, error));
-  }
+  if (!(this->*save)(path, error))
+    ShowSaveError(this, title, path, error);
 }
 
 }  // namespace journal_ui

@@ -12,6 +12,7 @@ add_library(photo_journal_plots STATIC
   ${CMAKE_CURRENT_LIST_DIR}/saturation_chart.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stopping_chart.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plot_export.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/save_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plot_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/results_label.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plot_panel.cpp
