@@ -6,7 +6,6 @@
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
-#include <string>
 
 namespace journal_ui {
 namespace {
@@ -37,10 +36,6 @@ QLineSeries* AddLine(QChart& chart, const QPalette& palette, PlotRole role, cons
 QScatterSeries* AddPoints(QChart& chart, const QPalette& palette, PlotRole role,
                           const QString& name, const QList<QPointF>& points) {
   return added<QScatterSeries>(chart, palette, role, name, points);
-}
-
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace journal_ui

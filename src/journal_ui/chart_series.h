@@ -6,9 +6,9 @@
 #include <QPalette>
 #include <QPointF>
 #include <QString>
-#include <string>
 
 #include "journal_ui/chart_style.h"
+#include "journal_ui/qt_text.h"
 
 class QChart;
 class QLineSeries;
@@ -25,8 +25,5 @@ QLineSeries* AddLine(QChart& chart, const QPalette& palette, PlotRole role, cons
 // Points drawn as markers, named `name` in the legend, styled likewise.
 QScatterSeries* AddPoints(QChart& chart, const QPalette& palette, PlotRole role,
                           const QString& name, const QList<QPointF>& points);
-
-// A UTF-8 text of the core as a QString.
-QString FromUtf8(const std::string& text);
 
 }  // namespace journal_ui

@@ -21,6 +21,7 @@
 
 #include "journal/journal.h"
 #include "journal_ui/journal_actions.h"
+#include "journal_ui/journal_plots.h"
 #include "journal_ui/journal_session.h"
 #include "journal_ui/journal_table_view.h"
 #include "journal_ui/points_model.h"
@@ -117,6 +118,7 @@ JournalWindow::JournalWindow(JournalSession& session, QWidget* parent)
   restoreGeometry(settings().value(kGeometryKey).toByteArray());
   refresh();
   showFileState();
+  new JournalPlots(*this, session_);
 }
 
 JournalWindow::~JournalWindow() {

@@ -1,0 +1,181 @@
+// The journal window's plots and report commands, on its pages and menus.
+#include "journal_ui/journal_plots.h"
+
+#include <QAction>
+#include <QDate>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+
+#include "app_info.h"
+#include "journal_ui/journal_actions.h"
+#include "journal_ui/journal_session.h"
+#include "journal_ui/journal_window.h"
+#include "journal_ui/plot_panel.h"
+#include "journal_ui/plot_view.h"
+#include "journal_ui/report_printer.h"
+#include "journal_ui/save_dialog.h"
+#include "journal_ui/table_page.h"
+#include "toolkit/application.h"
+
+namespace journal_ui {
+namespace {
+
+// The entry `index` of `choices`, when there is one.
+std::optional<journal::TableChoice> chosen(const journal::TableChoices& choices, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= choices.items.size())
+    return std::nullopt;
+  return choices.items[static_cast<std::size_t>(index)];
+}
+
+std::string today() {
+  const QLocale russian(QLocale::Russian, QLocale::Russia);
+  return russian.toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy 'г.'")).toStdString();
+}
+
+QAction* command(QMenu* menu, QAction* before, const QString& text, const QKeySequence& key = {}) {
+  auto* action = new QAction(text, menu);
+  action->setShortcut(key);
+  action->setShortcutContext(Qt::WindowShortcut);
+  menu->insertAction(before, action);
+  return action;
+}
+
+}  // namespace
+
+JournalPlots::JournalPlots(JournalWindow& window, JournalSession& session)
+    : QObject(&window),
+      window_(window),
+      session_(session),
+      curve_(new PlotPanel(PlotKind::Curve)),
+      saturation_(new PlotPanel(PlotKind::Saturation)),
+      stopping_(new PlotPanel(PlotKind::Stopping)) {
+  window.curvePage()->addSideWidget(curve_);
+  window.intensityPage()->addSideWidget(saturation_);
+  window.frequencyPage()->addSideWidget(stopping_);
+  buildCommands();
+  wire();
+  redrawAll();
+  updateCommands();
+}
+
+ReportContent JournalPlots::report() const {
+  ReportChoices choices;
+  const int group = window_.curvePage()->currentChoice();
+  if (group >= 0 && static_cast<std::size_t>(group) < window_.analysis().groups.size())
+    choices.group = static_cast<std::size_t>(group);
+  choices.frequency = chosen(window_.frequencyChoices(), window_.intensityPage()->currentChoice());
+  choices.intensity = chosen(window_.intensityChoices(), window_.frequencyPage()->currentChoice());
+  return ReportOf(session_.journal().points(), window_.analysis(), choices, app_info::kVersion,
+                  session_.seed(), today());
+}
+
+bool JournalPlots::saveReportPdf(const QString& path, QString& error) const {
+  return SaveReportPdf(report(), path, error);
+}
+
+void JournalPlots::buildCommands() {
+  JournalActions& actions = window_.actions();
+  QMenu* journal = actions.journalMenu;
+  const QList<QAction*> items = journal->actions();
+  const qsizetype at = items.indexOf(actions.exportCsv) + 1;
+  QAction* before = at > 0 && at < items.size() ? items[at] : nullptr;
+  journal->insertSeparator(before);
+  reportAction =
+      command(journal, before, QStringLiteral("&Отчёт…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  pdfAction = command(journal, before, QStringLiteral("Сохранить &PDF…"));
+  plotMenu = new QMenu(QStringLiteral("&График"), window_.menuBar());
+  window_.menuBar()->insertMenu(actions.helpMenu->menuAction(), plotMenu);
+  pngAction = command(plotMenu, nullptr, QStringLiteral("Сохранить как &PNG…"));
+  svgAction = command(plotMenu, nullptr, QStringLiteral("Сохранить как &SVG…"));
+}
+
+void JournalPlots::wire() {
+  using toolkit::guarded;
+  connect(&session_, &JournalSession::changed, this, guarded([this] { redrawAll(); }));
+  connect(window_.curvePage(), &TablePage::choiceChanged, this, guarded([this] { redrawCurve(); }));
+  connect(window_.intensityPage(), &TablePage::choiceChanged, this,
+          guarded([this] { redrawSaturation(); }));
+  connect(window_.frequencyPage(), &TablePage::choiceChanged, this,
+          guarded([this] { redrawStopping(); }));
+  connect(window_.tabs(), &QTabWidget::currentChanged, this, [this] { updateCommands(); });
+  connect(reportAction, &QAction::triggered, this,
+          guarded([this] { PreviewReport(report(), &window_); }));
+  connect(pdfAction, &QAction::triggered, this, guarded([this] { chooseReportPdf(); }));
+  connect(pngAction, &QAction::triggered, this, guarded([this] {
+            if (PlotPanel* plot = plotInView())
+              plot->view()->exportPng();
+          }));
+  connect(svgAction, &QAction::triggered, this, guarded([this] {
+            if (PlotPanel* plot = plotInView())
+              plot->view()->exportSvg();
+          }));
+}
+
+void JournalPlots::redrawAll() {
+  redrawCurve();
+  redrawSaturation();
+  redrawStopping();
+}
+
+void JournalPlots::redrawCurve() {
+  const int group = window_.curvePage()->currentChoice();
+  const auto& groups = window_.analysis().groups;
+  if (group < 0 || static_cast<std::size_t>(group) >= groups.size()) {
+    curve_->showCurve(nullptr);
+    return;
+  }
+  const CurvePlotData data = CurvePlotOf(groups[static_cast<std::size_t>(group)]);
+  curve_->showCurve(&data);
+}
+
+void JournalPlots::redrawSaturation() {
+  const auto choice = chosen(window_.frequencyChoices(), window_.intensityPage()->currentChoice());
+  if (!choice) {
+    saturation_->showSaturation(nullptr);
+    return;
+  }
+  const SaturationPlotData data = SaturationPlotOf(window_.analysis(), *choice);
+  saturation_->showSaturation(&data);
+}
+
+void JournalPlots::redrawStopping() {
+  const auto choice = chosen(window_.intensityChoices(), window_.frequencyPage()->currentChoice());
+  if (!choice) {
+    stopping_->showStopping(nullptr);
+    return;
+  }
+  const StoppingPlotData data = StoppingPlotOf(window_.analysis(), *choice);
+  stopping_->showStopping(&data);
+}
+
+PlotPanel* JournalPlots::plotInView() const {
+  QWidget* page = window_.tabs()->currentWidget();
+  if (page == window_.curvePage())
+    return curve_;
+  if (page == window_.intensityPage())
+    return saturation_;
+  if (page == window_.frequencyPage())
+    return stopping_;
+  return nullptr;
+}
+
+void JournalPlots::updateCommands() {
+  const bool plot = plotInView() != nullptr;
+  pngAction->setEnabled(plot);
+  svgAction->setEnabled(plot);
+}
+
+void JournalPlots::chooseReportPdf() {
+  const QString title = QStringLiteral("Сохранить отчёт");
+  const QString path =
+      AskSavePath(&window_, title, QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
+  if (path.isEmpty())
+    return;
+  QString error;
+  if (!saveReportPdf(path, error))
+    ShowSaveError(&window_, title, path, error);
+}
+
+}  // namespace journal_ui

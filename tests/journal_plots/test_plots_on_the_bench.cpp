@@ -1,0 +1,157 @@
+// The plots through the program as a student uses it: the work function set
+// to 2 eV through the dialog, the stopping voltage found at five frequencies
+// by stepping the slider until the microammeter shows a current, each pair
+// of readings recorded with Ctrl+R, and Planck's constant and the work
+// function read off the results the journal window shows.
+#include <QAction>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "journal_ui/journal_plots.h"
+#include "journal_ui/journal_session.h"
+#include "journal_ui/journal_window.h"
+#include "journal_ui/plot_panel.h"
+#include "journal_ui/plot_view.h"
+#include "journal_ui/results_label.h"
+#include "journal_ui/table_page.h"
+#include "modal_driver.h"
+#include "plot_probe.h"
+#include "shell/bench_journal.h"
+#include "shell/form1.h"
+#include "shell/form3.h"
+#include "shell/unit1.h"
+#include "temp_home.h"
+#include "toolkit/bit_btn.h"
+#include "toolkit/edit.h"
+#include "toolkit/label.h"
+#include "toolkit/radio_group.h"
+#include "toolkit/spin_edit.h"
+
+using shell::TForm1;
+
+namespace {
+
+const QString kNoCurrent = QStringLiteral("0,000  мкА");
+
+// A number written with a decimal comma and a power of ten in superscript
+// digits ("6,620", "⁻³⁴") as a double.
+double valueOf(QString mantissa, const QString& power) {
+  static const QString kDigits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+  QString exponent;
+  for (const QChar c : power)
+    exponent += c == QChar(0x207B) ? QStringLiteral("-") : QString::number(kDigits.indexOf(c));
+  return mantissa.replace(',', '.').toDouble() * std::pow(10.0, exponent.toInt());
+}
+
+}  // namespace
+
+class TestPlotsOnTheBench : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<journal_ui_test::TempHome> home;
+  std::unique_ptr<TForm1> form;
+  shell::BenchJournal* bench = nullptr;  // owned by the form
+
+  void setWorkFunctionThroughTheDialog(const QString& text) {
+    journal_ui_test::whenModal([text](QWidget* modal) {
+      auto* dialog = qobject_cast<shell::TForm3*>(modal);
+      QVERIFY(dialog != nullptr);
+      dialog->Edit1->setText(text);
+      dialog->BitBtn1->click();
+    });
+    form->BitBtn5->click();
+  }
+
+  // The microammeter after a tick.
+  QString microammeter() {
+    form->Timer1Timer(nullptr);
+    return form->StaticText1->text();
+  }
+
+  void stepSlider(int key) {
+    QTest::keyClick(form->SpinEdit1->editor(), static_cast<Qt::Key>(key));
+  }
+
+  void recordWithCtrlR() {
+    QTest::keyClick(form->SpinEdit1->editor(), Qt::Key_R, Qt::ControlModifier);
+  }
+
+  // From the slider's left end, steps up until the current appears, then
+  // records the last position without it and the first with it.
+  void recordStoppingVoltage(int frequency) {
+    form->SpinEdit3->setValue(frequency);
+    form->SpinEdit1->setValue(0);
+    QCOMPARE(microammeter(), kNoCurrent);
+    while (form->SpinEdit1->value() < 1040 && microammeter() == kNoCurrent)
+      stepSlider(Qt::Key_Up);
+    QVERIFY(form->SpinEdit1->value() < 1040);
+    stepSlider(Qt::Key_Down);
+    QCOMPARE(microammeter(), kNoCurrent);
+    recordWithCtrlR();
+    stepSlider(Qt::Key_Up);
+    QVERIFY(microammeter() != kNoCurrent);
+    recordWithCtrlR();
+  }
+
+ private slots:
+  void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("photoeffect")); }
+  void init() {
+    home = std::make_unique<journal_ui_test::TempHome>();
+    form = std::make_unique<TForm1>(std::uint64_t{77});
+    shell::Form1 = form.get();
+    shell::Form3 = new shell::TForm3(form.get());
+    form->Timer1->stop();
+    bench = new shell::BenchJournal(*form);
+  }
+  void cleanup() {
+    form.reset();
+    shell::Form1 = nullptr;
+    shell::Form3 = nullptr;
+    home.reset();
+  }
+
+  void planckConstantFromFiveFrequencies();
+};
+
+void TestPlotsOnTheBench::planckConstantFromFiveFrequencies() {
+  form->show();
+  form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  setWorkFunctionThroughTheDialog(QStringLiteral("2"));
+  QTRY_COMPARE(shell::WorkFunction, 2.0);
+  form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  QTest::mouseClick(form->RadioGroup1->item(0), Qt::LeftButton);
+  form->SpinEdit2->setValue(100);
+  form->SpinEdit1->editor()->setFocus();
+  for (const int frequency : {600, 825, 1050, 1275, 1500})
+    recordStoppingVoltage(frequency);
+  QCOMPARE(bench->session().journal().points().size(), 10U);
+
+  QTest::keyClick(form->SpinEdit1->editor(), Qt::Key_J, Qt::ControlModifier);
+  journal_ui::JournalWindow* window = bench->window();
+  QVERIFY(window != nullptr);
+  auto* plots = window->findChild<journal_ui::JournalPlots*>();
+  QVERIFY(plots != nullptr);
+  window->tabs()->setCurrentWidget(window->frequencyPage());
+  QCOMPARE(plots_test::pointsOf(*plots->stopping()->view()->chart(),
+                                journal_ui::PlotRole::StoppingPoints)
+               .size(),
+           5);
+
+  const QString results = plots->stopping()->results()->text();
+  const QRegularExpression h(QStringLiteral("h = \\((\\d+,\\d+) ± \\d+,\\d+\\)·10(\\S+) Дж·с"));
+  const QRegularExpression w(QStringLiteral("A = \\((\\d+,\\d+) ± \\d+,\\d+\\) эВ"));
+  const QRegularExpressionMatch hm = h.match(results);
+  const QRegularExpressionMatch wm = w.match(results);
+  QVERIFY2(hm.hasMatch() && wm.hasMatch(), qPrintable(results));
+  const double planck = valueOf(hm.captured(1), hm.captured(2));
+  const double workFunction = valueOf(wm.captured(1), QString());
+  QVERIFY2(std::abs(planck - 6.626e-34) < 0.01 * 6.626e-34, qPrintable(results));
+  QVERIFY2(std::abs(workFunction - 2.0) < 0.03, qPrintable(results));
+}
+
+QTEST_MAIN(TestPlotsOnTheBench)
+#include "test_plots_on_the_bench.moc"
