@@ -74,8 +74,10 @@ void ReportCharts::drawObject(QPainter* painter, const QRectF& rect, QTextDocume
     return;
   // A page's paint reaches the objects of a paragraph that begins on it but
   // was moved on to the next page; their items set clips of their own, so
-  // the page's clip would not hold them.
-  if (painter->hasClipping() && !painter->clipBoundingRect().intersects(rect))
+  // the page's clip would not hold them. A plot is never split, so it is
+  // drawn on the page that holds most of it.
+  if (painter->hasClipping() &&
+      painter->clipBoundingRect().intersected(rect).height() < rect.height() / 2)
     return;
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);

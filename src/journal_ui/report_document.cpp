@@ -1,10 +1,12 @@
 // Writing the report's document through a text cursor.
 #include "journal_ui/report_document.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBrush>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <cmath>
 
 #include "journal_ui/chart_series.h"
 #include "journal_ui/report_charts.h"
@@ -91,7 +93,38 @@ void addSection(QTextCursor& cursor, const ReportTable& section, ReportCharts& c
     addParagraph(cursor, FromUtf8(line), textFormat(), 3.0, pixelsPerPoint);
 }
 
+// The heading of a section: two blocks above its table (heading, subject).
+QTextBlock headingOf(const QTextTable& table) {
+  QTextBlock block = table.document()->findBlock(table.firstPosition()).previous();
+  return block.isValid() ? block.previous() : block;
+}
+
+// Whether [top, bottom) of the document crosses a page break.
+bool crossesPage(qreal top, qreal bottom, qreal pageHeight) {
+  return std::floor(top / pageHeight) != std::floor((bottom - 1.0) / pageHeight);
+}
+
 }  // namespace
+
+void KeepTablesWhole(QTextDocument& document) {
+  const qreal pageHeight = document.pageSize().height();
+  QAbstractTextDocumentLayout* layout = document.documentLayout();
+  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    const QTextBlock heading = table ? headingOf(*table) : QTextBlock();
+    if (!heading.isValid())
+      continue;
+    layout->documentSize();  // lays the whole document out, this change included
+    const QRectF tableRect = layout->frameBoundingRect(table);
+    const qreal top = layout->blockBoundingRect(heading).top();
+    if (!crossesPage(top, tableRect.bottom(), pageHeight) || tableRect.bottom() - top >= pageHeight)
+      continue;
+    QTextCursor cursor(heading);
+    QTextBlockFormat format = heading.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor.setBlockFormat(format);
+  }
+}
 
 void WriteReport(QTextDocument& document, const ReportContent& content, ReportCharts& charts,
                  qreal pixelsPerPoint) {

@@ -18,4 +18,8 @@ class ReportCharts;
 void WriteReport(QTextDocument& document, const ReportContent& content, ReportCharts& charts,
                  qreal pixelsPerPoint);
 
+// Moves each table that a page break would cut, and fits on a page with
+// its heading, to the next page together with its heading.
+void KeepTablesWhole(QTextDocument& document);
+
 }  // namespace journal_ui

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QTextDocument>
+#include <QWidget>
 
 #include "journal_ui/report_charts.h"
 #include "journal_ui/report_document.h"
@@ -81,6 +82,7 @@ void PrintReport(const ReportContent& content, QPagedPaintDevice& device) {
   ReportCharts charts(content);
   charts.install(document);
   WriteReport(document, content, charts, formatPixelsPerPoint());
+  KeepTablesWhole(document);
   paintPages(document, device, painter, body, perPoint);
 }
 
@@ -115,6 +117,8 @@ void PreviewReport(const ReportContent& content, QWidget* parent) {
   SetReportPage(printer);
   QPrintPreviewDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("Отчёт — предварительный просмотр"));
+  if (parent)
+    dialog.resize(parent->size() * 0.9);
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                    [&content](QPrinter* target) { PrintReport(content, *target); });
   dialog.exec();

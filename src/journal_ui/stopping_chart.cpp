@@ -59,8 +59,8 @@ void fillPoints(QChart& chart, const StoppingPlotData& data, const QPalette& pal
     frequencies.push_back(p.frequencyTHz);
     volts.insert(volts.end(), {p.lowerVolts, p.upperVolts});
   }
-  QScatterSeries* points = AddPoints(chart, palette, PlotRole::StoppingPoints,
-                                     QStringLiteral("Измерения (U₀ в своём промежутке)"), middles);
+  QScatterSeries* points =
+      AddPoints(chart, palette, PlotRole::StoppingPoints, QStringLiteral("Измерения"), middles);
   QLineSeries* line = nullptr;
   if (data.outcome.fit)
     line = AddLine(chart, palette, PlotRole::Fit, QStringLiteral("Прямая U₀ = (h/e)·ν − A/e"), {});
@@ -86,7 +86,9 @@ void FillStoppingChart(QChart& chart, const StoppingPlotData* data, const QPalet
     StyleChart(chart, palette);
     return;
   }
-  chart.setTitle(QStringLiteral("Задерживающее напряжение от частоты: точек нет"));
+  chart.setTitle(
+      QStringLiteral("Задерживающее напряжение от частоты: ") +
+      (data ? FromUtf8(data->title) + QStringLiteral(", точек нет") : QStringLiteral("точек нет")));
   SetAxes(chart, frequencyTitle(), kFrequencyRange, voltageTitle(), kVoltageRange);
   StyleChart(chart, palette);
 }

@@ -1,16 +1,21 @@
 // The report as a PDF: its text (the tables' titles, the run's particulars,
 // the fit's results) is selectable, its fonts embedded and its plots drawn
 // as vectors, whether written directly or through a printer.
+#include <QAbstractTextDocumentLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QtTest>
 
 #include "fit/fit_text.h"
 #include "journal/curve_analysis.h"
 #include "journal_ui/report_content.h"
+#include "journal_ui/report_document.h"
 #include "journal_ui/report_printer.h"
 #include "sample_journal.h"
 
@@ -78,6 +83,8 @@ class TestReport : public QObject {
   void pdfText_data();
   void pdfText();
   void unwritablePathFails();
+  void tableKeptWhole_data();
+  void tableKeptWhole();
 };
 
 void TestReport::pdfText_data() {
@@ -112,6 +119,10 @@ void TestReport::pdfText() {
   QVERIFY(empty ? results.size() == 1 : QString::fromStdString(results[0]).startsWith("h = ("));
   for (const QString& part : expected)
     QVERIFY2(text.contains(part), qPrintable(part + " missing from: " + text.left(400)));
+  // Each plot once: none spills onto the page before its own.
+  for (const char* title : {"Фототок от напряжения:", "Фототок насыщения от интенсивности:",
+                            "Задерживающее напряжение от частоты:"})
+    QCOMPARE(text.count(QString::fromUtf8(title)), 1);
   const QStringList fonts = popplerOutput("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts);
   QVERIFY(fonts.size() > 2);
   for (const QString& font : fonts.mid(2))
@@ -128,6 +139,41 @@ void TestReport::unwritablePathFails() {
   QVERIFY(!journal_ui::SaveReportPdf({}, path, error));
   QVERIFY(!error.isEmpty());
   QVERIFY(!QFile::exists(path));
+}
+
+void TestReport::tableKeptWhole_data() {
+  QTest::addColumn<int>("rows");
+  QTest::addColumn<bool>("moved");
+  QTest::newRow("a table the break would cut goes on with its heading") << 6 << true;
+  QTest::newRow("a table longer than a page stays") << 40 << false;
+}
+
+// Fills a page of 300 units with lines until a heading, a subject and a
+// table of `rows` rows would cross the page's end.
+void TestReport::tableKeptWhole() {
+  QFETCH(int, rows);
+  QFETCH(bool, moved);
+  constexpr qreal kPage = 300.0;
+  QTextDocument document;
+  document.setPageSize(QSizeF(300.0, kPage));
+  QTextCursor cursor(&document);
+  QAbstractTextDocumentLayout* layout = document.documentLayout();
+  while (layout->documentSize().height() < kPage - 40.0)
+    cursor.insertBlock();
+  cursor.insertText(QStringLiteral("Таблица"));
+  const QTextBlock heading = cursor.block();
+  cursor.insertBlock();
+  cursor.insertText(QStringLiteral("Серия 1"));
+  QTextTable* table = cursor.insertTable(rows, 2);
+  const auto crosses = [&] {
+    const QRectF r = layout->frameBoundingRect(table);
+    return std::floor(r.top() / kPage) != std::floor((r.bottom() - 1.0) / kPage);
+  };
+  QVERIFY(crosses());
+  journal_ui::KeepTablesWhole(document);
+  layout->documentSize();
+  QCOMPARE(layout->blockBoundingRect(heading).top() >= kPage, moved);
+  QCOMPARE(crosses(), !moved);
 }
 
 QTEST_MAIN(TestReport)
