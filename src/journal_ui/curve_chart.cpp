@@ -40,17 +40,16 @@ void fillGroup(QChart& chart, const CurvePlotData& data, const QPalette& palette
     currents.push_back(p.y);
   }
   volts.push_back(data.saturationVolts);
-  QLineSeries* saturation = AddLine(chart, palette, PlotRole::SaturationMark,
-                                    QStringLiteral("Напряжение насыщения ") +
-                                        FromUtf8(data.saturationText) + QStringLiteral(" В"),
-                                    {});
+  QLineSeries* saturation = AddLine(
+      chart, palette, PlotRole::SaturationMark,
+      QStringLiteral("Насыщение: ") + FromUtf8(data.saturationText) + QStringLiteral(" В"), {});
   QLineSeries* stopping = nullptr;
   if (data.stoppingVolts) {
     volts.push_back(*data.stoppingVolts);
-    stopping = AddLine(chart, palette, PlotRole::StoppingMark,
-                       QStringLiteral("Задерживающее напряжение U₀ = ") +
-                           FromUtf8(data.stoppingText) + QStringLiteral(" В"),
-                       {});
+    stopping = AddLine(
+        chart, palette, PlotRole::StoppingMark,
+        QStringLiteral("Запирание: U₀ = ") + FromUtf8(data.stoppingText) + QStringLiteral(" В"),
+        {});
   }
   SetAxes(chart, QStringLiteral("Напряжение U, В"), RangeOf(volts, {}, kVoltageRange),
           QStringLiteral("Фототок I, мкА"), RangeOf(currents, {0.0}, kCurrentRange));

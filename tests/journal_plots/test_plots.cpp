@@ -88,7 +88,7 @@ void TestPlots::curvePlot_data() {
                                      shownPoint(5, "5,00", "3,141")}
       << QList<QPointF>{{-3.0, 0.0}, {-2.14, 0.0}, {-2.13, 0.005}, {1.0, 3.141}, {5.0, 3.141}}
       << QList<QPointF>{{1.0, 0.0}, {1.0, 4.0}} << QList<QPointF>{{-2.14, 0.0}, {-2.14, 4.0}}
-      << QStringLiteral("Задерживающее напряжение U₀ = 2,14 В");
+      << QStringLiteral("Запирание: U₀ = 2,14 В");
   QTest::newRow("no zero below the current, no stopping mark")
       << std::vector<journal::Point>{shownPoint(1, "0,00", "2,141"), shownPoint(2, "1,00", "3,141")}
       << QList<QPointF>{{0.0, 2.141}, {1.0, 3.141}} << QList<QPointF>{{1.0, 0.0}, {1.0, 4.0}}
