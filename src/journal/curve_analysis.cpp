@@ -28,12 +28,14 @@ std::vector<Entry> entriesOf(const std::vector<Point>& points) {
     const auto amps = MicroammeterThousandths(p.readings.microammeterText);
     if (p.settings.lightOn && volts && amps) {
       entries.push_back({{p.series, p.settings.intensity, p.settings.frequency},
-                         {i, *volts, *amps, p.settings.sliderPosition == kRightEndPosition}});
+                         {i, *volts, *amps, p.settings.sliderPosition == kRightEndPosition,
+                          p.settings.sliderPosition}});
     }
   }
+  // Within one shown voltage, the slider's place orders the true voltages.
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    return std::tie(a.key, a.point.hundredths, a.point.index) <
-           std::tie(b.key, b.point.hundredths, b.point.index);
+    return std::tie(a.key, a.point.hundredths, a.point.position, a.point.index) <
+           std::tie(b.key, b.point.hundredths, b.point.position, b.point.index);
   });
   return entries;
 }
@@ -91,13 +93,17 @@ StoppingVoltage StoppingVoltageOf(const std::vector<GroupPoint>& points) {
   if (first == points.end()) {
     return unknownStopping(kNoCurrentReason);
   }
-  // Every point before the first current shows none; the highest of them
-  // strictly below its voltage is Uz.
+  // Every point before the first current shows none; the last of them below
+  // U1 is Uz: below in shown voltage or, at the same shown voltage, further
+  // left on the slider. One at U1's own voltage and place is not below it.
+  auto below = [&first](const GroupPoint& p) {
+    return std::tie(p.hundredths, p.position) < std::tie(first->hundredths, first->position);
+  };
   auto zero = first;
-  while (zero != points.begin() && zero->hundredths >= first->hundredths) {
+  while (zero != points.begin() && !below(*zero)) {
     --zero;
   }
-  if (zero->hundredths >= first->hundredths) {
+  if (!below(*zero)) {
     return unknownStopping(kNoZeroBelowReason);
   }
   StoppingVoltage s;

@@ -38,11 +38,15 @@ struct GroupPoint {
   std::int64_t hundredths = 0;   // voltmeter, hundredths of a volt
   std::int64_t thousandths = 0;  // microammeter, thousandths of a microampere
   bool atRightEnd = false;       // the slider at kRightEndPosition
+  std::int32_t position = 0;     // the slider's position
 };
 
 // The stopping voltage U0 of a group. With U1 the lowest voltage with a
 // non-zero current and Uz the highest voltage below U1 with zero current,
-// U0 = -Uz and lies in (-U1, -Uz]; unknown when either is missing.
+// U0 = -Uz and lies in (-U1, -Uz]; unknown when either is missing. Two
+// neighbouring slider places can show the same voltage, one without current
+// and one with: the one further left is the lower voltage, so it is Uz, and
+// the interval shrinks to that one shown value.
 struct StoppingVoltage {
   bool known = false;
   std::int64_t hundredths = 0;       // U0 = -Uz, hundredths of a volt
@@ -63,7 +67,7 @@ struct ElectronSpeed {
 // One current-voltage group and what follows from it.
 struct CurveGroup {
   GroupKey key;
-  std::vector<GroupPoint> points;          // by shown voltage, then by number
+  std::vector<GroupPoint> points;          // by shown voltage, slider place, number
   std::string photonEnergyText;            // the photon-energy box, e.g. "4,139"
   std::int64_t saturationThousandths = 0;  // the largest current shown
   std::int64_t saturationHundredths = 0;   // the lowest voltage showing it
@@ -83,7 +87,8 @@ struct Analysis {
 
 Analysis Analyse(const std::vector<Point>& points);
 
-// The stopping voltage of a group's points, ordered by shown voltage.
+// The stopping voltage of a group's points, ordered by shown voltage, then
+// by slider place.
 StoppingVoltage StoppingVoltageOf(const std::vector<GroupPoint>& points);
 
 // The maximal speed for a stopping voltage of `hundredths` of a volt, m/s.

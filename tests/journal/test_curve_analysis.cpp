@@ -62,7 +62,7 @@ const GroupCase kGroupCases[] = {
      "",
      "2,141",
      "0,00"},
-    {"zero_at_the_first_current_voltage_is_not_below_it",
+    {"zero_at_the_first_current_voltage_and_slider_place_is_not_below_it",
      {{"-2,14", "0,004"}, {"-2,14", "0,000"}, {"-2,16", "0,000"}},
      "2,16",
      2.14,
@@ -145,6 +145,29 @@ TEST(Groups, SplitBySeriesIntensityAndFrequencyWithoutLightOffPoints) {
   EXPECT_EQ(seen, expected);
   ASSERT_TRUE(analysis.latest.has_value());
   EXPECT_EQ(journal::GroupTitle(analysis.groups[*analysis.latest].key), expected[1].first);
+}
+
+// At 1300 THz with a work function of 2 eV the cut-off of -3,382 V falls
+// between slider places 168 (-3,3846 V, no current) and 169 (-3,375 V,
+// current), which both show "-3,38": the place further left is the lower
+// voltage, so U0 is that shown value and its interval shrinks to it.
+TEST(Stopping, NeighboursShowingTheSameVoltageGiveThatVoltage) {
+  std::vector<Point> points;
+  for (const std::int32_t position : {169, 168, 150}) {
+    points.push_back(benchPoint(static_cast<std::int64_t>(points.size()) + 1, 1,
+                                settingsOf(100, 1300, position), 2.0));
+  }
+  ASSERT_EQ(points[0].readings.voltmeterText, "-3,38 вольт");
+  ASSERT_EQ(points[1].readings.voltmeterText, "-3,38 вольт");
+  ASSERT_NE(points[0].readings.microammeterText, "0,000  мкА");
+  ASSERT_EQ(points[1].readings.microammeterText, "0,000  мкА");
+  const journal::Analysis analysis = journal::Analyse(points);
+  ASSERT_EQ(analysis.groups.size(), 1U);
+  const journal::StoppingVoltage& s = analysis.groups[0].stopping;
+  EXPECT_TRUE(s.known);
+  EXPECT_EQ(s.text, "3,38");
+  EXPECT_EQ(s.lowerVolts, 3.38);
+  EXPECT_EQ(s.upperVolts, 3.38);
 }
 
 TEST(Speed, AtTwoPointFourteenVoltsMatchesTheHandValue) {
