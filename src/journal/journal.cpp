@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -40,6 +41,10 @@ const Point& Journal::record(std::string time, const model::BenchSettings& setti
   if (!IsJournalTime(time)) {
     throw std::invalid_argument("journal: not a local time with offset: " + time);
   }
+  if (lastNumber_ == std::numeric_limits<std::int64_t>::max()) {
+    throw std::length_error("Номера точек журнала исчерпаны: после № " +
+                            std::to_string(lastNumber_) + " записать точку нельзя.");
+  }
   apply(Recorded{Point{lastNumber_ + 1, series_, std::move(time), settings, readings}});
   return points_.back();
 }
@@ -69,6 +74,10 @@ void Journal::startSeries() {
 
 void Journal::continueRun(std::string programVersion, std::uint64_t seed) {
   apply(RunContinued{std::move(programVersion), seed, nextSeries()});
+}
+
+std::int32_t Journal::nextSeries() const {
+  return seriesUsed_ && series_ < std::numeric_limits<std::int32_t>::max() ? series_ + 1 : series_;
 }
 
 std::string Journal::apply(Event event) {

@@ -20,6 +20,7 @@ namespace journal {
 // function through the dialog. A series start is no edit of the points: it is
 // not undone, does not clear the redo list, and a series that has no record
 // yet (not even an undone one) goes on, so no series number is left empty.
+// The largest series number (from a file) goes on for every later series.
 class Journal {
  public:
   // The points, in increasing number (the order of recording).
@@ -33,7 +34,9 @@ class Journal {
 
   // Records a point of the current series, numbered after every number used
   // so far, and returns it. `time` must pass IsJournalTime (otherwise
-  // std::invalid_argument, and nothing changes).
+  // std::invalid_argument, and nothing changes). A journal read from a file
+  // may already have used the largest number: then std::length_error, with
+  // a Russian text for the error box, and nothing changes.
   const Point& record(std::string time, const model::BenchSettings& settings,
                       const model::BenchReadings& readings);
   // Deletes the points with these numbers, in any order; numbers that no
@@ -73,7 +76,7 @@ class Journal {
   std::string applyUndone();
   std::string applyRedone();
   std::string applySeries(std::int32_t series);
-  std::int32_t nextSeries() const { return seriesUsed_ ? series_ + 1 : series_; }
+  std::int32_t nextSeries() const;
   void edit(Edit e);
   void put(const std::vector<Point>& points);
   void take(const std::vector<Point>& points);

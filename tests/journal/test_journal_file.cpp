@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -167,6 +168,43 @@ TEST_P(BadFile, GivesAnErrorNamingTheLineAndNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFile, testing::ValuesIn(kBadFiles),
                          journal_test::caseName<BadFileCase>);
+
+// A file whose one record used the largest point number or series a
+// journal can hold, as a student might open it to go on.
+std::string fileAtTheLimit(std::int64_t number, std::int32_t series) {
+  const model::BenchSettings s = journal_test::settingsOf(100, 1000, 297);
+  const journal::Point p{number, series, journal_test::kTime, s, model::ReadingsFor(s, 2.0)};
+  return journal::JournalHeaderLine(kHeader) + journal::JournalEventLine(journal::Recorded{p});
+}
+
+TEST(JournalFile, GoesOnInTheLargestSeriesOnceItIsReached) {
+  constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+  JournalRead read = journal::ReadJournal(fileAtTheLimit(1, kLargest));
+  ASSERT_TRUE(read.ok) << read.error;
+  Journal& j = read.journal;
+  j.continueRun("1.0", 2);
+  EXPECT_EQ(j.events().back(), journal::Event(journal::RunContinued{"1.0", 2, kLargest}));
+  const model::BenchSettings s = journal_test::settingsOf(200, 1000, 297);
+  EXPECT_EQ(j.record(journal_test::kTime, s, model::ReadingsFor(s, 2.0)).series, kLargest);
+  j.startSeries();
+  EXPECT_EQ(j.events().back(), journal::Event(journal::SeriesStarted{kLargest}));
+  const JournalRead again = journal::ReadJournal(journal::JournalText(kHeader, j));
+  ASSERT_TRUE(again.ok) << again.error;
+  EXPECT_TRUE(again.warnings.empty());
+  EXPECT_EQ(again.journal, j);
+}
+
+TEST(JournalFile, RefusesARecordAfterTheLargestNumberAndStaysAsItIs) {
+  JournalRead read =
+      journal::ReadJournal(fileAtTheLimit(std::numeric_limits<std::int64_t>::max(), 1));
+  ASSERT_TRUE(read.ok) << read.error;
+  Journal& j = read.journal;
+  j.continueRun("1.0", 2);
+  const Journal before = j;
+  const model::BenchSettings s = journal_test::settingsOf(200, 1000, 297);
+  EXPECT_THROW(j.record(journal_test::kTime, s, model::ReadingsFor(s, 2.0)), std::length_error);
+  EXPECT_EQ(j, before);
+}
 
 TEST(JournalFile, ReadsAByteOrderMarkAndCarriageReturns) {
   std::string text = "\xEF\xBB\xBF";
