@@ -57,6 +57,8 @@ int main(int argc, char* argv[]) {
   toolkit::installAccessibility();
   app.setApplicationName(QStringLiteral("photoeffect"));
   app.setFont(toolkit::uiFont(11));
+  // Without the pinned face the bench runs in a fallback face; said once here.
+  print(stderr, toolkit::missingUiFontWarning());
   // The desktop entry's name lets the window manager match the window to its
   // menu entry and icon; the window icon is compiled in, in every installed size.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(app_info::kAppId));

@@ -1,6 +1,7 @@
 // Builds the user-interface fonts on the pinned typeface.
 #include "toolkit/fonts.h"
 
+#include <QFontInfo>
 #include <QStringList>
 
 namespace toolkit {
@@ -30,6 +31,20 @@ QFont uiPointFont(int points, bool bold) {
   QFont font = baseFont(bold);
   font.setPointSize(points > 0 ? points : 1);
   return font;
+}
+
+QString missingUiFontWarning() {
+  // The face the font database matches for the UI font is the face every
+  // control is drawn in: the pinned one, or whatever fontconfig falls back to.
+  const QString shown = QFontInfo(uiFont(11)).family();
+  const QString wanted = QString::fromLatin1(kUiFamily);
+  if (shown.compare(wanted, Qt::CaseInsensitive) == 0)
+    return {};
+  return QStringLiteral(
+             "photoeffect: шрифт «%1» не установлен; надписи показаны шрифтом «%2» и могут "
+             "выглядеть иначе. Установите пакет %3: sudo apt install %3\n")
+      .arg(wanted, shown.isEmpty() ? QStringLiteral("по умолчанию") : shown,
+           QString::fromLatin1(kUiFamilyPackage));
 }
 
 }  // namespace toolkit
