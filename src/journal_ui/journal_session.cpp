@@ -52,9 +52,9 @@ JournalSession::JournalSession(std::uint64_t seed, QString folder, const QDateTi
       header_{app_info::kVersion, seed},
       store_(folder_, JournalStore::BaseName(start)) {}
 
-int JournalSession::record(const model::BenchSettings& settings,
-                           const model::BenchReadings& readings) {
-  const int number = static_cast<int>(journal_.record(nowText(), settings, readings).number);
+std::int64_t JournalSession::record(const model::BenchSettings& settings,
+                                    const model::BenchReadings& readings) {
+  const std::int64_t number = journal_.record(nowText(), settings, readings).number;
   changedAndSaved();
   emit recorded(number);
   return number;

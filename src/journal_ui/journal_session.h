@@ -52,7 +52,7 @@ class JournalSession : public QObject {
 
   // Records the bench's settings and readings as a point of the current
   // series, stamped with the local time; returns its number.
-  int record(const model::BenchSettings& settings, const model::BenchReadings& readings);
+  std::int64_t record(const model::BenchSettings& settings, const model::BenchReadings& readings);
   // The work function was changed: later records go into a new series.
   void startSeries();
   bool remove(const std::vector<std::int64_t>& numbers);
@@ -73,7 +73,7 @@ class JournalSession : public QObject {
   // The points changed (a record, delete, clear, undo, redo, open, import).
   void changed();
   // The point numbered `number` was recorded (after changed()).
-  void recorded(int number);
+  void recorded(qint64 number);
   // Writing the file failed: emitted once, at the first failure after a
   // success; `reason` is Russian.
   void writeFailed(const QString& reason, const QString& path);

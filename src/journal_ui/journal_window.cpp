@@ -195,7 +195,7 @@ void JournalWindow::wireActions() {
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { updateCommands(); });
   connect(&session_, &JournalSession::changed, this, guarded([this] { refresh(); }));
   connect(&session_, &JournalSession::recorded, this,
-          guarded([this](int number) { showRecorded(number); }));
+          guarded([this](qint64 number) { showRecorded(number); }));
   for (auto signal : {&JournalSession::fileChanged, &JournalSession::writeRestored})
     connect(&session_, signal, this, [this] { showFileState(); });
   connect(&session_, &JournalSession::writeFailed, this, [this] { showFileState(); });
@@ -235,7 +235,7 @@ void JournalWindow::refresh() {
   emit tablesChanged();
 }
 
-void JournalWindow::showRecorded(int number) {
+void JournalWindow::showRecorded(std::int64_t number) {
   pointsPage_->view()->showRow(pointsModel_->rowOf(number));
   for (std::size_t row = 0; row < curveNumbers_.size(); ++row) {
     if (curveNumbers_[row] == number)

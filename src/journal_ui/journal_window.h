@@ -68,7 +68,7 @@ class JournalWindow : public QMainWindow {
   void buildPages();
   void buildCentre();
   void wireActions();
-  void showRecorded(int number);
+  void showRecorded(std::int64_t number);
   void showCurve(int choice);
   void showIntensities(int choice);
   void showFrequencies(int choice);

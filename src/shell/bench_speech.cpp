@@ -74,7 +74,7 @@ void BenchSpeech::joinJournal(BenchMenu& menu, const journal_ui::JournalSession&
   }
   menu.menu()->insertAction(before, readingsAction_);
   connect(&session, &journal_ui::JournalSession::recorded, this,
-          toolkit::guarded([this](int number) {
+          toolkit::guarded([this](qint64 number) {
             announcer_->say(QStringLiteral("Записано: точка %1").arg(number));
           }));
 }

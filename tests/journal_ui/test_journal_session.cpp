@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "journal/journal_file.h"
 #include "journal/points_csv.h"
 #include "journal_ui/journal_session.h"
 #include "model/bench_readings.h"
@@ -230,6 +231,22 @@ class TestJournalSession : public QObject {
     QCOMPARE(read.journal.points().size(), 3U);
     QCOMPARE(read.journal.points()[2].series, 2);  // this run's work function is its own
     QCOMPARE(home->journalFiles().size(), 1);      // no file of this run's own
+  }
+
+  // A journal whose numbers have grown beyond 32 bits goes on with them: the
+  // new point's number is reported whole.
+  void largeNumbersReportedWhole() {
+    journal::Point point{4294967296, 1, "2026-12-22T10:15:03+03:00", settingsOf(1),
+                         model::ReadingsFor(settingsOf(1), 2.0)};
+    const QString path = home->root() + QStringLiteral("/earlier.journal");
+    writeFile(path, QByteArray::fromStdString(
+                        journal::JournalText({"1.0.0", 3}, journal::JournalFromPoints({point}))));
+    JournalSession run(12);
+    QVERIFY(run.open(path).ok);
+    QSignalSpy recorded(&run, &JournalSession::recorded);
+    QCOMPARE(run.record(settingsOf(2), model::ReadingsFor(settingsOf(2), 2.0)),
+             std::int64_t{4294967297});
+    QCOMPARE(recorded.value(0).value(0).toLongLong(), 4294967297LL);
   }
 
   void openRepairsATornFile() {
