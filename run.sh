@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the bench (Release) and starts it. Installs missing build
 # dependencies first (apt-get, through sudo when not root).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the bench with warnings as errors and runs every test headless.
 # Installs missing build dependencies first (apt-get, through sudo when not
 # root). Exits non-zero on any failure.
@@ -7,6 +8,7 @@ cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
 ./scripts/check-format.sh
+./scripts/check-spdx.sh
 
 build=${BUILD_DIR:-build}
 jobs=$(nproc)

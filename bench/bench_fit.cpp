@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the fits: Planck's fit of stopping voltages and the line
 // through the origin of saturation currents, at 100 and 10 000 points, and
 // the three result lines of one fit.

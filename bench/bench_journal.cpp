@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the measurement journal at 10 000 points: one record (alone
 // and with its file line), rebuilding every table, the cells of the table of
 // every point, and the journal file and CSV table written and read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the journal on the bench: one record through the session
 // with its file (fsync included) against a bare write-and-fsync of one line,
 // rebuilding the journal window's tables at 10 000 points, and the tick with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of long texts in a spin edit of the main window, its handlers
 // connected: a paste of 1 000, 10 000, 32 767 and 100 000 digits over the
 // whole text (the edit keeps at most 32 767 characters, and Qt 6.4 copies the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the journal's plots at 10 000 points: the plots' numbers
 // with their fits from the journal, each chart rebuilt from them, and the
 // whole redraw after one change of the journal, painted once.

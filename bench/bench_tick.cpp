@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the timer tick: the tick with 0, 10 and 250 electrons in
 // flight against the floor of painting the same erase-and-draw ellipse pairs
 // straight onto the image, and the repaint a tick causes in a maximised

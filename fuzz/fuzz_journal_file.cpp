@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libFuzzer target for the journal file's reader: any text is read or
 // refused without a crash or a hang, and a text it reads writes back to the
 // same journal.

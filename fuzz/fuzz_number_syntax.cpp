@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libFuzzer target for the work-function number syntax: every text must
 // be read or refused exactly as an independent check (a POSIX regular
 // expression for the syntax, the C library's strtod for the value) says.

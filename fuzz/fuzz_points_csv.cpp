@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libFuzzer target for the CSV import of the journal's points: any text
 // is imported or refused without a crash or a hang, and a table it imports
 // exports and imports again to the same points.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks the journal's fuzz targets share: exact comparisons of points
 // and events, every double by its bits, so that a lost sign of zero or a
 // changed NaN counts as a difference where operator== would hide or invent

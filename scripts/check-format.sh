@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every C++ file follows the committed .clang-format; prints the
 # files that do not and exits non-zero. Skips when clang-format is missing.
 set -euo pipefail

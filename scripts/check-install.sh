@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what an installation of the bench holds and the Debian package made
 # from it. Installs the build folder $1 (default build/, already built) under
 # /usr into a temporary DESTDIR, checks the tree's files and their modes,

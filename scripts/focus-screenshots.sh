@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a screenshot of the bench for each stop of the Tab cycle, so that the
 # focus frame of every control can be looked at: on a virtual display with a
 # window manager, at the scale factor given as $2 (default 1). Writes

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of fuzz/ with clang and runs each of them for a
 # while on its working corpus, a copy of its seed corpus fuzz/corpus/<name>/
 # kept in the build folder and grown by every run. A crash, a hang or running

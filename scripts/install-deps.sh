@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, testing and running the bench need.
 # Quick when everything is present: it asks dpkg first and calls apt-get only for
 # what is missing. Pass extra package names to install them too.

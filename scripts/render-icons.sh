@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program's SVG icon into the PNG sizes the package installs and
 # the program compiles in. Run it after changing the SVG and commit the PNGs:
 # the build then needs no SVG renderer. Uses rsvg-convert (librsvg2-bin).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the bench and its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer (no benchmarks) into the folder given as $1
 # (default: build-asan in the project root), reusing it on later runs, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes screenshots of the bench as a user sees it: on a virtual 1920 x 1080
 # display with a window manager, at the start size and maximised, after the
 # light has been switched on and the guide started. Writes PNG files into the

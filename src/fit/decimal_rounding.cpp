@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decimal rounding on the digits of a double's shortest decimal text.
 #include "fit/decimal_rounding.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decimal rounding of measured values to the precision their errors justify.
 //
 // Rounding works on the shortest decimal text that reads back as the stored

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result lines of the fits.
 #include "fit/fit_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fits' results as the lines a student reads under the plots (UTF-8,
 // decimal commas), each number to the precision its error justifies (see
 // decimal_rounding.h for the rule).

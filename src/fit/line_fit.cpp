@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Least-squares straight lines, summed in extended precision in two passes
 // (means first, then the centred sums), which keeps the sums well
 // conditioned when the x lie far from zero.

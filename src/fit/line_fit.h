@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Least-squares straight lines: a weighted line y = a + b x, and an
 // unweighted line through the origin y = k x.
 #pragma once

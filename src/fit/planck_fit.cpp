@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weighted fit of stopping voltage against frequency, and the constants
 // derived from its slope and intercept with their propagated errors.
 #include "fit/planck_fit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Planck's constant and the work function from stopping voltages measured at
 // several light frequencies: a weighted least-squares line
 // U0 = (h/e) nu - W/e through the points.

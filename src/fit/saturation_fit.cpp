@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line through the origin of saturation current against intensity.
 #include "fit/saturation_fit.h"
 

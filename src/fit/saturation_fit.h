@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saturation current against the light's intensity: a least-squares line
 // through the origin, whose slope is the current per unit of intensity.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guide's step table and its two transitions.
 #include "guide/guide_steps.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The laboratory guide: its step texts and its Start and Next actions.
 #pragma once
 

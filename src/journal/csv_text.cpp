@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RFC 4180 rows with ";" between fields: quoting on write, a strict scanner
 // on read that accepts LF as well as CR LF line ends.
 #include "journal/csv_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of a CSV table as RFC 4180 has it, with ";" between fields (the
 // separator a spreadsheet on a Russian desktop expects): writing a row and
 // reading records back, with the line each began on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grouping the points by series, intensity and frequency, and the rules for
 // saturation, stopping voltage, speed and threshold, on the shown readings.
 #include "journal/curve_analysis.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis of the journal's points as the meters showed them: the
 // current-voltage groups, each group's saturation current and voltage, its
 // stopping voltage with the interval it lies in, the electron's maximal

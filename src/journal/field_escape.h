@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Escaping any text into one tab-separated field of a UTF-8 line and back,
 // so that no text a field holds can break the line or the file's encoding.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal's edits, their undo and redo, and the series counter, all
 // applied through events.
 #include "journal/journal.h"

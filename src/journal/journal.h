@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement journal: the recorded points in order, their series, and
 // the undo and redo of every record, delete and clear, kept as a list of
 // events that its file replays.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events of a measurement journal: everything that changes it, in the
 // order it happened, as its file keeps them one per line.
 #pragma once

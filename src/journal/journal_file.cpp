@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the journal's lines and reading a whole file back into a journal.
 //
 // A line is a kind word, then tab-separated fields "key=value" in a fixed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal's file as text: a header line, then one line per event, UTF-8
 // and readable by a person; the writer of each line and the reader of a whole
 // file, which replays the events into a journal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking and cutting the journal's local-time texts.
 #include "journal/journal_point.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recorded point of the measurement journal, and the local-time text it
 // carries.
 #pragma once

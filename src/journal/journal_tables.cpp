@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the journal's tables, built from the analysis of its points.
 #include "journal/journal_tables.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal's tables as the window shows them, every cell a ready text:
 // every point, the current-voltage table 1-А of one group, table 1-1 (one
 // series and frequency, per intensity) and table 1-2 (one series and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed-point meter numbers, exact doubles and the speed text, all without
 // the locale: std::to_chars and std::from_chars never look at it.
 #include "journal/meter_style.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as the bench's meters write them: an integer part, a literal comma
 // and fixed fraction digits, whatever the locale; reading them back from the
 // meters' texts; and the electron's speed in the same style.

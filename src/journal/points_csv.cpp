@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The columns of the points' CSV table, and the checks of every field when a
 // table is read back, all before any point is taken.
 #include "journal/points_csv.h"

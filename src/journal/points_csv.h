@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal's points as a CSV table for a spreadsheet, and back: UTF-8
 // with a byte-order mark, ";" between fields, comma decimals, a header row
 // of Russian column names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Axis ranges, titles and number format of the plots.
 #include "journal_ui/chart_axes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value axes of the journal's plots: ranges that hold every point with a
 // margin, rounded to nice ticks, Russian titles and comma decimals.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Series of the plots with their role, name and legend entry.
 #include "journal_ui/chart_series.h"
 

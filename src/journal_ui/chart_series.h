@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding the plots' series to a chart: lines and point sets with their role
 // and legend name.
 #pragma once

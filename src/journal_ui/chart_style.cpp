@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pens, brushes, markers and fonts of the plots by palette and role.
 #include "journal_ui/chart_style.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look of the journal's plots, taken from a palette so that a plot
 // follows the window's light or dark scheme (and paper's white in the
 // report). Each series carries a role; points differ by marker shape and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current-voltage plot.
 #include "journal_ui/curve_chart.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot of table 1-А: one group's photocurrent against voltage, with its
 // saturation voltage and its stopping voltage marked.
 #pragma once

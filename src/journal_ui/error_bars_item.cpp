@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Error bars painted over the plot area by mapping their ends through the
 // chart's axes at every paint, so a new layout or range never leaves them
 // behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vertical error bars drawn over a chart's plot area, one per interval, in
 // the coordinates of a series' axes: Qt Charts has no error-bar series. As an
 // item of the chart's scene it shows on screen, in exports and in print.

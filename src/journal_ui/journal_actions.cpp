@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creates the journal window's commands and puts them into its menus.
 #include "journal_ui/journal_actions.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal window's commands and its menu bar: "Журнал", "Правка" and
 // "Справка", each command with its shortcut, so that other parts can add
 // theirs to the same menus.

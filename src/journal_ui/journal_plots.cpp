@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal window's plots and report commands, on its pages and menus.
 #include "journal_ui/journal_plots.h"
 

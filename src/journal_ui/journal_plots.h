@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal window's plots: one beside each of tables 1-А, 1-1 and 1-2,
 // redrawn after each change of the journal or of a table's choice (never per
 // tick), with the commands that save a plot alone and print the report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal's changes, each written to its file before the call returns,
 // and the opening, import and export of files.
 #include "journal_ui/journal_session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's measurement journal with its file: every change the student
 // makes goes through here, is written to the file at once, and is announced
 // to the windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating, appending to and replacing the journal's file with POSIX calls,
 // each write synced before it counts.
 #include "journal_ui/journal_store.h"

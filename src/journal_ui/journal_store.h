@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal's file on disk: where it lies, what of the journal it already
 // holds, and bringing it up to date durably after every change.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal's table view: its selection, its headers and its copy key.
 #include "journal_ui/journal_table_view.h"
 

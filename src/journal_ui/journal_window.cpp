@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the journal window, rebuilds its tables after every change of the
 // journal, and runs its commands.
 #include "journal_ui/journal_window.h"

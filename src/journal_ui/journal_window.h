@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Журнал измерений": the tabs of every point and of tables 1-А,
 // 1-1 and 1-2 over the run's journal, its menus, and its place on the screen
 // remembered between runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plots' points and fits from the journal's analysis.
 #include "journal_ui/plot_data.h"
 

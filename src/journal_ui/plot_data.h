@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers the journal's three plots draw, taken from the analysis of the
 // points as the meters showed them, with the fits through them and the lines
 // of results shown under the plots (plain C++, no Qt).

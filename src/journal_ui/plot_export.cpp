@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rendering a chart's scene into images, SVG files and other painters.
 #include "journal_ui/plot_export.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plot alone as a picture: drawn through any painter (vector on PDF and
 // SVG devices), saved as PNG or SVG of the plot's size.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot panel: its view, its results and their redrawing.
 #include "journal_ui/plot_panel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One of the journal's plots with the lines of its fit under it, as it
 // stands beside its table: current against voltage (no fit), saturation
 // current against intensity (the slope), or stopping voltage against

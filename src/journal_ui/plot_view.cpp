@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot view: palette following, context menu and exports.
 #include "journal_ui/plot_view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A journal plot on screen: a chart view that keeps its chart in the
 // window's palette, and offers the plot alone as PNG or SVG from its
 // context menu.

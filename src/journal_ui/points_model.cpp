@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cells of the table of every point, from the core's texts.
 #include "journal_ui/points_model.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of every recorded point, as a model for a view: one row per
 // point, its cells made when the view asks for them.
 #pragma once

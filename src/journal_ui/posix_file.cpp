@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole writes, syncs and the reasons of their failures, on POSIX file
 // descriptors.
 #include "journal_ui/posix_file.h"

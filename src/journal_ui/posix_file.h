@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few POSIX file operations the journal's file needs to be durable: a
 // whole write, a sync of a file and of its folder, a whole read, and a
 // Russian reason for an errno value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's plots: made once in a scene of their own, drawn wherever the
 // document's layout puts them.
 #include "journal_ui/report_charts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's three plots as objects of its text document: each drawn
 // through the painter of the page (vector lines and text on a PDF), in the
 // paper's palette, the width of the text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gathering the report's tables, plots and results from the journal.
 #include "journal_ui/report_content.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the report's document through a text cursor.
 #include "journal_ui/report_document.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report as a text document: its title and particulars, then each table
 // with its notes and its plot, and the fits' results.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying the report's document out on pages and painting them.
 #include "journal_ui/report_printer.h"
 

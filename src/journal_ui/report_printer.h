@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report on paper: pages of A4 with their numbers, in a print preview,
 // on a printer or as a PDF with selectable text and embedded fonts.
 #pragma once

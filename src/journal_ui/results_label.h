@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a fit's results under a plot: plain text the student can
 // select and copy, and a screen reader reads under its name.
 #pragma once

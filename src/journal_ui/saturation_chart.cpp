@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saturation-current plot.
 #include "journal_ui/saturation_chart.h"
 

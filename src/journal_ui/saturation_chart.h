@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot of table 1-1: the saturation current against the light's
 // intensity, with the fitted line through the origin (Stoletov's law).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save dialog and its error box.
 #include "journal_ui/save_dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asking where to save a file, with the name's suffix filled in.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the tab-separated text of a table view's selection.
 #include "journal_ui/selection_text.h"
 

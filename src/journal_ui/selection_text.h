@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cells selected in a table view as tab-separated text, the way a
 // spreadsheet takes a paste.
 #pragma once

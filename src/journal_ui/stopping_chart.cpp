@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stopping-voltage plot.
 #include "journal_ui/stopping_chart.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot of table 1-2: the stopping voltage against the light's frequency,
 // each point with its interval as an error bar, the weighted fitted line and
 // the threshold frequency where it crosses the frequency axis.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lays out a tab of the journal window and fills its choice list and notes.
 #include "journal_ui/table_page.h"
 

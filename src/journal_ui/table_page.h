@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tab of the journal window: a choice list above a table view, lines of
 // notes under it, all on the left of a splitter that leaves room for a widget
 // beside the table (a plot).

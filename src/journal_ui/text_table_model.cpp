@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cells and headers of a table of texts.
 #include "journal_ui/text_table_model.h"
 

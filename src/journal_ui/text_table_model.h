@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One of the journal's ready-made tables of texts (1-А, 1-1, 1-2) as a model
 // for a view: its titles as headers, its cells with their tooltips.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the warning that the journal's file cannot be written, in a box that
 // does not block the bench.
 #include "journal_ui/write_warning.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The warning that the journal's file cannot be written: shown once when
 // writing starts to fail, not at every record, without stopping the bench.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Capture, fitting, placing and the slider step of the overlay layout.
 #include "layout/overlay_layout.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic that keeps the readouts, the track mark and the slider
 // indicator on their instruments when the picture is scaled to the window.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frequency bands of the ray colour.
 #include "light/ray_color.h"
 

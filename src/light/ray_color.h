@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour of the light rays for a given light frequency.
 #pragma once
 

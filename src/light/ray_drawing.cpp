@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pen path of one ray, and the erase-then-draw of the ray set.
 #include "light/ray_drawing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing and erasing the light rays in the apparatus picture.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning and scaling a ray's own-frame point into picture pixels.
 #include "light/ray_geometry.h"
 

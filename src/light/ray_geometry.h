@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placement of a point given in a light ray's own frame onto the picture.
 #pragma once
 

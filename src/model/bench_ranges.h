@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ranges of the bench's fields and of the quantities they set: every
 // number that the controls, the law and the tests share.
 #pragma once

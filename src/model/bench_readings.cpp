@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bench's readings from its settings, through the photoelectric law.
 #include "model/bench_readings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the bench is set to and what its instruments read: the one function
 // from the settings and the work function to the readings, which the tick,
 // the journal and the screen reader all take their numbers from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Emission and flight of the photoelectrons.
 #include "model/electron_pool.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pool of photoelectrons in flight, with the emission and flight steps
 // that each timer tick runs on it. Positions are in metres from the cathode;
 // how they are drawn is the picture's business.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work-function number syntax: a scan that checks the text and gathers
 // its significant digits, then one correctly rounded conversion.
 #include "model/number_syntax.h"

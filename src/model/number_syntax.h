@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number syntax of the work-function dialog, read without a locale.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The photoelectric law and its readings, evaluated in extended precision and
 // stored as doubles.
 #include "model/photoelectric.h"

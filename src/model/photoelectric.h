@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The photoelectric law of the bench: photon energy, anode voltage and
 // photocurrent, and the three readings shown to the student.
 #pragma once

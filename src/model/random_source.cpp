@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seedable uniform generator: a Mersenne Twister and its two draws.
 #include "model/random_source.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seedable uniform generator that the work-function draw and the electron
 // emission take their random numbers from.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the shown readings and the light switch into one spoken sentence.
 #include "model/readings_sentence.h"
 

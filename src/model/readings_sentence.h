@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bench's state as one sentence, for a screen reader to speak on demand.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work-function table's bands and the draw through them.
 #include "model/work_function.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cathode's work function drawn at random from its fixed table.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface of the apparatus picture, as the core sees it.
 //
 // Plain C++ with no Qt include, so that the ray and electron code can draw

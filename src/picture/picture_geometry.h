@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The apparatus picture's numbers: its size and colours, the instruments'
 // boxes, where the rays start, and the band, size, colour and scale of the
 // electrons' discs. Everything that draws into the picture or lays controls

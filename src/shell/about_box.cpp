@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the about box from the program's one version number and licence.
 #include "shell/about_box.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "О программе" box: the program's name, version, licence and purpose.
 #pragma once
 

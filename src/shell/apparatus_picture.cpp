@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the apparatus picture with QPainter: a plain schematic of the bench.
 //
 // Coordinates below are painter coordinates in picture pixels: pixel column x

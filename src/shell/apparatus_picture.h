@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The apparatus picture of the bench, drawn by our own code once at start-up.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Connects the main window's commands and its work-function dialog to the
 // run's journal, and opens the journal window.
 #include "shell/bench_journal.h"

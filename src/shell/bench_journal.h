@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement journal on the bench: the run's journal session, the
 // main window's commands that record into it, and its window, opened on
 // demand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the main window's context menu and puts its shortcuts on the window.
 #include "shell/bench_menu.h"
 

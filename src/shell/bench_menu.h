@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's context menu and shortcuts, added beside the designed
 // window without changing it: "Записать показания" (Ctrl+R), "Журнал
 // измерений" (Ctrl+J) and "О программе".

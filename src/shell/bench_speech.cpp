@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wires the bench's announcements: the readings on F5 and from the context menu, the guide's steps
 // as they are shown, and the points as they are recorded.
 #include "shell/bench_speech.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the bench tells a screen reader without moving the focus: its readings on demand, each new
 // step of the guide and each recorded point.
 #pragma once

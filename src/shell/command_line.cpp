@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the command line with QCommandLineParser and checks its values.
 #include "shell/command_line.h"
 

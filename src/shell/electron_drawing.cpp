@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The discs of the electrons, erased and drawn through the picture's canvas.
 #include "shell/electron_drawing.h"
 

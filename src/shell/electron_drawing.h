@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the electrons' moves of a tick into the apparatus picture.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window of the bench: builds its controls, wires their events and
 // runs the handlers, each a few lines that read the controls, call the core
 // and write the result.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window of the bench: its controls, their wiring and its handlers.
 #pragma once
 

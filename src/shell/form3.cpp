@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work-function dialog: its controls, its placement and its keys.
 #include "shell/form3.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work-function dialog: a field for a typed work function, a button that
 // asks for one drawn at random, and OK.
 #pragma once

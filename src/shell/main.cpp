@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: reads its command line, builds the main window, the
 // work-function dialog and the measurement journal beside them, then runs the
 // event loop until the main window is closed.

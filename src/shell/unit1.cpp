@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's module: the storage of the bench's shared values.
 #include "shell/unit1.h"
 

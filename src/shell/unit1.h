@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's module: the one main window and every value that the
 // bench's handlers share. They live as long as the process; nothing is saved.
 #pragma once

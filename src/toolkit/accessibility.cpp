@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns on our accessible interfaces and the focus frame.
 #include "toolkit/accessibility.h"
 

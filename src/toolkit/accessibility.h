@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What makes our controls usable with a screen reader and with the keyboard alone.
 #pragma once
 

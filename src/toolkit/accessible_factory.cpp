@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chooses our accessible interface for a spin edit, a part of one, the focus frame, a plain
 // top-level window, a label or static text, a panel, the picture control or the announcer.
 #include "toolkit/accessible_factory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The factory of our accessible interfaces: spin edits, their parts, the focus frame, plain
 // top-level windows, labels and static texts, panels, the picture control and the announcer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps anchored children in place relative to the anchored sides of their parent.
 #include "toolkit/anchor_keeper.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of a parent's anchored children, which re-applies their anchors when the parent
 // resizes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records and applies side anchors through each parent's anchor keeper.
 #include "toolkit/anchors.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Side anchors: children that keep their distances to chosen sides of their parent as it resizes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hands a message to the screen reader through an unseen notification.
 #include "toolkit/announcer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's voice to a screen reader: a sentence spoken at once, while the keyboard focus stays
 // where it is.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names the announcer's notification by its latest message.
 #include "toolkit/announcer_accessible.h"
 

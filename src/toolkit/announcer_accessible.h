@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accessible interface of the announcer: the notification that a screen reader speaks.
 #pragma once
 

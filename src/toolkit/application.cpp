@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catches the exceptions that escape event handlers and shows them in the standard error box.
 #include "toolkit/application.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object with the standard error box: an exception that escapes a handler is shown
 // and the event loop goes on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints a push button's bevel through the style, then its glyph and caption side by side.
 #include "toolkit/bit_btn.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The push button that can carry a glyph left of its caption.
 #pragma once
 

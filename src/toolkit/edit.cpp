@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Selects the edit's text on focus gained from the keyboard or the program.
 #include "toolkit/edit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-line edit that selects its whole text when the keyboard brings the focus to it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rasterises an ellipse once, without antialiasing, and keeps its pen and brush pixels as runs.
 #include "toolkit/ellipse_shape.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels of one ellipse size and pen width, found once and stamped wherever that ellipse is
 // drawn.
 #pragma once

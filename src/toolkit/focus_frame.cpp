@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the focus ring and moves it with the keyboard focus.
 #include "toolkit/focus_frame.h"
 

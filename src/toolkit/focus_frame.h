@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The focus frame: a ring around the control that has the keyboard focus, plain to see on every
 // panel colour.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the user-interface fonts on the pinned typeface.
 #include "toolkit/fonts.h"
 

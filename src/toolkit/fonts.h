@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user-interface typeface, pinned by name so that every machine shows the same face.
 #pragma once
 

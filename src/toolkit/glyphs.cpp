@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the check-mark glyph and its embossed disabled variant.
 #include "toolkit/glyphs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures that buttons carry beside their captions, drawn by our own code.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A widget hidden from assistive tools.
 #include "toolkit/hidden_accessible.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stand-in interface of a widget that is no object of its own to assistive tools.
 #pragma once
 

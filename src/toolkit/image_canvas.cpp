@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints lines with one open painter and stamps filled ellipses into the picture's image.
 #include "toolkit/image_canvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface of the picture control: a picture::Canvas that paints into a QImage.
 #pragma once
 

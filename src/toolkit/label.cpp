@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label's defaults: transparent and sized to its text.
 #include "toolkit/label.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label: transparent text over whatever lies beneath it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the panel's background and bevels.
 #include "toolkit/panel.h"
 

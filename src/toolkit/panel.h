@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel: a plain container with 3-D bevels and no caption.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lists a panel's controls to assistive tools, leaving out what is hidden from them.
 #include "toolkit/panel_accessible.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accessible interface of a panel: a named group of the controls on it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the picture control's bitmap by the integer fit rule, nearest neighbour, and tracks what
 // drawing marks.
 #include "toolkit/picture_control.h"

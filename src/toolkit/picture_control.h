@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture control: shows a bitmap fitted into its area and lets the core draw into it.
 #pragma once
 

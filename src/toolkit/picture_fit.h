@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the picture control fits its bitmap into its area and maps its pixels, in plain C++.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio group's buttons, its one tab stop and its click on a change of selection.
 #include "toolkit/radio_group.h"
 

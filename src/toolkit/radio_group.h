@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio group: a titled frame with its items in one column as radio buttons.
 #pragma once
 

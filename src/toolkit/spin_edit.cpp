@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spin edit's reading of its text, its key filter, its buttons and its hold to the range.
 #include "toolkit/spin_edit.h"
 

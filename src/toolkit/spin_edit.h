@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer spin edit: a line edit holding its value as text, with up and down buttons.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exposes a spin edit to assistive tools as one spin box with a value and a text, and tells them of
 // its changes.
 #include "toolkit/spin_edit_accessible.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accessible interface of the spin edit, so that assistive tools read, follow and drive it as
 // one spin box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the static text box's fill and border through QLabel's frame.
 #include "toolkit/static_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The static text box: text in a box with an optional fill and border.
 #pragma once
 

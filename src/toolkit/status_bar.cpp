@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the status bar's panel and frees it from the height its layout would ask.
 #include "toolkit/status_bar.h"
 

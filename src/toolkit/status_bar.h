@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar: one centred text panel and a size grip along the window's bottom.
 #pragma once
 

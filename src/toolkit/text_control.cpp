@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sizes a label or static text to its text when its text or font changes.
 #include "toolkit/text_control.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common ground of labels and static texts: a plain-text QLabel that can size itself to its
 // text.
 #pragma once

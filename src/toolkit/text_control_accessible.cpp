@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exposes a label's or static text's text to assistive tools, laid out in the lines it is painted
 // in.
 #include "toolkit/text_control_accessible.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accessible interface of labels and static texts: text a screen reader can read line by line.
 #pragma once
 

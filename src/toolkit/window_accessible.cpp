@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gives plain top-level widgets the window or dialog role, with the title as their name.
 #include "toolkit/window_accessible.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accessible interface of our top-level windows, so that readers announce them as windows with
 // their titles.
 #pragma once

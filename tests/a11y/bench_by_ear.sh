@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What Orca says as a student does the exercise by ear: the readings on F5
 # wherever the focus is, each guide step as it is shown, every field's name
 # and value on entering it and its new value after a step, with the light

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Orca for the spoken-output tests: as /usr/bin/orca does, but with
 # every utterance written at once, one a line, to the file named by
 # ORCA_SPEECH_LOG, its debug log flushed line by line, and without Orca's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one spoken-output scenario against the bench with the Orca screen reader.
 #
 #   run_with_orca.sh PROGRAM SCENARIO

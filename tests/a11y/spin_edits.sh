@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What Orca says as a student tabs through the bench's three spin edits and
 # steps each by the keyboard: the field's name, value and role on entering
 # it, the new value after Up, PageUp and PageDown, and a typed value as typed.

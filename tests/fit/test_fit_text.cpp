@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the rounding of values to their errors and of the result lines.
 // The expected texts follow the rule by hand: the error to two significant
 // figures when those begin with 1 or 2, else to one; the value to the error's

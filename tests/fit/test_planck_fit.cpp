@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the weighted fit of stopping voltage against frequency: a table of
 // point sets with independently computed answers, the constants derived from
 // the line, the pull of narrow intervals, and the sets that give a message.

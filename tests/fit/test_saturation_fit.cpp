@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the line through the origin of saturation current against
 // intensity. The expected numbers were computed outside this code with
 // Python's exact rationals: slope = sum I i / sum I^2, error =

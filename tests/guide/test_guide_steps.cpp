@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the guide's step table and of its Start and Next transitions.
 #include <gtest/gtest.h>
 

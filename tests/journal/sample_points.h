@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Points for the journal's tests: from the bench's own readings, or from
 // the meters' texts alone.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the current-voltage groups and what follows from them: the
 // stopping voltage and its interval, saturation, the electron's speed, the
 // threshold, and the tables built on them.

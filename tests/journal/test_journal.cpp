@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the journal's edits: record, delete and clear with their undo and
 // redo, the series counter, and the events each change leaves.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the journal file: the escapes of its fields, its lines, a write
 // then read that gives the same journal, torn last lines, and the errors of
 // files that are no journal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the text helpers under the journal: the meters' fixed-point
 // numbers, the speed text and the local-time check.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the CSV table of the points: export then import, the quoting of
 // fields, and the errors of broken lines, each naming its line.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading back what a plot draws: the points of its series by role and its
 // error bars.
 #pragma once

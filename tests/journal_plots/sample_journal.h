@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Journals for the plots' tests: a student's session on the bench with a
 // known work function, and points that show chosen meters' texts.
 #pragma once

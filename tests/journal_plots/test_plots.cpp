@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal's three plots: the points, marks and fitted lines their series
 // hold for known journals, the results under them, their palette, and the
 // plot alone exported as PNG and SVG.

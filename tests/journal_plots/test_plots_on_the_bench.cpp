@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plots through the program as a student uses it: the work function set
 // to 2 eV through the dialog, the stopping voltage found at five frequencies
 // by stepping the slider until the microammeter shows a current, each pair

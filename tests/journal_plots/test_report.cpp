@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report as a PDF: its text (the tables' titles, the run's particulars,
 // the fit's results) is selectable, its fonts embedded and its plots drawn
 // as vectors, whether written directly or through a printer.

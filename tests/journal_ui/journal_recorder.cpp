@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program that records into a journal session and then waits to be
 // killed: the tests kill it with SIGKILL right after a record and read its
 // file back. Usage: journal_recorder N (records N points, printing

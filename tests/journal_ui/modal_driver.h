@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the modal dialog a command opens: a file dialog given a path, a
 // message box given a button, each as soon as it is on the screen.
 #pragma once

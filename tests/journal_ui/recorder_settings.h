@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings of the points that journal_recorder writes, shared with the
 // test that reads them back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A home of its own for each test: the data and settings folders in a
 // temporary folder, so that no test writes a journal or a setting of the
 // user's.

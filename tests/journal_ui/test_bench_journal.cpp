@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the journal on the bench: Ctrl+R wherever the focus is in the
 // main window, typed values recorded as they stand, the context menu
 // anywhere on the window, Ctrl+J opening and raising the journal window, a

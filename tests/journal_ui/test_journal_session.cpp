@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the run's journal with its file: created at the first record and
 // following every change, writing failures warned once and caught up, a
 // torn or vanished file repaired, earlier journals and CSV tables continued,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the journal window as a student uses it: the tables and their
 // analysis, the lists following the new record, delete with undo and redo,
 // clear asking first, copy for a spreadsheet, the files through the menu,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the overlay layout: capture, refit at several window proportions,
 // and the slider indicator's moves and their re-recording.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the ray colour at every band boundary.
 #include <gtest/gtest.h>
 

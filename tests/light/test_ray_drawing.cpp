@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the ray's pen path and of erasing and redrawing the ray set.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the electron pool: the emission cadence and counter, the order in
 // which slots are taken, and the moves of the flight.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the work-function number syntax: what is a number, and the double
 // that it rounds to, long and extreme texts included.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the bench's readings: the photon-energy box, the voltmeter and the
 // microammeter that the readings function gives for a setting, against the
 // values the bench must show, and the law and texts behind them.

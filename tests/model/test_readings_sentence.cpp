@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the sentence a screen reader speaks for the bench: the numbers as the instruments show
 // them, their units in words, and the light switch.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the work-function draw: the bands of the uniform number, the pick
 // from a seeded generator, and the generator's two draws.
 #include <gtest/gtest.h>

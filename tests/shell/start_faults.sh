@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program with one fault in its surroundings and checks that
 # the bench still starts and keeps running, that it says once, clearly, what
 # cannot work, and that no recorded point is lost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the apparatus picture: its size, the plain regions that the rays
 // and electrons draw into, the fills of its elements and its black strokes.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the program's command line through the real binary: --help and
 // --version print and exit, a good seed starts the bench, and a bad seed, an
 // unknown option or a stray argument is refused with status 2, one line

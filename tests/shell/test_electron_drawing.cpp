@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the electrons' drawing: each move erased and drawn through a
 // recording canvas in the picture's sizes and colours, and on a real image,
 // where erasing gives back the photocell's white.

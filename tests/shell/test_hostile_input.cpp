@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of what a student can type or paste into the bench's three fields and
 // the work-function dialog: nothing crashes or hangs, every reading stays a
 // finite number in its meter's format with its sign, leaving a field holds

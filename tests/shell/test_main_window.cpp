@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the main window as a student uses it: its start state, its size
 // rules, the readings after a tick, the rays and electrons in the real
 // picture, the guide's buttons and the slider indicator through resizes.

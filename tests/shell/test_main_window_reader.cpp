@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the main window as a screen reader meets it: the three fields as spin boxes with their
 // names, values and ranges, their value changes, PageUp and PageDown as ten arrow steps in one, the
 // readings spoken on F5 wherever the focus is and from the context menu, the guide's steps and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the work-function dialog as a teacher uses it: typed values,
 // random draws, the keys and the close box, the text kept between openings,
 // and the simulation ticking on behind it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A soak of the bench: `soak N [seed]` runs N ticks of the real bench core,
 // drawing into the real apparatus picture through the image canvas, with a
 // full pool of electrons, and changes the settings at random every few hundred

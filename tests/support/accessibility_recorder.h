@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records the accessibility events that widgets send, as a screen reader connected to the
 // program would receive them, so that tests can check what a reader is told.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that records every drawing call, for tests of the ray and
 // electron drawing. It keeps the pen and brush state like the real one.
 #pragma once

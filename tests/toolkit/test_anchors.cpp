@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of side anchors on nested panels: applied by hand before the first show, applied by
 // themselves on resizes after it, read complete from the window's own resize handling, and on
 // maximising.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the announcer as a screen reader meets it: a notification named by each message, shown
 // to the reader and never on the screen, with the focus left where it was.
 #include <QAccessible>

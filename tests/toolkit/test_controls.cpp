@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the simpler controls: labels and static texts sizing to their text, drawing and
 // focus; panel bevels; the status bar; the button glyph; the pinned font; the select-all edit.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the standard error box: exceptions escaping an event handler or a guarded slot are
 // shown with their message, and the program goes on.
 #include <QMessageBox>

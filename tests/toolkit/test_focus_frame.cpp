@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the focus frame: it follows the keyboard focus round the right control and stands out
 // from every panel colour.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the picture control: the fit rule, nearest-neighbour painting with margins, partial
 // repaints against full ones, the repaint marks of drawing calls and erasing by redrawing.
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the radio group's click on a change of selection and of its single tab stop.
 #include <QLineEdit>
 #include <QRadioButton>

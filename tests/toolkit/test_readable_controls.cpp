@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of what a screen reader reads in our plain controls: the text of labels and static texts in
 // the lines and places they are painted, panels as named groups that leave hidden decoration out,
 // and the picture as a named graphic.

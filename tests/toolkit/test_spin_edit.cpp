@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the spin edit as a student types into it, steps it and leaves it, and as assistive tools
 // read it.
 #include <QAccessible>

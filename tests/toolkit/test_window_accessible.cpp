@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of how readers meet our windows: a plain window as a window named by its title, a dialog
 // as a dialog, and the focus inside a spin edit as the spin edit.
 #include <QAccessible>
