@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "journal_ui/error_bars_item.h"
+#include "journal_ui/qt_text.h"
 
 namespace journal_ui {
 namespace {
@@ -137,6 +138,14 @@ void ClearChart(QChart& chart) {
   }
   if (ErrorBarsItem* bars = ErrorBarsItem::find(chart))
     bars->setBars(nullptr, {});
+}
+
+void SetEmptyChart(QChart& chart, const QString& subject, const std::string* choice,
+                   const QString& xTitle, AxisRange x, const QString& yTitle, AxisRange y) {
+  const QString none = QStringLiteral("точек нет");
+  chart.setTitle(subject + QStringLiteral(": ") +
+                 (choice ? FromUtf8(*choice) + QStringLiteral(", ") + none : none));
+  SetAxes(chart, xTitle, x, yTitle, y);
 }
 
 }  // namespace journal_ui

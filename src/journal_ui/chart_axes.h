@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 class QChart;
@@ -51,5 +52,10 @@ QValueAxis* AxisY(const QChart& chart);
 
 // Removes every series, axis and error bar of the chart.
 void ClearChart(QChart& chart);
+
+// The title and axes of a plot with no point: "<subject>: <choice>, точек
+// нет", or "<subject>: точек нет" when there is no choice to name.
+void SetEmptyChart(QChart& chart, const QString& subject, const std::string* choice,
+                   const QString& xTitle, AxisRange x, const QString& yTitle, AxisRange y);
 
 }  // namespace journal_ui

@@ -68,11 +68,9 @@ void FillCurveChart(QChart& chart, const CurvePlotData* data, const QPalette& pa
     StyleChart(chart, palette);
     return;
   }
-  chart.setTitle(
-      QStringLiteral("Фототок от напряжения: ") +
-      (data ? FromUtf8(data->title) + QStringLiteral(", точек нет") : QStringLiteral("точек нет")));
-  SetAxes(chart, QStringLiteral("Напряжение U, В"), kVoltageRange, QStringLiteral("Фототок I, мкА"),
-          kCurrentRange);
+  SetEmptyChart(chart, QStringLiteral("Фототок от напряжения"), data ? &data->title : nullptr,
+                QStringLiteral("Напряжение U, В"), kVoltageRange, QStringLiteral("Фототок I, мкА"),
+                kCurrentRange);
   StyleChart(chart, palette);
 }
 

@@ -60,10 +60,9 @@ void FillSaturationChart(QChart& chart, const SaturationPlotData* data, const QP
     StyleChart(chart, palette);
     return;
   }
-  chart.setTitle(
-      QStringLiteral("Фототок насыщения от интенсивности: ") +
-      (data ? FromUtf8(data->title) + QStringLiteral(", точек нет") : QStringLiteral("точек нет")));
-  SetAxes(chart, intensityTitle(), kIntensityRange, currentTitle(), kCurrentRange);
+  SetEmptyChart(chart, QStringLiteral("Фототок насыщения от интенсивности"),
+                data ? &data->title : nullptr, intensityTitle(), kIntensityRange, currentTitle(),
+                kCurrentRange);
   StyleChart(chart, palette);
 }
 

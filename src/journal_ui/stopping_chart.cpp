@@ -87,10 +87,9 @@ void FillStoppingChart(QChart& chart, const StoppingPlotData* data, const QPalet
     StyleChart(chart, palette);
     return;
   }
-  chart.setTitle(
-      QStringLiteral("Задерживающее напряжение от частоты: ") +
-      (data ? FromUtf8(data->title) + QStringLiteral(", точек нет") : QStringLiteral("точек нет")));
-  SetAxes(chart, frequencyTitle(), kFrequencyRange, voltageTitle(), kVoltageRange);
+  SetEmptyChart(chart, QStringLiteral("Задерживающее напряжение от частоты"),
+                data ? &data->title : nullptr, frequencyTitle(), kFrequencyRange, voltageTitle(),
+                kVoltageRange);
   StyleChart(chart, palette);
 }
 
