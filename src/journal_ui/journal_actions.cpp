@@ -8,43 +8,36 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "toolkit/menu_command.h"
+
 namespace journal_ui {
 
-namespace {
-
-QAction* command(QMenu* menu, const QString& text, const QKeySequence& key = {}) {
-  QAction* action = menu->addAction(text);
-  action->setShortcut(key);
-  action->setShortcutContext(Qt::WindowShortcut);
-  return action;
-}
-
-}  // namespace
+using toolkit::addCommand;
 
 JournalActions::JournalActions(QMainWindow& window) : QObject(&window) {
   QMenuBar* bar = window.menuBar();
   journalMenu = bar->addMenu(QStringLiteral("&Журнал"));
-  record = command(journalMenu, QStringLiteral("&Записать показания"),
-                   QKeySequence(Qt::CTRL | Qt::Key_R));
+  record = addCommand(journalMenu, QStringLiteral("&Записать показания"),
+                      QKeySequence(Qt::CTRL | Qt::Key_R));
   journalMenu->addSeparator();
-  open = command(journalMenu, QStringLiteral("&Открыть…"), QKeySequence(Qt::CTRL | Qt::Key_O));
-  importCsv = command(journalMenu, QStringLiteral("&Импорт CSV…"));
-  exportCsv = command(journalMenu, QStringLiteral("&Экспорт CSV…"));
+  open = addCommand(journalMenu, QStringLiteral("&Открыть…"), QKeySequence(Qt::CTRL | Qt::Key_O));
+  importCsv = addCommand(journalMenu, QStringLiteral("&Импорт CSV…"));
+  exportCsv = addCommand(journalMenu, QStringLiteral("&Экспорт CSV…"));
   journalMenu->addSeparator();
-  clear = command(journalMenu, QStringLiteral("О&чистить журнал…"));
+  clear = addCommand(journalMenu, QStringLiteral("О&чистить журнал…"));
   journalMenu->addSeparator();
-  close = command(journalMenu, QStringLiteral("За&крыть"), QKeySequence(Qt::CTRL | Qt::Key_W));
+  close = addCommand(journalMenu, QStringLiteral("За&крыть"), QKeySequence(Qt::CTRL | Qt::Key_W));
 
   editMenu = bar->addMenu(QStringLiteral("&Правка"));
-  undo = command(editMenu, QStringLiteral("&Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-  redo = command(editMenu, QStringLiteral("&Повторить"),
-                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  undo = addCommand(editMenu, QStringLiteral("&Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redo = addCommand(editMenu, QStringLiteral("&Повторить"),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
   editMenu->addSeparator();
-  copy = command(editMenu, QStringLiteral("&Копировать"), QKeySequence(Qt::CTRL | Qt::Key_C));
-  remove = command(editMenu, QStringLiteral("&Удалить"), QKeySequence(Qt::Key_Delete));
+  copy = addCommand(editMenu, QStringLiteral("&Копировать"), QKeySequence(Qt::CTRL | Qt::Key_C));
+  remove = addCommand(editMenu, QStringLiteral("&Удалить"), QKeySequence(Qt::Key_Delete));
 
   helpMenu = bar->addMenu(QStringLiteral("&Справка"));
-  about = command(helpMenu, QStringLiteral("&О программе"));
+  about = addCommand(helpMenu, QStringLiteral("&О программе"));
 }
 
 }  // namespace journal_ui

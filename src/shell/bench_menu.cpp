@@ -9,28 +9,21 @@
 #include <QMenu>
 
 #include "shell/about_box.h"
+#include "toolkit/menu_command.h"
 
 namespace shell {
 
-namespace {
-
-QAction* command(QMenu* menu, const QString& text, const QKeySequence& key = {}) {
-  QAction* action = menu->addAction(text);
-  action->setShortcut(key);
-  action->setShortcutContext(Qt::WindowShortcut);
-  return action;
-}
-
-}  // namespace
+using toolkit::addCommand;
 
 BenchMenu::BenchMenu(QWidget& window, QObject* parent)
     : QObject(parent), window_(window), menu_(new QMenu) {
   menu_->setObjectName(QStringLiteral("BenchMenu"));
   record_ =
-      command(menu_, QStringLiteral("Записать показания"), QKeySequence(Qt::CTRL | Qt::Key_R));
-  journal_ = command(menu_, QStringLiteral("Журнал измерений"), QKeySequence(Qt::CTRL | Qt::Key_J));
+      addCommand(menu_, QStringLiteral("Записать показания"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  journal_ =
+      addCommand(menu_, QStringLiteral("Журнал измерений"), QKeySequence(Qt::CTRL | Qt::Key_J));
   menu_->addSeparator();
-  about_ = command(menu_, QStringLiteral("О программе"));
+  about_ = addCommand(menu_, QStringLiteral("О программе"));
   connect(about_, &QAction::triggered, this, [this] { showAboutBox(&window_); });
   // On the window, so that the shortcuts act while it is active; actions
   // add no widget to it.
