@@ -17,8 +17,8 @@ handler.setFormatter(logging.Formatter("%(message)s"))
 speech.addHandler(handler)
 
 loader = importlib.machinery.SourceFileLoader("orca_command", "/usr/bin/orca")
-spec = importlib.util.spec_from_loader("orca_command", loader)
-command = importlib.util.module_from_spec(spec)
+module_spec = importlib.util.spec_from_loader("orca_command", loader)
+command = importlib.util.module_from_spec(module_spec)
 loader.exec_module(command)
 command.otherOrcas = lambda: []
 

@@ -27,6 +27,7 @@
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
+#include "work_function_dialog_driver.h"
 
 using shell::TForm1;
 using shell::TForm3;
@@ -119,21 +120,7 @@ void pasteOver(QLineEdit* edit, const QString& text) {
   QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
-// Runs `act` on the dialog once its modal loop is running; cancels the
-// dialog if a failed check left it open, so the test fails instead of
-// waiting.
-void whenOpen(const std::function<void(TForm3*)>& act) {
-  QTimer::singleShot(0, [act] {
-    [&act] {
-      QTRY_VERIFY(shell::Form3->isVisible());
-      act(shell::Form3);
-    }();
-    if (shell::Form3->isVisible()) {
-      QTest::qFail("the dialog was left open", __FILE__, __LINE__);
-      shell::Form3->reject();
-    }
-  });
-}
+using testing_support::whenOpen;
 
 const char* const kFieldNames[] = {"SpinEdit1", "SpinEdit2", "SpinEdit3"};
 

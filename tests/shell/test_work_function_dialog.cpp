@@ -16,6 +16,7 @@
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
 #include "toolkit/spin_edit.h"
+#include "work_function_dialog_driver.h"
 
 using shell::TForm3;
 
@@ -28,21 +29,7 @@ bool isTableValue(double w) {
          model::kWorkFunctionTable.end();
 }
 
-// Runs `act` on the dialog once its modal loop is running. A failed check
-// inside `act` returns early; the dialog is then cancelled so that the test
-// fails instead of waiting forever.
-void whenOpen(const std::function<void(TForm3*)>& act) {
-  QTimer::singleShot(0, [act] {
-    [&act] {
-      QTRY_VERIFY(shell::Form3->isVisible());
-      act(shell::Form3);
-    }();
-    if (shell::Form3->isVisible()) {
-      QTest::qFail("the dialog was left open", __FILE__, __LINE__);
-      shell::Form3->reject();
-    }
-  });
-}
+using testing_support::whenOpen;
 
 void typeText(QWidget* target, const QString& text) {
   for (const QChar c : text) {
