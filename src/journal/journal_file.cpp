@@ -43,9 +43,6 @@ constexpr std::string_view kEnergyKey = "энергия точно, эВ";
 constexpr std::string_view kVoltageKey = "напряжение точно, В";
 constexpr std::string_view kCurrentKey = "ток точно, мкА";
 
-constexpr std::string_view kLightOn = "включено";
-constexpr std::string_view kLightOff = "выключено";
-
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
@@ -76,7 +73,7 @@ std::string recordLine(const Point& p) {
       .number(kIntensityKey, p.settings.intensity)
       .number(kFrequencyKey, p.settings.frequency)
       .number(kSliderKey, p.settings.sliderPosition)
-      .text(kLightKey, p.settings.lightOn ? kLightOn : kLightOff)
+      .text(kLightKey, LightText(p.settings.lightOn))
       .text(kEnergyTextKey, p.readings.photonEnergyText)
       .text(kVoltmeterKey, p.readings.voltmeterText)
       .text(kMicroammeterKey, p.readings.microammeterText)
@@ -209,10 +206,10 @@ Point parsePoint(FieldCursor& c) {
   p.settings.frequency = int32Field(c, kFrequencyKey);
   p.settings.sliderPosition = int32Field(c, kSliderKey);
   const std::string light = c.text(kLightKey);
-  if (light != kLightOn && light != kLightOff) {
-    throw LineError{"поле «свет»: " + quoted(light) + " не «включено» и не «выключено»"};
-  }
-  p.settings.lightOn = light == kLightOn;
+  const std::optional<bool> lightOn = ParseLight(light);
+  if (!lightOn)
+    throw LineError{"поле «свет»: " + NotALightReason(light)};
+  p.settings.lightOn = *lightOn;
   p.readings.photonEnergyText = c.text(kEnergyTextKey);
   p.readings.voltmeterText = c.text(kVoltmeterKey);
   p.readings.microammeterText = c.text(kMicroammeterKey);

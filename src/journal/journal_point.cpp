@@ -63,4 +63,26 @@ std::string ClockText(std::string_view time) {
   return std::string(IsJournalTime(time) ? time.substr(11, 8) : time);
 }
 
+namespace {
+constexpr std::string_view kLightOn = "включено";
+constexpr std::string_view kLightOff = "выключено";
+}  // namespace
+
+std::string_view LightText(bool lightOn) {
+  return lightOn ? kLightOn : kLightOff;
+}
+
+std::optional<bool> ParseLight(std::string_view text) {
+  if (text == kLightOn)
+    return true;
+  if (text == kLightOff)
+    return false;
+  return std::nullopt;
+}
+
+std::string NotALightReason(std::string_view text) {
+  return "«" + std::string(text) + "» не «" + std::string(kLightOn) + "» и не «" +
+         std::string(kLightOff) + "»";
+}
+
 }  // namespace journal

@@ -17,8 +17,6 @@ namespace journal {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kLightOn = "включено";
-constexpr std::string_view kLightOff = "выключено";
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
@@ -80,10 +78,10 @@ Point rowPoint(const std::vector<std::string>& f) {
   p.settings.intensity = int32Cell(f, 3);
   p.settings.frequency = int32Cell(f, 4);
   p.settings.sliderPosition = int32Cell(f, 5);
-  if (f[6] != kLightOn && f[6] != kLightOff) {
-    throw CellError{6, quoted(f[6]) + " не «включено» и не «выключено»"};
-  }
-  p.settings.lightOn = f[6] == kLightOn;
+  const std::optional<bool> lightOn = ParseLight(f[6]);
+  if (!lightOn)
+    throw CellError{6, NotALightReason(f[6])};
+  p.settings.lightOn = *lightOn;
   p.readings.photonEnergyText = fixedCell(f, 7, 3);
   p.readings.voltmeterText = fixedCell(f, 8, 2) + std::string(kVoltmeterUnit);
   p.readings.microammeterText = fixedCell(f, 9, 3) + std::string(kMicroammeterUnit);
@@ -100,7 +98,7 @@ std::vector<std::string> pointFields(const Point& p) {
           std::to_string(p.settings.intensity),
           std::to_string(p.settings.frequency),
           std::to_string(p.settings.sliderPosition),
-          std::string(p.settings.lightOn ? kLightOn : kLightOff),
+          std::string(LightText(p.settings.lightOn)),
           p.readings.photonEnergyText,
           std::string(WithoutUnit(p.readings.voltmeterText, kVoltmeterUnit)),
           std::string(WithoutUnit(p.readings.microammeterText, kMicroammeterUnit)),
