@@ -12,6 +12,9 @@ BenchReadings ReadingsFor(const BenchSettings& settings, double workFunction) {
   r.voltage = VoltageFor(settings.sliderPosition);
   r.photocurrent = PhotocurrentFor(r.voltage, r.photonEnergy, workFunction, settings.intensity,
                                    settings.lightOn ? 0 : 1);
+  r.photonEnergyThousandths = photonEnergyThousandths(r.photonEnergy);
+  r.voltageHundredths = voltmeterHundredths(r.voltage);
+  r.photocurrentThousandths = microammeterThousandths(r.photocurrent);
   r.photonEnergyText = PhotonEnergyText(r.photonEnergy);
   r.voltmeterText = VoltmeterText(r.voltage);
   r.microammeterText = MicroammeterText(r.photocurrent);

@@ -81,6 +81,39 @@ double PhotocurrentFor(double voltage, double photonEnergy, double workFunction,
   return photocurrent;
 }
 
+namespace {
+
+// The signed value of a reading from its sign, integer part and shown
+// fraction digits.
+std::int64_t signedUnits(bool negative, std::int64_t whole, std::int64_t fraction,
+                         std::int64_t scale) {
+  const std::int64_t units = whole * scale + fraction;
+  return negative ? -units : units;
+}
+
+std::int64_t wholePart(double value) {
+  return static_cast<std::int64_t>(std::trunc(std::fabs(static_cast<long double>(value))));
+}
+
+}  // namespace
+
+std::int64_t photonEnergyThousandths(double photonEnergy) {
+  return signedUnits(photonEnergy < 0.0, wholePart(photonEnergy),
+                     truncatedFraction(photonEnergy, 1000.0L), 1000);
+}
+
+std::int64_t voltmeterHundredths(double voltage) {
+  const long double v = voltage;
+  const std::int64_t hundredths =
+      std::llabs(static_cast<std::int64_t>(std::rint(v * 100.0L - std::trunc(v) * 100.0L)));
+  return signedUnits(voltage < 0.0, wholePart(voltage), hundredths, 100);
+}
+
+std::int64_t microammeterThousandths(double photocurrent) {
+  return signedUnits(photocurrent < 0.0, wholePart(photocurrent),
+                     truncatedFraction(photocurrent, 1000.0L), 1000);
+}
+
 std::string PhotonEnergyText(double photonEnergy) {
   // The sign stands apart from the integer part, as on the voltmeter, so that
   // a typed negative frequency between -241 and -1 THz (above -1 eV) keeps

@@ -29,6 +29,15 @@ double VoltageFor(std::int32_t sliderPosition);
 double PhotocurrentFor(double voltage, double photonEnergy, double workFunction,
                        std::int32_t intensity, std::int32_t lightSwitch);
 
+// The readings as the instruments show them, as signed integers in units of
+// their last shown digit: the photon-energy box in thousandths of an
+// electron-volt (truncated), the voltmeter in hundredths of a volt (rounded
+// half to even), the microammeter in thousandths of a microampere
+// (truncated). 2.898 eV gives 2898, -0.5 V gives -50.
+std::int64_t photonEnergyThousandths(double photonEnergy);
+std::int64_t voltmeterHundredths(double voltage);
+std::int64_t microammeterThousandths(double photocurrent);
+
 // The readings, as UTF-8 text, each an integer part, a literal "," and fixed
 // fraction digits with leading zeros, whatever the locale. Their values must
 // have an integer part that fits in 64 bits, which every value the functions

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "model/bench_readings.h"
@@ -216,5 +218,40 @@ TEST_P(MicroammeterText, PadsTheThousandths) {
 
 INSTANTIATE_TEST_SUITE_P(Values, MicroammeterText, testing::ValuesIn(kMicroammeterTextCases),
                          caseName<MicroammeterTextCase>);
+
+}  // namespace
+
+namespace {
+
+// A reading in units of 10^-decimals as the instruments write it.
+std::string shown(std::int64_t units, int decimals) {
+  const std::int64_t scale = decimals == 2 ? 100 : 1000;
+  const std::int64_t magnitude = units < 0 ? -units : units;
+  std::ostringstream text;
+  text << (units < 0 ? "-" : "") << magnitude / scale << ',' << std::setw(decimals)
+       << std::setfill('0') << magnitude % scale;
+  return text.str();
+}
+
+// The integer readings say what the texts say, over the fields' ranges and
+// well past them, and over currents from zero to the largest intensity's.
+TEST(Readings, IntegersMatchTheTextsTheyStandFor) {
+  for (std::int32_t f = -1000; f <= 3000; ++f) {
+    const double e = model::PhotonEnergyFor(f);
+    ASSERT_EQ(shown(model::photonEnergyThousandths(e), 3), model::PhotonEnergyText(e)) << f;
+  }
+  for (std::int32_t p = -2000; p <= 3000; ++p) {
+    const double v = model::VoltageFor(p);
+    ASSERT_EQ(shown(model::voltmeterHundredths(v), 2) + " вольт", model::VoltmeterText(v)) << p;
+  }
+  for (std::int32_t i = 0; i <= 500; i += 7) {
+    for (std::int32_t p = 0; p <= 1040; p += 13) {
+      const double c =
+          model::PhotocurrentFor(model::VoltageFor(p), model::PhotonEnergyFor(1500), 2.0, i, 0);
+      ASSERT_EQ(shown(model::microammeterThousandths(c), 3) + "  мкА", model::MicroammeterText(c))
+          << i << " " << p;
+    }
+  }
+}
 
 }  // namespace
