@@ -18,12 +18,12 @@
 #include "journal/journal_file.h"
 #include "journal_ui/journal_session.h"
 #include "journal_ui/journal_window.h"
+#include "model/bench.h"
 #include "model/bench_readings.h"
 #include "model/electron_pool.h"
 #include "picture/picture_geometry.h"
 #include "shell/bench_journal.h"
-#include "shell/form1.h"
-#include "shell/unit1.h"
+#include "shell/bench_window.h"
 #include "toolkit/picture_control.h"
 #include "toolkit/spin_edit.h"
 
@@ -99,15 +99,17 @@ BENCHMARK(BM_RebuildWindowTables)->Unit(benchmark::kMicrosecond);
 
 // Electrons in flight that stay where they are, so that every tick erases
 // and redraws each of them (as in bench_tick).
-void fillPool(int count) {
-  model::freeAllSlots(shell::Electrons);
+void fillPool(model::Bench& bench, int count) {
+  model::ElectronPool pool;
+  model::freeAllSlots(pool);
   for (int i = 0; i < count; ++i) {
     const int slot = model::kElectronSlots - i;
-    shell::Electrons.X[slot] = 0.0;
-    shell::Electrons.Row[slot] = picture::kFirstDiscRow + i % picture::kDiscRows;
-    shell::Electrons.FlightTime[slot] = 0.0;
-    shell::Electrons.KineticEnergy[slot] = 0.0;
+    pool.X[slot] = 0.0;
+    pool.Row[slot] = picture::kFirstDiscRow + i % picture::kDiscRows;
+    pool.FlightTime[slot] = 0.0;
+    pool.KineticEnergy[slot] = 0.0;
   }
+  bench.setElectrons(pool);
 }
 
 // The tick and one pass of the event loop after it, with the journal's
@@ -115,24 +117,22 @@ void fillPool(int count) {
 // electrons in flight.
 void BM_TickBesideTheJournal(benchmark::State& state) {
   QTemporaryDir dir;
-  shell::TForm1 form(std::uint64_t{5});
-  shell::Form1 = &form;
-  form.Timer1->stop();
-  auto* bench = new shell::BenchJournal(form, dir.path());
-  form.show();
+  shell::BenchWindow window(std::uint64_t{5});
+  window.tickTimer->stop();
+  auto* bench = new shell::BenchJournal(window, dir.path());
+  window.show();
   if (state.range(0) == 1) {
     bench->session().open(writeLongJournal(dir));
     bench->showJournal();
   }
-  form.SpinEdit1->setValue(520);
-  fillPool(10);
+  window.sliderPositionField->setValue(520);
+  fillPool(window.bench(), 10);
   QCoreApplication::processEvents();
   for (auto _ : state) {
-    form.Timer1Timer(nullptr);
+    window.tick();
     QCoreApplication::processEvents();
   }
   state.SetLabel(state.range(0) == 1 ? "journal window open" : "journal window closed");
-  shell::Form1 = nullptr;
 }
 BENCHMARK(BM_TickBesideTheJournal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -216,6 +216,7 @@ Point parsePoint(FieldCursor& c) {
   p.readings.photonEnergy = c.real(kEnergyKey);
   p.readings.voltage = c.real(kVoltageKey);
   p.readings.photocurrent = c.real(kCurrentKey);
+  SetShownUnitsFromTexts(p.readings);
   return p;
 }
 

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "model/photoelectric.h"
+
 namespace journal {
 namespace {
 
@@ -85,6 +87,17 @@ std::string FixedText(std::int64_t units, int decimals) {
   std::string out = units < 0 ? "-" : "";
   out += std::to_string(magnitude / static_cast<std::uint64_t>(scale));
   return decimals > 0 ? out + "," + fraction : out;
+}
+
+void SetShownUnitsFromTexts(model::BenchReadings& readings) {
+  readings.photonEnergyThousandths =
+      ParseFixed(readings.photonEnergyText, 3)
+          .value_or(model::photonEnergyThousandths(readings.photonEnergy));
+  readings.voltageHundredths = VoltmeterHundredths(readings.voltmeterText)
+                                   .value_or(model::voltmeterHundredths(readings.voltage));
+  readings.photocurrentThousandths =
+      MicroammeterThousandths(readings.microammeterText)
+          .value_or(model::microammeterThousandths(readings.photocurrent));
 }
 
 std::string_view WithoutUnit(std::string_view text, std::string_view unit) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/bench_readings.h"
+
 namespace journal {
 
 // The units the meters' texts end with, as the bench writes them.
@@ -31,6 +33,11 @@ std::optional<std::int64_t> VoltmeterHundredths(std::string_view voltmeterText);
 // The microammeter's value in thousandths of a microampere, from its text
 // ("3,141  мкА" gives 3141); empty when the text is not a microammeter text.
 std::optional<std::int64_t> MicroammeterThousandths(std::string_view microammeterText);
+
+// Sets the readings' shown values in units of their last digit from their
+// texts as a journal file or a CSV table holds them; a text that is not a
+// meter's takes the units its exact value shows as.
+void SetShownUnitsFromTexts(model::BenchReadings& readings);
 
 // A meter's text without its unit: "-2,14 вольт" gives "-2,14". A text that
 // does not end with `unit` is returned whole.

@@ -88,6 +88,7 @@ Point rowPoint(const std::vector<std::string>& f) {
   p.readings.photonEnergy = exactCell(f, 10);
   p.readings.voltage = exactCell(f, 11);
   p.readings.photocurrent = exactCell(f, 12);
+  SetShownUnitsFromTexts(p.readings);
   return p;
 }
 

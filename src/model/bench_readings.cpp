@@ -11,7 +11,7 @@ BenchReadings ReadingsFor(const BenchSettings& settings, double workFunction) {
   r.photonEnergy = PhotonEnergyFor(settings.frequency);
   r.voltage = VoltageFor(settings.sliderPosition);
   r.photocurrent = PhotocurrentFor(r.voltage, r.photonEnergy, workFunction, settings.intensity,
-                                   settings.lightOn ? 0 : 1);
+                                   settings.lightOn);
   r.photonEnergyThousandths = photonEnergyThousandths(r.photonEnergy);
   r.voltageHundredths = voltmeterHundredths(r.voltage);
   r.photocurrentThousandths = microammeterThousandths(r.photocurrent);

@@ -54,7 +54,7 @@ double VoltageFor(std::int32_t sliderPosition) {
 }
 
 double PhotocurrentFor(double voltage, double photonEnergy, double workFunction,
-                       std::int32_t intensity, std::int32_t lightSwitch) {
+                       std::int32_t intensity, bool lightOn) {
   const long double v = voltage;
   const long double e = photonEnergy;
   const long double w = workFunction;
@@ -72,7 +72,7 @@ double PhotocurrentFor(double voltage, double photonEnergy, double workFunction,
   if (voltage >= saturationVoltage) {
     photocurrent = static_cast<double>(i * kSaturationPerIntensity);
   }
-  if (photonEnergy < workFunction || lightSwitch != 0)
+  if (photonEnergy < workFunction || !lightOn)
     photocurrent = 0.0;
   // No light, no electron and no current: an intensity typed at or below zero
   // would otherwise give a negative current while nothing flies.

@@ -20,14 +20,14 @@ double VoltageFor(std::int32_t sliderPosition);
 
 // The photocurrent, in microamperes, that the microammeter shows. `voltage` in
 // volts, `photonEnergy` and `workFunction` in electron-volts, `intensity` in
-// mW/m^2, `lightSwitch` the switch's item index (0 = on). The current rises
+// mW/m^2, `lightOn` whether the light switch is on. The current rises
 // linearly from 0 at the cut-off voltage (work function - photon energy) to
 // saturation, intensity * 0.03141592 uA, at half the work function; it is 0
 // with the light off, with a photon energy below the work function, or with
 // an intensity at or below zero (typed, before the field holds it to its
 // range), at which no electron leaves the cathode.
 double PhotocurrentFor(double voltage, double photonEnergy, double workFunction,
-                       std::int32_t intensity, std::int32_t lightSwitch);
+                       std::int32_t intensity, bool lightOn);
 
 // The readings as the instruments show them, as signed integers in units of
 // their last shown digit: the photon-energy box in thousandths of an

@@ -36,6 +36,8 @@ Journal everyEvent() {
   odd.photonEnergy = std::nextafter(0.1, 1.0);
   odd.voltage = -0.0;
   odd.photocurrent = std::numeric_limits<double>::denorm_min();
+  // A voltmeter text that is none reads back as the units of its exact value.
+  odd.voltageHundredths = 0;
   j.record("2026-12-22T23:59:59Z", journal_test::settingsOf(-5, 99999, 2147483647), odd);
   j.startSeries();
   j.record("2027-01-01T00:00:00-05:30", s, model::ReadingsFor(s, 3.0));
