@@ -41,7 +41,7 @@ void BM_RecordWithItsFile(benchmark::State& state) {
   QTemporaryDir dir;
   journal_ui::JournalSession session(1, dir.path());
   const model::BenchSettings s = settingsOf(7);
-  const model::BenchReadings r = model::ReadingsFor(s, 2.0);
+  const model::BenchReadings r = model::readingsFor(s, 2.0);
   for (auto _ : state) {
     benchmark::DoNotOptimize(session.record(s, r));
   }
@@ -52,8 +52,8 @@ BENCHMARK(BM_RecordWithItsFile)->Unit(benchmark::kMicrosecond)->Iterations(300);
 void BM_WriteAndFsyncOneLine(benchmark::State& state) {
   QTemporaryDir dir;
   journal::Journal j;
-  j.record(kTime, settingsOf(7), model::ReadingsFor(settingsOf(7), 2.0));
-  const std::string line = journal::JournalEventLine(j.events().back());
+  j.record(kTime, settingsOf(7), model::readingsFor(settingsOf(7), 2.0));
+  const std::string line = journal::journalEventLine(j.events().back());
   const int fd = ::open(QFile::encodeName(dir.filePath("floor")).constData(),
                         O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   for (auto _ : state) {
@@ -71,9 +71,9 @@ QString writeLongJournal(const QTemporaryDir& dir) {
   for (int i = 0; i < kPoints; ++i) {
     if (i > 0 && i % 2000 == 0)
       j.startSeries();
-    j.record(kTime, settingsOf(i), model::ReadingsFor(settingsOf(i), 1.89 + 0.5 * (i / 2000)));
+    j.record(kTime, settingsOf(i), model::readingsFor(settingsOf(i), 1.89 + 0.5 * (i / 2000)));
   }
-  const std::string text = journal::JournalText({"1.0.0", 1}, j);
+  const std::string text = journal::journalText({"1.0.0", 1}, j);
   QFile file(dir.filePath("long.journal"));
   if (file.open(QIODevice::WriteOnly))
     file.write(text.data(), static_cast<qint64>(text.size()));

@@ -30,13 +30,13 @@ Bench::Bench(std::uint64_t seed)
 }
 
 double Bench::drawWorkFunction() {
-  workFunction_ = PickWorkFunction(workFunctions_);
+  workFunction_ = pickWorkFunction(workFunctions_);
   ++workFunctionsDrawn_;
   return workFunction_;
 }
 
 BenchReadings Bench::readingsFor(const BenchSettings& settings) const {
-  return ReadingsFor(settings, workFunction_);
+  return model::readingsFor(settings, workFunction_);
 }
 
 BenchStep Bench::step(const BenchSettings& settings) {

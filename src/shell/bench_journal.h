@@ -30,7 +30,7 @@ class BenchJournal : public QObject {
  public:
   // The journal of `form`'s run, with its file in `folder`.
   explicit BenchJournal(BenchWindow& form,
-                        QString folder = journal_ui::JournalStore::DefaultFolder());
+                        QString folder = journal_ui::JournalStore::defaultFolder());
   ~BenchJournal() override;
 
   journal_ui::JournalSession& session() const { return *session_; }

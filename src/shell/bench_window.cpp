@@ -409,7 +409,7 @@ void BenchWindow::onIntensityChanged() {
   if (!lightOn())
     return;
   light::redrawRays(pictureView->canvas(), picture::kRayOrigins, picture::kBackground,
-                    intensityField->value(), light::RayColor(frequencyField->value()));
+                    intensityField->value(), light::rayColor(frequencyField->value()));
 }
 
 void BenchWindow::onLightSwitched() {

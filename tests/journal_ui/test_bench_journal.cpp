@@ -150,7 +150,7 @@ class TestBenchJournal : public QObject {
     QCOMPARE(points().size(), 1U);
     const model::BenchSettings expected{200, 900, 400, true};
     QVERIFY(points()[0].settings == expected);
-    QVERIFY(points()[0].readings == model::ReadingsFor(expected, window->bench().workFunction()));
+    QVERIFY(points()[0].readings == model::readingsFor(expected, window->bench().workFunction()));
     QCOMPARE(QApplication::focusWidget(), focus);
     QCOMPARE(fieldState(*window), before);
     for (const auto& spy : spies)
@@ -169,7 +169,7 @@ class TestBenchJournal : public QObject {
     QCOMPARE(points().size(), 1U);
     const model::BenchSettings expected{5000, 300, 0, true};
     QVERIFY(points()[0].settings == expected);
-    QVERIFY(points()[0].readings == model::ReadingsFor(expected, window->bench().workFunction()));
+    QVERIFY(points()[0].readings == model::readingsFor(expected, window->bench().workFunction()));
     QCOMPARE(window->intensityField->text(), QStringLiteral("5000"));
     QCOMPARE(QApplication::focusWidget(), field);
   }

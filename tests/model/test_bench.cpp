@@ -46,7 +46,7 @@ TEST(Bench, TheNthWorkFunctionDependsOnlyOnTheSeedAndN) {
     // The work-function stream is the generator seeded with the seed, so the
     // first draw of a seed is the one every earlier version made.
     model::RandomSource plain(seed);
-    EXPECT_EQ(untouched.front(), model::PickWorkFunction(plain)) << seed;
+    EXPECT_EQ(untouched.front(), model::pickWorkFunction(plain)) << seed;
   }
 }
 
@@ -80,7 +80,7 @@ TEST(Bench, StepComposesReadingsEmissionAndFlight) {
   const model::BenchSettings settings{250, 1500, 700, true};
   for (int t = 0; t < 120; ++t) {
     const model::BenchStep step = bench.step(settings);
-    const model::BenchReadings expected = model::ReadingsFor(settings, 2.0);
+    const model::BenchReadings expected = model::readingsFor(settings, 2.0);
     ASSERT_TRUE(step.readings == expected) << t;
     ASSERT_TRUE(bench.readings() == expected) << t;
     model::emitElectron(pool, counter, {expected.photonEnergy, 2.0, settings.intensity, true},

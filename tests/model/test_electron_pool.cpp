@@ -47,7 +47,7 @@ struct PoolRig {
   double counter = 0.0;
   model::RandomSource random{42};
   // 4.14 eV photons on a 2 eV cathode, intensity 50, light on.
-  model::EmissionInputs inputs{model::PhotonEnergyFor(1000), 2.0, 50, kOn};
+  model::EmissionInputs inputs{model::photonEnergyFor(1000), 2.0, 50, kOn};
   double voltage = 0.0;
   model::ElectronMoves moves;  // of the last tick
 
@@ -222,7 +222,7 @@ TEST(Emission, TakesTheHighestFreeSlot) {
 
 TEST(Emission, SetsTheNewElectronsFields) {
   PoolRig rig;
-  rig.inputs = {model::PhotonEnergyFor(1000), 3.14, 500, kOn};
+  rig.inputs = {model::photonEnergyFor(1000), 3.14, 500, kOn};
   for (int emitted = 0; emitted < model::kElectronSlots; ++emitted) {
     rig.counter = 5.0;
     rig.emit();
@@ -230,7 +230,7 @@ TEST(Emission, SetsTheNewElectronsFields) {
   for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot) {
     EXPECT_EQ(rig.pool.X[slot], model::kJustEmitted) << slot;
     EXPECT_EQ(rig.pool.FlightTime[slot], 0.0) << slot;
-    EXPECT_EQ(rig.pool.KineticEnergy[slot], model::PhotonEnergyFor(1000) - 3.14) << slot;
+    EXPECT_EQ(rig.pool.KineticEnergy[slot], model::photonEnergyFor(1000) - 3.14) << slot;
     EXPECT_GE(rig.pool.Row[slot], 150) << slot;
     EXPECT_LE(rig.pool.Row[slot], 219) << slot;
   }
@@ -269,7 +269,7 @@ void expectMove(const model::ElectronMoves& moves, double from, double to, bool 
 
 TEST(Flight, NearOneElectronVoltCrossesTheGapInSeventeenSteps) {
   PoolRig rig;
-  rig.inputs = {model::PhotonEnergyFor(1000), 3.14, 500, kOn};
+  rig.inputs = {model::photonEnergyFor(1000), 3.14, 500, kOn};
   const std::int32_t slot = rig.emitOne();
   const int row = rig.pool.Row[slot];
 
@@ -294,7 +294,7 @@ TEST(Flight, NearOneElectronVoltCrossesTheGapInSeventeenSteps) {
 
 TEST(Flight, FirstStepStartsAtTheCathode) {
   PoolRig rig;
-  rig.inputs = {model::PhotonEnergyFor(1000), 3.14, 500, kOn};
+  rig.inputs = {model::photonEnergyFor(1000), 3.14, 500, kOn};
   const std::int32_t slot = rig.emitOne();
   rig.tick();
   EXPECT_EQ(rig.pool.X[slot], 0.0);
@@ -320,7 +320,7 @@ class ElectronAtRest : public testing::TestWithParam<StillCase> {};
 
 TEST_P(ElectronAtRest, StaysAtTheCathodeUntilTheVoltageChanges) {
   PoolRig rig;
-  const double photonEnergy = model::PhotonEnergyFor(1000);
+  const double photonEnergy = model::photonEnergyFor(1000);
   rig.inputs = {photonEnergy, photonEnergy, 500, kOn};
   const std::int32_t slot = rig.emitOne();
   for (int t = 0; t < 100; ++t)
@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(Voltages, ElectronAtRest, testing::ValuesIn(kStillCases
 
 TEST(Flight, RetardingVoltageTurnsTheElectronBackToTheCathode) {
   PoolRig rig;
-  rig.inputs = {model::PhotonEnergyFor(1000), 3.14, 500, kOn};
+  rig.inputs = {model::photonEnergyFor(1000), 3.14, 500, kOn};
   rig.voltage = -2.0;
   const std::int32_t slot = rig.emitOne();
   std::vector<double> places;
@@ -428,12 +428,12 @@ TEST(Replay, SameSeedAndInputsGiveTheSamePool) {
   auto run = [](std::uint64_t seed) {
     PoolRig rig;
     rig.random.seed(seed);
-    rig.inputs.workFunction = model::PickWorkFunction(rig.random);
+    rig.inputs.workFunction = model::pickWorkFunction(rig.random);
     // Slow electrons under a changing small voltage keep the pool busy.
     rig.inputs.photonEnergy = rig.inputs.workFunction + 0.01;
     rig.inputs.intensity = 500;
     for (int t = 0; t < 1000; ++t) {
-      rig.voltage = model::VoltageFor(520 + t % 3);
+      rig.voltage = model::voltageFor(520 + t % 3);
       rig.tick();
     }
     return std::pair{rig.inputs.workFunction, rig.pool};

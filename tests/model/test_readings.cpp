@@ -21,7 +21,7 @@ namespace {
 model::BenchReadings readingsAt(std::int32_t intensity, std::int32_t frequency,
                                 std::int32_t position, bool lightOn = false,
                                 double workFunction = 2.0) {
-  return model::ReadingsFor({intensity, frequency, position, lightOn}, workFunction);
+  return model::readingsFor({intensity, frequency, position, lightOn}, workFunction);
 }
 
 template <typename Case>
@@ -104,14 +104,14 @@ INSTANTIATE_TEST_SUITE_P(Positions, Voltmeter, testing::ValuesIn(kVoltmeterCases
 TEST(Voltage, HoldsForEveryThirtyTwoBitPosition) {
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-  EXPECT_DOUBLE_EQ(model::VoltageFor(kMax), (2147483647.0 - 520.0) * 5.0 / 520.0);
-  EXPECT_DOUBLE_EQ(model::VoltageFor(kMin), (-2147483648.0 - 520.0) * 5.0 / 520.0);
-  EXPECT_EQ(model::VoltageFor(520 + 104), 1.0);
+  EXPECT_DOUBLE_EQ(model::voltageFor(kMax), (2147483647.0 - 520.0) * 5.0 / 520.0);
+  EXPECT_DOUBLE_EQ(model::voltageFor(kMin), (-2147483648.0 - 520.0) * 5.0 / 520.0);
+  EXPECT_EQ(model::voltageFor(520 + 104), 1.0);
 }
 
 TEST(Voltmeter, HundredthsNeverReadAHundredInTheSliderRange) {
   for (std::int32_t position = 0; position <= 1040; ++position) {
-    const std::string text = model::VoltmeterText(model::VoltageFor(position));
+    const std::string text = model::voltmeterText(model::voltageFor(position));
     const std::size_t comma = text.find(',');
     ASSERT_NE(comma, std::string::npos) << position;
     EXPECT_EQ(text.substr(comma + 3), " вольт") << position << ": " << text;
@@ -189,9 +189,9 @@ TEST(Readings, CarryTheNumbersBehindTheTexts) {
 
 TEST(Photocurrent, RisesLinearlyBetweenCutoffAndSaturation) {
   // W = 2 eV, 4.14 eV photons: cut-off -2.14 V, saturation 1 V, 3.141592 uA.
-  const double photonEnergy = model::PhotonEnergyFor(1000);
-  EXPECT_NEAR(model::PhotocurrentFor(-0.57, photonEnergy, 2.0, 100, true), 3.141592 * 0.5, 1e-12);
-  EXPECT_EQ(model::PhotocurrentFor(2.0 - photonEnergy, photonEnergy, 2.0, 100, true), 0.0);
+  const double photonEnergy = model::photonEnergyFor(1000);
+  EXPECT_NEAR(model::photocurrentFor(-0.57, photonEnergy, 2.0, 100, true), 3.141592 * 0.5, 1e-12);
+  EXPECT_EQ(model::photocurrentFor(2.0 - photonEnergy, photonEnergy, 2.0, 100, true), 0.0);
 }
 
 struct MicroammeterTextCase {
@@ -238,17 +238,17 @@ std::string shown(std::int64_t units, int decimals) {
 // well past them, and over currents from zero to the largest intensity's.
 TEST(Readings, IntegersMatchTheTextsTheyStandFor) {
   for (std::int32_t f = -1000; f <= 3000; ++f) {
-    const double e = model::PhotonEnergyFor(f);
-    ASSERT_EQ(shown(model::photonEnergyThousandths(e), 3), model::PhotonEnergyText(e)) << f;
+    const double e = model::photonEnergyFor(f);
+    ASSERT_EQ(shown(model::photonEnergyThousandths(e), 3), model::photonEnergyText(e)) << f;
   }
   for (std::int32_t p = -2000; p <= 3000; ++p) {
-    const double v = model::VoltageFor(p);
-    ASSERT_EQ(shown(model::voltmeterHundredths(v), 2) + " вольт", model::VoltmeterText(v)) << p;
+    const double v = model::voltageFor(p);
+    ASSERT_EQ(shown(model::voltmeterHundredths(v), 2) + " вольт", model::voltmeterText(v)) << p;
   }
   for (std::int32_t i = 0; i <= 500; i += 7) {
     for (std::int32_t p = 0; p <= 1040; p += 13) {
       const double c =
-          model::PhotocurrentFor(model::VoltageFor(p), model::PhotonEnergyFor(1500), 2.0, i, true);
+          model::photocurrentFor(model::voltageFor(p), model::photonEnergyFor(1500), 2.0, i, true);
       ASSERT_EQ(shown(model::microammeterThousandths(c), 3) + "  мкА", model::MicroammeterText(c))
           << i << " " << p;
     }

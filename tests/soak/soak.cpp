@@ -119,7 +119,7 @@ struct Soak {
   void drawRays() {
     if (settings.lightOn) {
       light::redrawRays(canvas, picture::kRayOrigins, picture::kBackground, settings.intensity,
-                        light::RayColor(settings.frequency));
+                        light::rayColor(settings.frequency));
     } else {
       light::eraseRays(canvas, picture::kRayOrigins, picture::kBackground);
     }
