@@ -104,10 +104,10 @@ void fillPool(model::Bench& bench, int count) {
   model::freeAllSlots(pool);
   for (int i = 0; i < count; ++i) {
     const int slot = model::kElectronSlots - i;
-    pool.X[slot] = 0.0;
-    pool.Row[slot] = picture::kFirstDiscRow + i % picture::kDiscRows;
-    pool.FlightTime[slot] = 0.0;
-    pool.KineticEnergy[slot] = 0.0;
+    pool.x[slot] = 0.0;
+    pool.row[slot] = picture::kFirstDiscRow + i % picture::kDiscRows;
+    pool.flightTime[slot] = 0.0;
+    pool.kineticEnergy[slot] = 0.0;
   }
   bench.setElectrons(pool);
 }

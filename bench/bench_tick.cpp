@@ -40,10 +40,10 @@ void fillPool(model::Bench& bench, int count) {
   model::freeAllSlots(pool);
   for (int i = 0; i < count; ++i) {
     const int slot = model::kElectronSlots - i;
-    pool.X[slot] = 0.0;
-    pool.Row[slot] = kFirstRow + i % kRows;
-    pool.FlightTime[slot] = 0.0;
-    pool.KineticEnergy[slot] = 0.0;
+    pool.x[slot] = 0.0;
+    pool.row[slot] = kFirstRow + i % kRows;
+    pool.flightTime[slot] = 0.0;
+    pool.kineticEnergy[slot] = 0.0;
   }
   bench.setElectrons(pool);
 }

@@ -457,9 +457,9 @@ void BenchWindow::refitOverlays() {
   // The readouts size themselves to their text in the new font, so their
   // places below use their new sizes.
   microammeterReadout->setFont(
-      toolkit::uiPointFont(layout::readoutFontSize(overlay_.AmmeterFontRatio, frame_)));
+      toolkit::uiPointFont(layout::readoutFontSize(overlay_.ammeterFontRatio, frame_)));
   voltmeterReadout->setFont(
-      toolkit::uiPointFont(layout::readoutFontSize(overlay_.VoltmeterFontRatio, frame_)));
+      toolkit::uiPointFont(layout::readoutFontSize(overlay_.voltmeterFontRatio, frame_)));
   const layout::OverlayPlaces places =
       layout::placeOverlays(overlay_, frame_, rheostatTrack->height(), sizeOf(voltmeterReadout),
                             sizeOf(microammeterReadout), sliderIndicator->width());

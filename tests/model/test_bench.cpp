@@ -63,8 +63,8 @@ TEST(Bench, ElectronsFlyTheSameForTheSameSeedWhateverWasDrawn) {
     drawing.step(kLightOn);
   }
   for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot) {
-    ASSERT_EQ(quiet.electrons().X[slot], drawing.electrons().X[slot]) << slot;
-    ASSERT_EQ(quiet.electrons().Row[slot], drawing.electrons().Row[slot]) << slot;
+    ASSERT_EQ(quiet.electrons().x[slot], drawing.electrons().x[slot]) << slot;
+    ASSERT_EQ(quiet.electrons().row[slot], drawing.electrons().row[slot]) << slot;
   }
   EXPECT_NE(model::electronSeedFor(7), std::uint64_t{7});
 }

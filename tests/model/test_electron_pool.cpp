@@ -33,7 +33,7 @@ std::string caseName(const testing::TestParamInfo<Case>& info) {
 int busySlots(const model::ElectronPool& pool) {
   int busy = 0;
   for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot) {
-    if (pool.X[slot] != model::kFreeSlot)
+    if (pool.x[slot] != model::kFreeSlot)
       ++busy;
   }
   return busy;
@@ -125,9 +125,9 @@ TEST(Emission, TheFirstElectronReachesTheCathodeInItsTick) {
   }
   rig.tick();
   ASSERT_EQ(rig.moves.count, 1);
-  const model::ElectronMove expected{250, rig.pool.Row[250], model::kJustEmitted, 0.0, false};
+  const model::ElectronMove expected{250, rig.pool.row[250], model::kJustEmitted, 0.0, false};
   EXPECT_EQ(rig.moves.moves[0], expected);
-  EXPECT_EQ(rig.pool.FlightTime[250], 0.01);
+  EXPECT_EQ(rig.pool.flightTime[250], 0.01);
 }
 
 // A pause during which emission is impossible, as a change of the inputs.
@@ -208,16 +208,16 @@ TEST(Emission, TakesTheHighestFreeSlot) {
       rig.emit();
   };
   emitAfterSixTicks();
-  EXPECT_EQ(rig.pool.X[250], model::kJustEmitted);
-  EXPECT_EQ(rig.pool.X[249], model::kFreeSlot);
+  EXPECT_EQ(rig.pool.x[250], model::kJustEmitted);
+  EXPECT_EQ(rig.pool.x[249], model::kFreeSlot);
   emitAfterSixTicks();
-  EXPECT_EQ(rig.pool.X[249], model::kJustEmitted);
+  EXPECT_EQ(rig.pool.x[249], model::kJustEmitted);
   EXPECT_EQ(busySlots(rig.pool), 2);
 
-  rig.pool.X[250] = model::kFreeSlot;
+  rig.pool.x[250] = model::kFreeSlot;
   emitAfterSixTicks();
-  EXPECT_EQ(rig.pool.X[250], model::kJustEmitted);
-  EXPECT_EQ(rig.pool.X[248], model::kFreeSlot);
+  EXPECT_EQ(rig.pool.x[250], model::kJustEmitted);
+  EXPECT_EQ(rig.pool.x[248], model::kFreeSlot);
 }
 
 TEST(Emission, SetsTheNewElectronsFields) {
@@ -228,30 +228,30 @@ TEST(Emission, SetsTheNewElectronsFields) {
     rig.emit();
   }
   for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot) {
-    EXPECT_EQ(rig.pool.X[slot], model::kJustEmitted) << slot;
-    EXPECT_EQ(rig.pool.FlightTime[slot], 0.0) << slot;
-    EXPECT_EQ(rig.pool.KineticEnergy[slot], model::photonEnergyFor(1000) - 3.14) << slot;
-    EXPECT_GE(rig.pool.Row[slot], 150) << slot;
-    EXPECT_LE(rig.pool.Row[slot], 219) << slot;
+    EXPECT_EQ(rig.pool.x[slot], model::kJustEmitted) << slot;
+    EXPECT_EQ(rig.pool.flightTime[slot], 0.0) << slot;
+    EXPECT_EQ(rig.pool.kineticEnergy[slot], model::photonEnergyFor(1000) - 3.14) << slot;
+    EXPECT_GE(rig.pool.row[slot], 150) << slot;
+    EXPECT_LE(rig.pool.row[slot], 219) << slot;
   }
 }
 
 TEST(Emission, WithEverySlotBusyEmitsNothingAndResetsTheCounter) {
   PoolRig rig;
   for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot)
-    rig.pool.X[slot] = 0.05;
+    rig.pool.x[slot] = 0.05;
   rig.counter = 59.0;
   rig.emit();
   EXPECT_EQ(rig.counter, 0.0);
   for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot) {
-    ASSERT_EQ(rig.pool.X[slot], 0.05) << slot;
+    ASSERT_EQ(rig.pool.x[slot], 0.05) << slot;
   }
 }
 
 TEST(Pool, StartsAndResetsWithEverySlotFree) {
   model::ElectronPool pool;
   EXPECT_EQ(busySlots(pool), 0);
-  pool.X.fill(0.02);
+  pool.x.fill(0.02);
   model::freeAllSlots(pool);
   EXPECT_EQ(busySlots(pool), 0);
 }
@@ -271,21 +271,21 @@ TEST(Flight, NearOneElectronVoltCrossesTheGapInSeventeenSteps) {
   PoolRig rig;
   rig.inputs = {model::photonEnergyFor(1000), 3.14, 500, kOn};
   const std::int32_t slot = rig.emitOne();
-  const int row = rig.pool.Row[slot];
+  const int row = rig.pool.row[slot];
 
   double from = model::kJustEmitted;
   for (int step = 1; step <= 17; ++step) {
     rig.tick();
-    ASSERT_NE(rig.pool.X[slot], model::kFreeSlot) << "step " << step;
-    expectMove(rig.moves, from, rig.pool.X[slot], false, row);
-    EXPECT_NEAR(rig.pool.FlightTime[slot], 0.01 * step, 1e-12);
-    from = rig.pool.X[slot];
+    ASSERT_NE(rig.pool.x[slot], model::kFreeSlot) << "step " << step;
+    expectMove(rig.moves, from, rig.pool.x[slot], false, row);
+    EXPECT_NEAR(rig.pool.flightTime[slot], 0.01 * step, 1e-12);
+    from = rig.pool.x[slot];
   }
-  EXPECT_NEAR(rig.pool.X[slot], 0.09488, 5e-6);
+  EXPECT_NEAR(rig.pool.x[slot], 0.09488, 5e-6);
 
   // The 18th step takes X to 0.10081, past the anode.
   rig.tick();
-  EXPECT_EQ(rig.pool.X[slot], model::kFreeSlot);
+  EXPECT_EQ(rig.pool.x[slot], model::kFreeSlot);
   ASSERT_EQ(rig.moves.count, 1);
   EXPECT_TRUE(rig.moves.moves[0].left);
   EXPECT_EQ(rig.moves.moves[0].from, from);
@@ -297,8 +297,8 @@ TEST(Flight, FirstStepStartsAtTheCathode) {
   rig.inputs = {model::photonEnergyFor(1000), 3.14, 500, kOn};
   const std::int32_t slot = rig.emitOne();
   rig.tick();
-  EXPECT_EQ(rig.pool.X[slot], 0.0);
-  expectMove(rig.moves, model::kJustEmitted, 0.0, false, rig.pool.Row[slot]);
+  EXPECT_EQ(rig.pool.x[slot], 0.0);
+  expectMove(rig.moves, model::kJustEmitted, 0.0, false, rig.pool.row[slot]);
 }
 
 struct StillCase {
@@ -325,18 +325,18 @@ TEST_P(ElectronAtRest, StaysAtTheCathodeUntilTheVoltageChanges) {
   const std::int32_t slot = rig.emitOne();
   for (int t = 0; t < 100; ++t)
     rig.tick();
-  EXPECT_EQ(rig.pool.KineticEnergy[slot], 0.0);
-  EXPECT_EQ(rig.pool.X[slot], 0.0);
-  expectMove(rig.moves, 0.0, 0.0, false, rig.pool.Row[slot]);
+  EXPECT_EQ(rig.pool.kineticEnergy[slot], 0.0);
+  EXPECT_EQ(rig.pool.x[slot], 0.0);
+  expectMove(rig.moves, 0.0, 0.0, false, rig.pool.row[slot]);
 
   rig.voltage = GetParam().laterVoltage;
   rig.tick();
   ASSERT_EQ(rig.moves.count, 1);
   EXPECT_EQ(rig.moves.moves[0].left, GetParam().freed);
   if (GetParam().freed) {
-    EXPECT_EQ(rig.pool.X[slot], model::kFreeSlot);
+    EXPECT_EQ(rig.pool.x[slot], model::kFreeSlot);
   } else {
-    EXPECT_GT(rig.pool.X[slot], 0.0);
+    EXPECT_GT(rig.pool.x[slot], 0.0);
   }
 }
 
@@ -349,12 +349,12 @@ TEST(Flight, RetardingVoltageTurnsTheElectronBackToTheCathode) {
   rig.voltage = -2.0;
   const std::int32_t slot = rig.emitOne();
   std::vector<double> places;
-  while (rig.pool.X[slot] != model::kFreeSlot && places.size() < 100) {
+  while (rig.pool.x[slot] != model::kFreeSlot && places.size() < 100) {
     rig.tick();
-    if (rig.pool.X[slot] != model::kFreeSlot)
-      places.push_back(rig.pool.X[slot]);
+    if (rig.pool.x[slot] != model::kFreeSlot)
+      places.push_back(rig.pool.x[slot]);
   }
-  ASSERT_EQ(rig.pool.X[slot], model::kFreeSlot);
+  ASSERT_EQ(rig.pool.x[slot], model::kFreeSlot);
   EXPECT_TRUE(rig.moves.moves[0].left);
   EXPECT_LT(rig.moves.moves[0].to, 0.0);
   // 0.593 t - 1.758 t^2 peaks near 0.05 m at t = 0.17 us and is back at 0
@@ -393,14 +393,14 @@ class FlightFault : public testing::TestWithParam<FaultCase> {};
 TEST_P(FlightFault, KeepsXAndGoesOn) {
   PoolRig rig;
   constexpr std::int32_t slot = 7;
-  rig.pool.X[slot] = 0.05;
-  rig.pool.Row[slot] = 160;
-  rig.pool.FlightTime[slot] = GetParam().flightTime;
-  rig.pool.KineticEnergy[slot] = GetParam().kineticEnergy;
+  rig.pool.x[slot] = 0.05;
+  rig.pool.row[slot] = 160;
+  rig.pool.flightTime[slot] = GetParam().flightTime;
+  rig.pool.kineticEnergy[slot] = GetParam().kineticEnergy;
   const model::ElectronMoves moves = model::flyElectrons(rig.pool, GetParam().voltage);
-  EXPECT_EQ(rig.pool.X[slot], 0.05);
+  EXPECT_EQ(rig.pool.x[slot], 0.05);
   expectMove(moves, 0.05, 0.05, false, 160);
-  EXPECT_NEAR(rig.pool.FlightTime[slot], GetParam().flightTime + 0.01, 1e-12);
+  EXPECT_NEAR(rig.pool.flightTime[slot], GetParam().flightTime + 0.01, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FlightFault, testing::ValuesIn(kFaultCases), caseName<FaultCase>);
@@ -409,10 +409,10 @@ TEST(Flight, ReportsTheSlotsInAscendingOrder) {
   PoolRig rig;
   const std::int32_t slots[] = {3, 120, 250};
   for (const std::int32_t slot : slots) {
-    rig.pool.X[slot] = 0.0;
-    rig.pool.Row[slot] = 150 + slot % 70;
-    rig.pool.FlightTime[slot] = 0.0;
-    rig.pool.KineticEnergy[slot] = 0.0;
+    rig.pool.x[slot] = 0.0;
+    rig.pool.row[slot] = 150 + slot % 70;
+    rig.pool.flightTime[slot] = 0.0;
+    rig.pool.kineticEnergy[slot] = 0.0;
   }
   const model::ElectronMoves moves = model::flyElectrons(rig.pool, 0.0);
   ASSERT_EQ(moves.count, 3);
@@ -441,13 +441,13 @@ TEST(Replay, SameSeedAndInputsGiveTheSamePool) {
   const auto [workFunction, pool] = run(20261222);
   const auto [again, replayed] = run(20261222);
   EXPECT_EQ(again, workFunction);
-  EXPECT_EQ(replayed.X, pool.X);
-  EXPECT_EQ(replayed.Row, pool.Row);
-  EXPECT_EQ(replayed.FlightTime, pool.FlightTime);
-  EXPECT_EQ(replayed.KineticEnergy, pool.KineticEnergy);
+  EXPECT_EQ(replayed.x, pool.x);
+  EXPECT_EQ(replayed.row, pool.row);
+  EXPECT_EQ(replayed.flightTime, pool.flightTime);
+  EXPECT_EQ(replayed.kineticEnergy, pool.kineticEnergy);
   EXPECT_GT(busySlots(pool), 10);
   // Another seed draws other rows.
-  EXPECT_NE(run(7).second.Row, pool.Row);
+  EXPECT_NE(run(7).second.row, pool.row);
 }
 
 }  // namespace

@@ -228,8 +228,8 @@ class TestMainWindow : public QObject {
       for (int tick = random.bounded(1, 12); tick > 0; --tick) {
         window->tick();
         for (int slot = 1; slot <= model::kElectronSlots; ++slot) {
-          if (window->bench().electrons().X[slot] == 0.0 &&
-              window->bench().electrons().FlightTime[slot] == 0.01)
+          if (window->bench().electrons().x[slot] == 0.0 &&
+              window->bench().electrons().flightTime[slot] == 0.01)
             ++emitted;
         }
       }
@@ -241,7 +241,7 @@ class TestMainWindow : public QObject {
     for (int tick = 0; tick < 1000; ++tick)
       window->tick();
     for (int slot = 1; slot <= model::kElectronSlots; ++slot) {
-      QCOMPARE(window->bench().electrons().X[slot], model::kFreeSlot);
+      QCOMPARE(window->bench().electrons().x[slot], model::kFreeSlot);
     }
     QVERIFY(window->pictureView->picture() == before);
   }
@@ -528,12 +528,12 @@ class TestMainWindow : public QObject {
     typeInto(window->intensityField, QStringLiteral("500"));   // one electron every 6 ticks
     for (int tick = 1; tick < 6; ++tick) {
       window->tick();
-      QCOMPARE(window->bench().electrons().X[250], model::kFreeSlot);
+      QCOMPARE(window->bench().electrons().x[250], model::kFreeSlot);
     }
     window->tick();
-    QCOMPARE(window->bench().electrons().X[250], 0.0);
-    QCOMPARE(window->bench().electrons().FlightTime[250], 0.01);
-    const int row = window->bench().electrons().Row[250];
+    QCOMPARE(window->bench().electrons().x[250], 0.0);
+    QCOMPARE(window->bench().electrons().flightTime[250], 0.01);
+    const int row = window->bench().electrons().row[250];
     QCOMPARE(window->pictureView->picture().pixel(173, row + 3), qRgb(255, 0, 0));
   }
 
@@ -657,9 +657,9 @@ class TestMainWindow : public QObject {
     QCOMPARE(window->bench().seed(), std::uint64_t{99});
     const auto [again, replayed] = run(99);
     QCOMPARE(again, workFunction);
-    QVERIFY(replayed.X == electrons.X);
-    QVERIFY(replayed.Row == electrons.Row);
-    QVERIFY(replayed.FlightTime == electrons.FlightTime);
+    QVERIFY(replayed.x == electrons.x);
+    QVERIFY(replayed.row == electrons.row);
+    QVERIFY(replayed.flightTime == electrons.flightTime);
   }
 
   // Every step's text fits the guide box at the start size.

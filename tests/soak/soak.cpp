@@ -138,13 +138,13 @@ struct Soak {
     std::uniform_real_distribution<double> energy(0.0, 0.01);  // eV
     model::ElectronPool pool = bench.electrons();
     for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot) {
-      if (pool.X[slot] != model::kFreeSlot)
+      if (pool.x[slot] != model::kFreeSlot)
         continue;
-      pool.FlightTime[slot] = time(rng);
-      pool.KineticEnergy[slot] = energy(rng);
-      pool.X[slot] =
-          std::min(0.099, 0.593 * std::sqrt(pool.KineticEnergy[slot]) * pool.FlightTime[slot]);
-      pool.Row[slot] =
+      pool.flightTime[slot] = time(rng);
+      pool.kineticEnergy[slot] = energy(rng);
+      pool.x[slot] =
+          std::min(0.099, 0.593 * std::sqrt(pool.kineticEnergy[slot]) * pool.flightTime[slot]);
+      pool.row[slot] =
           picture::kFirstDiscRow + static_cast<std::int32_t>(rng() % picture::kDiscRows);
     }
     bench.setElectrons(pool);
@@ -153,7 +153,7 @@ struct Soak {
   int busy() const {
     int n = 0;
     for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot)
-      n += bench.electrons().X[slot] != model::kFreeSlot;
+      n += bench.electrons().x[slot] != model::kFreeSlot;
     return n;
   }
 };
@@ -161,17 +161,17 @@ struct Soak {
 void checkPool(const Soak& soak, std::int64_t tick) {
   const model::ElectronPool& pool = soak.bench.electrons();
   for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot) {
-    const double x = pool.X[slot];
+    const double x = pool.x[slot];
     if (x == model::kFreeSlot)
       continue;
     if (!(x >= 0.0 && x < 0.1))
       fail("slot " + std::to_string(slot) + " stands outside the gap at " + std::to_string(x),
            tick);
-    const std::int32_t row = pool.Row[slot];
+    const std::int32_t row = pool.row[slot];
     if (row < picture::kFirstDiscRow || row >= picture::kFirstDiscRow + picture::kDiscRows)
       fail("slot " + std::to_string(slot) + " has row " + std::to_string(row), tick);
-    if (!std::isfinite(pool.FlightTime[slot]) || pool.FlightTime[slot] < 0.0 ||
-        !(pool.KineticEnergy[slot] >= 0.0))
+    if (!std::isfinite(pool.flightTime[slot]) || pool.flightTime[slot] < 0.0 ||
+        !(pool.kineticEnergy[slot] >= 0.0))
       fail("slot " + std::to_string(slot) + " has a broken flight time or energy", tick);
   }
 }
