@@ -8,9 +8,9 @@
 
 class QAction;
 
-namespace journal_ui {
+namespace journal_store {
 class JournalSession;
-}
+}  // namespace journal_store
 
 namespace toolkit {
 class Announcer;
@@ -48,7 +48,7 @@ class BenchSpeech : public QObject {
 
   // Puts "Сказать показания" into the window's context menu with the
   // journal's commands, and speaks each point recorded into `session`.
-  void joinJournal(BenchMenu& menu, const journal_ui::JournalSession& session);
+  void joinJournal(BenchMenu& menu, const journal_store::JournalSession& session);
 
  private:
   void sayGuideStep();
