@@ -25,8 +25,8 @@ bool holdsQRgb(const QImage& image) {
 
 }  // namespace
 
-ImageCanvas::ImageCanvas(QImage* image, ChangeHandler onChange)
-    : image_(image), onChange_(std::move(onChange)) {}
+ImageCanvas::ImageCanvas(QImage* image, ChangeHandler onChange, HoldHandler onHold)
+    : image_(image), onChange_(std::move(onChange)), onHold_(std::move(onHold)) {}
 
 ImageCanvas::~ImageCanvas() {
   finish();
@@ -63,6 +63,7 @@ void ImageCanvas::lineTo(int x, int y) {
   position_ = to;
   if (image_->isNull())
     return;
+  stampHeld();
   painter().drawLine(from, to);
   const int reach = penReach();
   changed(QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach));
@@ -75,19 +76,47 @@ void ImageCanvas::ellipse(int left, int top, int right, int bottom) {
     std::swap(top, bottom);
   if (right - left < 1 || bottom - top < 1 || image_->isNull())
     return;
-  const EllipseShape& shape = shapeFor(right - left, bottom - top);
-  if (holdsQRgb(*image_)) {
-    finish();
-    stamp(shape, left, top);
-  } else {
+  if (!holdsQRgb(*image_)) {
+    stampHeld();
+    const EllipseShape& shape = shapeFor(right - left, bottom - top, std::max(penWidth_, 1));
     painter().drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    changed(shape.bounds().translated(left, top));
+    return;
   }
-  changed(shape.bounds().translated(left, top));
+  const HeldStamp next{left,
+                       top,
+                       right - left,
+                       bottom - top,
+                       std::max(penWidth_, 1),
+                       qRgb(penColor_.r, penColor_.g, penColor_.b),
+                       qRgb(brushColor_.r, brushColor_.g, brushColor_.b),
+                       true};
+  // The same shape at the same place writes every pixel of the one held
+  // back, so that one need not be written at all.
+  if (!(held_.held && held_.sameShapeAndPlace(next)))
+    stampHeld();
+  const bool alreadyHeld = held_.held;
+  held_ = next;
+  if (!alreadyHeld && onHold_)
+    onHold_();
 }
 
 void ImageCanvas::finish() {
+  stampHeld();
   if (painter_.isActive())
     painter_.end();
+}
+
+void ImageCanvas::stampHeld() {
+  if (!held_.held)
+    return;
+  const HeldStamp at = held_;
+  held_.held = false;
+  if (painter_.isActive())
+    painter_.end();
+  const EllipseShape& shape = shapeFor(at.width, at.height, at.penWidth);
+  if (stamp(shape, at))
+    changed(shape.bounds().translated(at.left, at.top));
 }
 
 QPainter& ImageCanvas::painter() {
@@ -107,9 +136,8 @@ QPainter& ImageCanvas::painter() {
   return painter_;
 }
 
-const EllipseShape& ImageCanvas::shapeFor(int width, int height) {
+const EllipseShape& ImageCanvas::shapeFor(int width, int height, int pen) {
   constexpr std::size_t kKeptShapes = 16;
-  const int pen = std::max(penWidth_, 1);
   const auto same = [&](const EllipseShape& s) {
     return s.width() == width && s.height() == height && s.penWidth() == pen;
   };
@@ -123,24 +151,31 @@ const EllipseShape& ImageCanvas::shapeFor(int width, int height) {
   return *it;
 }
 
-void ImageCanvas::stamp(const EllipseShape& shape, int left, int top) {
-  const QRgb penPixel = qRgb(penColor_.r, penColor_.g, penColor_.b);
-  const QRgb brushPixel = qRgb(brushColor_.r, brushColor_.g, brushColor_.b);
+bool ImageCanvas::stamp(const EllipseShape& shape, const HeldStamp& at) {
   uchar* bits = image_->bits();
   const qsizetype stride = image_->bytesPerLine();
   const int w = image_->width();
   const int h = image_->height();
+  bool changedAny = false;
   for (const EllipseShape::Run& run : shape.runs()) {
-    const int y = top + run.row;
+    const int y = at.top + run.row;
     if (y < 0 || y >= h)
       continue;
-    const int from = std::max(left + run.left, 0);
-    const int to = std::min(left + run.right, w - 1);
+    const int from = std::max(at.left + run.left, 0);
+    const int to = std::min(at.left + run.right, w - 1);
     if (from > to)
       continue;
     auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-    std::fill(line + from, line + to + 1, run.pen ? penPixel : brushPixel);
+    const QRgb pixel = run.pen ? at.pen : at.brush;
+    QRgb* const first = line + from;
+    QRgb* const last = line + to + 1;
+    // Only a run that differs is written, and only then is the stamp a change.
+    if (std::find_if(first, last, [pixel](QRgb p) { return p != pixel; }) != last) {
+      std::fill(first, last, pixel);
+      changedAny = true;
+    }
   }
+  return changedAny;
 }
 
 int ImageCanvas::penReach() const {

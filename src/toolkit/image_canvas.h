@@ -23,13 +23,23 @@ namespace toolkit {
 // copied or replaced. Ellipses are stamped from a shape rasterised once per
 // size and pen width, since a tick draws hundreds of the same small disc.
 //
-// After each drawing call the change handler receives the bounding box of
-// the pixels that the call may have changed, pen included, in image pixels.
+// An ellipse is held back until the next drawing call or finish(): when the
+// next call stamps the same shape at the same place, it covers every pixel
+// of the one held back, which is then dropped. So an electron that stays
+// where it was, erased and drawn again, costs one stamp, and its pixels are
+// the same as if both had been stamped.
+//
+// The change handler receives the bounding box of the pixels that a drawing
+// call may have changed, pen included, in image pixels, once they are
+// written; a stamp that leaves every pixel as it was reports nothing. The
+// hold handler is told when an ellipse is held back, so that its owner calls
+// finish() before the image is shown.
 class ImageCanvas final : public picture::Canvas {
  public:
   using ChangeHandler = std::function<void(const QRect& pictureBox)>;
+  using HoldHandler = std::function<void()>;
 
-  explicit ImageCanvas(QImage* image, ChangeHandler onChange = {});
+  explicit ImageCanvas(QImage* image, ChangeHandler onChange = {}, HoldHandler onHold = {});
   ~ImageCanvas() override;
 
   ImageCanvas(const ImageCanvas&) = delete;
@@ -49,20 +59,42 @@ class ImageCanvas final : public picture::Canvas {
 
   QPoint penPosition() const { return position_; }
 
-  // Closes the painter so that the image is complete and may be read.
+  // Stamps the ellipse held back, if any, and closes the painter, so that
+  // the image is complete and may be read.
   void finish();
 
  private:
+  // An ellipse stamped at the next drawing call unless that call covers it.
+  struct HeldStamp {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int penWidth = 0;
+    QRgb pen = 0;
+    QRgb brush = 0;
+    bool held = false;
+
+    bool sameShapeAndPlace(const HeldStamp& other) const {
+      return left == other.left && top == other.top && width == other.width &&
+             height == other.height && penWidth == other.penWidth;
+    }
+  };
+
   QPainter& painter();
-  const EllipseShape& shapeFor(int width, int height);
-  void stamp(const EllipseShape& shape, int left, int top);
+  void stampHeld();
+  const EllipseShape& shapeFor(int width, int height, int penWidth);
+  // Writes the shape's pixels; whether any of them changed.
+  bool stamp(const EllipseShape& shape, const HeldStamp& at);
   // How far the pen reaches beyond the geometry it strokes, in pixels.
   int penReach() const;
   void changed(const QRect& box);
 
   QImage* image_;
   ChangeHandler onChange_;
+  HoldHandler onHold_;
   QPainter painter_;
+  HeldStamp held_;
   bool toolsStale_ = true;
   picture::Rgb penColor_{0, 0, 0};
   int penWidth_ = 1;

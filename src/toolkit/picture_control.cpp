@@ -32,7 +32,8 @@ QRegion unite(const QRect* rects, std::size_t n) {
 PictureControl::PictureControl(QWidget* parent)
     : QWidget(parent),
       image_(picture::kPictureWidth, picture::kPictureHeight, QImage::Format_RGB32),
-      canvas_(&image_, [this](const QRect& box) { pictureChanged(box); }) {
+      canvas_(
+          &image_, [this](const QRect& box) { pictureChanged(box); }, [this] { queueFlush(); }) {
   installAccessibility();
   image_.fill(Qt::white);
   // Every pixel of a paint is written, margins included.
@@ -54,8 +55,17 @@ const QImage& PictureControl::picture() const {
 }
 
 QRect PictureControl::fittedRect() const {
-  const FitRect fit = fitPicture(image_.width(), image_.height(), width(), height());
-  return QRect(fit.left, fit.top, fit.width, fit.height);
+  // Asked for every mark, hundreds of times a tick, at the same sizes.
+  const QSize control = size();
+  const QSize picture = image_.size();
+  if (control != fitFor_ || picture != fitPicture_) {
+    const FitRect fit =
+        fitPicture(picture.width(), picture.height(), control.width(), control.height());
+    fitted_ = QRect(fit.left, fit.top, fit.width, fit.height);
+    fitFor_ = control;
+    fitPicture_ = picture;
+  }
+  return fitted_;
 }
 
 QRect PictureControl::screenRectFor(const QRect& pictureBox) const {
@@ -75,6 +85,7 @@ QRect PictureControl::screenRectFor(const QRect& pictureBox) const {
 }
 
 QRegion PictureControl::pendingRepaint() const {
+  canvas_.finish();
   foldMarks();
   return pending_;
 }
@@ -97,6 +108,10 @@ void PictureControl::pictureChanged(const QRect& pictureBox) {
     }
   }
   marks_.push_back(screen);
+  queueFlush();
+}
+
+void PictureControl::queueFlush() {
   // One update for all the calls of this pass of the event loop.
   if (!flushQueued_) {
     flushQueued_ = true;
@@ -112,8 +127,12 @@ void PictureControl::foldMarks() const {
 }
 
 void PictureControl::flushMarks() {
+  // The stamp held back is written first; what it marks joins this flush.
+  canvas_.finish();
   flushQueued_ = false;
-  update(pendingRepaint());
+  const QRegion region = pendingRepaint();
+  if (!region.isEmpty())
+    update(region);
 }
 
 void PictureControl::paintEvent(QPaintEvent* event) {

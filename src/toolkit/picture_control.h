@@ -18,7 +18,8 @@ namespace toolkit {
 // dropped or repeated, never smoothed), with the parent's background colour
 // in the margins. Drawing goes through canvas(), in picture pixels whatever
 // the control's size; every drawing call marks for repaint only the screen
-// pixels that show the picture pixels it may have changed.
+// pixels that show the picture pixels it changed, and a call that changes no
+// pixel marks nothing.
 class PictureControl : public QWidget {
   Q_OBJECT
 
@@ -48,6 +49,7 @@ class PictureControl : public QWidget {
 
  private:
   void pictureChanged(const QRect& pictureBox);
+  void queueFlush();
   void foldMarks() const;
   void flushMarks();
   void paintPicture(QPainter& painter, const QRect& target, const QRect& fit);
@@ -62,6 +64,10 @@ class PictureControl : public QWidget {
   mutable QRegion pending_;
   mutable std::vector<QRect> marks_;
   bool flushQueued_ = false;
+  // The last fit, and the control's and the picture's sizes it was made for.
+  mutable QRect fitted_;
+  mutable QSize fitFor_{-1, -1};
+  mutable QSize fitPicture_{-1, -1};
   QImage scratch_;  // reused buffer for the scaled pixels of one paint rectangle
   std::vector<int> columns_;
 };

@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QtTest>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
+#include "toolkit/image_canvas.h"
 #include "toolkit/panel.h"
 #include "toolkit/picture_control.h"
 #include "toolkit/picture_fit.h"
@@ -314,6 +317,89 @@ class TestPictureControl : public QObject {
     QVERIFY(picture->picture() != original);
     draw(beneath);
     QCOMPARE(picture->picture(), original);
+  }
+
+  // A disc drawn where it already stands, alone or erased and drawn again as
+  // an electron that did not move, changes no pixel and marks nothing.
+  void drawingOverWhatIsThereMarksNothing_data() {
+    QTest::addColumn<bool>("eraseFirst");
+    QTest::addColumn<int>("discs");
+    QTest::newRow("drawn again") << false << 1;
+    QTest::newRow("erased and drawn again") << true << 1;
+    QTest::newRow("a column of overlapping discs erased and drawn again") << true << 60;
+  }
+
+  void drawingOverWhatIsThereMarksNothing() {
+    QFETCH(bool, eraseFirst);
+    QFETCH(int, discs);
+    place(QSize(1679, 860));
+    picture->setPicture(benchPicture());
+    picture::Canvas& canvas = picture->canvas();
+    canvas.setPenWidth(3);
+    auto disc = [&](Rgb colour, int i) {
+      canvas.setPenColor(colour);
+      canvas.setBrushColor(colour);
+      canvas.ellipse(170, 150 + i, 177, 157 + i);
+    };
+    for (int i = 0; i < discs; ++i)
+      disc({255, 0, 0}, i);
+    const QImage drawn = picture->picture().copy();
+    picture->grab();  // paints what was marked
+    QVERIFY(picture->pendingRepaint().isEmpty());
+
+    for (int i = 0; i < discs; ++i) {
+      if (eraseFirst)
+        disc(kWhite, i);
+      disc({255, 0, 0}, i);
+    }
+    QVERIFY(picture->pendingRepaint().isEmpty());
+    QCOMPARE(picture->picture(), drawn);
+  }
+
+  // Held-back discs give the same pixels as discs written one by one, in
+  // every order of erasing, drawing and moving, overlapping discs and lines
+  // between them included; and the marks cover every pixel that changed.
+  void heldBackDiscsGiveTheSamePixels() {
+    place(QSize(1679, 860));
+    picture->setPicture(benchPicture());
+    QImage reference = benchPicture();
+    toolkit::ImageCanvas oneByOne(&reference);
+    picture::Canvas& canvas = picture->canvas();
+    QImage screen = asRgb32(picture->grab().toImage());
+
+    std::uint32_t state = 12345;
+    auto next = [&state](std::uint32_t n) {
+      state = state * 1664525u + 1013904223u;
+      return static_cast<int>((state >> 8) % n);
+    };
+    std::vector<int> column(40, 170);
+    for (int tick = 0; tick < 30; ++tick) {
+      for (std::size_t i = 0; i < column.size(); ++i) {
+        const int row = 150 + static_cast<int>(i) * 2;
+        const int from = column[i];
+        const int to = next(3) == 0 ? from + next(9) : from;  // most stay where they are
+        column[i] = to;
+        for (picture::Canvas* c : {static_cast<picture::Canvas*>(&oneByOne), &canvas}) {
+          c->setPenWidth(3);
+          c->setPenColor(kWhite);
+          c->setBrushColor(kWhite);
+          c->ellipse(from, row, from + 7, row + 7);
+          c->setPenColor({255, 0, 0});
+          c->setBrushColor({255, 0, 0});
+          c->ellipse(to, row, to + 7, row + 7);
+          if (i % 13 == 5) {
+            c->moveTo(to, row);
+            c->lineTo(to + 20, row + 3);
+          }
+        }
+        oneByOne.finish();
+      }
+      const QRegion marked = picture->pendingRepaint();
+      for (const QRect& r : marked)
+        picture->render(&screen, r.topLeft(), QRegion(r));
+      QCOMPARE(picture->picture(), reference);
+      QCOMPARE(screen, asRgb32(picture->grab().toImage()));
+    }
   }
 };
 
