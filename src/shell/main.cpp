@@ -2,13 +2,16 @@
 // The program: reads its command line, builds the main window (which builds
 // its work-function dialog) and the measurement journal beside it, then runs
 // the event loop until the main window is closed.
-#include <QIcon>
+#include <malloc.h>
+
 #include <QLibraryInfo>
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
 #include <cstdio>
+#include <iterator>
 
 #include "app_info.h"
 #include "shell/bench_journal.h"
@@ -17,6 +20,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
+#include "toolkit/resource_icon.h"
 
 namespace {
 
@@ -43,6 +47,12 @@ int main(int argc, char* argv[]) {
   if (!commandLine.run)
     return commandLine.exitStatus;
 
+  // Blocks of 128 KiB and more (the apparatus picture, images being read)
+  // get mappings of their own and go back to the system when freed. Left to
+  // itself, the C library raises that bound to the largest block freed so far,
+  // and every picture-sized block after it stays in the heap for the run.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+
   toolkit::Application app(argc, argv);
   // Qt's own texts (file dialogs, the fields' editing menu, standard buttons)
   // in Russian, like ours; where the translations are not installed they stay
@@ -60,11 +70,9 @@ int main(int argc, char* argv[]) {
   // The desktop entry's name lets the window manager match the window to its
   // menu entry and icon; the window icon is compiled in, in every installed size.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(app_info::kAppId));
-  QIcon icon;
-  for (const int size : app_info::kIconSizes) {
-    icon.addFile(QString::fromLatin1(app_info::kIconResource).arg(size));
-  }
-  QApplication::setWindowIcon(icon);
+  QApplication::setWindowIcon(toolkit::resourceIcon(
+      QString::fromLatin1(app_info::kIconResource),
+      QList<int>(std::begin(app_info::kIconSizes), std::end(app_info::kIconSizes))));
 
   shell::BenchWindow window(commandLine.run->seed);
   // The journal and the main window's context menu, owned by the window.

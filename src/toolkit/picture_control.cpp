@@ -5,6 +5,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 #include "toolkit/accessibility.h"
@@ -152,32 +153,41 @@ void PictureControl::paintEvent(QPaintEvent* event) {
 }
 
 void PictureControl::paintPicture(QPainter& painter, const QRect& target, const QRect& fit) {
+  // The scaled pixels are built and painted a band of rows at a time, so
+  // that the buffer for them stays small however large the paint.
+  constexpr int kBandRows = 32;
   const int w = image_.width();
   const int h = image_.height();
-  if (scratch_.width() < target.width() || scratch_.height() < target.height())
-    scratch_ = QImage(target.size().expandedTo(scratch_.size()), QImage::Format_RGB32);
+  const int bandRows = std::min(target.height(), kBandRows);
+  if (scratch_.width() < target.width() || scratch_.height() < bandRows)
+    scratch_ =
+        QImage(QSize(target.width(), bandRows).expandedTo(scratch_.size()), QImage::Format_RGB32);
 
   columns_.resize(static_cast<std::size_t>(target.width()));
   for (int x = 0; x < target.width(); ++x)
     columns_[static_cast<std::size_t>(x)] =
         pictureIndexFor(target.left() + x - fit.left(), fit.width(), w);
 
-  int lastRow = -1;
   const auto rowBytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
-  for (int y = 0; y < target.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(scratch_.scanLine(y));
-    const int row = pictureIndexFor(target.top() + y - fit.top(), fit.height(), h);
-    if (row == lastRow) {
-      // A repeated picture row: copy the screen row just built.
-      std::memcpy(line, scratch_.constScanLine(y - 1), rowBytes);
-      continue;
+  for (int bandTop = 0; bandTop < target.height(); bandTop += bandRows) {
+    const int rows = std::min(bandRows, target.height() - bandTop);
+    int lastRow = -1;
+    for (int y = 0; y < rows; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(scratch_.scanLine(y));
+      const int row = pictureIndexFor(target.top() + bandTop + y - fit.top(), fit.height(), h);
+      if (row == lastRow) {
+        // A repeated picture row: copy the screen row just built.
+        std::memcpy(line, scratch_.constScanLine(y - 1), rowBytes);
+        continue;
+      }
+      const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(row));
+      for (int x = 0; x < target.width(); ++x)
+        line[x] = source[columns_[static_cast<std::size_t>(x)]];
+      lastRow = row;
     }
-    const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(row));
-    for (int x = 0; x < target.width(); ++x)
-      line[x] = source[columns_[static_cast<std::size_t>(x)]];
-    lastRow = row;
+    painter.drawImage(QPoint(target.left(), target.top() + bandTop), scratch_,
+                      QRect(0, 0, target.width(), rows));
   }
-  painter.drawImage(target.topLeft(), scratch_, QRect(0, 0, target.width(), target.height()));
 }
 
 QColor PictureControl::marginColor() const {

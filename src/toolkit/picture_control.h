@@ -68,7 +68,7 @@ class PictureControl : public QWidget {
   mutable QRect fitted_;
   mutable QSize fitFor_{-1, -1};
   mutable QSize fitPicture_{-1, -1};
-  QImage scratch_;  // reused buffer for the scaled pixels of one paint rectangle
+  QImage scratch_;  // reused buffer for the scaled pixels of one band of a paint rectangle
   std::vector<int> columns_;
 };
 
