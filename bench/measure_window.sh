@@ -30,13 +30,17 @@ blank_program=$build/bin/blank_window
 cmake --build "$build" --target photoeffect blank_window >/dev/null
 
 work=$(mktemp -d)
-display=:95
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-app=""
+app="" wm="" xvfb=""
 trap 'kill $app $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=$display
-sleep 1
+# A display number no other X server holds, as the server itself picks it.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "measure_window.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat "$work/display")
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
@@ -73,6 +77,11 @@ start() {
   XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config "$@" >/dev/null 2>&1 &
   app=$!
   window=$(window_of "$app")
+}
+
+# Fails the run when the program under measurement is gone.
+alive() {
+  kill -0 "$app" 2>/dev/null || { echo "measure_window.sh: $1 ended by itself" >&2; exit 1; }
 }
 
 stop() {
@@ -119,17 +128,21 @@ declare -a bench_rss blank_rss bench_cpu blank_cpu rss_ratio cpu_ratio
 for round in $(seq "$rounds"); do
   start "$blank_program"
   sleep 3
+  alive "the blank window"
   blank_rss+=("$(rss_kib "$app")")
   maximise
   blank_cpu+=("$(cpu_share)")
+  alive "the blank window"
   stop
 
   start "$bench_program"
   sleep 3
+  alive "the bench"
   bench_rss+=("$(rss_kib "$app")")
   fill_pool
   maximise
   bench_cpu+=("$(cpu_share)")
+  alive "the bench"
   [ -n "${SHOT:-}" ] && import -window root "$SHOT"
   stop
 

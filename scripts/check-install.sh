@@ -23,7 +23,9 @@ fail() {
 # The install tree: exactly these files, the program executable, the rest not.
 DESTDIR="$work/dest" cmake --install "$build" --prefix /usr >/dev/null
 root=$work/dest/usr
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
 expected="bin/photoeffect
+$libdir/photoeffect/modules/photoeffect-journal.so
 share/applications/$id.desktop
 share/doc/photoeffect/LICENSE
 share/doc/photoeffect/changelog.gz

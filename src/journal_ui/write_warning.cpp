@@ -42,3 +42,8 @@ void WriteWarning::show(const QString& reason, const QString& path) {
 }
 
 }  // namespace journal_ui
+
+// The warning's meta-object is compiled here rather than with the rest of the
+// library's, so that the program, which shows the warning from start-up,
+// links it without the journal window (which it loads with its module).
+#include "moc_write_warning.cpp"

@@ -7,12 +7,14 @@
 
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_window.h"
+#include "journal_ui/journal_window_entry.h"
 #include "journal_ui/write_warning.h"
 #include "model/bench_readings.h"
 #include "shell/about_box.h"
 #include "shell/bench_menu.h"
 #include "shell/bench_speech.h"
 #include "shell/bench_window.h"
+#include "shell/journal_window_source.h"
 #include "toolkit/application.h"
 
 namespace shell {
@@ -40,12 +42,16 @@ void BenchJournal::record() {
   session_->record(settings, form_.bench().readingsFor(settings));
 }
 
+journal_ui::JournalWindow* BenchJournal::window() const {
+  // The window is the entry point's journal_ui::JournalWindow; only its type
+  // is known here, none of its code.
+  return static_cast<journal_ui::JournalWindow*>(window_.get());
+}
+
 void BenchJournal::showJournal() {
   if (!window_) {
-    window_ = std::make_unique<journal_ui::JournalWindow>(*session_);
-    window_->setAboutBox(&showAboutBox);
-    connect(window_.get(), &journal_ui::JournalWindow::recordRequested, this,
-            toolkit::guarded([this] { record(); }));
+    const journal_ui::MakeJournalWindow make = journalWindowMaker();
+    window_.reset(make(*session_, {toolkit::guarded([this] { record(); }), &showAboutBox}));
   }
   if (window_->isMinimized())
     window_->showNormal();

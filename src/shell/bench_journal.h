@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QWidget>
 #include <memory>
 
 #include "journal_store/journal_store.h"
@@ -25,7 +26,8 @@ class BenchMenu;
 class BenchWindow;
 
 // Lives beside the main window from start-up, so that Ctrl+R records before
-// the journal window was ever opened. A change of the work function through
+// the journal window was ever opened; the window itself, with its plots and
+// report, is made when it is first asked for. A change of the work function through
 // the dialog starts a new series.
 class BenchJournal : public QObject {
   Q_OBJECT
@@ -40,7 +42,7 @@ class BenchJournal : public QObject {
   BenchMenu& menu() const { return *menu_; }
   journal_ui::WriteWarning& warning() const { return *warning_; }
   // The journal window, or null until it was first opened.
-  journal_ui::JournalWindow* window() const { return window_.get(); }
+  journal_ui::JournalWindow* window() const;
 
   // Records the bench's settings as its controls read now, typed values
   // included, with the readings of those settings.
@@ -53,7 +55,9 @@ class BenchJournal : public QObject {
   std::unique_ptr<journal_store::JournalSession> session_;
   journal_ui::WriteWarning* warning_;
   BenchMenu* menu_;
-  std::unique_ptr<journal_ui::JournalWindow> window_;
+  // Made by the journal window's entry point the first time it is asked for
+  // (shell/journal_window_source.h).
+  std::unique_ptr<QWidget> window_;
 };
 
 }  // namespace shell

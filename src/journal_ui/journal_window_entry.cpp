@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Makes the journal window and connects it to the bench's hooks.
+#include "journal_ui/journal_window_entry.h"
+
+#include "journal_ui/journal_window.h"
+
+extern "C" QWidget* photoeffectMakeJournalWindow(journal_store::JournalSession& session,
+                                                 const journal_ui::JournalWindowHooks& hooks) {
+  auto* window = new journal_ui::JournalWindow(session);
+  window->setAboutBox(hooks.aboutBox);
+  QObject::connect(window, &journal_ui::JournalWindow::recordRequested, window, hooks.record);
+  return window;
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one way into the journal window from outside its libraries: a plain
+// function that makes the window over a run's journal. The program loads it
+// from the journal window's module the first time the window is asked for,
+// so that the window, its plots (Qt Charts, Qt SVG) and its report (Qt
+// PrintSupport) take no memory before; tests and benchmarks link it.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace journal_store {
+class JournalSession;
+}  // namespace journal_store
+
+namespace journal_ui {
+
+// What the window asks of the bench beside it.
+struct JournalWindowHooks {
+  // "Записать" or Ctrl+R in the window: record the bench's readings.
+  std::function<void()> record;
+  // "О программе": show the program's about box over the window given.
+  std::function<void(QWidget*)> aboutBox;
+};
+
+// The entry point's type, and its name in the module.
+using MakeJournalWindow = QWidget* (*)(journal_store::JournalSession& session,
+                                       const JournalWindowHooks& hooks);
+inline constexpr char kMakeJournalWindowSymbol[] = "photoeffectMakeJournalWindow";
+
+}  // namespace journal_ui
+
+// Makes the journal window (a journal_ui::JournalWindow) over `session`,
+// hidden, without a parent: the caller owns it.
+extern "C" QWidget* photoeffectMakeJournalWindow(journal_store::JournalSession& session,
+                                                 const journal_ui::JournalWindowHooks& hooks);

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the bench gets the journal window from. The program loads the
+// journal window's module on the first call (journal_window_module.cpp);
+// tests and benchmarks have the window linked in (journal_window_linked.cpp).
+// Each binary links exactly one of the two.
+#pragma once
+
+#include "journal_ui/journal_window_entry.h"
+
+namespace shell {
+
+// The function that makes the journal window. Throws std::runtime_error,
+// naming the module and the reason, when the window cannot be had.
+journal_ui::MakeJournalWindow journalWindowMaker();
+
+}  // namespace shell
