@@ -13,7 +13,7 @@
 
 #include "journal/curve_analysis.h"
 #include "journal/journal.h"
-#include "journal/journal_tables.h"
+#include "texts/journal_tables.h"
 #include "model/bench_readings.h"
 #include "plots/chart_axes.h"
 #include "plots/chart_style.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "journal/journal_file.h"
+#include "journal_file/journal_file.h"
 #include "journal_checks.h"
 
 namespace {

@@ -10,9 +10,9 @@
 
 #include "journal_store/journal_session.h"
 #include "model/bench_readings.h"
-#include "model/readings_sentence.h"
 #include "shell/bench_menu.h"
 #include "shell/bench_window.h"
+#include "texts/readings_sentence.h"
 #include "toolkit/announcer.h"
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
@@ -46,7 +46,7 @@ QString BenchSpeech::readingsSentence() const {
   // The meters as the last tick wrote them (before the first tick, as it
   // will), and the photon-energy box as it stands, which the frequency's
   // handler writes at once.
-  return QString::fromStdString(model::ReadingsSentence(form_->shownReadings(), form_->lightOn()));
+  return QString::fromStdString(texts::readingsSentence(form_->shownReadings(), form_->lightOn()));
 }
 
 void BenchSpeech::sayReadings() {

@@ -11,8 +11,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "journal/journal_file.h"
-#include "journal/points_csv.h"
+#include "journal_file/journal_file.h"
+#include "journal_file/points_csv.h"
 #include "journal_store/journal_session.h"
 #include "model/bench_readings.h"
 #include "recorder_settings.h"

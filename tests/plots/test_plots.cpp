@@ -31,7 +31,7 @@ namespace {
 
 const QList<QPointF> kNone;
 
-journal::TableChoice choiceOf(std::int32_t series, std::int32_t value) {
+texts::TableChoice choiceOf(std::int32_t series, std::int32_t value) {
   return {series, value, "Серия " + std::to_string(series)};
 }
 

@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "accessibility_recorder.h"
-#include "guide/guide_steps.h"
+#include "texts/guide_texts.h"
 #include "journal_store/journal_session.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_menu.h"
@@ -369,7 +369,7 @@ class TestMainWindowReader : public QObject {
     }
     QStringList expected;
     for (int step : spoken)
-      expected << "show '" + fromUtf8Text(guide::stepText(step)) + "'";
+      expected << "show '" + fromUtf8Text(texts::guideStepText(step)) + "'";
     QCOMPARE(recorder.about(announcer(), {QAccessible::ObjectShow}), expected);
   }
 
