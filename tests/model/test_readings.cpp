@@ -43,4 +43,17 @@ TEST(Photocurrent, RisesLinearlyBetweenCutoffAndSaturation) {
   EXPECT_EQ(model::photocurrentFor(2.0 - photonEnergy, photonEnergy, 2.0, 100, true), 0.0);
 }
 
+// A journal file may hold any number where a reading stood: its units
+// saturate far beyond every reading instead of overflowing 64 bits.
+TEST(Readings, UnitsOfNumbersNoBenchShowsSaturate) {
+  constexpr std::int64_t kLimit = 1'000'000'000'000'000;
+  for (const double huge : {1.0e19, 1.0e300, std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(model::photonEnergyThousandths(huge), kLimit * 1000) << huge;
+    EXPECT_EQ(model::voltmeterHundredths(-huge), -kLimit * 100) << huge;
+    EXPECT_EQ(model::microammeterThousandths(huge), kLimit * 1000) << huge;
+  }
+  EXPECT_EQ(model::photonEnergyThousandths(std::numeric_limits<double>::quiet_NaN()), 0);
+  EXPECT_EQ(model::voltmeterHundredths(999'999'999.99), 99'999'999'999);
+}
+
 }  // namespace
