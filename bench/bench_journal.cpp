@@ -11,9 +11,9 @@
 #include "journal/curve_analysis.h"
 #include "journal/journal.h"
 #include "journal_file/journal_file.h"
-#include "texts/journal_tables.h"
 #include "journal_file/points_csv.h"
 #include "model/bench_readings.h"
+#include "texts/journal_tables.h"
 
 namespace {
 

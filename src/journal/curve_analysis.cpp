@@ -7,7 +7,6 @@
 #include <cmath>
 #include <tuple>
 
-
 namespace journal {
 namespace {
 
@@ -25,10 +24,10 @@ std::vector<Entry> entriesOf(const std::vector<Point>& points) {
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Point& p = points[i];
     if (p.settings.lightOn) {
-      entries.push_back({{p.series, p.settings.intensity, p.settings.frequency},
-                         {i, p.readings.voltageHundredths, p.readings.photocurrentThousandths,
-                          p.settings.sliderPosition == kRightEndPosition,
-                          p.settings.sliderPosition}});
+      entries.push_back(
+          {{p.series, p.settings.intensity, p.settings.frequency},
+           {i, p.readings.voltageHundredths, p.readings.photocurrentThousandths,
+            p.settings.sliderPosition == kRightEndPosition, p.settings.sliderPosition}});
     }
   }
   // Within one shown voltage, the slider's place orders the true voltages.

@@ -55,10 +55,10 @@ enum class StoppingUnknown {
 // the interval shrinks to that one shown value.
 struct StoppingVoltage {
   bool known = false;
-  std::int64_t hundredths = 0;       // U0 = -Uz, hundredths of a volt
-  std::int64_t lowerHundredths = 0;  // -U1, hundredths of a volt
-  double lowerVolts = 0.0;           // -U1, V, exclusive
-  double upperVolts = 0.0;           // -Uz = U0, V, inclusive
+  std::int64_t hundredths = 0;                      // U0 = -Uz, hundredths of a volt
+  std::int64_t lowerHundredths = 0;                 // -U1, hundredths of a volt
+  double lowerVolts = 0.0;                          // -U1, V, exclusive
+  double upperVolts = 0.0;                          // -Uz = U0, V, inclusive
   StoppingUnknown unknown = StoppingUnknown::None;  // why it is unknown
 };
 
@@ -71,12 +71,12 @@ struct ElectronSpeed {
 // One current-voltage group and what follows from it.
 struct CurveGroup {
   GroupKey key;
-  std::vector<GroupPoint> points;          // by shown voltage, slider place, number
+  std::vector<GroupPoint> points;            // by shown voltage, slider place, number
   std::int64_t photonEnergyThousandths = 0;  // the photon-energy box, eV/1000
-  std::int64_t saturationThousandths = 0;  // the largest current shown
-  std::int64_t saturationHundredths = 0;   // the lowest voltage showing it
-  bool rightEndCurrent = false;            // a point at the right end shows a current
-  bool rightEndZero = false;               // a point at the right end shows none
+  std::int64_t saturationThousandths = 0;    // the largest current shown
+  std::int64_t saturationHundredths = 0;     // the lowest voltage showing it
+  bool rightEndCurrent = false;              // a point at the right end shows a current
+  bool rightEndZero = false;                 // a point at the right end shows none
   StoppingVoltage stopping;
   ElectronSpeed speed;
 };
@@ -113,8 +113,8 @@ enum class ThresholdUnknown {
 // no current there was recorded.
 struct Threshold {
   bool known = false;
-  std::int32_t frequency = 0;      // THz, the lowest with a current (0 when none)
-  std::int32_t zeroFrequency = 0;  // THz, the highest below it with none
+  std::int32_t frequency = 0;                // THz, the lowest with a current (0 when none)
+  std::int32_t zeroFrequency = 0;            // THz, the highest below it with none
   std::int64_t photonEnergyThousandths = 0;  // at `frequency`, eV/1000
   ThresholdUnknown unknown = ThresholdUnknown::None;  // why it is unknown
 };

@@ -81,17 +81,16 @@ std::int32_t Journal::nextSeries() const {
 }
 
 Refusal Journal::apply(Event event) {
-  Refusal reason =
-      std::visit(Overloaded{
-                     [this](const Recorded& e) { return applyRecorded(e); },
-                     [this](const Deleted& e) { return applyDeleted(e); },
-                     [this](const Cleared&) { return applyCleared(); },
-                     [this](const Undone&) { return applyUndone(); },
-                     [this](const Redone&) { return applyRedone(); },
-                     [this](const SeriesStarted& e) { return applySeries(e.series); },
-                     [this](const RunContinued& e) { return applySeries(e.series); },
-                 },
-                 event);
+  Refusal reason = std::visit(Overloaded{
+                                  [this](const Recorded& e) { return applyRecorded(e); },
+                                  [this](const Deleted& e) { return applyDeleted(e); },
+                                  [this](const Cleared&) { return applyCleared(); },
+                                  [this](const Undone&) { return applyUndone(); },
+                                  [this](const Redone&) { return applyRedone(); },
+                                  [this](const SeriesStarted& e) { return applySeries(e.series); },
+                                  [this](const RunContinued& e) { return applySeries(e.series); },
+                              },
+                              event);
   if (!reason.refused()) {
     events_.push_back(std::move(event));
   }

@@ -45,7 +45,6 @@ struct NumbersExhausted : std::length_error {
   std::int64_t lastNumber;
 };
 
-
 // Every change goes through one event that `events()` then holds, so the
 // window writes exactly what changed and a file replays to the same journal.
 //

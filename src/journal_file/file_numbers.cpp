@@ -93,8 +93,7 @@ std::optional<std::string_view> numberBeforeUnit(std::string_view text, std::str
 }  // namespace
 
 std::optional<std::int64_t> voltmeterHundredths(std::string_view voltmeterText) {
-  const auto number =
-      numberBeforeUnit(voltmeterText, texts::voltmeterText(0), texts::voltsText(0));
+  const auto number = numberBeforeUnit(voltmeterText, texts::voltmeterText(0), texts::voltsText(0));
   return number ? parseFixed(*number, 2) : std::nullopt;
 }
 

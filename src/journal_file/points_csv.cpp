@@ -156,7 +156,7 @@ std::string sortByNumber(std::vector<std::pair<Point, std::size_t>>& rows) {
 
 const std::vector<std::string>& pointsCsvColumns() {
   static const std::vector<std::string> kColumns(keywords::kCsvColumns.begin(),
-                                                  keywords::kCsvColumns.end());
+                                                 keywords::kCsvColumns.end());
   return kColumns;
 }
 

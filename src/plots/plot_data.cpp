@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "fit/fit_text.h"
 #include "texts/analysis_texts.h"
+#include "texts/fit_texts.h"
 #include "texts/meter_texts.h"
 
 namespace plots {
@@ -85,17 +85,17 @@ double middleVolts(const fit::StoppingPoint& point) {
 
 std::vector<std::string> planckLines(const fit::PlanckOutcome& outcome) {
   if (!outcome.fit) {
-    return {outcome.message};
+    return {texts::planckProblemText(outcome.problem)};
   }
-  return {fit::planckText(*outcome.fit), fit::workFunctionText(*outcome.fit),
-          fit::thresholdText(*outcome.fit)};
+  return {texts::planckText(*outcome.fit), texts::workFunctionText(*outcome.fit),
+          texts::thresholdText(*outcome.fit)};
 }
 
 std::string saturationLine(const fit::SaturationOutcome& outcome) {
   if (!outcome.fit) {
-    return outcome.message;
+    return texts::saturationProblemText(outcome.problem);
   }
-  return fit::saturationSlopeText(*outcome.fit);
+  return texts::saturationSlopeText(*outcome.fit);
 }
 
 }  // namespace plots

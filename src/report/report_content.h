@@ -12,8 +12,8 @@
 
 #include "journal/curve_analysis.h"
 #include "journal/journal_point.h"
-#include "texts/journal_tables.h"
 #include "plots/plot_data.h"
+#include "texts/journal_tables.h"
 
 namespace report {
 

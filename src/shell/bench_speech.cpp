@@ -12,6 +12,7 @@
 #include "model/bench_readings.h"
 #include "shell/bench_menu.h"
 #include "shell/bench_window.h"
+#include "texts/guide_texts.h"
 #include "texts/readings_sentence.h"
 #include "toolkit/announcer.h"
 #include "toolkit/application.h"
@@ -54,8 +55,9 @@ void BenchSpeech::sayReadings() {
 }
 
 void BenchSpeech::sayGuideStep() {
-  // An empty box is the guide's end, which the focus moving to "начать" tells.
-  announcer_->say(form_->guideBox->text());
+  // The step the box shows; an empty text is the guide's end, which the
+  // focus moving to "начать" tells.
+  announcer_->say(QString::fromStdString(std::string(texts::guideStepText(form_->guideStep()))));
 }
 
 void BenchSpeech::joinJournal(BenchMenu& menu, const journal_store::JournalSession& session) {

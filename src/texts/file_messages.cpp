@@ -129,8 +129,7 @@ std::string csvCellProblemText(const journal::FileProblem& p) {
     case Kind::OutOfRange:
       return quoted(p.value) + " вне пределов " + rangeText(p.low, p.high);
     case Kind::NotAFixed:
-      return quoted(p.value) + " не число с " + std::to_string(p.number) +
-             " знаками после запятой";
+      return quoted(p.value) + " не число с " + std::to_string(p.number) + " знаками после запятой";
     case Kind::NotANumber:
       return quoted(p.value) + " не число";
     case Kind::NotATime:

@@ -20,7 +20,6 @@ using journal::Point;
 using journal::StoppingVoltage;
 using journal::Threshold;
 
-
 constexpr std::string_view kStoppingTitle = "Задерживающее напряжение U₀, В";
 constexpr std::string_view kSaturationTitle = "Фототок насыщения, мкА";
 constexpr std::string_view kSpeedTitle = "Максимальная скорость v";
@@ -84,7 +83,11 @@ std::vector<TextCell> thresholdRow(const Threshold& t) {
   }
   const std::string why = "Наименьшая частота с током при положении движка 1040; на " +
                           frequencyTitle(t.zeroFrequency) + " тока нет.";
-  return {{std::to_string(t.frequency), why}, {photonEnergyText(t.photonEnergyThousandths), why}, {}, {}, {}};
+  return {{std::to_string(t.frequency), why},
+          {photonEnergyText(t.photonEnergyThousandths), why},
+          {},
+          {},
+          {}};
 }
 
 }  // namespace

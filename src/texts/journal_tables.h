@@ -83,11 +83,13 @@ TextTable curveTable(const std::vector<journal::Point>& points, const journal::C
 
 // Table 1-1 of one series and frequency: per intensity, the saturation
 // current, the stopping voltage and the speed.
-TextTable intensityTable(const journal::Analysis& analysis, std::int32_t series, std::int32_t frequency);
+TextTable intensityTable(const journal::Analysis& analysis, std::int32_t series,
+                         std::int32_t frequency);
 
 // Table 1-2 of one series and intensity: the threshold row, then per
 // frequency the photon energy, the stopping voltage, the saturation current
 // and the speed.
-TextTable frequencyTable(const journal::Analysis& analysis, std::int32_t series, std::int32_t intensity);
+TextTable frequencyTable(const journal::Analysis& analysis, std::int32_t series,
+                         std::int32_t intensity);
 
 }  // namespace texts

@@ -13,12 +13,12 @@
 #include <QTextTable>
 #include <QtTest>
 
-#include "fit/fit_text.h"
 #include "journal/curve_analysis.h"
 #include "report/report_content.h"
 #include "report/report_document.h"
 #include "report/report_printer.h"
 #include "sample_journal.h"
+#include "texts/fit_texts.h"
 
 namespace {
 

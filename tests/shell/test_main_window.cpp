@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "texts/guide_texts.h"
 #include "model/electron_pool.h"
 #include "picture/picture_geometry.h"
 #include "shell/bench_window.h"
 #include "shell/work_function_dialog.h"
+#include "texts/guide_texts.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"

@@ -226,8 +226,10 @@ std::vector<std::string> cellTexts(const std::vector<texts::TextCell>& row) {
 TEST(Tables, IntensityTableGivesSaturationStoppingVoltageAndSpeed) {
   const texts::TextTable t = texts::intensityTable(journal::analyse(sessionPoints()), 1, 1000);
   ASSERT_EQ(t.rows.size(), 2u);
-  EXPECT_EQ(cellTexts(t.rows[0]), (std::vector<std::string>{"100", "3,141", "2,14", "8,68·10⁵ м/с"}));
-  EXPECT_EQ(cellTexts(t.rows[1]), (std::vector<std::string>{"200", "6,283", "2,14", "8,68·10⁵ м/с"}));
+  EXPECT_EQ(cellTexts(t.rows[0]),
+            (std::vector<std::string>{"100", "3,141", "2,14", "8,68·10⁵ м/с"}));
+  EXPECT_EQ(cellTexts(t.rows[1]),
+            (std::vector<std::string>{"200", "6,283", "2,14", "8,68·10⁵ м/с"}));
   EXPECT_EQ(t.rows[0][2].tooltip, "U₀ лежит в промежутке (2,13; 2,14] В");
 }
 
@@ -245,10 +247,7 @@ void PrintTo(const ThresholdCase& c, std::ostream* os) {
 const ThresholdCase kThresholdCases[] = {
     {"zero_below_then_current", 100, {"500", "2,069", "", "", ""}, ""},
     {"current_without_a_zero_below", 300, {"—", "—", "", "", ""}, kNoThresholdZeroReason},
-    {"current_only_off_the_right_end",
-     400,
-     {"—", "—", "", "", ""},
-     kNoThresholdCurrentReason},
+    {"current_only_off_the_right_end", 400, {"—", "—", "", "", ""}, kNoThresholdCurrentReason},
 };
 
 class ThresholdRow : public testing::TestWithParam<ThresholdCase> {};

@@ -83,7 +83,8 @@ TEST(GuideBox, ShowsEveryStepInTurn) {
   GuideScreen screen = guide::guideStart();
   for (std::int32_t step = 1; step <= 27; ++step) {
     EXPECT_EQ(screen.stepNo, step);
-    EXPECT_EQ(texts::guideStepText(screen.stepNo), texts::guideStepTexts()[static_cast<std::size_t>(step - 1)]);
+    EXPECT_EQ(texts::guideStepText(screen.stepNo),
+              texts::guideStepTexts()[static_cast<std::size_t>(step - 1)]);
     EXPECT_TRUE(screen.nextEnabled);
     screen = guide::guideNext(screen);
   }

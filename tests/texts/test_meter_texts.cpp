@@ -61,8 +61,9 @@ const PhotonCase kPhotonCases[] = {
 class PhotonEnergyBox : public testing::TestWithParam<PhotonCase> {};
 
 TEST_P(PhotonEnergyBox, ShowsTruncatedThousandths) {
-  EXPECT_EQ(texts::photonEnergyText(readingsAt(50, GetParam().frequencyTHz, 0).photonEnergyThousandths),
-            GetParam().text);
+  EXPECT_EQ(
+      texts::photonEnergyText(readingsAt(50, GetParam().frequencyTHz, 0).photonEnergyThousandths),
+      GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frequencies, PhotonEnergyBox, testing::ValuesIn(kPhotonCases),
@@ -215,22 +216,27 @@ std::string shown(std::int64_t units, int decimals) {
   return text.str();
 }
 
-// The texts say what an independent writing of the integer readings says, over the fields' ranges and
-// well past them, and over currents from zero to the largest intensity's.
+// The texts say what an independent writing of the integer readings says, over the fields' ranges
+// and well past them, and over currents from zero to the largest intensity's.
 TEST(Readings, IntegersMatchTheTextsTheyStandFor) {
   for (std::int32_t f = -1000; f <= 3000; ++f) {
     const double e = model::photonEnergyFor(f);
-    ASSERT_EQ(shown(model::photonEnergyThousandths(e), 3), texts::photonEnergyText(model::photonEnergyThousandths(e))) << f;
+    ASSERT_EQ(shown(model::photonEnergyThousandths(e), 3),
+              texts::photonEnergyText(model::photonEnergyThousandths(e)))
+        << f;
   }
   for (std::int32_t p = -2000; p <= 3000; ++p) {
     const double v = model::voltageFor(p);
-    ASSERT_EQ(shown(model::voltmeterHundredths(v), 2) + " вольт", texts::voltmeterText(model::voltmeterHundredths(v))) << p;
+    ASSERT_EQ(shown(model::voltmeterHundredths(v), 2) + " вольт",
+              texts::voltmeterText(model::voltmeterHundredths(v)))
+        << p;
   }
   for (std::int32_t i = 0; i <= 500; i += 7) {
     for (std::int32_t p = 0; p <= 1040; p += 13) {
       const double c =
           model::photocurrentFor(model::voltageFor(p), model::photonEnergyFor(1500), 2.0, i, true);
-      ASSERT_EQ(shown(model::microammeterThousandths(c), 3) + "  мкА", texts::microammeterText(model::microammeterThousandths(c)))
+      ASSERT_EQ(shown(model::microammeterThousandths(c), 3) + "  мкА",
+                texts::microammeterText(model::microammeterThousandths(c)))
           << i << " " << p;
     }
   }
