@@ -11,6 +11,7 @@
 #include "journal/journal.h"
 #include "journal/journal_point.h"
 #include "model/bench_readings.h"
+#include "shown_units.h"
 
 namespace plots_test {
 
@@ -53,23 +54,13 @@ inline journal::Journal stoppingSession(const std::vector<std::int32_t>& frequen
   return j;
 }
 
-// A meter's number as its digits say, in units of its last digit: "-2,14"
-// gives -214.
-inline std::int64_t shownUnits(std::string_view number) {
-  const bool negative = !number.empty() && number.front() == '-';
-  std::int64_t units = 0;
-  for (const char c : number)
-    units = c >= '0' && c <= '9' ? units * 10 + (c - '0') : units;
-  return negative ? -units : units;
-}
-
 // A point that shows "<volts> вольт" and "<microamps>  мкА".
 inline journal::Point shownPoint(std::int64_t number, const char* volts, const char* microamps,
                                  std::int32_t intensity = 100, std::int32_t frequency = 1000) {
   journal::Point p{number, 1, kTime, settingsOf(intensity, frequency, 0), {}};
   p.readings.photonEnergyThousandths = 4139;
-  p.readings.voltageHundredths = shownUnits(volts);
-  p.readings.photocurrentThousandths = shownUnits(microamps);
+  p.readings.voltageHundredths = test_support::shownUnits(volts);
+  p.readings.photocurrentThousandths = test_support::shownUnits(microamps);
   return p;
 }
 
