@@ -130,6 +130,11 @@ std::string pointCellText(const Point& point, PointColumn column) {
   return {};
 }
 
+std::string noPointsTitle(const std::string& subject, const std::string* choice) {
+  const std::string none = "точек нет";
+  return subject + ": " + (choice ? *choice + ", " + none : none);
+}
+
 std::string groupTitle(const GroupKey& key) {
   return seriesTitle(key.series) + ", " + intensityTitle(key.intensity) + ", " +
          frequencyTitle(key.frequency);

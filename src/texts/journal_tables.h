@@ -68,6 +68,10 @@ struct TableChoices {
   std::size_t latest = 0;
 };
 
+// The title of a plot with no point: "<subject>: <choice>, точек нет", or
+// "<subject>: точек нет" without a choice (`choice` null).
+std::string noPointsTitle(const std::string& subject, const std::string* choice);
+
 // The title of a group for the list of table 1-А:
 // "Серия 1, 100 мВт/м², 1000 ТГц".
 std::string groupTitle(const journal::GroupKey& key);

@@ -285,4 +285,11 @@ TEST(Tables, ChoicesDefaultToTheLatestPoint) {
   EXPECT_EQ(byFrequency.items.size(), 6u);  // 400, 483, 500, 700, 800, 1000
 }
 
+TEST(Tables, APlotWithoutPointsSaysSoAfterItsChoice) {
+  const std::string choice = "Серия 2, 300 мВт/м²";
+  EXPECT_EQ(texts::noPointsTitle("Фототок насыщения", &choice),
+            "Фототок насыщения: Серия 2, 300 мВт/м², точек нет");
+  EXPECT_EQ(texts::noPointsTitle("Фототок насыщения", nullptr), "Фототок насыщения: точек нет");
+}
+
 }  // namespace
