@@ -22,18 +22,22 @@ struct BenchSettings {
 
 // The readings of the bench: the numbers and the texts the instruments show.
 struct BenchReadings {
-  double photonEnergy = 0.0;     // in electron-volts
-  double voltage = 0.0;          // anode against cathode, in volts
-  double photocurrent = 0.0;     // in microamperes
-  std::string photonEnergyText;  // the photon-energy box, e.g. "1,241"
-  std::string voltmeterText;     // e.g. "-5,00 вольт"
-  std::string microammeterText;  // e.g. "0,000  мкА"
+  double photonEnergy = 0.0;  // in electron-volts
+  double voltage = 0.0;       // anode against cathode, in volts
+  double photocurrent = 0.0;  // in microamperes
+  // The readings as shown, in units of their last digit (see photoelectric.h).
+  std::int64_t photonEnergyThousandths = 0;  // the photon-energy box
+  std::int64_t voltageHundredths = 0;        // the voltmeter
+  std::int64_t photocurrentThousandths = 0;  // the microammeter
+  std::string photonEnergyText;              // the photon-energy box, e.g. "1,241"
+  std::string voltmeterText;                 // e.g. "-5,00 вольт"
+  std::string microammeterText;              // e.g. "0,000  мкА"
 
   friend bool operator==(const BenchReadings&, const BenchReadings&) = default;
 };
 
 // The readings of the bench set to `settings` with the cathode's work
 // function `workFunction` (eV), by the photoelectric law.
-BenchReadings ReadingsFor(const BenchSettings& settings, double workFunction);
+BenchReadings readingsFor(const BenchSettings& settings, double workFunction);
 
 }  // namespace model

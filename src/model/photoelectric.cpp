@@ -42,19 +42,19 @@ std::int64_t truncatedFraction(double value, long double scale) {
 
 }  // namespace
 
-double PhotonEnergyFor(std::int32_t frequencyTHz) {
+double photonEnergyFor(std::int32_t frequencyTHz) {
   return static_cast<double>(static_cast<long double>(frequencyTHz) * kElectronVoltsPerTHz);
 }
 
-double VoltageFor(std::int32_t sliderPosition) {
+double voltageFor(std::int32_t sliderPosition) {
   // kVoltageSpan volts over the kSliderCentre steps from the centre to
   // either end.
   return static_cast<double>((static_cast<long double>(sliderPosition) - kSliderCentre) *
                              kVoltageSpan / kSliderCentre);
 }
 
-double PhotocurrentFor(double voltage, double photonEnergy, double workFunction,
-                       std::int32_t intensity, std::int32_t lightSwitch) {
+double photocurrentFor(double voltage, double photonEnergy, double workFunction,
+                       std::int32_t intensity, bool lightOn) {
   const long double v = voltage;
   const long double e = photonEnergy;
   const long double w = workFunction;
@@ -72,7 +72,7 @@ double PhotocurrentFor(double voltage, double photonEnergy, double workFunction,
   if (voltage >= saturationVoltage) {
     photocurrent = static_cast<double>(i * kSaturationPerIntensity);
   }
-  if (photonEnergy < workFunction || lightSwitch != 0)
+  if (photonEnergy < workFunction || !lightOn)
     photocurrent = 0.0;
   // No light, no electron and no current: an intensity typed at or below zero
   // would otherwise give a negative current while nothing flies.
@@ -81,7 +81,40 @@ double PhotocurrentFor(double voltage, double photonEnergy, double workFunction,
   return photocurrent;
 }
 
-std::string PhotonEnergyText(double photonEnergy) {
+namespace {
+
+// The signed value of a reading from its sign, integer part and shown
+// fraction digits.
+std::int64_t signedUnits(bool negative, std::int64_t whole, std::int64_t fraction,
+                         std::int64_t scale) {
+  const std::int64_t units = whole * scale + fraction;
+  return negative ? -units : units;
+}
+
+std::int64_t wholePart(double value) {
+  return static_cast<std::int64_t>(std::trunc(std::fabs(static_cast<long double>(value))));
+}
+
+}  // namespace
+
+std::int64_t photonEnergyThousandths(double photonEnergy) {
+  return signedUnits(photonEnergy < 0.0, wholePart(photonEnergy),
+                     truncatedFraction(photonEnergy, 1000.0L), 1000);
+}
+
+std::int64_t voltmeterHundredths(double voltage) {
+  const long double v = voltage;
+  const std::int64_t hundredths =
+      std::llabs(static_cast<std::int64_t>(std::rint(v * 100.0L - std::trunc(v) * 100.0L)));
+  return signedUnits(voltage < 0.0, wholePart(voltage), hundredths, 100);
+}
+
+std::int64_t microammeterThousandths(double photocurrent) {
+  return signedUnits(photocurrent < 0.0, wholePart(photocurrent),
+                     truncatedFraction(photocurrent, 1000.0L), 1000);
+}
+
+std::string photonEnergyText(double photonEnergy) {
   // The sign stands apart from the integer part, as on the voltmeter, so that
   // a typed negative frequency between -241 and -1 THz (above -1 eV) keeps
   // its "-".
@@ -92,7 +125,7 @@ std::string PhotonEnergyText(double photonEnergy) {
          fractionText(truncatedFraction(photonEnergy, 1000.0L), 3);
 }
 
-std::string VoltmeterText(double voltage) {
+std::string voltmeterText(double voltage) {
   const long double v = voltage;
   // Rounded half to even in the default rounding mode.
   const std::int64_t hundredths =

@@ -11,15 +11,15 @@
 
 namespace teacher {
 
-double WorkFunctionForDrawIndex(std::uint32_t k) {
+double workFunctionForDrawIndex(std::uint32_t k) {
   const std::size_t band =
       std::min<std::size_t>(k / kDrawsPerBand, model::kWorkFunctionTable.size() - 1);
   return model::kWorkFunctionTable[band];
 }
 
-double DrawHiddenWorkFunction() {
-  RequireSodium();
-  return WorkFunctionForDrawIndex(randombytes_uniform(kDrawCount));
+double drawHiddenWorkFunction() {
+  requireSodium();
+  return workFunctionForDrawIndex(randombytes_uniform(kDrawCount));
 }
 
 }  // namespace teacher

@@ -15,9 +15,9 @@ inline constexpr std::uint32_t kDrawsPerBand = 59;
 
 // The table's work function for the draw `k` in [0, kDrawCount); a larger k
 // falls in the last band.
-double WorkFunctionForDrawIndex(std::uint32_t k);
+double workFunctionForDrawIndex(std::uint32_t k);
 
 // One work function from randombytes_uniform(kDrawCount).
-double DrawHiddenWorkFunction();
+double drawHiddenWorkFunction();
 
 }  // namespace teacher

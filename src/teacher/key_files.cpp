@@ -44,7 +44,7 @@ int writeFile(const std::string& path, int flags, mode_t mode, const std::string
 
 }  // namespace
 
-KeyFilesWritten WriteKeyFiles(const std::string& folder, const KeyPair& pair) {
+KeyFilesWritten writeKeyFiles(const std::string& folder, const KeyPair& pair) {
   KeyFilesWritten out;
   const std::filesystem::path dir(folder);
   out.secretPath = (dir / kSecretKeyFileName).string();
@@ -56,7 +56,7 @@ KeyFilesWritten WriteKeyFiles(const std::string& folder, const KeyPair& pair) {
     out.error = ec.value();
     return out;
   }
-  out.error = writeFile(out.secretPath, O_CREAT | O_EXCL, 0600, SecretKeyText(pair.secretKey));
+  out.error = writeFile(out.secretPath, O_CREAT | O_EXCL, 0600, secretKeyText(pair.secretKey));
   if (out.error != 0) {
     out.step = out.error == EEXIST ? KeyFilesWritten::Step::kSecretExists
                                    : KeyFilesWritten::Step::kSecret;
@@ -65,13 +65,13 @@ KeyFilesWritten WriteKeyFiles(const std::string& folder, const KeyPair& pair) {
     return out;
   }
   out.error =
-      writeFile(out.publicPath, O_CREAT | O_TRUNC, 0644, PublicKeyText(pair.publicKey));
+      writeFile(out.publicPath, O_CREAT | O_TRUNC, 0644, publicKeyText(pair.publicKey));
   if (out.error != 0)
     out.step = KeyFilesWritten::Step::kPublic;
   return out;
 }
 
-FileText ReadFileText(const std::string& path, std::size_t limit) {
+FileText readFileText(const std::string& path, std::size_t limit) {
   FileText out;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {

@@ -27,7 +27,7 @@ struct KeyFilesWritten {
 // teacher.key, created anew with mode 0600 and refused when the file exists
 // already (nothing is written then), and teacher.pub (mode 0644, replacing
 // an older one). Each is synced to disk before the call returns.
-KeyFilesWritten WriteKeyFiles(const std::string& folder, const KeyPair& pair);
+KeyFilesWritten writeKeyFiles(const std::string& folder, const KeyPair& pair);
 
 // A whole file's bytes, or an errno value; EFBIG when it holds more than
 // `limit` bytes.
@@ -36,6 +36,6 @@ struct FileText {
   std::string text;
 };
 
-FileText ReadFileText(const std::string& path, std::size_t limit);
+FileText readFileText(const std::string& path, std::size_t limit);
 
 }  // namespace teacher

@@ -10,8 +10,8 @@
 
 namespace teacher {
 
-std::string NewRunId() {
-  RequireSodium();
+std::string newRunId() {
+  requireSodium();
   std::array<unsigned char, kRunIdDigits / 2> bytes{};
   randombytes_buf(bytes.data(), bytes.size());
   std::array<char, kRunIdDigits + 1> hex{};
@@ -19,7 +19,7 @@ std::string NewRunId() {
   return std::string(hex.data(), kRunIdDigits);
 }
 
-bool IsRunId(std::string_view text) {
+bool isRunId(std::string_view text) {
   if (text.size() != kRunIdDigits)
     return false;
   for (const char c : text) {

@@ -11,9 +11,9 @@ namespace teacher {
 
 inline constexpr std::size_t kRunIdDigits = 32;
 
-std::string NewRunId();
+std::string newRunId();
 
 // 32 lowercase hexadecimal digits.
-bool IsRunId(std::string_view text);
+bool isRunId(std::string_view text);
 
 }  // namespace teacher

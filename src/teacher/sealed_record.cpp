@@ -53,7 +53,7 @@ bool digitsOnly(std::string_view value, bool hex) {
 
 }  // namespace
 
-std::string RecordPlaintext(const WorkFunctionRecord& record) {
+std::string recordPlaintext(const WorkFunctionRecord& record) {
   char bits[17] = {};
   const auto result =
       std::to_chars(bits, bits + 16, std::bit_cast<std::uint64_t>(record.workFunction), 16);
@@ -63,7 +63,7 @@ std::string RecordPlaintext(const WorkFunctionRecord& record) {
          " series=" + std::to_string(record.series) + " bits=" + hex;
 }
 
-std::optional<WorkFunctionRecord> ParseRecordPlaintext(std::string_view text) {
+std::optional<WorkFunctionRecord> parseRecordPlaintext(std::string_view text) {
   if (text.substr(0, kMagic.size()) != kMagic)
     return std::nullopt;
   text.remove_prefix(kMagic.size());
@@ -71,7 +71,7 @@ std::optional<WorkFunctionRecord> ParseRecordPlaintext(std::string_view text) {
   const auto seed = field(text, "seed");
   const auto series = field(text, "series");
   const auto bits = field(text, "bits");
-  if (!run || !seed || !series || !bits || !text.empty() || !IsRunId(*run) ||
+  if (!run || !seed || !series || !bits || !text.empty() || !isRunId(*run) ||
       !digitsOnly(*seed, false) || !digitsOnly(*series, false) || bits->size() != 16 ||
       !digitsOnly(*bits, true))
     return std::nullopt;
@@ -90,9 +90,9 @@ std::optional<WorkFunctionRecord> ParseRecordPlaintext(std::string_view text) {
   return record;
 }
 
-std::string SealRecord(const WorkFunctionRecord& record, const PublicKey& key) {
-  RequireSodium();
-  const std::string plain = RecordPlaintext(record);
+std::string sealRecord(const WorkFunctionRecord& record, const PublicKey& key) {
+  requireSodium();
+  const std::string plain = recordPlaintext(record);
   std::vector<unsigned char> box(plain.size() + crypto_box_SEALBYTES);
   crypto_box_seal(box.data(), reinterpret_cast<const unsigned char*>(plain.data()), plain.size(),
                   key.bytes.data());
@@ -103,8 +103,8 @@ std::string SealRecord(const WorkFunctionRecord& record, const PublicKey& key) {
   return text;
 }
 
-OpenedRecord OpenRecord(std::string_view sealed, const SecretKey& key) {
-  RequireSodium();
+OpenedRecord openRecord(std::string_view sealed, const SecretKey& key) {
+  requireSodium();
   OpenedRecord out;
   constexpr std::size_t kLongestBox = kLongestPlaintext + crypto_box_SEALBYTES;
   std::vector<unsigned char> box(kLongestBox);
@@ -123,7 +123,7 @@ OpenedRecord OpenRecord(std::string_view sealed, const SecretKey& key) {
     out.error = OpenError::kDoesNotOpen;
     return out;
   }
-  out.record = ParseRecordPlaintext(
+  out.record = parseRecordPlaintext(
       std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size()));
   if (!out.record)
     out.error = OpenError::kNotARecord;

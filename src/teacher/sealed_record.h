@@ -34,11 +34,11 @@ struct WorkFunctionRecord {
 
 // The plaintext of a record, and the record a plaintext holds (nothing for a
 // text that is not exactly such a line, or whose value is not finite).
-std::string RecordPlaintext(const WorkFunctionRecord& record);
-std::optional<WorkFunctionRecord> ParseRecordPlaintext(std::string_view text);
+std::string recordPlaintext(const WorkFunctionRecord& record);
+std::optional<WorkFunctionRecord> parseRecordPlaintext(std::string_view text);
 
 // The record sealed for `key`, as base64.
-std::string SealRecord(const WorkFunctionRecord& record, const PublicKey& key);
+std::string sealRecord(const WorkFunctionRecord& record, const PublicKey& key);
 
 // Why a sealed text gives no record.
 enum class OpenError {
@@ -54,6 +54,6 @@ struct OpenedRecord {
 };
 
 // Opens a sealed text from the journal with the teacher's secret key.
-OpenedRecord OpenRecord(std::string_view sealed, const SecretKey& key);
+OpenedRecord openRecord(std::string_view sealed, const SecretKey& key);
 
 }  // namespace teacher

@@ -9,7 +9,7 @@
 
 namespace teacher {
 
-void RequireSodium() {
+void requireSodium() {
   static const bool ready = sodium_init() >= 0;
   if (!ready)
     throw std::runtime_error("libsodium cannot be initialised");

@@ -7,6 +7,6 @@ namespace teacher {
 // Initialises libsodium on the first call (later calls return at once);
 // throws std::runtime_error when it cannot, which happens only where the
 // system offers no random source.
-void RequireSodium();
+void requireSodium();
 
 }  // namespace teacher

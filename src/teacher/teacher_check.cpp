@@ -34,7 +34,7 @@ std::map<std::int32_t, SealedInJournal> lastRecords(const journal::JournalRead& 
 }
 
 std::optional<double> trueWorkFunction(const SealedInJournal& sealed, const SecretKey& key) {
-  const OpenedRecord opened = OpenRecord(sealed.event->sealed, key);
+  const OpenedRecord opened = openRecord(sealed.event->sealed, key);
   if (!opened.record || opened.record->run != sealed.event->run ||
       opened.record->series != sealed.event->series || opened.record->seed != sealed.runSeed)
     return std::nullopt;
@@ -101,7 +101,7 @@ void checkJournal(std::size_t index, const journal::JournalRead& read, const Sec
     return;
   }
   const std::map<std::int32_t, SealedInJournal> records = lastRecords(read);
-  const journal::Analysis analysis = journal::Analyse(read.journal.points());
+  const journal::Analysis analysis = journal::analyse(read.journal.points());
   for (const auto& [series, count] : pointsBySeries) {
     CheckRow row = whole;
     row.series = series;
@@ -113,7 +113,7 @@ void checkJournal(std::size_t index, const journal::JournalRead& read, const Sec
       row.trueWorkFunction = *value;
       const std::vector<fit::StoppingPoint> points =
           stoppingPoints(analysis, series, row.intensity);
-      const fit::PlanckOutcome outcome = fit::FitPlanck(points);
+      const fit::PlanckOutcome outcome = fit::fitPlanck(points);
       row.status = RowStatus::kNoFit;
       if (outcome.fit)
         judge(row, *outcome.fit, thresholds);
@@ -134,18 +134,24 @@ void flagCopies(std::span<const journal::JournalRead> journals, std::vector<Chec
         journalsOfRun[sealed->run].insert(i);
     }
   }
-  std::set<std::size_t> copies;
+  std::map<std::size_t, std::set<std::size_t>> others;
   for (const auto& [run, indices] : journalsOfRun) {
-    if (indices.size() > 1)
-      copies.insert(indices.begin(), indices.end());
+    for (const std::size_t i : indices) {
+      for (const std::size_t j : indices) {
+        if (i != j)
+          others[i].insert(j);
+      }
+    }
   }
-  for (CheckRow& row : rows)
-    row.copy = copies.contains(row.journal);
+  for (CheckRow& row : rows) {
+    if (const auto it = others.find(row.journal); it != others.end())
+      row.sameRun.assign(it->second.begin(), it->second.end());
+  }
 }
 
 }  // namespace
 
-std::vector<CheckRow> CheckJournals(std::span<const journal::JournalRead> journals,
+std::vector<CheckRow> checkJournals(std::span<const journal::JournalRead> journals,
                                     const SecretKey& key, const CheckThresholds& thresholds) {
   std::vector<CheckRow> rows;
   for (std::size_t i = 0; i < journals.size(); ++i)
@@ -154,7 +160,7 @@ std::vector<CheckRow> CheckJournals(std::span<const journal::JournalRead> journa
   return rows;
 }
 
-bool EveryRowHasVerdict(const std::vector<CheckRow>& rows) {
+bool everyRowHasVerdict(const std::vector<CheckRow>& rows) {
   for (const CheckRow& row : rows) {
     if (row.status != RowStatus::kVerdict)
       return false;

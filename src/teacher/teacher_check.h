@@ -46,8 +46,9 @@ struct CheckRow {
   double planckPercent = 0.0;           // (h - h_table) / h_table * 100
   double planckSigmas = 0.0;            // (h - h_table) / sigma_h
   bool passed = false;
-  // Another journal checked holds a sealed record of the same run.
-  bool copy = false;
+  // The other journals checked that hold a sealed record of the same run
+  // (by index): this journal and they are copies of one another.
+  std::vector<std::size_t> sameRun;
 };
 
 // One row per journal and series, in the order of the journals and then of
@@ -61,10 +62,10 @@ struct CheckRow {
 //
 // h and A are fitted from the table 1-2 of the series at the intensity with
 // the most stopping voltages (the lowest of equals), as its plot shows them.
-std::vector<CheckRow> CheckJournals(std::span<const journal::JournalRead> journals,
+std::vector<CheckRow> checkJournals(std::span<const journal::JournalRead> journals,
                                     const SecretKey& key, const CheckThresholds& thresholds);
 
 // Every row has a verdict (for the check's exit status).
-bool EveryRowHasVerdict(const std::vector<CheckRow>& rows);
+bool everyRowHasVerdict(const std::vector<CheckRow>& rows);
 
 }  // namespace teacher

@@ -104,21 +104,21 @@ SecretKey::~SecretKey() {
   sodium_memzero(bytes.data(), bytes.size());
 }
 
-KeyPair MakeKeyPair() {
-  RequireSodium();
+KeyPair makeKeyPair() {
+  requireSodium();
   KeyPair pair;
   crypto_box_keypair(pair.publicKey.bytes.data(), pair.secretKey.bytes.data());
   pair.secretKey.publicKey = pair.publicKey;
   return pair;
 }
 
-std::string PublicKeyText(const PublicKey& key) {
-  RequireSodium();
+std::string publicKeyText(const PublicKey& key) {
+  requireSodium();
   return keyText(kPublicKind, base64Of(key.bytes.data(), key.bytes.size()));
 }
 
-std::string SecretKeyText(const SecretKey& key) {
-  RequireSodium();
+std::string secretKeyText(const SecretKey& key) {
+  requireSodium();
   std::array<unsigned char, 2 * kKeyBytes> both{};
   std::copy(key.publicKey.bytes.begin(), key.publicKey.bytes.end(), both.begin());
   std::copy(key.bytes.begin(), key.bytes.end(), both.begin() + kKeyBytes);
@@ -127,8 +127,8 @@ std::string SecretKeyText(const SecretKey& key) {
   return text;
 }
 
-PublicKeyRead ReadPublicKey(std::string_view text) {
-  RequireSodium();
+PublicKeyRead readPublicKey(std::string_view text) {
+  requireSodium();
   PublicKeyRead read;
   PublicKey key;
   read.error = bytesOf(text, kPublicKind, key.bytes, read.format);
@@ -137,8 +137,8 @@ PublicKeyRead ReadPublicKey(std::string_view text) {
   return read;
 }
 
-SecretKeyRead ReadSecretKey(std::string_view text) {
-  RequireSodium();
+SecretKeyRead readSecretKey(std::string_view text) {
+  requireSodium();
   SecretKeyRead read;
   std::array<unsigned char, 2 * kKeyBytes> both{};
   read.error = bytesOf(text, kSecretKind, both, read.format);

@@ -50,11 +50,11 @@ struct KeyPair {
 };
 
 // A new key pair from the system's random source.
-KeyPair MakeKeyPair();
+KeyPair makeKeyPair();
 
 // The files' texts, as described above.
-std::string PublicKeyText(const PublicKey& key);
-std::string SecretKeyText(const SecretKey& key);
+std::string publicKeyText(const PublicKey& key);
+std::string secretKeyText(const SecretKey& key);
 
 // Why a key file's text gives no key.
 enum class KeyError {
@@ -80,7 +80,7 @@ struct SecretKeyRead {
 
 // Read a key file's text; a carriage return before a line feed and a missing
 // last line feed are taken as well.
-PublicKeyRead ReadPublicKey(std::string_view text);
-SecretKeyRead ReadSecretKey(std::string_view text);
+PublicKeyRead readPublicKey(std::string_view text);
+SecretKeyRead readSecretKey(std::string_view text);
 
 }  // namespace teacher
