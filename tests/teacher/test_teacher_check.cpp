@@ -13,6 +13,7 @@
 #include "class_journals.h"
 #include "journal/journal_file.h"
 #include "journal/points_csv.h"
+#include "model/work_function.h"
 #include "teacher/check_text.h"
 #include "teacher/teacher_check.h"
 #include "teacher/teacher_keys.h"
@@ -72,6 +73,17 @@ TEST_F(TeacherCheck, ACarefulStudentsTwoSeriesPassWithTheirTrueWorkFunctions) {
     EXPECT_TRUE(row.sameRun.empty());
   }
   EXPECT_TRUE(teacher::everyRowHasVerdict(rows));
+}
+
+TEST_F(TeacherCheck, EveryWorkFunctionOfTheTableMeasuredCarefullyPasses) {
+  for (const double w : model::kWorkFunctionTable) {
+    const std::string text = class_journals::journalText({w}, &pair_.publicKey, kRunA, 5);
+    const teacher::CheckRow row = check({text}, pair_.secretKey).front();
+    EXPECT_EQ(row.status, RowStatus::kVerdict) << w;
+    EXPECT_TRUE(row.passed) << w << ": A = " << row.fit.workFunction << " ± "
+                            << row.fit.workFunctionError << ", h off by " << row.planckPercent
+                            << " %";
+  }
 }
 
 TEST_F(TeacherCheck, TheThresholdsDecideTheVerdict) {
