@@ -21,16 +21,16 @@
 #include <optional>
 
 #include "journal/journal.h"
+#include "journal_store/journal_session.h"
 #include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_plots.h"
-#include "journal_ui/journal_session.h"
 #include "journal_ui/journal_table_view.h"
 #include "journal_ui/points_model.h"
-#include "journal_ui/qt_text.h"
 #include "journal_ui/selection_text.h"
 #include "journal_ui/table_page.h"
 #include "journal_ui/text_table_model.h"
 #include "toolkit/application.h"
+#include "toolkit/qt_text.h"
 
 namespace journal_ui {
 
@@ -56,7 +56,7 @@ journal::TextTable titlesOnly(journal::TextTable table) {
 QStringList titlesOf(const journal::TableChoices& choices) {
   QStringList titles;
   for (const journal::TableChoice& c : choices.items)
-    titles << fromUtf8(c.title);
+    titles << toolkit::fromUtf8(c.title);
   return titles;
 }
 
@@ -100,7 +100,7 @@ bool confirm(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
 
 }  // namespace
 
-JournalWindow::JournalWindow(JournalSession& session, QWidget* parent)
+JournalWindow::JournalWindow(journal_store::JournalSession& session, QWidget* parent)
     : QMainWindow(parent),
       session_(session),
       actions_(new JournalActions(*this)),
@@ -194,12 +194,14 @@ void JournalWindow::wireActions() {
             emit tablesChanged();
           }));
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { updateCommands(); });
-  connect(&session_, &JournalSession::changed, this, guarded([this] { refresh(); }));
-  connect(&session_, &JournalSession::recorded, this,
+  connect(&session_, &journal_store::JournalSession::changed, this, guarded([this] { refresh(); }));
+  connect(&session_, &journal_store::JournalSession::recorded, this,
           guarded([this](qint64 number) { showRecorded(number); }));
-  for (auto signal : {&JournalSession::fileChanged, &JournalSession::writeRestored})
+  for (auto signal :
+       {&journal_store::JournalSession::fileChanged, &journal_store::JournalSession::writeRestored})
     connect(&session_, signal, this, [this] { showFileState(); });
-  connect(&session_, &JournalSession::writeFailed, this, [this] { showFileState(); });
+  connect(&session_, &journal_store::JournalSession::writeFailed, this,
+          [this] { showFileState(); });
 }
 
 void JournalWindow::refresh() {
@@ -225,7 +227,7 @@ void JournalWindow::refresh() {
   pointsModel_->refresh();
   QStringList groups;
   for (const journal::CurveGroup& g : analysis_.groups)
-    groups << fromUtf8(journal::groupTitle(g.key));
+    groups << toolkit::fromUtf8(journal::groupTitle(g.key));
   curvePage_->setChoices(groups, groupIndex(analysis_, curveKey));
   intensityPage_->setChoices(titlesOf(frequencyChoices_), indexIn(frequencyChoices_, frequency));
   frequencyPage_->setChoices(titlesOf(intensityChoices_), indexIn(intensityChoices_, intensity));
@@ -352,8 +354,9 @@ bool JournalWindow::mayReplaceJournal() {
 void JournalWindow::chooseJournal() {
   if (!mayReplaceJournal())
     return;
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть журнал"),
-                                                    JournalStore::defaultFolder(), kJournalFilter);
+  const QString path =
+      QFileDialog::getOpenFileName(this, QStringLiteral("Открыть журнал"),
+                                   journal_store::JournalStore::defaultFolder(), kJournalFilter);
   if (!path.isEmpty())
     openFile(path);
 }
@@ -375,7 +378,7 @@ void JournalWindow::chooseCsvToExport() {
 }
 
 void JournalWindow::openFile(const QString& path) {
-  const LoadResult result = session_.open(path);
+  const journal_store::LoadResult result = session_.open(path);
   if (!result.ok) {
     QMessageBox::warning(this, QStringLiteral("Открыть журнал"),
                          QStringLiteral("Журнал не открыт. %1").arg(result.error));
@@ -387,7 +390,7 @@ void JournalWindow::openFile(const QString& path) {
 }
 
 void JournalWindow::importCsvFile(const QString& path) {
-  const LoadResult result = session_.importCsv(path);
+  const journal_store::LoadResult result = session_.importCsv(path);
   if (!result.ok) {
     QMessageBox::warning(this, QStringLiteral("Импорт CSV"),
                          QStringLiteral("Таблица не импортирована. %1").arg(result.error));

@@ -9,11 +9,14 @@
 #include <memory>
 #include <optional>
 
-#include "journal_ui/journal_store.h"
+#include "journal_store/journal_store.h"
 #include "teacher/teacher_keys.h"
 
-namespace journal_ui {
+namespace journal_store {
 class JournalSession;
+}  // namespace journal_store
+
+namespace journal_ui {
 class JournalWindow;
 class WriteWarning;
 }  // namespace journal_ui
@@ -36,11 +39,11 @@ class BenchJournal : public QObject {
   // The journal of `form`'s run, with its file in `folder`, its work
   // functions sealed for `teacherKey` when one is given.
   explicit BenchJournal(BenchWindow& form,
-                        QString folder = journal_ui::JournalStore::defaultFolder(),
+                        QString folder = journal_store::JournalStore::defaultFolder(),
                         std::optional<teacher::PublicKey> teacherKey = std::nullopt);
   ~BenchJournal() override;
 
-  journal_ui::JournalSession& session() const { return *session_; }
+  journal_store::JournalSession& session() const { return *session_; }
   BenchMenu& menu() const { return *menu_; }
   journal_ui::WriteWarning& warning() const { return *warning_; }
   // The sealing of the run's work functions, or null without a key.
@@ -61,7 +64,7 @@ class BenchJournal : public QObject {
 
  private:
   BenchWindow& form_;
-  std::unique_ptr<journal_ui::JournalSession> session_;
+  std::unique_ptr<journal_store::JournalSession> session_;
   journal_ui::WriteWarning* warning_;
   BenchMenu* menu_;
   TeacherSeal* seal_ = nullptr;

@@ -2,7 +2,7 @@
 // Seals through the core; the value goes nowhere but into the box.
 #include "shell/teacher_seal.h"
 
-#include "journal_ui/journal_session.h"
+#include "journal_store/journal_session.h"
 #include "model/bench.h"
 #include "teacher/drawn_work_function.h"
 #include "teacher/run_id.h"
@@ -11,7 +11,7 @@
 
 namespace shell {
 
-TeacherSeal::TeacherSeal(model::Bench& bench, journal_ui::JournalSession& session,
+TeacherSeal::TeacherSeal(model::Bench& bench, journal_store::JournalSession& session,
                          teacher::PublicKey key, QObject* parent)
     : QObject(parent),
       bench_(bench),
@@ -20,7 +20,7 @@ TeacherSeal::TeacherSeal(model::Bench& bench, journal_ui::JournalSession& sessio
       runId_(teacher::newRunId()) {
   bench_.drawFrom(&teacher::drawHiddenWorkFunction);
   sealCurrent();
-  connect(&session_, &journal_ui::JournalSession::fileChanged, this,
+  connect(&session_, &journal_store::JournalSession::fileChanged, this,
           toolkit::guarded([this] { sealCurrent(); }));
 }
 

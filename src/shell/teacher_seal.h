@@ -9,7 +9,7 @@
 
 #include "teacher/teacher_keys.h"
 
-namespace journal_ui {
+namespace journal_store {
 class JournalSession;
 }
 namespace model {
@@ -26,7 +26,7 @@ class TeacherSeal : public QObject {
   // source (its current one drawn anew), and the current one is sealed into
   // `session` at once, and again for the new series of a journal opened or
   // imported.
-  TeacherSeal(model::Bench& bench, journal_ui::JournalSession& session, teacher::PublicKey key,
+  TeacherSeal(model::Bench& bench, journal_store::JournalSession& session, teacher::PublicKey key,
               QObject* parent = nullptr);
 
   // The run's random identifier, the same in every record it seals.
@@ -38,7 +38,7 @@ class TeacherSeal : public QObject {
 
  private:
   model::Bench& bench_;
-  journal_ui::JournalSession& session_;
+  journal_store::JournalSession& session_;
   teacher::PublicKey key_;
   std::string runId_;
 };

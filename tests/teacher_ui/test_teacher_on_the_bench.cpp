@@ -25,7 +25,7 @@
 
 #include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_plots.h"
-#include "journal_ui/journal_session.h"
+#include "journal_store/journal_session.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/table_page.h"
 #include "model/bench_ranges.h"
@@ -365,7 +365,7 @@ void TestTeacherOnTheBench::theCheckGivesTheTrueValuesAndTheVerdicts() {
     keyed = b.journal->session().filePath();
     const QString csv = home->root() + "/points.csv";
     QCOMPARE(b.journal->session().exportCsv(csv), QString());
-    const journal_ui::LoadResult load = b.journal->session().importCsv(csv);
+    const journal_store::LoadResult load = b.journal->session().importCsv(csv);
     QVERIFY2(load.ok, qPrintable(load.error));
     b.journal->record();
     imported = b.journal->session().filePath();
