@@ -42,7 +42,11 @@ std::optional<Int> integerOf(std::string_view value, int base) {
   return n;
 }
 
+// Digits only; a decimal has no leading zero (the writer never makes one, so
+// a record reads from one text only).
 bool digitsOnly(std::string_view value, bool hex) {
+  if (!hex && value.size() > 1 && value.front() == '0')
+    return false;
   for (const char c : value) {
     const bool digit = c >= '0' && c <= '9';
     if (!digit && !(hex && c >= 'a' && c <= 'f'))

@@ -60,6 +60,8 @@ TEST(SealedRecord, APlaintextNotExactlyARecordLineGivesNoRecord) {
            swapped("run=0123", "run=123"),
            swapped("seed=12", "seed=-12"),
            swapped("seed=12", "seed=+12"),
+           swapped("seed=12", "seed=012"),
+           swapped("series=3", "series=03"),
            swapped("seed=12", "seed=18446744073709551616"),
            swapped("series=3", "series=0"),
            swapped("series=3", "series=2147483648"),
