@@ -68,8 +68,7 @@ void BM_ReadCheckAndTableClass(benchmark::State& state) {
   const std::vector<std::string> errors(c.texts.size());
   for (auto _ : state) {
     const std::vector<journal::JournalRead> reads = readAll(c);
-    const std::vector<teacher::CheckRow> rows =
-        teacher::checkJournals(reads, c.pair.secretKey, {});
+    const std::vector<teacher::CheckRow> rows = teacher::checkJournals(reads, c.pair.secretKey, {});
     benchmark::DoNotOptimize(teacher::aligned(teacher::checkTable(rows, c.names, errors)));
   }
 }

@@ -37,10 +37,10 @@ BenchJournal::BenchJournal(BenchWindow& form, QString folder,
   if (teacherKey)
     seal_ = new TeacherSeal(form.bench(), *session_, *teacherKey, this);
   connect(&form, &BenchWindow::workFunctionChanged, this, guarded([this] {
-            session_->startSeries();
-            if (seal_)
-              seal_->sealCurrent();
-          }));
+    session_->startSeries();
+    if (seal_)
+      seal_->sealCurrent();
+  }));
   if (auto* speech = form.findChild<BenchSpeech*>())
     speech->joinJournal(*menu_, *session_);
 }
@@ -58,8 +58,8 @@ void BenchJournal::showJournal() {
     window_->setAboutBox([this](QWidget* parent) { showAboutBox(parent, aboutNote_); });
     // The teacher's check, last but one in the journal's menu.
     const journal_ui::JournalActions& actions = window_->actions();
-    QAction* check = toolkit::addCommand(actions.journalMenu,
-                                         QStringLiteral("Проверка пре&подавателя…"));
+    QAction* check =
+        toolkit::addCommand(actions.journalMenu, QStringLiteral("Проверка пре&подавателя…"));
     check->setObjectName(QStringLiteral("teacherCheckAction"));
     actions.journalMenu->removeAction(check);
     actions.journalMenu->insertAction(actions.close, check);

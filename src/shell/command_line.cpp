@@ -65,7 +65,7 @@ struct Options {
                              QStringLiteral("Показать версию программы и выйти.")};
 
   QList<const QCommandLineOption*> all() const {
-    return {&seed,     &teacherPub, &teacherKeys,      &check, &key, &csv,
+    return {&seed,     &teacherPub, &teacherKeys,      &check, &key,    &csv,
             &maxSigma, &maxEv,      &maxPlanckPercent, &help,  &version};
   }
   // The options that only --check takes.
@@ -168,9 +168,9 @@ CommandLine checkLine(const Options& options, const QCommandLineParser& parser) 
     const QCommandLineOption& option;
     double& value;
   };
-  for (const Threshold& t : {Threshold{options.maxSigma, check.sigmas},
-                             Threshold{options.maxEv, check.electronVolts},
-                             Threshold{options.maxPlanckPercent, check.planckPercent}}) {
+  for (const Threshold& t :
+       {Threshold{options.maxSigma, check.sigmas}, Threshold{options.maxEv, check.electronVolts},
+        Threshold{options.maxPlanckPercent, check.planckPercent}}) {
     if (!parser.isSet(t.option))
       continue;
     const std::optional<double> value = thresholdOf(parser.value(t.option));
@@ -228,8 +228,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
     }
   }
   const int commands = int{checking} + int{parser.isSet(options.teacherKeys)};
-  if (commands > 1 || (commands > 0 && (parser.isSet(options.seed) ||
-                                        parser.isSet(options.teacherPub)))) {
+  if (commands > 1 ||
+      (commands > 0 && (parser.isSet(options.seed) || parser.isSet(options.teacherPub)))) {
     return usageError(QStringLiteral(
         "--teacher-keys, --check и запуск установки (--seed, --teacher-pub) не сочетаются"));
   }

@@ -87,8 +87,8 @@ int main(int argc, char* argv[]) {
 
   shell::BenchWindow window(commandLine.run->seed);
   // The journal and the main window's context menu, owned by the window.
-  auto* journal = new shell::BenchJournal(window, journal_store::JournalStore::defaultFolder(),
-                                          teacherKey.key);
+  auto* journal =
+      new shell::BenchJournal(window, journal_store::JournalStore::defaultFolder(), teacherKey.key);
   if (!teacherKey.warning.isEmpty())
     journal->setAboutNote(teacherKey.warning);
   else if (teacherKey.key)

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "teacher_ui/key_load.h"
 #include "teacher/check_text.h"
 #include "teacher/journal_files.h"
 #include "teacher/key_files.h"
 #include "teacher/teacher_check.h"
+#include "teacher_ui/key_load.h"
 
 namespace shell {
 
@@ -35,8 +35,7 @@ CommandOutcome failure(const QString& message) {
 
 CommandOutcome makeTeacherKeys(const TeacherKeysCommand& command) {
   const teacher::KeyPair pair = teacher::makeKeyPair();
-  const teacher::KeyFilesWritten written =
-      teacher::writeKeyFiles(nativePath(command.folder), pair);
+  const teacher::KeyFilesWritten written = teacher::writeKeyFiles(nativePath(command.folder), pair);
   const QString secret = QFile::decodeName(written.secretPath.c_str());
   const QString pub = QFile::decodeName(written.publicPath.c_str());
   const QString reason = fromUtf8(teacher::errnoText(written.error));
@@ -87,8 +86,8 @@ CommandOutcome runTeacherCheck(const CheckCommand& command) {
     outcome.exitStatus = 1;
     return outcome;
   }
-  outcome.out = fromUtf8(teacher::aligned(table)) +
-                fromUtf8(teacher::thresholdsText(thresholds)) + u'\n';
+  outcome.out =
+      fromUtf8(teacher::aligned(table)) + fromUtf8(teacher::thresholdsText(thresholds)) + u'\n';
   if (command.csv) {
     const std::string csv = teacher::csvOf(table);
     QSaveFile file(*command.csv);

@@ -13,11 +13,7 @@ namespace shell {
 
 TeacherSeal::TeacherSeal(model::Bench& bench, journal_store::JournalSession& session,
                          teacher::PublicKey key, QObject* parent)
-    : QObject(parent),
-      bench_(bench),
-      session_(session),
-      key_(key),
-      runId_(teacher::newRunId()) {
+    : QObject(parent), bench_(bench), session_(session), key_(key), runId_(teacher::newRunId()) {
   bench_.drawFrom(&teacher::drawHiddenWorkFunction);
   sealCurrent();
   connect(&session_, &journal_store::JournalSession::fileChanged, this,

@@ -26,8 +26,7 @@ std::string decimal(double value, int decimals) {
 std::string workFunctionValue(double value) {
   for (int decimals = 2; decimals < 6; ++decimals) {
     const long double scale = std::pow(10.0L, decimals);
-    const long double back =
-        std::nearbyint(static_cast<long double>(value) * scale) / scale;
+    const long double back = std::nearbyint(static_cast<long double>(value) * scale) / scale;
     if (static_cast<double>(back) == value)
       return decimal(value, decimals);
   }
@@ -81,10 +80,17 @@ std::string verdictText(const CheckRow& row, const std::string& readError) {
 CheckTable checkTable(const std::vector<CheckRow>& rows, const std::vector<std::string>& files,
                       const std::vector<std::string>& readErrors) {
   CheckTable table;
-  table.header = {"файл",        "серия",          "точек",
-                  "A истинная, эВ", "A ± σ, эВ",    "(A − A истинная)/σ",
-                  "h ± σ, 10⁻³⁴ Дж·с", "h от табличного, %", "h от табличного, σ",
-                  "итог",        "копия"};
+  table.header = {"файл",
+                  "серия",
+                  "точек",
+                  "A истинная, эВ",
+                  "A ± σ, эВ",
+                  "(A − A истинная)/σ",
+                  "h ± σ, 10⁻³⁴ Дж·с",
+                  "h от табличного, %",
+                  "h от табличного, σ",
+                  "итог",
+                  "копия"};
   for (const CheckRow& row : rows) {
     std::vector<std::string> cells;
     cells.push_back(row.journal < files.size() ? files[row.journal] : "");

@@ -58,14 +58,13 @@ KeyFilesWritten writeKeyFiles(const std::string& folder, const KeyPair& pair) {
   }
   out.error = writeFile(out.secretPath, O_CREAT | O_EXCL, 0600, secretKeyText(pair.secretKey));
   if (out.error != 0) {
-    out.step = out.error == EEXIST ? KeyFilesWritten::Step::kSecretExists
-                                   : KeyFilesWritten::Step::kSecret;
+    out.step =
+        out.error == EEXIST ? KeyFilesWritten::Step::kSecretExists : KeyFilesWritten::Step::kSecret;
     if (out.step == KeyFilesWritten::Step::kSecret)
       ::unlink(out.secretPath.c_str());
     return out;
   }
-  out.error =
-      writeFile(out.publicPath, O_CREAT | O_TRUNC, 0644, publicKeyText(pair.publicKey));
+  out.error = writeFile(out.publicPath, O_CREAT | O_TRUNC, 0644, publicKeyText(pair.publicKey));
   if (out.error != 0)
     out.step = KeyFilesWritten::Step::kPublic;
   return out;

@@ -5,7 +5,8 @@
 //
 // The plaintext is one line of ASCII, fields separated by single spaces:
 //
-//   photoeffect work function 1 run=<32 hex digits> seed=<decimal> series=<decimal> bits=<16 hex digits>
+//   photoeffect work function 1 run=<32 hex digits> seed=<decimal> series=<decimal> bits=<16 hex
+//   digits>
 //
 // "1" is the record's format; run is the run's random identifier; seed the
 // seed of the run that made it (the journal's header or its continuation
@@ -43,9 +44,9 @@ std::string sealRecord(const WorkFunctionRecord& record, const PublicKey& key);
 // Why a sealed text gives no record.
 enum class OpenError {
   kNone,
-  kNotSealed,     // no base64, or too short or too long for a sealed record
-  kDoesNotOpen,   // changed, or sealed for another key
-  kNotARecord,    // it opens, but holds no record of this format
+  kNotSealed,    // no base64, or too short or too long for a sealed record
+  kDoesNotOpen,  // changed, or sealed for another key
+  kNotARecord,   // it opens, but holds no record of this format
 };
 
 struct OpenedRecord {

@@ -76,8 +76,7 @@ void judge(CheckRow& row, const fit::PlanckFit& f, const CheckThresholds& t) {
   row.workFunctionDifference = static_cast<double>(difference);
   row.workFunctionSigmas = over(difference, f.workFunctionError);
   row.planckPercent = f.deviationPercent;
-  row.planckSigmas =
-      over(static_cast<long double>(f.planck) - fit::kPlanckConstant, f.planckError);
+  row.planckSigmas = over(static_cast<long double>(f.planck) - fit::kPlanckConstant, f.planckError);
   const long double distance = std::fabs(difference);
   row.passed = distance <= static_cast<long double>(t.sigmas) * f.workFunctionError &&
                distance <= static_cast<long double>(t.electronVolts) &&

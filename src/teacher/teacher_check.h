@@ -37,10 +37,10 @@ struct CheckRow {
   std::size_t journal = 0;  // the index of the journal among those checked
   std::int32_t series = 0;  // 0 for a row of the whole journal
   RowStatus status = RowStatus::kNoPoints;
-  std::int64_t points = 0;     // the series' points
-  std::int32_t intensity = 0;  // mW/m^2, of the table the fit is taken from
-  double trueWorkFunction = 0.0;  // eV, set from kNoFit on
-  fit::PlanckFit fit;             // set for kVerdict
+  std::int64_t points = 0;              // the series' points
+  std::int32_t intensity = 0;           // mW/m^2, of the table the fit is taken from
+  double trueWorkFunction = 0.0;        // eV, set from kNoFit on
+  fit::PlanckFit fit;                   // set for kVerdict
   double workFunctionDifference = 0.0;  // A - A_true, eV
   double workFunctionSigmas = 0.0;      // (A - A_true) / sigma_A
   double planckPercent = 0.0;           // (h - h_table) / h_table * 100

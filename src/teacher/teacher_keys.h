@@ -59,11 +59,11 @@ std::string secretKeyText(const SecretKey& key);
 // Why a key file's text gives no key.
 enum class KeyError {
   kNone,
-  kNotAKeyFile,     // the first line is no key file's of this program
-  kOtherKind,       // a public key where the secret one was asked for, or back
-  kOtherFormat,     // a key file of a format this program does not read
-  kMalformed,       // the key's line is missing, no base64, or of another length
-  kKeysDisagree,    // the secret key's public half is not its own
+  kNotAKeyFile,   // the first line is no key file's of this program
+  kOtherKind,     // a public key where the secret one was asked for, or back
+  kOtherFormat,   // a key file of a format this program does not read
+  kMalformed,     // the key's line is missing, no base64, or of another length
+  kKeysDisagree,  // the secret key's public half is not its own
 };
 
 struct PublicKeyRead {

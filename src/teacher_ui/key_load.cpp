@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include "teacher/key_files.h"
 #include "teacher/journal_files.h"
+#include "teacher/key_files.h"
 
 namespace teacher_ui {
 

@@ -40,9 +40,10 @@ TeacherCheckDialog::TeacherCheckDialog(journal::JournalRead journal, QString fil
   setWindowTitle(QStringLiteral("Проверка преподавателя"));
   message_->setObjectName(QStringLiteral("message"));
   message_->setWordWrap(true);
-  message_->setText(QStringLiteral("Выберите файл секретного ключа преподавателя (teacher.key). "
-                                   "Он читается только для этой проверки и нигде не "
-                                   "сохраняется."));
+  message_->setText(
+      QStringLiteral("Выберите файл секретного ключа преподавателя (teacher.key). "
+                     "Он читается только для этой проверки и нигде не "
+                     "сохраняется."));
   table_->setObjectName(QStringLiteral("rows"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -61,9 +62,9 @@ TeacherCheckDialog::TeacherCheckDialog(journal::JournalRead journal, QString fil
 }
 
 bool TeacherCheckDialog::chooseKey() {
-  const QString path = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Секретный ключ преподавателя"), QString(),
-      QStringLiteral("Секретный ключ (*.key);;Все файлы (*)"));
+  const QString path =
+      QFileDialog::getOpenFileName(this, QStringLiteral("Секретный ключ преподавателя"), QString(),
+                                   QStringLiteral("Секретный ключ (*.key);;Все файлы (*)"));
   if (path.isEmpty())
     return false;
   checkWith(path);

@@ -78,9 +78,8 @@ TEST(JournalFile, LinesAreReadableText) {
   EXPECT_EQ(journal::journalEventLine(j.events()[1]), "удаление\t№=1\n");
   j.startSeries();
   j.seal("00112233445566778899aabbccddeeff", "c2VhbGVk+/==");
-  EXPECT_EQ(j.events().back(),
-            journal::Event(journal::WorkFunctionSealed{2, "00112233445566778899aabbccddeeff",
-                                                       "c2VhbGVk+/=="}));
+  EXPECT_EQ(j.events().back(), journal::Event(journal::WorkFunctionSealed{
+                                   2, "00112233445566778899aabbccddeeff", "c2VhbGVk+/=="}));
   EXPECT_EQ(journal::journalEventLine(j.events().back()),
             "работа выхода запечатана\tсерия=2\tзапуск=00112233445566778899aabbccddeeff\t"
             "запечатано=c2VhbGVk+/==\n");

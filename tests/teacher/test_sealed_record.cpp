@@ -93,8 +93,7 @@ TEST(SealedRecord, OnlyTheSecretKeyOfThePairOpensItAndAnyChangedCharacterBreaksI
 
   EXPECT_EQ(teacher::openRecord(sealed, teacher::makeKeyPair().secretKey).error,
             OpenError::kDoesNotOpen);
-  const std::string alphabet =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   // Every character but the padding and the last (whose low bits base64
   // ignores), changed to another of the alphabet.
   const std::size_t data = sealed.find_last_not_of('=');
@@ -112,8 +111,8 @@ TEST(SealedRecord, WhatIsNoSealedRecordSaysSo) {
   const std::string sealed = teacher::sealRecord({kRun, 1, 1, 4.5}, pair.publicKey);
   std::string starred = sealed;
   starred[0] = '*';
-  for (const std::string& text : {std::string(), std::string("c2VhbGVk"), starred,
-                                  std::string(4096, 'A')}) {
+  for (const std::string& text :
+       {std::string(), std::string("c2VhbGVk"), starred, std::string(4096, 'A')}) {
     EXPECT_EQ(teacher::openRecord(text, pair.secretKey).error, OpenError::kNotSealed)
         << text.size();
   }
@@ -140,8 +139,9 @@ TEST(RunId, IsThirtyTwoLowercaseHexDigitsAndNewEachTime) {
   const std::string a = teacher::newRunId();
   EXPECT_TRUE(teacher::isRunId(a)) << a;
   EXPECT_NE(teacher::newRunId(), a);
-  for (const char* bad : {"", "0123456789abcdef0123456789abcde", "0123456789abcdef0123456789abcdeF",
-                          "0123456789abcdef0123456789abcdefa", "0123456789abcdef0123456789abcdeg"}) {
+  for (const char* bad :
+       {"", "0123456789abcdef0123456789abcde", "0123456789abcdef0123456789abcdeF",
+        "0123456789abcdef0123456789abcdefa", "0123456789abcdef0123456789abcdeg"}) {
     EXPECT_FALSE(teacher::isRunId(bad)) << bad;
   }
 }

@@ -127,7 +127,8 @@ TEST_F(TeacherCheck, JournalsWithoutARecordOfTheirOwnSaySoInsteadOfAVerdict) {
   const std::string noKey = class_journals::journalText({4.5}, nullptr, kRunB, 18);
   // From a CSV table: the points, none of the sealed records.
   const journal::JournalRead read = readText(good);
-  const journal::PointsCsvRead csv = journal::readPointsCsv(journal::pointsCsv(read.journal.points()));
+  const journal::PointsCsvRead csv =
+      journal::readPointsCsv(journal::pointsCsv(read.journal.points()));
   ASSERT_TRUE(csv.ok);
   const std::string imported =
       journal::journalText({"1.1.0", 5}, journal::journalFromPoints(csv.points));
@@ -175,8 +176,8 @@ TEST_F(TeacherCheck, JournalsWithoutARecordOfTheirOwnSaySoInsteadOfAVerdict) {
                         return t.replace(at, std::string("зерно=17").size(), "зерно=18");
                       }()});
   const teacher::KeyPair other = teacher::makeKeyPair();
-  tampered.push_back({"sealed_for_another_key",
-                      class_journals::journalText({4.5}, &other.publicKey, kRunA, 17)});
+  tampered.push_back(
+      {"sealed_for_another_key", class_journals::journalText({4.5}, &other.publicKey, kRunA, 17)});
 
   for (const Tampered& t : tampered) {
     const std::vector<teacher::CheckRow> rows = check({t.text}, pair_.secretKey);
@@ -215,9 +216,9 @@ TEST_F(TeacherCheck, TheTableSaysEachRowAsTheTeacherReadsIt) {
   const std::string noKey = class_journals::journalText({4.5}, nullptr, kRunB, 2);
   std::vector<journal::JournalRead> reads{readText(good), readText(noKey), journal::JournalRead{}};
   const std::vector<teacher::CheckRow> rows = teacher::checkJournals(reads, pair_.secretKey, {});
-  const teacher::CheckTable table = teacher::checkTable(
-      rows, {"ivanov.journal", "petrov.journal", "sidorov.journal"},
-      {"", "", "файл или папка не найдены"});
+  const teacher::CheckTable table =
+      teacher::checkTable(rows, {"ivanov.journal", "petrov.journal", "sidorov.journal"},
+                          {"", "", "файл или папка не найдены"});
   ASSERT_EQ(table.rows.size(), 4u);
   EXPECT_EQ(table.header.size(), table.rows[0].size());
   const std::vector<std::string>& first = table.rows[0];

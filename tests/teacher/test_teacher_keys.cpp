@@ -3,11 +3,11 @@
 // of a file that is not quite one, and the files on disk.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "teacher/key_files.h"
@@ -66,8 +66,7 @@ std::vector<KeyTextCase> keyTextCases() {
       {"format_not_a_number", false, replaced(pub, "format 1", "format 1x"),
        KeyError::kNotAKeyFile},
       {"no_key_line", false, pub.substr(0, pub.find('\n') + 1), KeyError::kMalformed},
-      {"key_line_cut_short", false, replaced(pub, "=\n", "\n").substr(0, 50),
-       KeyError::kMalformed},
+      {"key_line_cut_short", false, replaced(pub, "=\n", "\n").substr(0, 50), KeyError::kMalformed},
       {"not_base64", false, replaced(pub, "\n", "\n#"), KeyError::kMalformed},
       {"a_third_line", false, pub + "more\n", KeyError::kMalformed},
       {"halves_of_two_pairs", true, teacher::secretKeyText(mixed), KeyError::kKeysDisagree},

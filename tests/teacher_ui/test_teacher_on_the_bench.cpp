@@ -6,6 +6,8 @@
 // check of its journals (a drawn and a typed work function), of a run
 // without a key, of a CSV import and of tampered copies, by the program and
 // in the journal window's dialog.
+#include <unistd.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -19,17 +21,16 @@
 #include <QtTest>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <cstdio>
-#include <unistd.h>
+#include <cstring>
 
+#include "journal_store/journal_session.h"
 #include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_plots.h"
-#include "journal_store/journal_session.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/table_page.h"
-#include "model/bench_ranges.h"
 #include "modal_driver.h"
+#include "model/bench_ranges.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_window.h"
 #include "shell/teacher_seal.h"
@@ -156,8 +157,8 @@ class TestTeacherOnTheBench : public QObject {
     for (int i = 0; i < 5; ++i) {
       const long double energy = work + 0.4L + 0.7L * i;
       w.frequencyField->setValue(static_cast<int>(std::nearbyint(energy / 4.135667696e-3L)));
-      const auto centre = static_cast<int>(
-          std::nearbyint(model::kSliderCentre - (energy - work) * 104.0L));
+      const auto centre =
+          static_cast<int>(std::nearbyint(model::kSliderCentre - (energy - work) * 104.0L));
       for (int p = centre - 3; p <= centre + 3; ++p) {
         w.sliderPositionField->setValue(p);
         w.tick();
@@ -322,18 +323,20 @@ void TestTeacherOnTheBench::noSpellingOfTheHiddenValuesIsWrittenAnywhere() {
   for (const double hidden : {drawn, kTypedValue}) {
     const QRegularExpression spelled = spellingsOf(hidden);
     QVERIFY(spelled.isValid());
-    QVERIFY(QStringLiteral("x=%1;").arg(QString::number(hidden).replace('.', ',')).contains(spelled));
+    QVERIFY(
+        QStringLiteral("x=%1;").arg(QString::number(hidden).replace('.', ',')).contains(spelled));
     std::uint64_t bits = 0;
     std::memcpy(&bits, &hidden, sizeof bits);
     const QString hex = QString::number(bits, 16);
     for (const auto& output : outputs) {
       const QRegularExpressionMatch match = spelled.match(output.text);
-      QVERIFY2(!match.hasMatch(), qPrintable(QStringLiteral("%1 spells %2 at %3: %4")
-                                                 .arg(output.name)
-                                                 .arg(hidden)
-                                                 .arg(match.capturedStart())
-                                                 .arg(output.text.mid(
-                                                     std::max(0, int(match.capturedStart()) - 40), 80))));
+      QVERIFY2(
+          !match.hasMatch(),
+          qPrintable(QStringLiteral("%1 spells %2 at %3: %4")
+                         .arg(output.name)
+                         .arg(hidden)
+                         .arg(match.capturedStart())
+                         .arg(output.text.mid(std::max(0, int(match.capturedStart()) - 40), 80))));
       QVERIFY2(!output.text.contains(hex, Qt::CaseInsensitive), output.name);
     }
   }
@@ -384,8 +387,8 @@ void TestTeacherOnTheBench::theCheckGivesTheTrueValuesAndTheVerdicts() {
   QCOMPARE(second.value(3), QStringLiteral("2,01234"));
   QCOMPARE(second.value(9), QStringLiteral("зачтено"));
   // Tighter thresholds fail the same work.
-  const Run strict = runProgram({"--check", "--key", keys + "/teacher.key", "--max-ev", "0,00001",
-                                 keyed});
+  const Run strict =
+      runProgram({"--check", "--key", keys + "/teacher.key", "--max-ev", "0,00001", keyed});
   QCOMPARE(strict.status, 0);
   QCOMPARE(cellsOf(strict.out, name, 2).value(9), QStringLiteral("не зачтено"));
 
@@ -445,9 +448,9 @@ void TestTeacherOnTheBench::theCheckGivesTheTrueValuesAndTheVerdicts() {
   // Bad options and keys that do not read.
   QCOMPARE(check({keyed}, home->root() + "/none.key").status, 2);
   QCOMPARE(check({keyed}, keys + "/teacher.pub").status, 2);
-  QCOMPARE(runProgram({"--check", "--key", keys + "/teacher.key", "--max-sigma", "abc", keyed})
-               .status,
-           2);
+  QCOMPARE(
+      runProgram({"--check", "--key", keys + "/teacher.key", "--max-sigma", "abc", keyed}).status,
+      2);
   QCOMPARE(runProgram({"--check", keyed}).status, 2);
   QCOMPARE(runProgram({"--key", keys + "/teacher.key"}).status, 2);
 }
