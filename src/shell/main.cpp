@@ -89,12 +89,7 @@ int main(int argc, char* argv[]) {
   // The journal and the main window's context menu, owned by the window.
   auto* journal =
       new shell::BenchJournal(window, journal_store::JournalStore::defaultFolder(), teacherKey.key);
-  if (!teacherKey.warning.isEmpty())
-    journal->setAboutNote(teacherKey.warning);
-  else if (teacherKey.key)
-    journal->setAboutNote(
-        QStringLiteral("Работа выхода запечатывается для преподавателя ключом «%1».")
-            .arg(teacherKey.path));
+  journal->setAboutNote(teacher_ui::aboutNote(teacherKey));
 
   window.show();
   const int code = app.exec();

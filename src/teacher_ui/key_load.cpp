@@ -82,4 +82,13 @@ PublicKeyLoad findPublicKey(const std::optional<QString>& given) {
   return load;
 }
 
+QString aboutNote(const PublicKeyLoad& load) {
+  if (!load.warning.isEmpty())
+    return QStringLiteral("Ключ преподавателя: %1.").arg(load.warning);
+  if (load.key)
+    return QStringLiteral("Работа выхода запечатывается для преподавателя ключом «%1».")
+        .arg(load.path);
+  return {};
+}
+
 }  // namespace teacher_ui

@@ -29,6 +29,10 @@ SecretKeyLoad loadSecretKey(const QString& path);
 // warning: the bench then runs as without a teacher.
 PublicKeyLoad findPublicKey(const std::optional<QString>& given);
 
+// What the about box says of the key: the warning, or which key seals the
+// work functions; empty without a key.
+QString aboutNote(const PublicKeyLoad& load);
+
 // The file name the configuration folders are searched for.
 inline constexpr const char* kPublicKeyConfigName = "photoeffect/teacher.pub";
 

@@ -8,8 +8,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -58,7 +60,9 @@ TeacherCheckDialog::TeacherCheckDialog(journal::JournalRead journal, QString fil
   layout->addWidget(message_);
   layout->addWidget(table_, 1);
   layout->addWidget(buttons);
-  resize(960, 300);
+  // Wide enough for the rows of a few series, within the screen at any scale.
+  const QRect room = screen()->availableGeometry();
+  resize(std::min(960, room.width() * 9 / 10), std::min(300, room.height() * 8 / 10));
 }
 
 bool TeacherCheckDialog::chooseKey() {

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_actions.h"
@@ -32,6 +33,7 @@
 #include "modal_driver.h"
 #include "model/bench_ranges.h"
 #include "shell/bench_journal.h"
+#include "shell/bench_menu.h"
 #include "shell/bench_window.h"
 #include "shell/teacher_seal.h"
 #include "shell/work_function_dialog.h"
@@ -252,9 +254,23 @@ void TestTeacherOnTheBench::aBrokenKeyIsOneWarningAndTheBenchRunsWithoutIt() {
   const teacher_ui::PublicKeyLoad missing = teacher_ui::findPublicKey(home->root() + "/none.pub");
   QVERIFY(!missing.key);
   QVERIFY(missing.warning.contains(QStringLiteral("файл или папка не найдены")));
-  // No key anywhere is no warning.
+  // The about box says it too, from either window's menu.
+  {
+    Bench b = startBench(5);
+    QVERIFY(b.journal->teacherSeal() == nullptr);
+    b.journal->setAboutNote(teacher_ui::aboutNote(found));
+    auto text = std::make_shared<QString>();
+    journal_ui_test::answer(true, text);
+    b.journal->menu().aboutAction()->trigger();
+    QTRY_VERIFY(!text->isEmpty());
+    QVERIFY2(text->contains(QStringLiteral("Ключ преподавателя: ключ преподавателя «")),
+             qPrintable(*text));
+    QVERIFY2(text->contains(QStringLiteral("строка ключа повреждена")), qPrintable(*text));
+  }
+  // No key anywhere is no warning, and the about box says nothing of keys.
   QVERIFY(QFile::remove(pub));
   QCOMPARE(teacher_ui::findPublicKey(std::nullopt).warning, QString());
+  QCOMPARE(teacher_ui::aboutNote(teacher_ui::findPublicKey(std::nullopt)), QString());
 
   // The program says it once on standard error, and runs.
   writeText(pub, "garbage");
