@@ -80,6 +80,10 @@ std::int32_t Journal::nextSeries() const {
   return seriesUsed_ && series_ < std::numeric_limits<std::int32_t>::max() ? series_ + 1 : series_;
 }
 
+void Journal::seal(std::string run, std::string sealed) {
+  apply(WorkFunctionSealed{series_, std::move(run), std::move(sealed)});
+}
+
 Refusal Journal::apply(Event event) {
   Refusal reason = std::visit(Overloaded{
                                   [this](const Recorded& e) { return applyRecorded(e); },
@@ -89,6 +93,7 @@ Refusal Journal::apply(Event event) {
                                   [this](const Redone&) { return applyRedone(); },
                                   [this](const SeriesStarted& e) { return applySeries(e.series); },
                                   [this](const RunContinued& e) { return applySeries(e.series); },
+                                  [](const WorkFunctionSealed&) { return Refusal{}; },
                               },
                               event);
   if (!reason.refused()) {

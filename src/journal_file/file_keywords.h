@@ -22,6 +22,7 @@ inline constexpr std::string_view kUndoKind = "отмена";
 inline constexpr std::string_view kRedoKind = "возврат";
 inline constexpr std::string_view kSeriesKind = "смена работы выхода";
 inline constexpr std::string_view kRunKind = "продолжение";
+inline constexpr std::string_view kSealedKind = "работа выхода запечатана";
 
 // The journal file's field keys.
 inline constexpr std::string_view kFormatKey = "формат";
@@ -40,6 +41,8 @@ inline constexpr std::string_view kMicroammeterKey = "микроампермет
 inline constexpr std::string_view kEnergyKey = "энергия точно, эВ";
 inline constexpr std::string_view kVoltageKey = "напряжение точно, В";
 inline constexpr std::string_view kCurrentKey = "ток точно, мкА";
+inline constexpr std::string_view kRunIdKey = "запуск";
+inline constexpr std::string_view kSealedKey = "запечатано";
 
 // The light switch in both files: the switch's own items.
 inline constexpr std::string_view kLightOn = "включено";

@@ -240,6 +240,12 @@ Event parseEvent(std::string_view line) {
     run.seed = seedOf(c.raw(kSeedKey));
     run.series = int32Field(c, kSeriesKey, 1);
     event = std::move(run);
+  } else if (kind == kSealedKind) {
+    WorkFunctionSealed sealed;
+    sealed.series = int32Field(c, kSeriesKey, 1);
+    sealed.run = c.text(kRunIdKey);
+    sealed.sealed = c.text(kSealedKey);
+    event = std::move(sealed);
   } else {
     throw problem(Kind::UnknownKind, {}, kind);
   }
@@ -321,6 +327,13 @@ std::string journalEventLine(const Event& event) {
         .text(kProgramKey, run->programVersion)
         .seed(run->seed)
         .number(kSeriesKey, run->series)
+        .done();
+  }
+  if (const auto* sealed = std::get_if<WorkFunctionSealed>(&event)) {
+    return LineWriter(kSealedKind)
+        .number(kSeriesKey, sealed->series)
+        .text(kRunIdKey, sealed->run)
+        .text(kSealedKey, sealed->sealed)
         .done();
   }
   const std::string_view kind = std::holds_alternative<Cleared>(event)  ? kClearKind
