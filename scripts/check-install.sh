@@ -59,6 +59,10 @@ appstreamcli validate --no-net --no-color "$root/share/metainfo/$id.metainfo.xml
   fail "appstreamcli validate: $(cat "$work/as.txt")"
 version=$(grep -o -m1 '<release version="[^"]*"' "$root/share/metainfo/$id.metainfo.xml" | cut -d'"' -f2)
 [ -n "$version" ] || fail "the metainfo has no release version"
+# The changelog's newest entry is the same release.
+newest=$(zcat "$root/share/doc/photoeffect/changelog.gz" | head -1)
+[ "$newest" = "photoeffect ($version) unstable; urgency=medium" ] ||
+  fail "the changelog's newest entry is '$newest', not release $version"
 
 # The manual page renders without a warning.
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/share/man/man1/photoeffect.1.gz" 2>&1 >/dev/null)

@@ -13,6 +13,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "app_info.h"
 #include "journal_file/journal_file.h"
 #include "journal_file/points_csv.h"
 #include "journal_store/journal_session.h"
@@ -102,7 +103,8 @@ class TestJournalSession : public QObject {
     QCOMPARE(home->journalFiles(), QStringList{QStringLiteral("2026-12-22_10-15-03.journal")});
     const journal::JournalRead read = readJournal(expected);
     QVERIFY2(read.ok, read.error.c_str());
-    QCOMPARE(read.header, (journal::JournalHeader{"1.0.0", 7}));
+    // The header names the version that wrote the file.
+    QCOMPARE(read.header, (journal::JournalHeader{app_info::kVersion, 7}));
     QVERIFY(read.journal == session.journal());
   }
 
