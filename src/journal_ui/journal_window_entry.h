@@ -2,13 +2,12 @@
 // The one way into the journal window from outside its libraries: a plain
 // function that makes the window over a run's journal. The program loads it
 // from the journal window's module the first time the window is asked for,
-// so that the window, its plots (Qt Charts, Qt SVG) and its report (Qt
-// PrintSupport) take no memory before; tests and benchmarks link it.
+// so that the window, its plots (Qt Charts) and its report (Qt PrintSupport)
+// take no memory before; tests and benchmarks link it.
 #pragma once
 
+#include <QWidget>
 #include <functional>
-
-class QWidget;
 
 namespace journal_store {
 class JournalSession;
