@@ -2,12 +2,15 @@
 // Makes the journal window and connects it to the bench's hooks.
 #include "journal_ui/journal_window_entry.h"
 
+#include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_window.h"
 
 extern "C" QWidget* photoeffectMakeJournalWindow(journal_store::JournalSession& session,
                                                  const journal_ui::JournalWindowHooks& hooks) {
   auto* window = new journal_ui::JournalWindow(session);
   window->setAboutBox(hooks.aboutBox);
+  if (hooks.addJournalCommands)
+    hooks.addJournalCommands(window->actions().journalMenu, window->actions().close);
   QObject::connect(window, &journal_ui::JournalWindow::recordRequested, window, hooks.record);
   return window;
 }

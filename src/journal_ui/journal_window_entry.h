@@ -9,6 +9,9 @@
 #include <QWidget>
 #include <functional>
 
+class QAction;
+class QMenu;
+
 namespace journal_store {
 class JournalSession;
 }  // namespace journal_store
@@ -21,6 +24,8 @@ struct JournalWindowHooks {
   std::function<void()> record;
   // "О программе": show the program's about box over the window given.
   std::function<void(QWidget*)> aboutBox;
+  // Adds the bench's own commands to the menu "Журнал", before "Закрыть".
+  std::function<void(QMenu* journalMenu, QAction* close)> addJournalCommands;
 };
 
 // The entry point's type, and its name in the module.

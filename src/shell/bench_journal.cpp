@@ -8,8 +8,6 @@
 #include <QMenu>
 
 #include "journal_store/journal_session.h"
-#include "journal_ui/journal_actions.h"
-#include "journal_ui/journal_window.h"
 #include "journal_ui/journal_window_entry.h"
 #include "journal_ui/write_warning.h"
 #include "model/bench_readings.h"
@@ -54,27 +52,22 @@ void BenchJournal::record() {
   session_->record(settings, form_.bench().readingsFor(settings));
 }
 
-journal_ui::JournalWindow* BenchJournal::window() const {
-  // The window is the entry point's journal_ui::JournalWindow; only its type
-  // is known here, none of its code.
-  return static_cast<journal_ui::JournalWindow*>(window_.get());
-}
-
 void BenchJournal::showJournal() {
   if (!window_) {
     const journal_ui::MakeJournalWindow make = journalWindowMaker();
     window_.reset(make(*session_, {toolkit::guarded([this] { record(); }),
-                                   [this](QWidget* parent) { showAboutBox(parent, aboutNote_); }}));
-    // The teacher's check, last but one in the journal's menu. The window's
-    // menus are plain members of its actions, read here without its code.
-    const journal_ui::JournalActions& actions = window()->actions();
-    QAction* check =
-        toolkit::addCommand(actions.journalMenu, QStringLiteral("Проверка пре&подавателя…"));
-    check->setObjectName(QStringLiteral("teacherCheckAction"));
-    actions.journalMenu->removeAction(check);
-    actions.journalMenu->insertAction(actions.close, check);
-    actions.journalMenu->insertSeparator(actions.close);
-    connect(check, &QAction::triggered, this, toolkit::guarded([this] { showTeacherCheck(); }));
+                                   [this](QWidget* parent) { showAboutBox(parent, aboutNote_); },
+                                   [this](QMenu* journalMenu, QAction* close) {
+                                     // The teacher's check, last but one in the journal's menu.
+                                     QAction* check = toolkit::addCommand(
+                                         journalMenu, QStringLiteral("Проверка пре&подавателя…"));
+                                     check->setObjectName(QStringLiteral("teacherCheckAction"));
+                                     journalMenu->removeAction(check);
+                                     journalMenu->insertAction(close, check);
+                                     journalMenu->insertSeparator(close);
+                                     connect(check, &QAction::triggered, this,
+                                             toolkit::guarded([this] { showTeacherCheck(); }));
+                                   }}));
   }
   if (window_->isMinimized())
     window_->showNormal();

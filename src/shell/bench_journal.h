@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "journal_store/journal_store.h"
+#include "journal_ui/journal_window.h"
 #include "teacher/teacher_keys.h"
 
 namespace journal_store {
@@ -18,7 +19,6 @@ class JournalSession;
 }  // namespace journal_store
 
 namespace journal_ui {
-class JournalWindow;
 class WriteWarning;
 }  // namespace journal_ui
 
@@ -53,7 +53,13 @@ class BenchJournal : public QObject {
   // A last paragraph for both about boxes (the teacher's key as found).
   void setAboutNote(const QString& note);
   // The journal window, or null until it was first opened.
-  journal_ui::JournalWindow* window() const;
+  // As a widget, all the program needs of it: the program does not link
+  // the window's code.
+  QWidget* windowWidget() const { return window_.get(); }
+  // As what it is, for tests and benchmarks that link the window.
+  journal_ui::JournalWindow* window() const {
+    return static_cast<journal_ui::JournalWindow*>(window_.get());
+  }
 
   // Records the bench's settings as its controls read now, typed values
   // included, with the readings of those settings.

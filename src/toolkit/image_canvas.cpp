@@ -29,6 +29,10 @@ ImageCanvas::ImageCanvas(QImage* image, ChangeHandler onChange, HoldHandler onHo
     : image_(image), onChange_(std::move(onChange)), onHold_(std::move(onHold)) {}
 
 ImageCanvas::~ImageCanvas() {
+  // The image gets the stamp held back, but the owner, being destroyed
+  // itself, hears of it no more.
+  onChange_ = {};
+  onHold_ = {};
   finish();
 }
 

@@ -8,7 +8,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "journal_ui/journal_window.h"  // the type only: its code is in the module
 #include "shell/bench_journal.h"
 #include "shell/bench_window.h"
 #include "temp_home.h"
@@ -46,12 +45,12 @@ class TestJournalModule : public QObject {
 
     // Recording needs no window, and loads nothing.
     bench->record();
-    QVERIFY(!bench->window());
+    QVERIFY(!bench->windowWidget());
     for (const char* library : {"photoeffect-journal", "libQt6Charts", "libQt6PrintSupport"})
       QVERIFY2(!mapped(library), library);
 
     bench->showJournal();
-    QWidget* journal = bench->window();
+    QWidget* journal = bench->windowWidget();
     QVERIFY(journal);
     QVERIFY(mapped("photoeffect-journal"));
     QCOMPARE(QString::fromLatin1(journal->metaObject()->className()),
@@ -64,7 +63,7 @@ class TestJournalModule : public QObject {
     bench->record();
     QCOMPARE(pointRows(journal), 2);
     bench->showJournal();
-    QCOMPARE(bench->window(), journal);
+    QCOMPARE(bench->windowWidget(), journal);
     QCOMPARE(home.journalFiles().size(), 1);
   }
 };
