@@ -69,7 +69,7 @@ struct ElectronSpeed {
 struct CurveGroup {
   GroupKey key;
   std::vector<GroupPoint> points;          // by shown voltage, slider place, number
-  std::string photonEnergyText;            // the photon-energy box, e.g. "4,139"
+  std::string photonEnergyText;            // the photon-energy box, e.g. "4,140"
   std::int64_t saturationThousandths = 0;  // the largest current shown
   std::int64_t saturationHundredths = 0;   // the lowest voltage showing it
   bool rightEndCurrent = false;            // a point at the right end shows a current

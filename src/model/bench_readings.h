@@ -29,7 +29,7 @@ struct BenchReadings {
   std::int64_t photonEnergyThousandths = 0;  // the photon-energy box
   std::int64_t voltageHundredths = 0;        // the voltmeter
   std::int64_t photocurrentThousandths = 0;  // the microammeter
-  std::string photonEnergyText;              // the photon-energy box, e.g. "1,241"
+  std::string photonEnergyText;              // the photon-energy box, e.g. "1,242"
   std::string voltmeterText;                 // e.g. "-5,00 вольт"
   std::string microammeterText;              // e.g. "0,000  мкА"
 

@@ -15,6 +15,9 @@ namespace model {
 namespace {
 
 constexpr long double kElectronVoltsPerTHz = 0.00414L;
+// The photon energy's decimal grid: 0.00414 eV per THz times a whole number
+// of THz is a whole number of 10^-5 eV.
+constexpr std::int64_t kGridPerEv = 100000;
 // Saturation current per unit of intensity, in uA per mW/m^2.
 constexpr long double kSaturationPerIntensity = 0.03141592L;
 
@@ -98,8 +101,14 @@ std::int64_t wholePart(double value) {
 }  // namespace
 
 std::int64_t photonEnergyThousandths(double photonEnergy) {
-  return signedUnits(photonEnergy < 0.0, wholePart(photonEnergy),
-                     truncatedFraction(photonEnergy, 1000.0L), 1000);
+  // The law's product 0.00414 * f is a whole number of hundred-thousandths
+  // of an electron-volt, and the stored double lies within far less than half
+  // of one of them (it may lie just below: 300 THz is stored as
+  // 1.2419999...). Rounding to that grid recovers the decimal product, whose
+  // thousandths are then cut off as the box shows them.
+  const long double x = photonEnergy;
+  const auto hundredThousandths = static_cast<std::int64_t>(std::nearbyint(x * kGridPerEv));
+  return hundredThousandths / (kGridPerEv / 1000);  // truncated toward zero
 }
 
 std::int64_t voltmeterHundredths(double voltage) {
@@ -119,10 +128,8 @@ std::string photonEnergyText(double photonEnergy) {
   // a typed negative frequency between -241 and -1 THz (above -1 eV) keeps
   // its "-".
   const std::string sign = photonEnergy < 0.0 ? "-" : "";
-  const auto whole =
-      static_cast<std::int64_t>(std::trunc(std::fabs(static_cast<long double>(photonEnergy))));
-  return sign + decimalText(whole) + "," +
-         fractionText(truncatedFraction(photonEnergy, 1000.0L), 3);
+  const std::int64_t thousandths = std::llabs(photonEnergyThousandths(photonEnergy));
+  return sign + decimalText(thousandths / 1000) + "," + fractionText(thousandths % 1000, 3);
 }
 
 std::string voltmeterText(double voltage) {

@@ -31,8 +31,10 @@ double photocurrentFor(double voltage, double photonEnergy, double workFunction,
 
 // The readings as the instruments show them, as signed integers in units of
 // their last shown digit: the photon-energy box in thousandths of an
-// electron-volt (truncated), the voltmeter in hundredths of a volt (rounded
-// half to even), the microammeter in thousandths of a microampere
+// electron-volt, cut from the decimal product 0.00414 * f that the double
+// stands for (the double rounded to whole 10^-5 eV first, so 300 THz, stored
+// just below 1.242, gives 1242), the voltmeter in hundredths of a volt
+// (rounded half to even), the microammeter in thousandths of a microampere
 // (truncated). 2.898 eV gives 2898, -0.5 V gives -50.
 std::int64_t photonEnergyThousandths(double photonEnergy);
 std::int64_t voltmeterHundredths(double voltage);
@@ -43,8 +45,8 @@ std::int64_t microammeterThousandths(double photocurrent);
 // have an integer part that fits in 64 bits, which every value the functions
 // above give for 32-bit control values does.
 
-// The photon-energy box: a "-" below 0 eV, three truncated decimals and no
-// unit, e.g. "2,898".
+// The photon-energy box: a "-" below 0 eV, the thousandths above and no
+// unit, e.g. "2,898", "1,242" at 300 THz.
 std::string photonEnergyText(double photonEnergy);
 
 // The voltmeter: a "-" below 0 V, two decimals rounded half to even, and

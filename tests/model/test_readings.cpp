@@ -39,14 +39,16 @@ void PrintTo(const PhotonCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-// The double of 300 THz lies just below 1.242 eV: extended precision keeps
-// the third decimal at 1, where a product rounded to double reads 2.
+// The box shows the thousandths of the decimal product 0.00414 * f, though
+// the double of 300 THz lies just below 1.242 eV.
 const PhotonCase kPhotonCases[] = {
-    {"f300", 300, "1,241"},
-    {"f500", 500, "2,069"},
+    {"f300", 300, "1,242"},
+    {"f500", 500, "2,070"},
+    {"f600", 600, "2,484"},
     {"f700", 700, "2,898"},
-    {"f1000", 1000, "4,139"},
-    {"f2000", 2000, "8,279"},
+    {"f1000", 1000, "4,140"},
+    {"f1500", 1500, "6,210"},
+    {"f2000", 2000, "8,280"},
     {"f10_leading_zero", 10, "0,041"},
     {"f0", 0, "0,000"},
     // Typed negative frequencies, before the field holds them to its range:
@@ -184,7 +186,24 @@ TEST(Readings, CarryTheNumbersBehindTheTexts) {
   EXPECT_EQ(r.voltage, 1.0);
   EXPECT_EQ(r.photocurrent, 100 * 0.03141592);
   EXPECT_EQ(r.voltmeterText, "1,00 вольт");
-  EXPECT_EQ(r.photonEnergyText, "4,139");
+  EXPECT_EQ(r.photonEnergyText, "4,140");
+}
+
+// Every frequency of the field, and typed ones well past it, shows the
+// thousandths of the exact decimal product 414 * f / 100000 eV, cut toward
+// zero, while the stored energy stays the law's double.
+TEST(PhotonEnergyBox, ShowsTheExactDecimalProductAtEveryFrequency) {
+  for (std::int32_t f = -3000; f <= 5000; ++f) {
+    const std::int64_t exact = std::int64_t{414} * f / 100;  // truncated toward zero
+    const model::BenchReadings r = readingsAt(50, f, 0);
+    ASSERT_EQ(r.photonEnergyThousandths, exact) << f;
+    ASSERT_EQ(r.photonEnergy, static_cast<double>(f * 0.00414L)) << f;
+    const std::int64_t magnitude = exact < 0 ? -exact : exact;
+    std::ostringstream text;
+    text << (f < 0 ? "-" : "") << magnitude / 1000 << ',' << std::setw(3) << std::setfill('0')
+         << magnitude % 1000;
+    ASSERT_EQ(r.photonEnergyText, text.str()) << f;
+  }
 }
 
 TEST(Photocurrent, RisesLinearlyBetweenCutoffAndSaturation) {

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadingsSentence, testing::ValuesIn(kSentenceCas
 TEST(ReadingsSentenceOfTheBench, AtStart) {
   const model::BenchReadings readings = model::readingsFor({50, 300, 0, false}, 2.0);
   EXPECT_EQ(model::ReadingsSentence(readings, false),
-            "Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,241 "
+            "Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,242 "
             "электронвольт, свет выключен");
 }
 

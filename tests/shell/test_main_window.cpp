@@ -71,7 +71,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(window->frequencyField->value(), 300);
     QCOMPARE(window->lightSwitch->itemIndex(), 1);
     QVERIFY(radioItem(window->lightSwitch, 1)->isChecked());
-    QCOMPARE(window->photonEnergyBox->text(), QStringLiteral("1,241"));
+    QCOMPARE(window->photonEnergyBox->text(), QStringLiteral("1,242"));
     QCOMPARE(window->voltmeterReadout->text(), QStringLiteral("-5,00 вольт"));
     QCOMPARE(window->microammeterReadout->text(), QStringLiteral("0,000 мкА"));
     QVERIFY(window->guideStartButton->isEnabled());
@@ -146,7 +146,7 @@ class TestMainWindow : public QObject {
   void readingsAfterTick() {
     window->bench().setWorkFunction(2.0);
     typeInto(window->frequencyField, QStringLiteral("1000"));
-    QCOMPARE(window->photonEnergyBox->text(), QStringLiteral("4,139"));
+    QCOMPARE(window->photonEnergyBox->text(), QStringLiteral("4,140"));
     typeInto(window->sliderPositionField, QStringLiteral("520"));
     typeInto(window->intensityField, QStringLiteral("100"));
     window->tick();
@@ -259,7 +259,7 @@ class TestMainWindow : public QObject {
     const QImage picture = window->pictureView->picture().copy();
     QTest::mouseClick(window->guideStartButton, Qt::LeftButton);
     QCOMPARE(window->guideBox->text(),
-             QStringLiteral("Задайте частоту в пределах от 300 до 3000 ТГц"));
+             QStringLiteral("Задайте частоту в пределах от 300 до 2000 ТГц"));
     QVERIFY(window->guideNextButton->isEnabled());
     for (int press = 0; press < 26; ++press)
       QTest::mouseClick(window->guideNextButton, Qt::LeftButton);
