@@ -275,7 +275,8 @@ void BenchWindow::buildPicturePanel() {
 
   pictureView = named(new toolkit::PictureControl(picturePanel), "pictureView");
   pictureView->setGeometry(1, 1, 512, 365);
-  pictureView->setPicture(drawApparatusPicture());
+  pictureView->setPicture(drawApparatusPicture(),
+                          [](QSize size) { return drawApparatusPicture(size); });
   pictureView->setAccessibleName(
       QStringLiteral("Установка: фотоэлемент, микроамперметр, вольтметр, реостат"));
   toolkit::setAnchors(pictureView, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
