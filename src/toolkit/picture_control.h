@@ -75,7 +75,7 @@ class PictureControl : public QWidget {
   QImage base_;  // the picture as set, against which drawing is told apart
   Artwork artwork_;
   mutable QImage artworkImage_;  // the artwork at the last fitted device size
-  mutable ImageCanvas canvas_;  // finished by the const reader picture()
+  mutable ImageCanvas canvas_;   // finished by the const reader picture()
   // Marked since the last paint: the region, and the rectangles of the
   // latest drawing calls not yet folded into it. Uniting hundreds of small
   // rectangles one by one costs more than the drawing, so they are folded in
