@@ -65,6 +65,8 @@ constexpr int kMinClientHeight = 540 - kFrameHeight;
 constexpr layout::OverlayBox kVoltmeterReadoutBox{138, 218, 69, 16};
 constexpr layout::OverlayBox kAmmeterReadoutBox{265, 176, 59, 16};
 constexpr int kReadoutPoints = 10;  // the readouts' designed font size
+// The pixels between the photon-energy box's sunken edge and its text.
+constexpr int kPhotonEnergyIndent = 4;
 // The pixels a readout's text keeps clear of its instrument's face, at least.
 constexpr int kReadoutSpare = 1;
 
@@ -289,8 +291,10 @@ void BenchWindow::buildInstrumentPanel() {
   photonEnergyBox->setBorder(toolkit::StaticText::Border::Sunken);
   photonEnergyBox->setFillColor(kWhite);
   photonEnergyBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  // The text clear of the sunken edge on both sides.
-  photonEnergyBox->setContentsMargins(4, 0, 4, 0);
+  // The text clear of the sunken edge. The frame keeps its contents margins
+  // to itself, so the text is indented instead; at the field's largest
+  // frequency the text ends well clear of the right edge too.
+  photonEnergyBox->setIndent(kPhotonEnergyIndent);
   photonEnergyBox->setAccessibleDescription(QStringLiteral("Энергия фотона, эВ"));
 
   intensityUnit = panelCaption(controlPanel, "intensityUnit", QStringLiteral("мВт/м*м"), 94, 32);

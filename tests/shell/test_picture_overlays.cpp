@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tests of what stands over the apparatus picture as a user meets it: the
-// readouts inside their instruments at every reading and window size, and
-// the slider indicator dragged along the rheostat with the mouse.
+// Tests of the readouts and the slider as a user meets them: the readouts
+// inside their instruments at every reading and window size, the
+// photon-energy box's text clear of its edges, and the slider indicator
+// dragged along the rheostat with the mouse.
 #include <QCursor>
 #include <QFontMetrics>
 #include <QtTest>
@@ -169,6 +170,39 @@ class TestPictureOverlays : public QObject {
     QCOMPARE(window->sliderPositionField->value(), 0);
     window->tick();
     QCOMPARE(window->voltmeterReadout->text(), QStringLiteral("-5,00 вольт"));
+  }
+
+  // The photon-energy box's text keeps clear of the box's sunken edge on
+  // both sides, at the field's smallest and largest frequencies.
+  void photonEnergyTextClearOfTheBoxEdges_data() {
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("300 THz") << 300 << "1,242";
+    QTest::newRow("2000 THz") << 2000 << "8,280";
+    QTest::newRow("1444 THz") << 1444 << "5,978";
+  }
+  void photonEnergyTextClearOfTheBoxEdges() {
+    QFETCH(int, frequency);
+    QFETCH(QString, text);
+    window->frequencyField->setValue(frequency);
+    toolkit::StaticText* box = window->photonEnergyBox;
+    QCOMPARE(box->text(), text);
+    const QImage shot = box->grab().toImage();
+    const int frame = box->frameWidth();
+    int first = shot.width();
+    int last = -1;
+    for (int y = frame; y < shot.height() - frame; ++y) {
+      for (int x = frame; x < shot.width() - frame; ++x) {
+        if (qGray(shot.pixel(x, y)) < 128) {
+          first = std::min(first, x);
+          last = std::max(last, x);
+        }
+      }
+    }
+    QVERIFY(last >= 0);
+    QVERIFY2(first - frame >= 3, qPrintable(QStringLiteral("text from column %1").arg(first)));
+    QVERIFY2(shot.width() - frame - 1 - last >= 3,
+             qPrintable(QStringLiteral("text to column %1 of %2").arg(last).arg(shot.width())));
   }
 
   // A press away from the indicator takes nothing.
