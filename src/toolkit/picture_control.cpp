@@ -71,18 +71,29 @@ const QImage& PictureControl::picture() const {
   return image_;
 }
 
+const PictureControl::Fit& PictureControl::fit() const {
+  // Every drawing call asks for the fit; it changes only with the control's
+  // size, the picture's size and the device pixel ratio.
+  if (fit_.control != size() || fit_.picture != image_.size() || fit_.ratio != ratio_) {
+    const FitRect r = fitPicture(image_.width(), image_.height(), width(), height());
+    fit_.control = size();
+    fit_.picture = image_.size();
+    fit_.ratio = ratio_;
+    fit_.logical = QRect(r.left, r.top, r.width, r.height);
+    const int left = toDevice(r.left, ratio_);
+    const int top = toDevice(r.top, ratio_);
+    fit_.device = QRect(left, top, toDevice(r.left + r.width, ratio_) - left,
+                        toDevice(r.top + r.height, ratio_) - top);
+  }
+  return fit_;
+}
+
 QRect PictureControl::fittedRect() const {
-  const FitRect fit = fitPicture(image_.width(), image_.height(), width(), height());
-  return QRect(fit.left, fit.top, fit.width, fit.height);
+  return fit().logical;
 }
 
 QRect PictureControl::fittedDeviceRect() const {
-  const QRect fit = fittedRect();
-  const qreal ratio = devicePixelRatioF();
-  const int left = toDevice(fit.left(), ratio);
-  const int top = toDevice(fit.top(), ratio);
-  return QRect(left, top, toDevice(fit.left() + fit.width(), ratio) - left,
-               toDevice(fit.top() + fit.height(), ratio) - top);
+  return fit().device;
 }
 
 QImage PictureControl::shownPicture() const {
@@ -108,11 +119,13 @@ QRect PictureControl::screenRectFor(const QRect& pictureBox) const {
   if (right < left || bottom < top)
     return {};  // the scale drops every one of these rows or columns
   // The logical pixels over those device pixels, with a pixel of margin.
-  const qreal ratio = devicePixelRatioF();
-  return QRect(QPoint(firstLogical(left, ratio), firstLogical(top, ratio)),
-               QPoint(lastLogical(right, ratio), lastLogical(bottom, ratio)))
-             .adjusted(-1, -1, 1, 1) &
-         rect();
+  const qreal ratio = ratio_;
+  const QRect device(QPoint(left, top), QPoint(right, bottom));
+  const QRect logical = ratio == 1.0
+                            ? device
+                            : QRect(QPoint(firstLogical(left, ratio), firstLogical(top, ratio)),
+                                    QPoint(lastLogical(right, ratio), lastLogical(bottom, ratio)));
+  return logical.adjusted(-1, -1, 1, 1) & rect();
 }
 
 QRegion PictureControl::pendingRepaint() const {
@@ -157,6 +170,33 @@ void PictureControl::flushMarks() {
   update(pendingRepaint());
 }
 
+void PictureControl::updateRatio() {
+  // Asking the widget walks to its window and screen, too slow for every
+  // drawing call, so the ratio is kept from the last resize, show or change
+  // of screen.
+  ratio_ = devicePixelRatioF();
+}
+
+void PictureControl::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  updateRatio();
+}
+
+void PictureControl::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  updateRatio();
+}
+
+bool PictureControl::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal) {
+    // On a screen of another density what was marked was measured at the
+    // old one: everything is painted anew.
+    updateRatio();
+    update();
+  }
+  return QWidget::event(event);
+}
+
 void PictureControl::paintEvent(QPaintEvent* event) {
   canvas_.finish();
   foldMarks();
@@ -178,7 +218,7 @@ void PictureControl::paintEvent(QPaintEvent* event) {
 
 void PictureControl::paintPicture(QPainter& painter, const QRect& target, const QRect& fit) {
   // The device pixels under the logical rectangle, within the picture.
-  const qreal ratio = devicePixelRatioF();
+  const qreal ratio = ratio_;
   const QRect device =
       QRect(QPoint(static_cast<int>(std::floor(target.left() * ratio)),
                    static_cast<int>(std::floor(target.top() * ratio))),
@@ -188,10 +228,14 @@ void PictureControl::paintPicture(QPainter& painter, const QRect& target, const 
   if (device.isEmpty())
     return;
   fillScratch(device, fit);
-  scratch_.setDevicePixelRatio(ratio);
+  // The scratch's pixels are device pixels: at another ratio than one the
+  // painter is told so, and draws them one to one.
+  if (ratio != 1.0)
+    scratch_.setDevicePixelRatio(ratio);
   painter.drawImage(QPointF(device.left() / ratio, device.top() / ratio), scratch_,
                     QRectF(0, 0, device.width(), device.height()));
-  scratch_.setDevicePixelRatio(1.0);
+  if (ratio != 1.0)
+    scratch_.setDevicePixelRatio(1.0);
 }
 
 const QImage* PictureControl::artworkFor(QSize size) const {
@@ -214,7 +258,13 @@ void PictureControl::fillScratch(const QRect& device, const QRect& fit) const {
     columns_[static_cast<std::size_t>(x)] =
         pictureIndexFor(device.left() + x - fit.left(), fit.width(), w);
 
+  // The picture columns the rectangle shows, first to last: the mapping
+  // keeps their order.
+  const int firstColumn = columns_.front();
+  const auto shownColumnBytes =
+      static_cast<std::size_t>(columns_.back() - firstColumn + 1) * sizeof(QRgb);
   int lastRow = -1;
+  bool rowAsSet = false;
   const auto rowBytes = static_cast<std::size_t>(device.width()) * sizeof(QRgb);
   for (int y = 0; y < device.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(scratch_.scanLine(y));
@@ -232,12 +282,19 @@ void PictureControl::fillScratch(const QRect& device, const QRect& fit) const {
       continue;
     }
     // The artwork where the picture is as set, the picture where drawing
-    // changed it.
+    // changed it. Most rows hold no drawing: one comparison of the row's
+    // shown columns tells.
     const auto* base = reinterpret_cast<const QRgb*>(base_.constScanLine(row));
+    if (row != lastRow) {
+      lastRow = row;
+      rowAsSet = std::memcmp(source + firstColumn, base + firstColumn, shownColumnBytes) == 0;
+    }
     const auto* art =
         reinterpret_cast<const QRgb*>(artwork->constScanLine(device.top() + y - fit.top())) +
         (device.left() - fit.left());
     std::memcpy(line, art, rowBytes);
+    if (rowAsSet)
+      continue;
     for (int x = 0; x < device.width(); ++x) {
       const int column = columns_[static_cast<std::size_t>(x)];
       if (source[column] != base[column])

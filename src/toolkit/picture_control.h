@@ -60,10 +60,24 @@ class PictureControl : public QWidget {
   QSize sizeHint() const override;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void pictureChanged(const QRect& pictureBox);
+  void updateRatio();
+  // The fitted rectangle in pixels of the control and in device pixels, for
+  // the sizes and the ratio it was worked out at.
+  struct Fit {
+    QSize control;
+    QSize picture;
+    qreal ratio = 0.0;
+    QRect logical;
+    QRect device;
+  };
+  const Fit& fit() const;
   void foldMarks() const;
   void flushMarks();
   void paintPicture(QPainter& painter, const QRect& target, const QRect& fit);
@@ -74,6 +88,8 @@ class PictureControl : public QWidget {
   QImage image_;
   QImage base_;  // the picture as set, against which drawing is told apart
   Artwork artwork_;
+  qreal ratio_ = 1.0;  // device pixels per pixel of the control
+  mutable Fit fit_;
   mutable QImage artworkImage_;  // the artwork at the last fitted device size
   mutable ImageCanvas canvas_;   // finished by the const reader picture()
   // Marked since the last paint: the region, and the rectangles of the
