@@ -172,8 +172,8 @@ void PictureControl::flushMarks() {
 
 void PictureControl::updateRatio() {
   // Asking the widget walks to its window and screen, too slow for every
-  // drawing call, so the ratio is kept from the last resize, show or change
-  // of screen.
+  // drawing call, so the ratio is kept from the last resize, show, change of
+  // screen or paint.
   ratio_ = devicePixelRatioF();
 }
 
@@ -198,6 +198,10 @@ bool PictureControl::event(QEvent* event) {
 }
 
 void PictureControl::paintEvent(QPaintEvent* event) {
+  // Once per paint the ratio is asked afresh, so that a paint never goes by
+  // a stale one; a change means the marks were measured at the old one.
+  if (const qreal was = ratio_; (updateRatio(), ratio_ != was))
+    update();
   canvas_.finish();
   foldMarks();
   pending_ -= event->region();
