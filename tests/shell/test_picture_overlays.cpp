@@ -205,7 +205,6 @@ class TestPictureOverlays : public QObject {
              qPrintable(QStringLiteral("text to column %1 of %2").arg(last).arg(shot.width())));
   }
 
-
   // A press away from the indicator takes nothing.
   void pressAwayFromTheIndicatorTakesNothing() {
     window->resize(737, 506);
