@@ -48,12 +48,13 @@ void SliderDrag::follow(QPoint panelPoint) {
 }
 
 bool SliderDrag::eventFilter(QObject* watched, QEvent* event) {
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (widget == nullptr)
-    return false;
+  // The picture's every paint passes here too: the type is looked at first.
   const QEvent::Type type = event->type();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
       type != QEvent::MouseButtonRelease)
+    return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr)
     return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
   const QPoint at = widget->mapTo(panel_, mouse->position().toPoint());
