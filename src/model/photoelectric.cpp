@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "model/bench_ranges.h"
 
@@ -18,6 +19,10 @@ constexpr long double kElectronVoltsPerTHz = 0.00414L;
 // The photon energy's decimal grid: 0.00414 eV per THz times a whole number
 // of THz is a whole number of 10^-5 eV.
 constexpr std::int64_t kGridPerEv = 100000;
+// The photon energy up to which the grid is used, in electron-volts: far
+// above the 8.9 MeV of the largest 32-bit frequency, and low enough that
+// its hundred-thousandths fit in 64 bits.
+constexpr long double kGridLimit = 1.0e12L;
 // Saturation current per unit of intensity, in uA per mW/m^2.
 constexpr long double kSaturationPerIntensity = 0.03141592L;
 
@@ -94,6 +99,23 @@ std::int64_t signedUnits(bool negative, std::int64_t whole, std::int64_t fractio
   return negative ? -units : units;
 }
 
+// Beyond this magnitude a value is no reading the bench can show, and its
+// units would not fit in 64 bits: they saturate instead (NaN gives 0), so
+// a journal file holding any number reads without undefined behaviour.
+constexpr long double kLargestShown = 1.0e15L;
+
+std::optional<std::int64_t> saturated(double value, std::int64_t scale) {
+  const long double v = value;
+  if (std::fabs(v) < kLargestShown) {
+    return std::nullopt;
+  }
+  const auto limit = static_cast<std::int64_t>(kLargestShown) * scale;
+  if (std::isnan(v)) {
+    return 0;
+  }
+  return v < 0.0L ? -limit : limit;
+}
+
 std::int64_t wholePart(double value) {
   return static_cast<std::int64_t>(std::trunc(std::fabs(static_cast<long double>(value))));
 }
@@ -101,17 +123,29 @@ std::int64_t wholePart(double value) {
 }  // namespace
 
 std::int64_t photonEnergyThousandths(double photonEnergy) {
+  if (const auto limit = saturated(photonEnergy, 1000)) {
+    return *limit;
+  }
   // The law's product 0.00414 * f is a whole number of hundred-thousandths
   // of an electron-volt, and the stored double lies within far less than half
   // of one of them (it may lie just below: 300 THz is stored as
   // 1.2419999...). Rounding to that grid recovers the decimal product, whose
   // thousandths are then cut off as the box shows them.
   const long double x = photonEnergy;
-  const auto hundredThousandths = static_cast<std::int64_t>(std::nearbyint(x * kGridPerEv));
-  return hundredThousandths / (kGridPerEv / 1000);  // truncated toward zero
+  if (std::fabs(x) < kGridLimit) {
+    const auto hundredThousandths = static_cast<std::int64_t>(std::nearbyint(x * kGridPerEv));
+    return hundredThousandths / (kGridPerEv / 1000);  // truncated toward zero
+  }
+  // Far beyond the energy of any frequency a field can hold: cut from the
+  // double as it stands.
+  return signedUnits(photonEnergy < 0.0, wholePart(photonEnergy),
+                     truncatedFraction(photonEnergy, 1000.0L), 1000);
 }
 
 std::int64_t voltmeterHundredths(double voltage) {
+  if (const auto limit = saturated(voltage, 100)) {
+    return *limit;
+  }
   const long double v = voltage;
   const std::int64_t hundredths =
       std::llabs(static_cast<std::int64_t>(std::rint(v * 100.0L - std::trunc(v) * 100.0L)));
@@ -119,6 +153,9 @@ std::int64_t voltmeterHundredths(double voltage) {
 }
 
 std::int64_t microammeterThousandths(double photocurrent) {
+  if (const auto limit = saturated(photocurrent, 1000)) {
+    return *limit;
+  }
   return signedUnits(photocurrent < 0.0, wholePart(photocurrent),
                      truncatedFraction(photocurrent, 1000.0L), 1000);
 }
@@ -142,7 +179,7 @@ std::string voltmeterText(double voltage) {
   return sign + decimalText(whole) + "," + fractionText(hundredths, 2) + " вольт";
 }
 
-std::string MicroammeterText(double photocurrent) {
+std::string microammeterText(double photocurrent) {
   const auto whole = static_cast<std::int64_t>(std::trunc(static_cast<long double>(photocurrent)));
   return decimalText(whole) + "," + fractionText(truncatedFraction(photocurrent, 1000.0L), 3) +
          "  мкА";

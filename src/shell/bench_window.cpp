@@ -159,7 +159,7 @@ std::string widestVoltmeterReading() {
 std::string widestMicroammeterReading() {
   // Saturated: the highest frequency on the lowest work function of the
   // table, at the rheostat's positive end.
-  return model::MicroammeterText(model::photocurrentFor(
+  return model::microammeterText(model::photocurrentFor(
       model::voltageFor(model::kSliderRange.maximum),
       model::photonEnergyFor(model::kFrequencyRange.maximum), model::kLowestTableWorkFunction,
       model::kIntensityRange.maximum, true));
