@@ -10,6 +10,7 @@
 
 #include "journal/journal_point.h"
 #include "journal/meter_style.h"
+#include "model/bench_readings.h"
 
 namespace {
 
@@ -91,6 +92,21 @@ TEST(JournalTime, TakesOnlyARealLocalTimeWithItsOffset) {
     EXPECT_FALSE(journal::isJournalTime(bad)) << bad;
   }
   EXPECT_EQ(journal::clockText("2026-12-22T10:15:03+03:00"), "10:15:03");
+}
+
+// The journal's exact column and the photon-energy box tell the same
+// reading at every frequency of the field: the exact value, written in its
+// fewest digits, begins with the box's digits.
+TEST(ExactText, PhotonEnergyAgreesWithTheBox) {
+  for (std::int32_t f = 300; f <= 2000; ++f) {
+    const model::BenchReadings r = model::readingsFor({50, f, 0, false}, 2.0);
+    std::string exact = journal::exactText(r.photonEnergy);
+    const std::size_t comma = exact.find(',');
+    if (comma == std::string::npos)
+      exact += ",";
+    exact.append(3, '0');  // room for the thousandths however few the digits
+    ASSERT_EQ(exact.substr(0, exact.find(',') + 4), r.photonEnergyText) << f;
+  }
 }
 
 }  // namespace
