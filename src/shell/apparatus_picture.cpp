@@ -179,7 +179,7 @@ constexpr QRectF kMinusBar(QPointF(697.0, 452.0), QPointF(714.0, 456.0));  // x 
 // same way everywhere, so equal strokes at any place get equal widths).
 class Snap {
  public:
-  Snap(QSize target)
+  explicit Snap(QSize target)
       : sx_(static_cast<double>(static_cast<long double>(target.width()) / picture::kPictureWidth)),
         sy_(static_cast<double>(static_cast<long double>(target.height()) /
                                 picture::kPictureHeight)) {}
