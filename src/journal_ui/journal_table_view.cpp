@@ -7,7 +7,8 @@
 
 namespace journal_ui {
 
-JournalTableView::JournalTableView(const QString& name, QWidget* parent) : QTableView(parent) {
+JournalTableView::JournalTableView(const QString& name, QWidget* parent)
+    : toolkit::TableView(parent) {
   setObjectName(name);
   setAccessibleName(name);
   setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -4,11 +4,11 @@
 // the table.
 #pragma once
 
-#include <QTableView>
+#include "toolkit/table_view.h"
 
 namespace journal_ui {
 
-class JournalTableView : public QTableView {
+class JournalTableView : public toolkit::TableView {
   Q_OBJECT
 
  public:

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "journal_ui/journal_table_view.h"
+#include "toolkit/choice_list.h"
 #include "toolkit/qt_text.h"
 
 namespace journal_ui {
@@ -43,7 +44,7 @@ TablePage::TablePage(const QString& name, QAbstractItemModel* model, const QStri
   auto* column = new QVBoxLayout(left);
   column->setContentsMargins(0, 0, 0, 0);
   if (!choiceLabel.isEmpty()) {
-    choices_ = new QComboBox;
+    choices_ = new toolkit::ChoiceList;
     choices_->setAccessibleName(choiceLabel.chopped(choiceLabel.endsWith(u':') ? 1 : 0));
     choices_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     column->addWidget(choiceRow(choiceLabel, choices_));

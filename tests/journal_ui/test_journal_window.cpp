@@ -21,6 +21,7 @@
 #include "modal_driver.h"
 #include "model/bench_readings.h"
 #include "temp_home.h"
+#include "toolkit/announcer.h"
 
 using journal_store::JournalSession;
 using journal_ui::JournalWindow;
@@ -205,12 +206,39 @@ class TestJournalWindow : public QObject {
       QVERIFY(it != menu.end());
       (*it)->trigger();
     }
+    // Each command says what it did, and the table keeps a row near it.
+    const toolkit::Announcer* voice = window->announcer();
     QCOMPARE(numbers(), (QList<std::int64_t>{1, 3}));
+    QCOMPARE(voice->message(), QStringLiteral("Удалены точки 2, 4"));
+    QCOMPARE(view->currentIndex().row(), 1);
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(numbers(), (QList<std::int64_t>{1, 2, 3, 4}));
+    QCOMPARE(voice->message(), QStringLiteral("Отменено: удаление точек 2, 4"));
+    QCOMPARE(view->currentIndex().row(), 1);
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(numbers(), (QList<std::int64_t>{1, 3}));
+    QCOMPARE(voice->message(), QStringLiteral("Повторено: удаление точек 2, 4"));
     QVERIFY(journal_ui_test::readJournal(session->filePath()).journal == session->journal());
+  }
+
+  // Tab leaves a table for the next control, and Ctrl+PageDown switches
+  // tabs from inside a table.
+  void tabLeavesEveryTable() {
+    showWindow();
+    recordCurve();
+    for (int tab = 0; tab < window->tabs()->count(); ++tab) {
+      window->tabs()->setCurrentIndex(tab);
+      auto* view = static_cast<TablePage*>(window->tabs()->currentWidget())->view();
+      view->setFocus();
+      QTest::keyClick(view, Qt::Key_Tab);
+      QVERIFY(QApplication::focusWidget() != view);
+    }
+    window->tabs()->setCurrentIndex(0);
+    window->pointsPage()->view()->setFocus();
+    QTest::keyClick(window->pointsPage()->view(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(window->tabs()->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(window->tabs()->currentIndex(), 0);
   }
 
   void clearAsksFirst_data() {

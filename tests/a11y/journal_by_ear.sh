@@ -1,0 +1,67 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What Orca says as a student uses the journal window by ear and by the
+# keyboard alone: Tab leaves every table, a row is read with its cells, the
+# group chooser speaks its choice, the results are read as text, Delete and
+# undo say what they did and keep the place, Ctrl+PageDown switches tabs
+# wherever the focus is, F5 speaks the readings, Ctrl+R only its record, and
+# the menu's commands their shortcuts. Sourced by run_with_orca.sh, which
+# defines the functions used here.
+
+start_program
+expect_spoken 'начать push button'
+# Three points of one current-voltage curve, then one at another intensity.
+press Tab Tab Up
+expect_spoken 'включено'
+press shift+Tab
+expect_spoken 'Позиция движка 0 spin button'
+press ctrl+r Up ctrl+r Up ctrl+r
+expect_spoken 'notification Записано: точка 3'
+press Tab Tab Up ctrl+r
+expect_spoken 'notification Записано: точка 4'
+
+press ctrl+j
+expect_spoken 'Журнал измерений frame'
+expect_spoken 'Все измерения page tab'
+press Tab
+expect_spoken 'Все измерения\. \| table with 4 rows 9 columns'
+# Entering the table made its first row current; Down reads the second
+# row, every cell of it, those scrolled out of view too.
+press Down
+expect_spoken '(^| \| )2\. \| 1\. \| [0-9:]+\. \| 50\. \| 300\. \| 0\. \| -5,00\. \| 0,000\. \| 1,241'
+press Delete
+expect_spoken 'notification Удалена точка 2'
+press ctrl+z
+expect_spoken 'notification Отменено: удаление точки 2'
+# The focus kept its row: the next row down is point 3.
+press Down
+expect_spoken '(^| \| )3\. \| 1\. '
+# A record speaks itself and no table, not even the hidden table 1-А.
+press ctrl+r
+expect_spoken 'notification Записано: точка 5'
+expect_not_spoken 'Таблица 1-А|table with'
+press F5
+expect_spoken 'notification Напряжение -4,9[0-9] вольт, фототок [0-9,]+ микроампер, энергия фотона 1,241 электронвольт, свет включён'
+# Tab leaves the table.
+press Tab
+expect_spoken 'Записать push button'
+
+press ctrl+Next
+expect_spoken 'Таблица 1-А page tab'
+press Tab
+expect_spoken 'Группа: (editable )?combo box\. \| Серия 1, 51 мВт/м², 300 ТГц'
+press Tab Tab
+expect_spoken 'Фототок насыщения'
+
+press ctrl+Next ctrl+Next
+expect_spoken 'Таблица 1-2 page tab'
+press Tab Tab Tab Tab
+expect_spoken 'Результаты: Для расчёта постоянной Планка'
+press ctrl+Prior
+expect_spoken 'Таблица 1-1 page tab'
+press Tab Tab Tab Tab
+expect_spoken 'Наклон прямой: k = '
+
+press F10
+expect_spoken 'Журнал'
+press Down
+expect_spoken 'Записать показания.*Ctrl\+R'
