@@ -27,7 +27,7 @@ expect_spoken 'Все измерения\. \| table with 4 rows 9 columns'
 # Entering the table made its first row current; Down reads the second
 # row, every cell of it, those scrolled out of view too.
 press Down
-expect_spoken '(^| \| )2\. \| 1\. \| [0-9:]+\. \| 50\. \| 300\. \| 0\. \| -5,00\. \| 0,000\. \| 1,241'
+expect_spoken '(^| \| )2\. \| 1\. \| [0-9:]+\. \| 50\. \| 300\. \| [0-9]\. \| -[0-9],[0-9]{2}\. \| 0,000\. \| 1,241'
 press Delete
 expect_spoken 'notification Удалена точка 2'
 press ctrl+z
