@@ -26,6 +26,11 @@ void ChoiceList::tellChoice() {
   QAccessibleInterface* choice = list ? list->child(0) : nullptr;
   if (choice == nullptr)
     return;
+  // The text is no widget, so nothing tells a reader's cache when it shows;
+  // it is told here, before the news, since a reader speaks only the new
+  // text of a showing entry.
+  QAccessibleEvent showing(choice, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&showing);
   QAccessibleTextUpdateEvent event(choice, 0, before, text);
   QAccessible::updateAccessibility(&event);
 }

@@ -7,6 +7,21 @@
 # the menu's commands their shortcuts. Sourced by run_with_orca.sh, which
 # defines the functions used here.
 
+# Orca runs here with its speech off, and then drops what a script speaks
+# on its own rather than through its generators, the new text of a combo
+# box among them; that Orca chose to speak it shows in its debug log.
+expect_new_text_spoken() {
+  for _ in $(seq 50); do
+    if grep -F -A150 "text-changed:insert for [text | $1]" "$debug_log" |
+      grep -q 'Insertion is believed to be auto text event'; then
+      echo "ok: Orca speaks the new text $1"
+      return 0
+    fi
+    sleep 0.2
+  done
+  fail "Orca would not speak the new text $1"
+}
+
 start_program
 expect_spoken 'начать push button'
 # Three points of one current-voltage curve, then one at another intensity.
@@ -49,6 +64,10 @@ press ctrl+Next
 expect_spoken 'Таблица 1-А page tab'
 press Tab
 expect_spoken 'Группа: (editable )?combo box\. \| Серия 1, 51 мВт/м², 300 ТГц'
+press Up
+expect_new_text_spoken 'Серия 1, 50 мВт/м², 300 ТГц'
+press Down
+expect_new_text_spoken 'Серия 1, 51 мВт/м², 300 ТГц'
 press Tab Tab
 expect_spoken 'Фототок насыщения'
 

@@ -115,6 +115,7 @@ class TestReadableLists : public QObject {
     QAccessibleInterface* choice = combo->child(0);
     QVERIFY(choice && choice->textInterface());
     QVERIFY(choice->state().editable && choice->state().readOnly);
+    QVERIFY(!choice->state().invisible);
     QCOMPARE(choice->textInterface()->text(0, -1), QStringLiteral("Серия 1, 50 мВт/м²"));
     list.setCurrentIndex(1);
     QCOMPARE(choice->textInterface()->text(0, -1), QStringLiteral("Серия 1, 100 мВт/м²"));
