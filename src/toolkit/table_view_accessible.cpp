@@ -13,6 +13,16 @@ namespace toolkit {
 
 namespace {
 
+// 1 when the view shows its rows' titles: the table interface then has them
+// as its first column, so that a reader reading a row reads its title too.
+int titleColumns(const TableView& view) {
+  return view.verticalHeader()->isHidden() ? 0 : 1;
+}
+
+int modelColumns(const TableView& view) {
+  return view.model() ? view.model()->columnCount(view.rootIndex()) : 0;
+}
+
 // A cell (row and column from 0), a column header (row -1), a row header
 // (column -1) or the corner (both -1).
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -122,7 +132,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     return headerCell(-1, column_);
   }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return headerCell(row_, -1); }
-  int columnIndex() const override { return column_; }
+  int columnIndex() const override { return view_ ? column_ + titleColumns(*view_) : column_; }
   int rowIndex() const override { return row_; }
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
@@ -184,18 +194,18 @@ int TableViewAccessible::rowCount() const {
 }
 
 int TableViewAccessible::columnCount() const {
-  const QAbstractItemModel* model = view()->model();
-  return model ? model->columnCount(view()->rootIndex()) : 0;
+  return modelColumns(*view()) + titleColumns(*view());
 }
 
 int TableViewAccessible::childCount() const {
-  return (rowCount() + 1) * (columnCount() + 1);
+  return (rowCount() + 1) * (modelColumns(*view()) + 1);
 }
 
 QAccessibleInterface* TableViewAccessible::cellInterface(int row, int column) const {
-  if (row < -1 || column < -1 || row >= rowCount() || column >= columnCount())
+  const int columns = modelColumns(*view());
+  if (row < -1 || column < -1 || row >= rowCount() || column >= columns)
     return nullptr;
-  const int index = (row + 1) * (columnCount() + 1) + column + 1;
+  const int index = (row + 1) * (columns + 1) + column + 1;
   const auto found = children_.constFind(index);
   if (found != children_.constEnd())
     return QAccessible::accessibleInterface(found.value());
@@ -205,7 +215,7 @@ QAccessibleInterface* TableViewAccessible::cellInterface(int row, int column) co
 }
 
 QAccessibleInterface* TableViewAccessible::child(int index) const {
-  const int columns = columnCount() + 1;
+  const int columns = modelColumns(*view()) + 1;
   if (index < 0 || index >= childCount())
     return nullptr;
   return cellInterface(index / columns - 1, index % columns - 1);
@@ -214,13 +224,10 @@ QAccessibleInterface* TableViewAccessible::child(int index) const {
 int TableViewAccessible::indexOfChild(const QAccessibleInterface* child) const {
   if (child == nullptr || child->parent() != this)
     return -1;
-  const QAccessibleTableCellInterface* cell =
-      const_cast<QAccessibleInterface*>(child)->tableCellInterface();
-  if (cell == nullptr) {
-    // The corner has no cell interface.
-    return children_.key(QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child)), -1);
-  }
-  return (cell->rowIndex() + 1) * (columnCount() + 1) + cell->columnIndex() + 1;
+  const auto* cell = dynamic_cast<const CellAccessible*>(child);
+  if (cell == nullptr)
+    return -1;
+  return (cell->row() + 1) * (modelColumns(*view()) + 1) + cell->column() + 1;
 }
 
 QAccessibleInterface* TableViewAccessible::childAt(int x, int y) const {
@@ -240,12 +247,13 @@ QAccessibleInterface* TableViewAccessible::summary() const {
 QAccessibleInterface* TableViewAccessible::cellAt(int row, int column) const {
   if (row < 0 || column < 0)
     return nullptr;
-  return cellInterface(row, column);
+  return cellInterface(row, column - titleColumns(*view()));
 }
 
 QString TableViewAccessible::columnDescription(int column) const {
   const QAbstractItemModel* model = view()->model();
-  return model ? model->headerData(column, Qt::Horizontal).toString() : QString();
+  column -= titleColumns(*view());
+  return model && column >= 0 ? model->headerData(column, Qt::Horizontal).toString() : QString();
 }
 
 QString TableViewAccessible::rowDescription(int row) const {
@@ -279,7 +287,7 @@ QList<int> TableViewAccessible::selectedColumns() const {
   if (view()->selectionModel() == nullptr)
     return columns;
   for (const QModelIndex& index : view()->selectionModel()->selectedColumns())
-    columns << index.column();
+    columns << index.column() + titleColumns(*view());
   return columns;
 }
 
@@ -293,7 +301,8 @@ QList<int> TableViewAccessible::selectedRows() const {
 }
 
 bool TableViewAccessible::isColumnSelected(int column) const {
-  return view()->selectionModel() &&
+  column -= titleColumns(*view());
+  return view()->selectionModel() && column >= 0 &&
          view()->selectionModel()->isColumnSelected(column, view()->rootIndex());
 }
 
@@ -310,7 +319,8 @@ bool TableViewAccessible::selectRow(int row) {
 }
 
 bool TableViewAccessible::selectColumn(int column) {
-  if (column < 0 || column >= columnCount())
+  column -= titleColumns(*view());
+  if (column < 0 || column >= modelColumns(*view()))
     return false;
   view()->selectColumn(column);
   return true;
@@ -326,7 +336,8 @@ bool TableViewAccessible::unselectRow(int row) {
 }
 
 bool TableViewAccessible::unselectColumn(int column) {
-  if (view()->selectionModel() == nullptr || column < 0 || column >= columnCount())
+  column -= titleColumns(*view());
+  if (view()->selectionModel() == nullptr || column < 0 || column >= modelColumns(*view()))
     return false;
   const QModelIndex index = view()->model()->index(0, column, view()->rootIndex());
   view()->selectionModel()->select(index,

@@ -15,7 +15,10 @@ class TableView;
 // not: child (r + 1) * (columns + 1) + c + 1 is the cell in row r, column c;
 // row -1 holds the column headers, column -1 the row headers, and child 0
 // is the corner. The children's interfaces are made when asked for and
-// dropped at every change of the model.
+// dropped at every change of the model. While the view shows its rows'
+// titles (its vertical header), the table interface counts them as its
+// first column, so that a reader reading a whole row reads the title
+// ("Порог") with it; the cells' column indices count it too.
 class TableViewAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit TableViewAccessible(TableView* view);

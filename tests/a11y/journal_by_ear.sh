@@ -37,10 +37,11 @@ expect_spoken 'notification Записано: точка 4'
 press ctrl+j
 expect_spoken 'Журнал измерений frame'
 expect_spoken 'Все измерения page tab'
+# Entering the table reads its current row, the first.
 press Tab
-expect_spoken 'Все измерения\. \| table with 4 rows 9 columns'
-# Entering the table made its first row current; Down reads the second
-# row, every cell of it, those scrolled out of view too.
+expect_spoken 'Все измерения\. \| table with 4 rows 9 columns \| 1\. \| 1\. '
+# Down reads the second row, every cell of it, those scrolled out of view
+# too.
 press Down
 expect_spoken '(^| \| )2\. \| 1\. \| [0-9:]+\. \| 50\. \| 300\. \| [0-9]\. \| -[0-9],[0-9]{2}\. \| 0,000\. \| 1,241'
 press Delete
@@ -73,7 +74,10 @@ expect_spoken 'Фототок насыщения'
 
 press ctrl+Next ctrl+Next
 expect_spoken 'Таблица 1-2 page tab'
-press Tab Tab Tab Tab
+# A row's title is read with the row, as its header.
+press Tab Tab
+expect_spoken 'Таблица 1-2\. \| table with [0-9]+ rows 6 columns \| Порог\. \| '
+press Tab Tab
 expect_spoken 'Результаты: Для расчёта постоянной Планка'
 press ctrl+Prior
 expect_spoken 'Таблица 1-1 page tab'

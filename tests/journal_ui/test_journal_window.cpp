@@ -315,13 +315,27 @@ class TestJournalWindow : public QObject {
       QAccessibleTableInterface* table = iface->tableInterface();
       QVERIFY(table);
       const QAbstractItemModel* model = page->view()->model();
+      // A table that shows its rows' titles has them as its first column,
+      // row headers read with the row.
+      const int titles = page->view()->verticalHeader()->isHidden() ? 0 : 1;
       QCOMPARE(table->rowCount(), model->rowCount());
-      QCOMPARE(table->columnCount(), model->columnCount());
+      QCOMPARE(table->columnCount(), model->columnCount() + titles);
       for (int c = 0; c < model->columnCount(); ++c) {
-        QCOMPARE(table->columnDescription(c), model->headerData(c, Qt::Horizontal).toString());
-        QAccessibleInterface* first = table->cellAt(0, c);
+        QCOMPARE(table->columnDescription(c + titles),
+                 model->headerData(c, Qt::Horizontal).toString());
+        QAccessibleInterface* first = table->cellAt(0, c + titles);
         QVERIFY(first);
         QCOMPARE(first->text(QAccessible::Name), cell(model, 0, c));
+        const QList<QAccessibleInterface*> header =
+            first->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(header.size(), 1);
+        QCOMPARE(header[0]->text(QAccessible::Name),
+                 model->headerData(c, Qt::Horizontal).toString());
+      }
+      for (int r = 0; titles && r < model->rowCount(); ++r) {
+        QAccessibleInterface* title = table->cellAt(r, 0);
+        QCOMPARE(title->role(), QAccessible::RowHeader);
+        QCOMPARE(title->text(QAccessible::Name), model->headerData(r, Qt::Vertical).toString());
       }
       if (page->choices())
         QVERIFY(!page->choices()->accessibleName().isEmpty());

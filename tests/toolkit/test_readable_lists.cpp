@@ -41,18 +41,24 @@ class TestReadableLists : public QObject {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("rowHeader");
-    QTest::newRow("first cell") << 0 << 0 << "1";
-    QTest::newRow("a middle cell") << 5 << 1 << "6";
-    QTest::newRow("the titled last row, far out of view") << 199 << 2 << "Порог";
+    QTest::addColumn<bool>("titlesShown");
+    QTest::newRow("first cell") << 0 << 0 << "1" << false;
+    QTest::newRow("a middle cell") << 5 << 1 << "6" << false;
+    QTest::newRow("the titled last row, far out of view") << 199 << 2 << "Порог" << false;
+    QTest::newRow("titles shown: first cell") << 0 << 0 << "1" << true;
+    QTest::newRow("titles shown: the titled row") << 199 << 1 << "Порог" << true;
   }
   void tableCellsWithTheirHeaders() {
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(QString, rowHeader);
+    QFETCH(bool, titlesShown);
     const auto model = sampleModel(200);
     toolkit::TableView view;
     view.setModel(model.get());
-    view.verticalHeader()->hide();
+    view.verticalHeader()->setVisible(titlesShown);
+    // Shown titles are the table's first column, read with the row.
+    const int first = titlesShown ? 1 : 0;
     view.resize(300, 120);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -61,9 +67,14 @@ class TestReadableLists : public QObject {
     QVERIFY(table && table->tableInterface());
     QCOMPARE(table->role(), QAccessible::Table);
     QCOMPARE(table->tableInterface()->rowCount(), 200);
-    QCOMPARE(table->tableInterface()->columnCount(), 3);
+    QCOMPARE(table->tableInterface()->columnCount(), 3 + first);
+    if (titlesShown) {
+      QAccessibleInterface* title = table->tableInterface()->cellAt(row, 0);
+      QCOMPARE(title->role(), QAccessible::RowHeader);
+      QCOMPARE(title->text(QAccessible::Name), rowHeader);
+    }
 
-    QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column + first);
     QVERIFY(cell);
     QCOMPARE(cell->role(), QAccessible::Cell);
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("%1:%2").arg(row).arg(column));
@@ -73,7 +84,7 @@ class TestReadableLists : public QObject {
     QAccessibleTableCellInterface* place = cell->tableCellInterface();
     QVERIFY(place);
     QCOMPARE(place->rowIndex(), row);
-    QCOMPARE(place->columnIndex(), column);
+    QCOMPARE(place->columnIndex(), column + first);
     const QList<QAccessibleInterface*> columnHeaders = place->columnHeaderCells();
     QCOMPARE(columnHeaders.size(), 1);
     QCOMPARE(columnHeaders[0]->role(), QAccessible::ColumnHeader);
@@ -93,6 +104,7 @@ class TestReadableLists : public QObject {
     const auto model = sampleModel(3);
     toolkit::TableView view;
     view.setModel(model.get());
+    view.verticalHeader()->hide();
     view.show();
     view.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&view));
