@@ -22,9 +22,11 @@
 #include "model/bench_readings.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_menu.h"
+#include "shell/bench_speech.h"
 #include "shell/bench_window.h"
 #include "shell/work_function_dialog.h"
 #include "temp_home.h"
+#include "toolkit/announcer.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
@@ -305,6 +307,13 @@ class TestBenchJournal : public QObject {
     QTest::mouseClick(journal->recordButton(), Qt::LeftButton);
     QCOMPARE(points().size(), 2U);
     QVERIFY(points()[1].settings == window->benchSettings());
+    // F5 in the journal window speaks the bench's readings, as on the bench.
+    auto* speech = window->findChild<shell::BenchSpeech*>();
+    QVERIFY(speech);
+    const QString before = speech->announcer()->message();
+    QTest::keyClick(journal->pointsPage()->view(), Qt::Key_F5);
+    QCOMPARE(speech->announcer()->message(), speech->readingsSentence());
+    QVERIFY(speech->announcer()->message() != before);
   }
 
   void workFunctionChangeStartsASeries() {

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "accessibility_recorder.h"
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_table_view.h"
@@ -221,6 +222,31 @@ class TestJournalWindow : public QObject {
     QVERIFY(journal_ui_test::readJournal(session->filePath()).journal == session->journal());
   }
 
+  // A record made while the focus is in a table tells a reader of no
+  // table: not of the new row in view, nor of table 1-А on its hidden tab.
+  void recordTellsOfNoTable() {
+    if (!AccessibilityRecorder::available())
+      QSKIP("no accessibility platform");
+    showWindow();
+    recordCurve();
+    window->curvePage()->view()->showRow(0);
+    auto* view = window->pointsPage()->view();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Down);
+    AccessibilityRecorder recorder;
+    record(4);
+    QCOMPARE(view->currentIndex().row(), 4);
+    const QList<QAccessible::Event> told{QAccessible::Focus, QAccessible::Selection,
+                                         QAccessible::SelectionAdd, QAccessible::SelectionRemove};
+    // A cell's interface has no object of its own: every such event counts.
+    QStringList focusNews;
+    for (const AccessibilityRecorder::Record& r : recorder.records()) {
+      if (told.contains(r.type))
+        focusNews << r.detail;
+    }
+    QCOMPARE(focusNews, QStringList());
+  }
+
   // Tab leaves a table for the next control, and Ctrl+PageDown switches
   // tabs from inside a table.
   void tabLeavesEveryTable() {
@@ -239,23 +265,32 @@ class TestJournalWindow : public QObject {
     QCOMPARE(window->tabs()->currentIndex(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
     QCOMPARE(window->tabs()->currentIndex(), 0);
+    window->pointsPage()->view()->setFocus();
+    QTest::keyClick(window->pointsPage()->view(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(window->tabs()->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window->tabs()->currentIndex(), 0);
   }
 
   void clearAsksFirst_data() {
     QTest::addColumn<bool>("accept");
     QTest::addColumn<int>("left");
-    QTest::newRow("cancel keeps the points") << false << 4;
-    QTest::newRow("yes clears") << true << 0;
+    QTest::addColumn<QString>("said");
+    QTest::newRow("cancel keeps the points") << false << 4 << QString();
+    QTest::newRow("yes clears") << true << 0 << "Журнал очищен, удалено точек: 4";
   }
   void clearAsksFirst() {
     QFETCH(bool, accept);
     QFETCH(int, left);
+    QFETCH(QString, said);
     recordCurve();
     auto question = std::make_shared<QString>();
     journal_ui_test::answer(accept, question);
     window->actions().clear->trigger();
     QVERIFY(question->contains(QStringLiteral("(4)")));
     QCOMPARE(static_cast<int>(session->journal().points().size()), left);
+    QCOMPARE(window->announcer()->message(), said);
   }
 
   void copyGivesTabSeparatedText_data() {
@@ -377,6 +412,8 @@ class TestJournalWindow : public QObject {
     journal_ui_test::chooseFile(csv);
     window->actions().exportCsv->trigger();
     QVERIFY(QFileInfo::exists(csv));
+    QCOMPARE(window->announcer()->message(),
+             QStringLiteral("Экспортировано точек: 4, файл «точки.csv»"));
 
     JournalSession other(6);
     JournalWindow otherWindow(other);
@@ -384,6 +421,8 @@ class TestJournalWindow : public QObject {
     otherWindow.actions().importCsv->trigger();
     QCOMPARE(otherWindow.pointsPage()->view()->model()->rowCount(), 4);
     QVERIFY(other.journal().points() == session->journal().points());
+    QCOMPARE(otherWindow.announcer()->message(),
+             QStringLiteral("Импортирована таблица «точки.csv», точек: 4"));
   }
 
   void openAsksWhileTheJournalIsNotWritten() {
