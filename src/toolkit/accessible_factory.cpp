@@ -51,8 +51,7 @@ bool isOurPlainWidget(const QWidget* widget) {
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
   if (auto* action = qobject_cast<QAction*>(object)) {
-    QMenu* menu = menuOf(action);
-    return menu ? new MenuItemAccessible(menu, action) : nullptr;
+    return menuOf(action) ? new MenuItemAccessible(action) : nullptr;
   }
   if (!object || !object->isWidgetType())
     return nullptr;

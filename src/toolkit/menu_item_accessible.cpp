@@ -29,18 +29,25 @@ QString plainText(const QString& text, QString* mnemonic = nullptr) {
 }  // namespace
 
 QMenu* menuOf(const QAction* action) {
+  QMenu* first = nullptr;
   for (QObject* object : action->associatedObjects()) {
-    if (auto* menu = qobject_cast<QMenu*>(object))
+    auto* menu = qobject_cast<QMenu*>(object);
+    if (menu != nullptr && menu->isVisible())
       return menu;
+    if (first == nullptr)
+      first = menu;
   }
-  return nullptr;
+  return first;
 }
 
-MenuItemAccessible::MenuItemAccessible(QMenu* menu, QAction* action)
-    : menu_(menu), action_(action) {}
+MenuItemAccessible::MenuItemAccessible(QAction* action) : action_(action) {}
+
+QMenu* MenuItemAccessible::menu() const {
+  return action_ ? menuOf(action_) : nullptr;
+}
 
 bool MenuItemAccessible::isValid() const {
-  return menu_ && action_;
+  return action_ && menu();
 }
 
 QObject* MenuItemAccessible::object() const {
@@ -48,11 +55,12 @@ QObject* MenuItemAccessible::object() const {
 }
 
 QWindow* MenuItemAccessible::window() const {
-  return menu_ ? menu_->windowHandle() : nullptr;
+  QMenu* shown = menu();
+  return shown ? shown->windowHandle() : nullptr;
 }
 
 QAccessibleInterface* MenuItemAccessible::parent() const {
-  return QAccessible::queryAccessibleInterface(menu_.data());
+  return QAccessible::queryAccessibleInterface(menu());
 }
 
 QAccessibleInterface* MenuItemAccessible::child(int index) const {
@@ -99,8 +107,9 @@ QString MenuItemAccessible::text(QAccessible::Text t) const {
 QRect MenuItemAccessible::rect() const {
   if (!isValid())
     return {};
-  const QRect local = menu_->actionGeometry(action_);
-  return QRect(menu_->mapToGlobal(local.topLeft()), local.size());
+  QMenu* shown = menu();
+  const QRect local = shown->actionGeometry(action_);
+  return QRect(shown->mapToGlobal(local.topLeft()), local.size());
 }
 
 QAccessible::State MenuItemAccessible::state() const {
@@ -109,10 +118,11 @@ QAccessible::State MenuItemAccessible::state() const {
     s.invalid = true;
     return s;
   }
-  s.invisible = !action_->isVisible() || !menu_->isVisible();
+  QMenu* shown = menu();
+  s.invisible = !action_->isVisible() || !shown->isVisible();
   s.disabled = !action_->isEnabled();
   s.focusable = !action_->isSeparator();
-  s.focused = menu_->activeAction() == action_;
+  s.focused = shown->activeAction() == action_;
   s.hotTracked = s.focused;
   s.checkable = action_->isCheckable();
   s.checked = action_->isChecked();
@@ -138,7 +148,7 @@ void MenuItemAccessible::doAction(const QString& actionName) {
   if (actionName == pressAction())
     action_->trigger();
   else if (actionName == showMenuAction() && action_->menu())
-    menu_->setActiveAction(action_);
+    menu()->setActiveAction(action_);
 }
 
 QStringList MenuItemAccessible::keyBindingsForAction(const QString& actionName) const {

@@ -17,7 +17,8 @@ namespace toolkit {
 // mnemonics and leaves unsaid.
 class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
-  MenuItemAccessible(QMenu* menu, QAction* action);
+  // The command `action` in the menu it is shown in (menuOf).
+  explicit MenuItemAccessible(QAction* action);
 
   bool isValid() const override;
   QObject* object() const override;
@@ -39,12 +40,14 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
   QStringList keyBindingsForAction(const QString& actionName) const override;
 
  private:
-  QPointer<QMenu> menu_;
+  QMenu* menu() const;
+
   QPointer<QAction> action_;
 };
 
-// The menu `action` stands in, for the factory: the first QMenu it was
-// added to, or null.
+// The menu `action` stands in: of the menus it was added to, the one on the
+// screen (a command may also stand in a context menu), else the first; null
+// when it is in no menu.
 QMenu* menuOf(const QAction* action);
 
 }  // namespace toolkit
