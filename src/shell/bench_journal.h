@@ -57,7 +57,8 @@ class BenchJournal : public QObject {
   // readings of those settings; a typed value is held to its field's range
   // first, as leaving the field would, and the meters show its readings.
   void record();
-  // Opens the journal window, or raises and activates it.
+  // Opens the journal window, or raises and activates it. F5 there speaks
+  // the bench's readings, as on the bench.
   void showJournal();
   // "Проверка преподавателя…" of the journal window: the check of the journal
   // in view, with a secret key file asked for.
