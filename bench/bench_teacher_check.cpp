@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "class_journals.h"
-#include "journal/journal_file.h"
+#include "journal_file/journal_file.h"
 #include "teacher/check_text.h"
 #include "teacher/run_id.h"
 #include "teacher/teacher_check.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "journal/csv_text.h"
+#include "journal_file/csv_text.h"
 #include "texts/fixed_point_text.h"
 
 namespace teacher {

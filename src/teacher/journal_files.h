@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "journal/journal_file.h"
+#include "journal_file/journal_file.h"
 
 namespace teacher {
 

@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the journal's tables, built from the analysis of its points.
-#include "journal/journal_tables.h"
+#include "texts/journal_tables.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include "journal/meter_style.h"
+#include "texts/analysis_texts.h"
+#include "texts/meter_texts.h"
 
-namespace journal {
+namespace texts {
 namespace {
+
+using journal::Analysis;
+using journal::CurveGroup;
+using journal::GroupKey;
+using journal::GroupPoint;
+using journal::Point;
+using journal::StoppingVoltage;
+using journal::Threshold;
 
 constexpr std::string_view kStoppingTitle = "Задерживающее напряжение U₀, В";
 constexpr std::string_view kSaturationTitle = "Фототок насыщения, мкА";
@@ -29,18 +38,18 @@ std::string intensityTitle(std::int32_t intensity) {
 
 TextCell stoppingCell(const StoppingVoltage& s) {
   if (!s.known) {
-    return {s.text, s.reason};
+    return {stoppingText(s), stoppingUnknownText(s.unknown)};
   }
-  return {s.text,
-          "U₀ лежит в промежутке (" + fixedText(s.lowerHundredths, 2) + "; " + s.text + "] В"};
+  return {stoppingText(s), "U₀ лежит в промежутке (" + voltsText(s.lowerHundredths) + "; " +
+                               stoppingText(s) + "] В"};
 }
 
 TextCell speedCell(const CurveGroup& g) {
-  return {g.speed.text, g.speed.known ? "" : g.stopping.reason};
+  return {speedText(g.speed), g.speed.known ? "" : stoppingUnknownText(g.stopping.unknown)};
 }
 
 TextCell saturationCell(const CurveGroup& g) {
-  return {fixedText(g.saturationThousandths, 3), ""};
+  return {microampsText(g.saturationThousandths), ""};
 }
 
 // The distinct (series, value) pairs of the groups, the latest group's first.
@@ -69,11 +78,16 @@ TableChoices choicesOf(const Analysis& analysis, bool byFrequency) {
 
 std::vector<TextCell> thresholdRow(const Threshold& t) {
   if (!t.known) {
-    return {{"—", t.reason}, {"—", t.reason}, {}, {}, {}};
+    const std::string why = thresholdUnknownText(t.unknown);
+    return {{unknownText(), why}, {unknownText(), why}, {}, {}, {}};
   }
   const std::string why = "Наименьшая частота с током при положении движка 1040; на " +
                           frequencyTitle(t.zeroFrequency) + " тока нет.";
-  return {{std::to_string(t.frequency), why}, {t.photonEnergyText, why}, {}, {}, {}};
+  return {{std::to_string(t.frequency), why},
+          {photonEnergyText(t.photonEnergyThousandths), why},
+          {},
+          {},
+          {}};
 }
 
 }  // namespace
@@ -99,7 +113,7 @@ std::string pointCellText(const Point& point, PointColumn column) {
     case PointColumn::Series:
       return std::to_string(point.series);
     case PointColumn::Time:
-      return clockText(point.time);
+      return journal::clockText(point.time);
     case PointColumn::Intensity:
       return std::to_string(point.settings.intensity);
     case PointColumn::Frequency:
@@ -107,13 +121,18 @@ std::string pointCellText(const Point& point, PointColumn column) {
     case PointColumn::SliderPosition:
       return std::to_string(point.settings.sliderPosition);
     case PointColumn::Voltage:
-      return std::string(withoutUnit(point.readings.voltmeterText, kVoltmeterUnit));
+      return voltsText(point.readings.voltageHundredths);
     case PointColumn::Current:
-      return std::string(withoutUnit(point.readings.microammeterText, kMicroammeterUnit));
+      return microampsText(point.readings.photocurrentThousandths);
     case PointColumn::PhotonEnergy:
-      return point.readings.photonEnergyText;
+      return photonEnergyText(point.readings.photonEnergyThousandths);
   }
   return {};
+}
+
+std::string noPointsTitle(const std::string& subject, const std::string* choice) {
+  const std::string none = "точек нет";
+  return subject + ": " + (choice ? *choice + ", " + none : none);
 }
 
 std::string groupTitle(const GroupKey& key) {
@@ -134,14 +153,14 @@ TextTable curveTable(const std::vector<Point>& points, const CurveGroup& group) 
   table.titles = {"№", "Напряжение, В", "Фототок, мкА"};
   for (const GroupPoint& gp : group.points) {
     table.rows.push_back({{std::to_string(points[gp.index].number), ""},
-                          {fixedText(gp.hundredths, 2), ""},
-                          {fixedText(gp.thousandths, 3), ""}});
+                          {voltsText(gp.hundredths), ""},
+                          {microampsText(gp.thousandths), ""}});
   }
   const TextCell stopping = stoppingCell(group.stopping);
   const TextCell speed = speedCell(group);
   const std::string unit = group.stopping.known ? " В" : "";
-  table.notes = {{"Фототок насыщения: " + fixedText(group.saturationThousandths, 3) + " мкА", ""},
-                 {"Напряжение насыщения: " + fixedText(group.saturationHundredths, 2) + " В", ""},
+  table.notes = {{"Фототок насыщения: " + microampsText(group.saturationThousandths) + " мкА", ""},
+                 {"Напряжение насыщения: " + voltsText(group.saturationHundredths) + " В", ""},
                  {"Задерживающее напряжение U₀: " + stopping.text + unit, stopping.tooltip},
                  {"Максимальная скорость электрона v: " + speed.text, speed.tooltip}};
   return table;
@@ -172,7 +191,7 @@ TextTable frequencyTable(const Analysis& analysis, std::int32_t series, std::int
     if (g.key.series == series && g.key.intensity == intensity) {
       table.rowTitles.push_back(std::to_string(table.rows.size()));
       table.rows.push_back({{std::to_string(g.key.frequency), ""},
-                            {g.photonEnergyText, ""},
+                            {photonEnergyText(g.photonEnergyThousandths), ""},
                             stoppingCell(g.stopping),
                             saturationCell(g),
                             speedCell(g)});
@@ -181,4 +200,4 @@ TextTable frequencyTable(const Analysis& analysis, std::int32_t series, std::int
   return table;
 }
 
-}  // namespace journal
+}  // namespace texts

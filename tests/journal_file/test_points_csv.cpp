@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "journal/csv_text.h"
-#include "journal/points_csv.h"
+#include "journal_file/csv_text.h"
+#include "journal_file/points_csv.h"
 #include "sample_points.h"
 
 namespace {
