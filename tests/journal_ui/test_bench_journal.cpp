@@ -26,6 +26,7 @@
 #include "shell/bench_window.h"
 #include "shell/work_function_dialog.h"
 #include "temp_home.h"
+#include "texts/meter_texts.h"
 #include "toolkit/announcer.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/edit.h"
@@ -206,8 +207,9 @@ class TestBenchJournal : public QObject {
     QVERIFY(points()[0].readings == readings);
     QCOMPARE(spin->text(), held);
     QCOMPARE(window->microammeterReadout->text(),
-             QString::fromStdString(readings.microammeterText));
-    QCOMPARE(window->photonEnergyBox->text(), QString::fromStdString(readings.photonEnergyText));
+             QString::fromStdString(texts::microammeterText(readings.photocurrentThousandths)));
+    QCOMPARE(window->photonEnergyBox->text(),
+             QString::fromStdString(texts::photonEnergyText(readings.photonEnergyThousandths)));
     QCOMPARE(QApplication::focusWidget(), editor);
   }
 
