@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "journal/journal.h"
-#include "journal/journal_file.h"
+#include "journal_file/journal_file.h"
 #include "journal_store/journal_store.h"
 #include "model/bench_readings.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "journal/curve_analysis.h"
-#include "journal/journal_tables.h"
+#include "texts/journal_tables.h"
 
 class QPushButton;
 class QTabWidget;
@@ -18,6 +18,10 @@ class QTabWidget;
 namespace journal_store {
 class JournalSession;
 }  // namespace journal_store
+
+namespace toolkit {
+class Announcer;
+}  // namespace toolkit
 
 namespace journal_ui {
 
@@ -36,6 +40,9 @@ class JournalWindow : public QMainWindow {
   ~JournalWindow() override;
 
   JournalActions& actions() const { return *actions_; }
+  // The window's voice to a screen reader: what each command did, said
+  // without moving the focus.
+  toolkit::Announcer* announcer() const { return announcer_; }
   QTabWidget* tabs() const { return tabs_; }
   QPushButton* recordButton() const { return recordButton_; }
   TablePage* pointsPage() const { return pointsPage_; }
@@ -45,8 +52,8 @@ class JournalWindow : public QMainWindow {
 
   // The analysis the tables show, and the choices behind their lists.
   const journal::Analysis& analysis() const { return analysis_; }
-  const journal::TableChoices& frequencyChoices() const { return frequencyChoices_; }
-  const journal::TableChoices& intensityChoices() const { return intensityChoices_; }
+  const texts::TableChoices& frequencyChoices() const { return frequencyChoices_; }
+  const texts::TableChoices& intensityChoices() const { return intensityChoices_; }
 
   // What "О программе" shows, over the window it is given.
   void setAboutBox(std::function<void(QWidget*)> show) { aboutBox_ = std::move(show); }
@@ -71,7 +78,14 @@ class JournalWindow : public QMainWindow {
  private:
   void buildPages();
   void buildCentre();
+  void buildKeys();
   void wireActions();
+  void switchTab(int step);
+  void undoOrRedo(bool undo);
+  // Makes `row` (held to the table) current on the page's table, quietly.
+  void keepRow(TablePage* page, int row);
+  // The numbers of every point, ascending.
+  std::vector<std::int64_t> allNumbers() const;
   void showRecorded(std::int64_t number);
   void showCurve(int choice);
   void showIntensities(int choice);
@@ -90,6 +104,7 @@ class JournalWindow : public QMainWindow {
 
   journal_store::JournalSession& session_;
   JournalActions* actions_;
+  toolkit::Announcer* announcer_;
   PointsModel* pointsModel_;
   TextTableModel* curveModel_;
   TextTableModel* intensityModel_;
@@ -101,8 +116,8 @@ class JournalWindow : public QMainWindow {
   TablePage* intensityPage_ = nullptr;
   TablePage* frequencyPage_ = nullptr;
   journal::Analysis analysis_;
-  journal::TableChoices frequencyChoices_;
-  journal::TableChoices intensityChoices_;
+  texts::TableChoices frequencyChoices_;
+  texts::TableChoices intensityChoices_;
   std::vector<std::int64_t> curveNumbers_;  // the point of each row of table 1-А
   std::int64_t newestSeen_ = 0;             // the highest point number shown so far
   std::function<void(QWidget*)> aboutBox_;

@@ -28,6 +28,8 @@
 #include "shell/electron_drawing.h"
 #include "shell/slider_drag.h"
 #include "shell/work_function_dialog.h"
+#include "texts/guide_texts.h"
+#include "texts/meter_texts.h"
 #include "toolkit/anchors.h"
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
@@ -154,15 +156,16 @@ int widestExtent(const std::string& reading, const QFont& font) {
 // The readouts' widest readings: the voltmeter at an end of the rheostat,
 // the microammeter at the saturation current of the largest intensity.
 std::string widestVoltmeterReading() {
-  return model::voltmeterText(model::voltageFor(model::kSliderRange.minimum));
+  return texts::voltmeterText(
+      model::voltmeterHundredths(model::voltageFor(model::kSliderRange.minimum)));
 }
 std::string widestMicroammeterReading() {
   // Saturated: the highest frequency on the lowest work function of the
   // table, at the rheostat's positive end.
-  return model::microammeterText(model::photocurrentFor(
+  return texts::microammeterText(model::microammeterThousandths(model::photocurrentFor(
       model::voltageFor(model::kSliderRange.maximum),
       model::photonEnergyFor(model::kFrequencyRange.maximum), model::kLowestTableWorkFunction,
-      model::kIntensityRange.maximum, true));
+      model::kIntensityRange.maximum, true)));
 }
 
 // A readout over the picture: transparent, sized to its text, centred.
@@ -438,8 +441,13 @@ model::BenchReadings BenchWindow::shownReadings() const {
       bench_.stepped() ? bench_.readings() : bench_.readingsFor(benchSettings());
   shown.photonEnergy = photonEnergyShown_.photonEnergy;
   shown.photonEnergyThousandths = photonEnergyShown_.photonEnergyThousandths;
-  shown.photonEnergyText = photonEnergyShown_.photonEnergyText;
   return shown;
+}
+
+void BenchWindow::commitTypedValues() {
+  for (toolkit::SpinEdit* field : {sliderPositionField, intensityField, frequencyField})
+    field->holdTypedValueToRange();
+  tick();
 }
 
 void BenchWindow::tick() {
@@ -449,15 +457,16 @@ void BenchWindow::tick() {
 }
 
 void BenchWindow::showReadings(const model::BenchReadings& readings) {
-  voltmeterReadout->setText(fromUtf8(readings.voltmeterText));
-  microammeterReadout->setText(fromUtf8(readings.microammeterText));
+  voltmeterReadout->setText(fromUtf8(texts::voltmeterText(readings.voltageHundredths)));
+  microammeterReadout->setText(fromUtf8(texts::microammeterText(readings.photocurrentThousandths)));
 }
 
 void BenchWindow::onFrequencyChanged() {
   if (lightOn())
     onIntensityChanged();
   photonEnergyShown_ = bench_.readingsFor(benchSettings());
-  photonEnergyBox->setText(fromUtf8(photonEnergyShown_.photonEnergyText));
+  photonEnergyBox->setText(
+      fromUtf8(texts::photonEnergyText(photonEnergyShown_.photonEnergyThousandths)));
 }
 
 void BenchWindow::onIntensityChanged() {
@@ -484,7 +493,7 @@ void BenchWindow::onGuideStart() {
 void BenchWindow::onGuideNext() {
   const guide::GuideScreen screen = guide::guideNext(guideStep_);
   guideStep_ = screen.stepNo;
-  guideBox->setText(fromUtf8(screen.text));
+  guideBox->setText(fromUtf8(texts::guideStepText(screen.stepNo)));
   if (!screen.nextEnabled) {
     // Disabling the focused button would pass the focus on to the slider
     // position with its text selected, where the next key would change the

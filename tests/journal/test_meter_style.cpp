@@ -96,16 +96,18 @@ TEST(JournalTime, TakesOnlyARealLocalTimeWithItsOffset) {
 
 // The journal's exact column and the photon-energy box tell the same
 // reading at every frequency of the field: the exact value, written in its
-// fewest digits, begins with the box's digits.
+// fewest digits, begins with the box's thousandths.
 TEST(ExactText, PhotonEnergyAgreesWithTheBox) {
   for (std::int32_t f = 300; f <= 2000; ++f) {
     const model::BenchReadings r = model::readingsFor({50, f, 0, false}, 2.0);
     std::string exact = journal::exactText(r.photonEnergy);
-    const std::size_t comma = exact.find(',');
-    if (comma == std::string::npos)
+    if (exact.find(',') == std::string::npos)
       exact += ",";
     exact.append(3, '0');  // room for the thousandths however few the digits
-    ASSERT_EQ(exact.substr(0, exact.find(',') + 4), r.photonEnergyText) << f;
+    const std::size_t comma = exact.find(',');
+    const std::int64_t shown =
+        std::stoll(exact.substr(0, comma)) * 1000 + std::stoll(exact.substr(comma + 1, 3));
+    ASSERT_EQ(shown, r.photonEnergyThousandths) << f;
   }
 }
 
