@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
+./scripts/web-npm.sh
 ./scripts/check-format.sh
 ./scripts/check-spdx.sh
 
