@@ -41,7 +41,7 @@ std::vector<fit::SaturationPoint> saturationPoints(int count) {
 void BM_FitPlanck(benchmark::State& state) {
   const auto points = stoppingPoints(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(fit::FitPlanck(points));
+    benchmark::DoNotOptimize(fit::fitPlanck(points));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -50,18 +50,18 @@ BENCHMARK(BM_FitPlanck)->Arg(100)->Arg(10000);
 void BM_FitSaturation(benchmark::State& state) {
   const auto points = saturationPoints(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(fit::FitSaturation(points));
+    benchmark::DoNotOptimize(fit::fitSaturation(points));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FitSaturation)->Arg(100)->Arg(10000);
 
 void BM_ResultLines(benchmark::State& state) {
-  const auto fit = fit::FitPlanck(stoppingPoints(10000)).fit.value();
+  const auto fit = fit::fitPlanck(stoppingPoints(10000)).fit.value();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(fit::PlanckText(fit));
-    benchmark::DoNotOptimize(fit::WorkFunctionText(fit));
-    benchmark::DoNotOptimize(fit::ThresholdText(fit));
+    benchmark::DoNotOptimize(fit::planckText(fit));
+    benchmark::DoNotOptimize(fit::workFunctionText(fit));
+    benchmark::DoNotOptimize(fit::thresholdText(fit));
   }
 }
 BENCHMARK(BM_ResultLines);

@@ -38,7 +38,7 @@ journal::Journal sessionJournal() {
     if (i > 0 && i % 2000 == 0) {
       j.startSeries();
     }
-    j.record(kTime, settingsOf(i), model::ReadingsFor(settingsOf(i), workFunctionOf(i)));
+    j.record(kTime, settingsOf(i), model::readingsFor(settingsOf(i), workFunctionOf(i)));
   }
   return j;
 }
@@ -46,7 +46,7 @@ journal::Journal sessionJournal() {
 void BM_Record(benchmark::State& state) {
   journal::Journal j = sessionJournal();
   const model::BenchSettings s = settingsOf(7);
-  const model::BenchReadings r = model::ReadingsFor(s, 2.0);
+  const model::BenchReadings r = model::readingsFor(s, 2.0);
   for (auto _ : state) {
     benchmark::DoNotOptimize(j.record(kTime, s, r));
   }
@@ -56,10 +56,10 @@ BENCHMARK(BM_Record)->Iterations(kPoints);
 void BM_RecordWithItsLine(benchmark::State& state) {
   journal::Journal j = sessionJournal();
   const model::BenchSettings s = settingsOf(7);
-  const model::BenchReadings r = model::ReadingsFor(s, 2.0);
+  const model::BenchReadings r = model::readingsFor(s, 2.0);
   for (auto _ : state) {
     j.record(kTime, s, r);
-    benchmark::DoNotOptimize(journal::JournalEventLine(j.events().back()));
+    benchmark::DoNotOptimize(journal::journalEventLine(j.events().back()));
   }
 }
 BENCHMARK(BM_RecordWithItsLine)->Iterations(kPoints);
@@ -69,18 +69,18 @@ BENCHMARK(BM_RecordWithItsLine)->Iterations(kPoints);
 void BM_RebuildTables(benchmark::State& state) {
   const journal::Journal j = sessionJournal();
   for (auto _ : state) {
-    const journal::Analysis a = journal::Analyse(j.points());
+    const journal::Analysis a = journal::analyse(j.points());
     std::vector<std::string> groupTitles;
     for (const journal::CurveGroup& g : a.groups) {
-      groupTitles.push_back(journal::GroupTitle(g.key));
+      groupTitles.push_back(journal::groupTitle(g.key));
     }
-    const journal::TableChoices f = journal::FrequencyChoices(a);
-    const journal::TableChoices i = journal::IntensityChoices(a);
+    const journal::TableChoices f = journal::frequencyChoices(a);
+    const journal::TableChoices i = journal::intensityChoices(a);
     const journal::TableChoice& fc = f.items[f.latest];
     const journal::TableChoice& ic = i.items[i.latest];
-    benchmark::DoNotOptimize(journal::CurveTable(j.points(), a.groups[*a.latest]));
-    benchmark::DoNotOptimize(journal::IntensityTable(a, fc.series, fc.value));
-    benchmark::DoNotOptimize(journal::FrequencyTable(a, ic.series, ic.value));
+    benchmark::DoNotOptimize(journal::curveTable(j.points(), a.groups[*a.latest]));
+    benchmark::DoNotOptimize(journal::intensityTable(a, fc.series, fc.value));
+    benchmark::DoNotOptimize(journal::frequencyTable(a, ic.series, ic.value));
     benchmark::DoNotOptimize(groupTitles);
   }
 }
@@ -91,7 +91,7 @@ void BM_EveryPointCell(benchmark::State& state) {
   for (auto _ : state) {
     for (const journal::Point& p : j.points()) {
       for (int c = 0; c < journal::kPointColumnCount; ++c) {
-        benchmark::DoNotOptimize(journal::PointCellText(p, static_cast<journal::PointColumn>(c)));
+        benchmark::DoNotOptimize(journal::pointCellText(p, static_cast<journal::PointColumn>(c)));
       }
     }
   }
@@ -101,15 +101,15 @@ BENCHMARK(BM_EveryPointCell)->Unit(benchmark::kMicrosecond);
 void BM_WriteJournal(benchmark::State& state) {
   const journal::Journal j = sessionJournal();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(journal::JournalText({"1.0", 42}, j));
+    benchmark::DoNotOptimize(journal::journalText({"1.0", 42}, j));
   }
 }
 BENCHMARK(BM_WriteJournal)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadJournal(benchmark::State& state) {
-  const std::string text = journal::JournalText({"1.0", 42}, sessionJournal());
+  const std::string text = journal::journalText({"1.0", 42}, sessionJournal());
   for (auto _ : state) {
-    benchmark::DoNotOptimize(journal::ReadJournal(text));
+    benchmark::DoNotOptimize(journal::readJournal(text));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
@@ -118,15 +118,15 @@ BENCHMARK(BM_ReadJournal)->Unit(benchmark::kMicrosecond);
 void BM_ExportCsv(benchmark::State& state) {
   const journal::Journal j = sessionJournal();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(journal::PointsCsv(j.points()));
+    benchmark::DoNotOptimize(journal::pointsCsv(j.points()));
   }
 }
 BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMicrosecond);
 
 void BM_ImportCsv(benchmark::State& state) {
-  const std::string text = journal::PointsCsv(sessionJournal().points());
+  const std::string text = journal::pointsCsv(sessionJournal().points());
   for (auto _ : state) {
-    benchmark::DoNotOptimize(journal::ReadPointsCsv(text));
+    benchmark::DoNotOptimize(journal::readPointsCsv(text));
   }
 }
 BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMicrosecond);

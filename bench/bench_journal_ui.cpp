@@ -18,12 +18,12 @@
 #include "journal/journal_file.h"
 #include "journal_ui/journal_session.h"
 #include "journal_ui/journal_window.h"
+#include "model/bench.h"
 #include "model/bench_readings.h"
 #include "model/electron_pool.h"
 #include "picture/picture_geometry.h"
 #include "shell/bench_journal.h"
-#include "shell/form1.h"
-#include "shell/unit1.h"
+#include "shell/bench_window.h"
 #include "toolkit/picture_control.h"
 #include "toolkit/spin_edit.h"
 
@@ -41,7 +41,7 @@ void BM_RecordWithItsFile(benchmark::State& state) {
   QTemporaryDir dir;
   journal_ui::JournalSession session(1, dir.path());
   const model::BenchSettings s = settingsOf(7);
-  const model::BenchReadings r = model::ReadingsFor(s, 2.0);
+  const model::BenchReadings r = model::readingsFor(s, 2.0);
   for (auto _ : state) {
     benchmark::DoNotOptimize(session.record(s, r));
   }
@@ -52,8 +52,8 @@ BENCHMARK(BM_RecordWithItsFile)->Unit(benchmark::kMicrosecond)->Iterations(300);
 void BM_WriteAndFsyncOneLine(benchmark::State& state) {
   QTemporaryDir dir;
   journal::Journal j;
-  j.record(kTime, settingsOf(7), model::ReadingsFor(settingsOf(7), 2.0));
-  const std::string line = journal::JournalEventLine(j.events().back());
+  j.record(kTime, settingsOf(7), model::readingsFor(settingsOf(7), 2.0));
+  const std::string line = journal::journalEventLine(j.events().back());
   const int fd = ::open(QFile::encodeName(dir.filePath("floor")).constData(),
                         O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   for (auto _ : state) {
@@ -71,9 +71,9 @@ QString writeLongJournal(const QTemporaryDir& dir) {
   for (int i = 0; i < kPoints; ++i) {
     if (i > 0 && i % 2000 == 0)
       j.startSeries();
-    j.record(kTime, settingsOf(i), model::ReadingsFor(settingsOf(i), 1.89 + 0.5 * (i / 2000)));
+    j.record(kTime, settingsOf(i), model::readingsFor(settingsOf(i), 1.89 + 0.5 * (i / 2000)));
   }
-  const std::string text = journal::JournalText({"1.0.0", 1}, j);
+  const std::string text = journal::journalText({"1.0.0", 1}, j);
   QFile file(dir.filePath("long.journal"));
   if (file.open(QIODevice::WriteOnly))
     file.write(text.data(), static_cast<qint64>(text.size()));
@@ -99,15 +99,17 @@ BENCHMARK(BM_RebuildWindowTables)->Unit(benchmark::kMicrosecond);
 
 // Electrons in flight that stay where they are, so that every tick erases
 // and redraws each of them (as in bench_tick).
-void fillPool(int count) {
-  model::freeAllSlots(shell::Electrons);
+void fillPool(model::Bench& bench, int count) {
+  model::ElectronPool pool;
+  model::freeAllSlots(pool);
   for (int i = 0; i < count; ++i) {
     const int slot = model::kElectronSlots - i;
-    shell::Electrons.X[slot] = 0.0;
-    shell::Electrons.Row[slot] = picture::kFirstDiscRow + i % picture::kDiscRows;
-    shell::Electrons.FlightTime[slot] = 0.0;
-    shell::Electrons.KineticEnergy[slot] = 0.0;
+    pool.x[slot] = 0.0;
+    pool.row[slot] = picture::kFirstDiscRow + i % picture::kDiscRows;
+    pool.flightTime[slot] = 0.0;
+    pool.kineticEnergy[slot] = 0.0;
   }
+  bench.setElectrons(pool);
 }
 
 // The tick and one pass of the event loop after it, with the journal's
@@ -115,24 +117,22 @@ void fillPool(int count) {
 // electrons in flight.
 void BM_TickBesideTheJournal(benchmark::State& state) {
   QTemporaryDir dir;
-  shell::TForm1 form(std::uint64_t{5});
-  shell::Form1 = &form;
-  form.Timer1->stop();
-  auto* bench = new shell::BenchJournal(form, dir.path());
-  form.show();
+  shell::BenchWindow window(std::uint64_t{5});
+  window.tickTimer->stop();
+  auto* bench = new shell::BenchJournal(window, dir.path());
+  window.show();
   if (state.range(0) == 1) {
     bench->session().open(writeLongJournal(dir));
     bench->showJournal();
   }
-  form.SpinEdit1->setValue(520);
-  fillPool(10);
+  window.sliderPositionField->setValue(520);
+  fillPool(window.bench(), 10);
   QCoreApplication::processEvents();
   for (auto _ : state) {
-    form.Timer1Timer(nullptr);
+    window.tick();
     QCoreApplication::processEvents();
   }
   state.SetLabel(state.range(0) == 1 ? "journal window open" : "journal window closed");
-  shell::Form1 = nullptr;
 }
 BENCHMARK(BM_TickBesideTheJournal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

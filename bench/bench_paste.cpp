@@ -15,9 +15,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "shell/form1.h"
-#include "shell/form3.h"
-#include "shell/unit1.h"
+#include "shell/bench_window.h"
+#include "shell/work_function_dialog.h"
 #include "toolkit/fonts.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
@@ -29,17 +28,16 @@ namespace {
 enum Field { kSlider = 0, kIntensity = 1 };
 
 struct Bench {
-  std::unique_ptr<shell::TForm1> form;
+  std::unique_ptr<shell::BenchWindow> window;
   toolkit::SpinEdit* spin = nullptr;
 };
 
 Bench makeBench(int field) {
   Bench b;
-  b.form = std::make_unique<shell::TForm1>();
-  shell::Form1 = b.form.get();
-  b.form->Timer1->stop();
-  b.form->RadioGroup1->setItemIndex(0);
-  b.spin = field == kSlider ? b.form->SpinEdit1 : b.form->SpinEdit2;
+  b.window = std::make_unique<shell::BenchWindow>();
+  b.window->tickTimer->stop();
+  b.window->lightSwitch->setItemIndex(0);
+  b.spin = field == kSlider ? b.window->sliderPositionField : b.window->intensityField;
   b.spin->editor()->setFocus();
   return b;
 }
@@ -143,7 +141,6 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
-  shell::Form3 = nullptr;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -32,7 +32,7 @@ constexpr double kWorkFunction = 2.0;
 void record(journal::Journal& j, std::int32_t intensity, std::int32_t frequency,
             std::int32_t position) {
   const model::BenchSettings s{intensity, frequency, position, true};
-  j.record(kTime, s, model::ReadingsFor(s, kWorkFunction));
+  j.record(kTime, s, model::readingsFor(s, kWorkFunction));
 }
 
 // The most a plot can hold: one series at 100 mW/m^2 over every frequency
@@ -66,15 +66,15 @@ struct Plots {
 };
 
 Plots plotsOf(const journal::Journal& j) {
-  const journal::Analysis a = journal::Analyse(j.points());
-  return {journal_ui::CurvePlotOf(a.groups[*a.latest]),
-          journal_ui::SaturationPlotOf(a, {1, 1000, "Серия 1, 1000 ТГц"}),
-          journal_ui::StoppingPlotOf(a, {1, 100, "Серия 1, 100 мВт/м²"})};
+  const journal::Analysis a = journal::analyse(j.points());
+  return {journal_ui::curvePlotOf(a.groups[*a.latest]),
+          journal_ui::saturationPlotOf(a, {1, 1000, "Серия 1, 1000 ТГц"}),
+          journal_ui::stoppingPlotOf(a, {1, 100, "Серия 1, 100 мВт/м²"})};
 }
 
 std::unique_ptr<QChart> newChart() {
   auto chart = std::make_unique<QChart>();
-  journal_ui::PrepareChart(*chart);
+  journal_ui::prepareChart(*chart);
   chart->resize(720, 430);
   return chart;
 }
@@ -90,7 +90,7 @@ void BM_StoppingChart(benchmark::State& state) {
   const Plots plots = plotsOf(widestJournal());
   const auto chart = newChart();
   for (auto _ : state) {
-    journal_ui::FillStoppingChart(*chart, &plots.stopping, QPalette());
+    journal_ui::fillStoppingChart(*chart, &plots.stopping, QPalette());
   }
   state.counters["intervals"] = static_cast<double>(plots.stopping.points.size());
 }
@@ -100,7 +100,7 @@ void BM_CurveChart(benchmark::State& state) {
   const Plots plots = plotsOf(longCurveJournal());
   const auto chart = newChart();
   for (auto _ : state) {
-    journal_ui::FillCurveChart(*chart, &plots.curve, QPalette());
+    journal_ui::fillCurveChart(*chart, &plots.curve, QPalette());
   }
   state.counters["points"] = static_cast<double>(plots.curve.points.size());
 }
@@ -116,12 +116,12 @@ void BM_RedrawAfterAChange(benchmark::State& state) {
   QImage image(720, 430, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     const Plots plots = plotsOf(j);
-    journal_ui::FillCurveChart(*curve, &plots.curve, QPalette());
-    journal_ui::FillSaturationChart(*saturation, &plots.saturation, QPalette());
-    journal_ui::FillStoppingChart(*stopping, &plots.stopping, QPalette());
+    journal_ui::fillCurveChart(*curve, &plots.curve, QPalette());
+    journal_ui::fillSaturationChart(*saturation, &plots.saturation, QPalette());
+    journal_ui::fillStoppingChart(*stopping, &plots.stopping, QPalette());
     for (QChart* chart : {curve.get(), saturation.get(), stopping.get()}) {
       QPainter painter(&image);
-      journal_ui::RenderChart(*chart, painter, QRectF(0, 0, 720, 430));
+      journal_ui::renderChart(*chart, painter, QRectF(0, 0, 720, 430));
     }
   }
 }

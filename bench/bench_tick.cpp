@@ -12,9 +12,8 @@
 #include <memory>
 
 #include "picture/picture_geometry.h"
-#include "shell/form1.h"
-#include "shell/form3.h"
-#include "shell/unit1.h"
+#include "shell/bench_window.h"
+#include "shell/work_function_dialog.h"
 #include "toolkit/picture_control.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
@@ -27,41 +26,42 @@ constexpr int kColumn = picture::kCathodeColumn;  // column of a disc that has n
 constexpr int kDisc = picture::kDiscSize;
 constexpr int kPenWidth = 3;  // the pen the rays leave on the canvas
 
-std::unique_ptr<shell::TForm1> makeForm() {
-  auto form = std::make_unique<shell::TForm1>();
-  shell::Form1 = form.get();
-  form->Timer1->stop();
-  return form;
+std::unique_ptr<shell::BenchWindow> makeForm() {
+  auto window = std::make_unique<shell::BenchWindow>();
+  window->tickTimer->stop();
+  return window;
 }
 
 // Puts `count` electrons in flight that stay where they are: no kinetic
 // energy at zero voltage keeps each disc at column 170, so every tick erases
 // and redraws each of them.
-void fillPool(int count) {
-  model::freeAllSlots(shell::Electrons);
+void fillPool(model::Bench& bench, int count) {
+  model::ElectronPool pool;
+  model::freeAllSlots(pool);
   for (int i = 0; i < count; ++i) {
     const int slot = model::kElectronSlots - i;
-    shell::Electrons.X[slot] = 0.0;
-    shell::Electrons.Row[slot] = kFirstRow + i % kRows;
-    shell::Electrons.FlightTime[slot] = 0.0;
-    shell::Electrons.KineticEnergy[slot] = 0.0;
+    pool.x[slot] = 0.0;
+    pool.row[slot] = kFirstRow + i % kRows;
+    pool.flightTime[slot] = 0.0;
+    pool.kineticEnergy[slot] = 0.0;
   }
+  bench.setElectrons(pool);
 }
 
-void prepareBench(shell::TForm1& form, int electrons) {
-  form.Image1->canvas().setPenWidth(kPenWidth);
-  form.SpinEdit1->setValue(520);  // zero voltage
-  form.Image1->picture();         // settle any drawing before timing
-  fillPool(electrons);
+void prepareBench(shell::BenchWindow& window, int electrons) {
+  window.pictureView->canvas().setPenWidth(kPenWidth);
+  window.sliderPositionField->setValue(520);  // zero voltage
+  window.pictureView->picture();              // settle any drawing before timing
+  fillPool(window.bench(), electrons);
 }
 
 void BM_Tick(benchmark::State& state) {
-  auto form = makeForm();
+  auto window = makeForm();
   const int electrons = static_cast<int>(state.range(0));
-  prepareBench(*form, electrons);
+  prepareBench(*window, electrons);
   for (auto _ : state) {
-    form->Timer1Timer(nullptr);
-    benchmark::DoNotOptimize(form->Image1->picture().constBits());
+    window->tick();
+    benchmark::DoNotOptimize(window->pictureView->picture().constBits());
   }
 }
 BENCHMARK(BM_Tick)->Arg(0)->Arg(10)->Arg(250);
@@ -89,38 +89,38 @@ void BM_PaintFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintFloor)->Arg(0)->Arg(10)->Arg(250);
 
-// A form the size of a maximised window on a 1920 x 1080 desktop, shown and
+// A window the size of a maximised window on a 1920 x 1080 desktop, shown and
 // exposed, with 10 electrons in flight.
-std::unique_ptr<shell::TForm1> makeMaximisedForm() {
-  auto form = makeForm();
-  form->resize(1920, 1080);
-  form->show();
-  while (!form->windowHandle()->isExposed())
+std::unique_ptr<shell::BenchWindow> makeMaximisedForm() {
+  auto window = makeForm();
+  window->resize(1920, 1080);
+  window->show();
+  while (!window->windowHandle()->isExposed())
     QCoreApplication::processEvents();
-  prepareBench(*form, 10);
-  form->Image1->repaint();
-  return form;
+  prepareBench(*window, 10);
+  window->pictureView->repaint();
+  return window;
 }
 
 // The repaint that one tick with 10 electrons causes: only the part of the
 // picture control that the tick's drawing marked.
 void BM_RepaintAfterTick(benchmark::State& state) {
-  auto form = makeMaximisedForm();
-  form->Timer1Timer(nullptr);
-  const QRegion dirty = form->Image1->pendingRepaint();
+  auto window = makeMaximisedForm();
+  window->tick();
+  const QRegion dirty = window->pictureView->pendingRepaint();
   state.counters["marked_px"] =
       static_cast<double>(dirty.boundingRect().width()) * dirty.boundingRect().height();
   for (auto _ : state) {
-    form->Image1->repaint(dirty);
+    window->pictureView->repaint(dirty);
   }
 }
 BENCHMARK(BM_RepaintAfterTick);
 
 // The same control repainted whole.
 void BM_RepaintWhole(benchmark::State& state) {
-  auto form = makeMaximisedForm();
+  auto window = makeMaximisedForm();
   for (auto _ : state) {
-    form->Image1->repaint();
+    window->pictureView->repaint();
   }
 }
 BENCHMARK(BM_RepaintWhole);
@@ -131,7 +131,6 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
-  shell::Form3 = nullptr;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -30,12 +30,12 @@ using journal::JournalRead;
 // journal read back.
 journal::Journal writtenAndReadBack(const journal::JournalHeader& header,
                                     const journal::Journal& journal) {
-  const std::string text = journal::JournalText(header, journal);
-  const JournalRead again = journal::ReadJournal(text);
+  const std::string text = journal::journalText(header, journal);
+  const JournalRead again = journal::readJournal(text);
   fuzz::require(again.ok && again.error.empty() && again.warnings.empty());
   fuzz::require(again.header == header);
   fuzz::require(fuzz::sameJournal(again.journal, journal));
-  fuzz::require(journal::JournalText(again.header, again.journal) == text);
+  fuzz::require(journal::journalText(again.header, again.journal) == text);
   return again.journal;
 }
 
@@ -43,7 +43,7 @@ journal::Journal writtenAndReadBack(const journal::JournalHeader& header,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const JournalRead read = journal::ReadJournal(text);
+  const JournalRead read = journal::readJournal(text);
   if (!read.ok) {
     fuzz::require(!read.error.empty() && read.journal.events().empty());
     return 0;

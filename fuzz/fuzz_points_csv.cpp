@@ -23,24 +23,24 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const journal::PointsCsvRead read = journal::ReadPointsCsv(text);
+  const journal::PointsCsvRead read = journal::readPointsCsv(text);
   if (!read.ok) {
     fuzz::require(!read.error.empty() && read.points.empty());
     return 0;
   }
   fuzz::require(read.error.empty() && fuzz::inNumberOrder(read.points));
 
-  const std::string exported = journal::PointsCsv(read.points);
-  const journal::PointsCsvRead again = journal::ReadPointsCsv(exported);
+  const std::string exported = journal::pointsCsv(read.points);
+  const journal::PointsCsvRead again = journal::readPointsCsv(exported);
   fuzz::require(again.ok && again.error.empty());
   fuzz::require(fuzz::samePoints(again.points, read.points));
-  fuzz::require(journal::PointsCsv(again.points) == exported);
+  fuzz::require(journal::pointsCsv(again.points) == exported);
 
-  journal::Journal journal = journal::JournalFromPoints(read.points);
+  journal::Journal journal = journal::journalFromPoints(read.points);
   fuzz::require(fuzz::samePoints(journal.points(), read.points));
   fuzz::continueAndRecord(journal);
   const journal::JournalHeader header{"fuzz", 1};
-  const journal::JournalRead file = journal::ReadJournal(journal::JournalText(header, journal));
+  const journal::JournalRead file = journal::readJournal(journal::journalText(header, journal));
   fuzz::require(file.ok && file.warnings.empty() && fuzz::sameJournal(file.journal, journal));
   return 0;
 }

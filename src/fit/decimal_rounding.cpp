@@ -72,7 +72,7 @@ const char* const kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶
 
 }  // namespace
 
-DecimalNumber RoundToPlace(double value, int place) {
+DecimalNumber roundToPlace(double value, int place) {
   const ShortestDecimal d = shortestDecimal(value);
   const int keep = d.firstPlace - place + 1;  // digits at or above `place`
   std::string kept;
@@ -98,29 +98,29 @@ DecimalNumber RoundToPlace(double value, int place) {
   return n;
 }
 
-int ErrorPlace(double error) {
+int errorPlace(double error) {
   const int twoFigures = shortestDecimal(error).firstPlace - 1;
-  const DecimalNumber r = RoundToPlace(error, twoFigures);
+  const DecimalNumber r = roundToPlace(error, twoFigures);
   if (r.digits.size() > 2)  // carried to 100: 1,0 one place up
     return twoFigures + 1;
   return r.digits[0] <= '2' ? twoFigures : twoFigures + 1;
 }
 
-RoundedMeasure RoundMeasure(double value, double error) {
+RoundedMeasure roundMeasure(double value, double error) {
   const int valueFirst = shortestDecimal(value).firstPlace;
   const int finest = valueFirst - (kMaxDigits - 1);
   RoundedMeasure m;
   if (!(error > 0.0) || !std::isfinite(error)) {
-    m.value = RoundToPlace(value, value == 0.0 ? 0 : valueFirst - (kThreeFigures - 1));
+    m.value = roundToPlace(value, value == 0.0 ? 0 : valueFirst - (kThreeFigures - 1));
     return m;
   }
-  const int place = ErrorPlace(error);
-  m.error = RoundToPlace(error, place);
-  m.value = RoundToPlace(value, value == 0.0 ? place : std::max(place, finest));
+  const int place = errorPlace(error);
+  m.error = roundToPlace(error, place);
+  m.value = roundToPlace(value, value == 0.0 ? place : std::max(place, finest));
   return m;
 }
 
-std::string FixedText(const DecimalNumber& number) {
+std::string fixedText(const DecimalNumber& number) {
   std::string digits = number.digits;
   if (number.place >= 0) {
     if (digits != "0")
@@ -136,7 +136,7 @@ std::string FixedText(const DecimalNumber& number) {
   return text;
 }
 
-ScientificTexts ScientificText(const RoundedMeasure& measure) {
+ScientificTexts scientificText(const RoundedMeasure& measure) {
   ScientificTexts t;
   if (measure.value.digits != "0" || !measure.error)
     t.exponent = leadingPlace(measure.value);
@@ -144,16 +144,16 @@ ScientificTexts ScientificText(const RoundedMeasure& measure) {
     t.exponent = leadingPlace(*measure.error);
   DecimalNumber mantissa = measure.value;
   mantissa.place -= t.exponent;
-  t.value = FixedText(mantissa);
+  t.value = fixedText(mantissa);
   if (measure.error) {
     DecimalNumber error = *measure.error;
     error.place -= t.exponent;
-    t.error = FixedText(error);
+    t.error = fixedText(error);
   }
   return t;
 }
 
-std::string SuperscriptText(int exponent) {
+std::string superscriptText(int exponent) {
   std::string text = exponent < 0 ? "⁻" : "";
   for (const char digit : std::to_string(std::abs(exponent)))
     text += kSuperscripts[digit - '0'];

@@ -29,11 +29,11 @@ struct DecimalNumber {
 };
 
 // `value` (finite) rounded to a multiple of 10^place, halves to even.
-DecimalNumber RoundToPlace(double value, int place);
+DecimalNumber roundToPlace(double value, int place);
 
 // The decimal place of the last figure kept of `error` (finite, > 0) by the
 // rule above: -3 for 0,0123, -2 for 0,0296.
-int ErrorPlace(double error);
+int errorPlace(double error);
 
 // A value and its error rounded together. Without a positive, finite error
 // (an exact value, or none known) the value keeps three significant figures
@@ -43,11 +43,11 @@ struct RoundedMeasure {
   std::optional<DecimalNumber> error;
 };
 
-RoundedMeasure RoundMeasure(double value, double error);
+RoundedMeasure roundMeasure(double value, double error);
 
 // A number in fixed notation with a decimal comma and U+2212 for minus:
 // "-0,50" with a true minus sign, "480", "0,012".
-std::string FixedText(const DecimalNumber& number);
+std::string fixedText(const DecimalNumber& number);
 
 // A rounded value and error as mantissas of one power of ten, the exponent
 // chosen so the value's mantissa lies in [1, 10) (or, for a value that rounds
@@ -58,9 +58,9 @@ struct ScientificTexts {
   int exponent = 0;
 };
 
-ScientificTexts ScientificText(const RoundedMeasure& measure);
+ScientificTexts scientificText(const RoundedMeasure& measure);
 
 // A power of ten's exponent in superscript digits: "⁻³⁴", "²".
-std::string SuperscriptText(int exponent);
+std::string superscriptText(int exponent);
 
 }  // namespace fit

@@ -15,10 +15,10 @@ namespace {
 std::string scientific(double value, double error) {
   if (!std::isfinite(value))
     return "—";
-  const ScientificTexts t = ScientificText(RoundMeasure(value, error));
+  const ScientificTexts t = scientificText(roundMeasure(value, error));
   std::string text = t.error.empty() ? t.value : std::string("(") + t.value + " ± " + t.error + ")";
   if (t.exponent != 0)
-    text += "·10" + SuperscriptText(t.exponent);
+    text += "·10" + superscriptText(t.exponent);
   return text;
 }
 
@@ -26,37 +26,37 @@ std::string scientific(double value, double error) {
 std::string fixed(double value, double error) {
   if (!std::isfinite(value))
     return "— ";
-  const RoundedMeasure m = RoundMeasure(value, error);
+  const RoundedMeasure m = roundMeasure(value, error);
   if (!m.error)
-    return FixedText(m.value) + " ";
-  return std::string("(") + FixedText(m.value) + " ± " + FixedText(*m.error) + ") ";
+    return fixedText(m.value) + " ";
+  return std::string("(") + fixedText(m.value) + " ± " + fixedText(*m.error) + ") ";
 }
 
 // The value alone, rounded to its error's place.
 std::string valueOnly(double value, double error) {
   if (!std::isfinite(value))
     return "—";
-  return FixedText(RoundMeasure(value, error).value);
+  return fixedText(roundMeasure(value, error).value);
 }
 
 }  // namespace
 
-std::string PlanckText(const PlanckFit& fit) {
+std::string planckText(const PlanckFit& fit) {
   const double deviationError = static_cast<double>(fit.planckError / kPlanckConstant * 100.0L);
   return std::string("h = ") + scientific(fit.planck, fit.planckError) +
          " Дж·с, отклонение от табличного значения " +
          valueOnly(fit.deviationPercent, deviationError) + " %";
 }
 
-std::string WorkFunctionText(const PlanckFit& fit) {
+std::string workFunctionText(const PlanckFit& fit) {
   return std::string("A = ") + fixed(fit.workFunction, fit.workFunctionError) + "эВ";
 }
 
-std::string ThresholdText(const PlanckFit& fit) {
+std::string thresholdText(const PlanckFit& fit) {
   return std::string("ν₀ = ") + valueOnly(fit.thresholdTHz, fit.thresholdError) + " ТГц";
 }
 
-std::string SaturationSlopeText(const OriginLineFit& fit) {
+std::string saturationSlopeText(const OriginLineFit& fit) {
   return std::string("k = ") + scientific(fit.slope, fit.slopeError) + " мкА/(мВт/м²)";
 }
 

@@ -14,18 +14,18 @@ namespace fit {
 // "h = (6,633 ± 0,021)·10⁻³⁴ Дж·с, отклонение от табличного значения 0,1 %":
 // the mantissa in [1, 10); the deviation, signed, to the precision of its own
 // error (h's error over the tabulated h).
-std::string PlanckText(const PlanckFit& fit);
+std::string planckText(const PlanckFit& fit);
 
 // "A = (2,00 ± 0,01) эВ".
-std::string WorkFunctionText(const PlanckFit& fit);
+std::string workFunctionText(const PlanckFit& fit);
 
 // "ν₀ = 483 ТГц": to the decimal place of its error, propagated from the
 // slope's and intercept's errors and their covariance; the error itself is
 // not shown.
-std::string ThresholdText(const PlanckFit& fit);
+std::string thresholdText(const PlanckFit& fit);
 
 // "k = (3,14 ± 0,01)·10⁻² мкА/(мВт/м²)": the saturation current per unit of
 // intensity.
-std::string SaturationSlopeText(const OriginLineFit& fit);
+std::string saturationSlopeText(const OriginLineFit& fit);
 
 }  // namespace fit

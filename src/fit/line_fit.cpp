@@ -38,7 +38,7 @@ WeightedMeans weightedMeans(std::span<const WeightedSample> samples) {
 
 }  // namespace
 
-LineFit FitWeightedLine(std::span<const WeightedSample> samples) {
+LineFit fitWeightedLine(std::span<const WeightedSample> samples) {
   const WeightedMeans m = weightedMeans(samples);
   long double sxx = 0.0L;  // sum w (x - xm)^2
   long double sxy = 0.0L;  // sum w (x - xm) (y - ym)
@@ -66,7 +66,7 @@ LineFit FitWeightedLine(std::span<const WeightedSample> samples) {
   return fit;
 }
 
-OriginLineFit FitThroughOrigin(std::span<const OriginSample> samples) {
+OriginLineFit fitThroughOrigin(std::span<const OriginSample> samples) {
   long double sxx = 0.0L;
   long double sxy = 0.0L;
   for (const OriginSample& s : samples) {

@@ -32,7 +32,7 @@ struct LineFit {
 // slope = sum w (x - xm) y / D, intercept = ym - slope xm,
 // var(slope) = 1 / D, var(intercept) = 1 / sum w + xm^2 / D,
 // cov = -xm / D. The samples must hold at least two distinct x.
-LineFit FitWeightedLine(std::span<const WeightedSample> samples);
+LineFit fitWeightedLine(std::span<const WeightedSample> samples);
 
 // A point of a line through the origin.
 struct OriginSample {
@@ -51,6 +51,6 @@ struct OriginLineFit {
 };
 
 // The line through the origin for `samples`; at least one x must be non-zero.
-OriginLineFit FitThroughOrigin(std::span<const OriginSample> samples);
+OriginLineFit fitThroughOrigin(std::span<const OriginSample> samples);
 
 }  // namespace fit

@@ -81,7 +81,7 @@ PlanckFit constantsOf(const LineFit& line, int degreesOfFreedom) {
 
 }  // namespace
 
-PlanckOutcome FitPlanck(std::span<const StoppingPoint> points) {
+PlanckOutcome fitPlanck(std::span<const StoppingPoint> points) {
   std::vector<WeightedSample> samples;
   samples.reserve(points.size());
   for (const StoppingPoint& p : points) {
@@ -90,7 +90,7 @@ PlanckOutcome FitPlanck(std::span<const StoppingPoint> points) {
   }
   if (samples.empty() || !hasTwoFrequencies(samples))
     return {std::nullopt, kTooFewFrequencies};
-  const LineFit line = FitWeightedLine(samples);
+  const LineFit line = fitWeightedLine(samples);
   if (!(line.slope > 0.0))
     return {std::nullopt, kNotRising};
   return {constantsOf(line, line.points - 2), {}};

@@ -59,6 +59,6 @@ struct PlanckOutcome {
 // width 0) takes the resolution as its width. Points with a non-finite number
 // are left out. Fewer than two distinct frequencies, or a line that does not
 // rise with the frequency, give a message instead of numbers.
-PlanckOutcome FitPlanck(std::span<const StoppingPoint> points);
+PlanckOutcome fitPlanck(std::span<const StoppingPoint> points);
 
 }  // namespace fit

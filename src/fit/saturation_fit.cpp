@@ -14,7 +14,7 @@ constexpr const char* kNoIntensity =
 
 }  // namespace
 
-SaturationOutcome FitSaturation(std::span<const SaturationPoint> points) {
+SaturationOutcome fitSaturation(std::span<const SaturationPoint> points) {
   std::vector<OriginSample> samples;
   samples.reserve(points.size());
   bool anyIntensity = false;
@@ -26,7 +26,7 @@ SaturationOutcome FitSaturation(std::span<const SaturationPoint> points) {
   }
   if (!anyIntensity)
     return {std::nullopt, kNoIntensity};
-  return {FitThroughOrigin(samples), {}};
+  return {fitThroughOrigin(samples), {}};
 }
 
 }  // namespace fit

@@ -29,6 +29,6 @@ struct SaturationOutcome {
 // s^2 = sum (i - slope I)^2 / (n - 1) (0 for one point). Points with a
 // non-finite number are left out; without a point of non-zero intensity the
 // outcome is a message.
-SaturationOutcome FitSaturation(std::span<const SaturationPoint> points);
+SaturationOutcome fitSaturation(std::span<const SaturationPoint> points);
 
 }  // namespace fit

@@ -17,7 +17,7 @@ bool needsQuotes(std::string_view field) {
 
 }  // namespace
 
-std::string CsvRow(const std::vector<std::string>& fields) {
+std::string csvRow(const std::vector<std::string>& fields) {
   std::string row;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) {

@@ -14,7 +14,7 @@ namespace journal {
 
 // One row: the fields joined by ";", each quoted when it holds ";", a double
 // quote, CR or LF (quotes inside doubled), ended by CR LF.
-std::string CsvRow(const std::vector<std::string>& fields);
+std::string csvRow(const std::vector<std::string>& fields);
 
 // Reads the records of a CSV text one after another.
 class CsvReader {

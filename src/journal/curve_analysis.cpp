@@ -25,8 +25,8 @@ std::vector<Entry> entriesOf(const std::vector<Point>& points) {
   entries.reserve(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Point& p = points[i];
-    const auto volts = VoltmeterHundredths(p.readings.voltmeterText);
-    const auto amps = MicroammeterThousandths(p.readings.microammeterText);
+    const auto volts = voltmeterHundredths(p.readings.voltmeterText);
+    const auto amps = microammeterThousandths(p.readings.microammeterText);
     if (p.settings.lightOn && volts && amps) {
       entries.push_back({{p.series, p.settings.intensity, p.settings.frequency},
                          {i, *volts, *amps, p.settings.sliderPosition == kRightEndPosition,
@@ -55,8 +55,8 @@ void summarise(CurveGroup& g, const std::vector<Point>& points) {
       g.rightEndZero = g.rightEndZero || gp.thousandths == 0;
     }
   }
-  g.stopping = StoppingVoltageOf(g.points);
-  g.speed = SpeedOf(g.stopping);
+  g.stopping = stoppingVoltageOf(g.points);
+  g.speed = speedOf(g.stopping);
 }
 
 StoppingVoltage unknownStopping(std::string_view reason) {
@@ -68,7 +68,7 @@ StoppingVoltage unknownStopping(std::string_view reason) {
 
 }  // namespace
 
-Analysis Analyse(const std::vector<Point>& points) {
+Analysis analyse(const std::vector<Point>& points) {
   const std::vector<Entry> entries = entriesOf(points);
   Analysis analysis;
   std::size_t latestIndex = 0;
@@ -88,7 +88,7 @@ Analysis Analyse(const std::vector<Point>& points) {
   return analysis;
 }
 
-StoppingVoltage StoppingVoltageOf(const std::vector<GroupPoint>& points) {
+StoppingVoltage stoppingVoltageOf(const std::vector<GroupPoint>& points) {
   const auto first = std::find_if(points.begin(), points.end(),
                                   [](const GroupPoint& p) { return p.thousandths != 0; });
   if (first == points.end()) {
@@ -113,24 +113,24 @@ StoppingVoltage StoppingVoltageOf(const std::vector<GroupPoint>& points) {
   s.lowerHundredths = -first->hundredths;
   s.lowerVolts = static_cast<double>(-first->hundredths / kHundredthsPerVolt);
   s.upperVolts = static_cast<double>(-zero->hundredths / kHundredthsPerVolt);
-  s.text = FixedText(s.hundredths, 2);
+  s.text = fixedText(s.hundredths, 2);
   return s;
 }
 
-double MaximalSpeed(std::int64_t hundredths) {
+double maximalSpeed(std::int64_t hundredths) {
   const long double volts = static_cast<long double>(hundredths) / kHundredthsPerVolt;
   return static_cast<double>(std::sqrt(2.0L * kElementaryCharge * volts / kElectronMass));
 }
 
-ElectronSpeed SpeedOf(const StoppingVoltage& stopping) {
+ElectronSpeed speedOf(const StoppingVoltage& stopping) {
   if (!stopping.known || stopping.hundredths < 0) {
     return ElectronSpeed{false, 0.0, "—"};
   }
-  const double v = MaximalSpeed(stopping.hundredths);
-  return ElectronSpeed{true, v, SpeedText(v)};
+  const double v = maximalSpeed(stopping.hundredths);
+  return ElectronSpeed{true, v, speedText(v)};
 }
 
-Threshold ThresholdOf(const Analysis& analysis, std::int32_t series, std::int32_t intensity) {
+Threshold thresholdOf(const Analysis& analysis, std::int32_t series, std::int32_t intensity) {
   Threshold t;
   bool zeroBelow = false;
   for (const CurveGroup& g : analysis.groups) {

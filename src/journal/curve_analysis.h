@@ -86,17 +86,17 @@ struct Analysis {
   std::optional<std::size_t> latest;  // the group of the highest-numbered point
 };
 
-Analysis Analyse(const std::vector<Point>& points);
+Analysis analyse(const std::vector<Point>& points);
 
 // The stopping voltage of a group's points, ordered by shown voltage, then
 // by slider place.
-StoppingVoltage StoppingVoltageOf(const std::vector<GroupPoint>& points);
+StoppingVoltage stoppingVoltageOf(const std::vector<GroupPoint>& points);
 
 // The maximal speed for a stopping voltage of `hundredths` of a volt, m/s.
-double MaximalSpeed(std::int64_t hundredths);
+double maximalSpeed(std::int64_t hundredths);
 
 // The speed for a stopping voltage: unknown when it is, or when it is below 0.
-ElectronSpeed SpeedOf(const StoppingVoltage& stopping);
+ElectronSpeed speedOf(const StoppingVoltage& stopping);
 
 // The threshold of a series at one intensity, from its points at the right
 // end: the lowest frequency with a current there, when a lower frequency with
@@ -109,7 +109,7 @@ struct Threshold {
   std::string reason;              // why it is unknown (Russian), empty when known
 };
 
-Threshold ThresholdOf(const Analysis& analysis, std::int32_t series, std::int32_t intensity);
+Threshold thresholdOf(const Analysis& analysis, std::int32_t series, std::int32_t intensity);
 
 // The tooltips of an unknown stopping voltage or threshold.
 inline constexpr std::string_view kNoCurrentReason =

@@ -66,7 +66,7 @@ int hexValue(char c) {
 
 }  // namespace
 
-std::string EscapeField(std::string_view text) {
+std::string escapeField(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
@@ -85,7 +85,7 @@ std::string EscapeField(std::string_view text) {
   return out;
 }
 
-std::optional<std::string> UnescapeField(std::string_view field) {
+std::optional<std::string> unescapeField(std::string_view field) {
   std::string out;
   out.reserve(field.size());
   for (std::size_t i = 0; i < field.size(); ++i) {

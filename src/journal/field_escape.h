@@ -13,10 +13,10 @@ namespace journal {
 // "\t", "\n" and "\r", every other control character and every byte that is
 // not part of a valid UTF-8 sequence as "\xHH". The result is valid UTF-8
 // with no tab and no line break; every other character stays as it is.
-std::string EscapeField(std::string_view text);
+std::string escapeField(std::string_view text);
 
 // The text that EscapeField wrote; empty when `field` holds a "\" that
 // starts none of its escapes.
-std::optional<std::string> UnescapeField(std::string_view field);
+std::optional<std::string> unescapeField(std::string_view field);
 
 }  // namespace journal

@@ -39,7 +39,7 @@ bool hasNumber(const std::vector<Point>& points, std::int64_t number) {
 
 const Point& Journal::record(std::string time, const model::BenchSettings& settings,
                              const model::BenchReadings& readings) {
-  if (!IsJournalTime(time)) {
+  if (!isJournalTime(time)) {
     throw std::invalid_argument("journal: not a local time with offset: " + time);
   }
   if (lastNumber_ == std::numeric_limits<std::int64_t>::max()) {
@@ -108,7 +108,7 @@ std::string Journal::applyRecorded(const Recorded& e) {
   if (p.series < 1) {
     return "серия " + std::to_string(p.series) + " меньше 1";
   }
-  if (!IsJournalTime(p.time)) {
+  if (!isJournalTime(p.time)) {
     return "время «" + p.time + "» не в виде 2026-12-22T10:15:03+03:00";
   }
   lastNumber_ = p.number;
@@ -194,7 +194,7 @@ void Journal::take(const std::vector<Point>& points) {
   std::erase_if(points_, [&points](const Point& p) { return hasNumber(points, p.number); });
 }
 
-Journal JournalFromPoints(const std::vector<Point>& points) {
+Journal journalFromPoints(const std::vector<Point>& points) {
   Journal journal;
   for (const Point& p : points) {
     journal.apply(Recorded{p});

@@ -34,7 +34,7 @@ class Journal {
   bool canRedo() const { return !redo_.empty(); }
 
   // Records a point of the current series, numbered after every number used
-  // so far, and returns it. `time` must pass IsJournalTime (otherwise
+  // so far, and returns it. `time` must pass isJournalTime (otherwise
   // std::invalid_argument, and nothing changes). A journal read from a file
   // may already have used the largest number: then std::length_error, with
   // a Russian text for the error box, and nothing changes.
@@ -94,6 +94,6 @@ class Journal {
 // A journal of these points as if they had been recorded in increasing
 // number (points of an imported table). Points whose number is not above
 // every earlier one are left out.
-Journal JournalFromPoints(const std::vector<Point>& points);
+Journal journalFromPoints(const std::vector<Point>& points);
 
 }  // namespace journal

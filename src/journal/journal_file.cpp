@@ -52,7 +52,7 @@ class LineWriter {
  public:
   explicit LineWriter(std::string_view kind) : line_(kind) {}
   LineWriter& text(std::string_view key, std::string_view value) {
-    line_.append("\t").append(key).append("=").append(EscapeField(value));
+    line_.append("\t").append(key).append("=").append(escapeField(value));
     return *this;
   }
   LineWriter& number(std::string_view key, std::int64_t value) {
@@ -73,13 +73,13 @@ std::string recordLine(const Point& p) {
       .number(kIntensityKey, p.settings.intensity)
       .number(kFrequencyKey, p.settings.frequency)
       .number(kSliderKey, p.settings.sliderPosition)
-      .text(kLightKey, LightText(p.settings.lightOn))
+      .text(kLightKey, lightText(p.settings.lightOn))
       .text(kEnergyTextKey, p.readings.photonEnergyText)
       .text(kVoltmeterKey, p.readings.voltmeterText)
       .text(kMicroammeterKey, p.readings.microammeterText)
-      .text(kEnergyKey, ExactText(p.readings.photonEnergy))
-      .text(kVoltageKey, ExactText(p.readings.voltage))
-      .text(kCurrentKey, ExactText(p.readings.photocurrent))
+      .text(kEnergyKey, exactText(p.readings.photonEnergy))
+      .text(kVoltageKey, exactText(p.readings.voltage))
+      .text(kCurrentKey, exactText(p.readings.photocurrent))
       .done();
 }
 
@@ -135,7 +135,7 @@ class FieldCursor {
 
   std::string text(std::string_view key) {
     const std::string_view value = raw(key);
-    auto unescaped = UnescapeField(value);
+    auto unescaped = unescapeField(value);
     if (!unescaped) {
       throw LineError{"поле " + quoted(key) + ": неверная последовательность «\\» в " +
                       quoted(value)};
@@ -149,7 +149,7 @@ class FieldCursor {
 
   double real(std::string_view key) {
     const std::string_view value = raw(key);
-    const auto parsed = ParseExact(value);
+    const auto parsed = parseExact(value);
     if (!parsed) {
       throw LineError{"поле " + quoted(key) + ": " + quoted(value) + " не число"};
     }
@@ -199,16 +199,16 @@ Point parsePoint(FieldCursor& c) {
   p.number = c.integer(kNumberKey, 1, kInt64Max);
   p.series = int32Field(c, kSeriesKey, 1);
   p.time = c.text(kTimeKey);
-  if (!IsJournalTime(p.time)) {
+  if (!isJournalTime(p.time)) {
     throw LineError{"поле «время»: " + quoted(p.time) + " не время вида 2026-12-22T10:15:03+03:00"};
   }
   p.settings.intensity = int32Field(c, kIntensityKey);
   p.settings.frequency = int32Field(c, kFrequencyKey);
   p.settings.sliderPosition = int32Field(c, kSliderKey);
   const std::string light = c.text(kLightKey);
-  const std::optional<bool> lightOn = ParseLight(light);
+  const std::optional<bool> lightOn = parseLight(light);
   if (!lightOn)
-    throw LineError{"поле «свет»: " + NotALightReason(light)};
+    throw LineError{"поле «свет»: " + notALightReason(light)};
   p.settings.lightOn = *lightOn;
   p.readings.photonEnergyText = c.text(kEnergyTextKey);
   p.readings.voltmeterText = c.text(kVoltmeterKey);
@@ -216,6 +216,7 @@ Point parsePoint(FieldCursor& c) {
   p.readings.photonEnergy = c.real(kEnergyKey);
   p.readings.voltage = c.real(kVoltageKey);
   p.readings.photocurrent = c.real(kCurrentKey);
+  setShownUnitsFromTexts(p.readings);
   return p;
 }
 
@@ -313,7 +314,7 @@ JournalRead failure(std::string error) {
 
 }  // namespace
 
-std::string JournalHeaderLine(const JournalHeader& header) {
+std::string journalHeaderLine(const JournalHeader& header) {
   return LineWriter(kMagic)
       .number(kFormatKey, kJournalFormat)
       .text(kProgramKey, header.programVersion)
@@ -321,7 +322,7 @@ std::string JournalHeaderLine(const JournalHeader& header) {
       .done();
 }
 
-std::string JournalEventLine(const Event& event) {
+std::string journalEventLine(const Event& event) {
   if (const auto* r = std::get_if<Recorded>(&event)) {
     return recordLine(r->point);
   }
@@ -344,15 +345,15 @@ std::string JournalEventLine(const Event& event) {
   return LineWriter(kind).done();
 }
 
-std::string JournalText(const JournalHeader& header, const Journal& journal) {
-  std::string text = JournalHeaderLine(header);
+std::string journalText(const JournalHeader& header, const Journal& journal) {
+  std::string text = journalHeaderLine(header);
   for (const Event& event : journal.events()) {
-    text += JournalEventLine(event);
+    text += journalEventLine(event);
   }
   return text;
 }
 
-JournalRead ReadJournal(std::string_view text) {
+JournalRead readJournal(std::string_view text) {
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     text.remove_prefix(kByteOrderMark.size());
   }

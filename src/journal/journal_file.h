@@ -26,14 +26,14 @@ struct JournalHeader {
 };
 
 // The header line, ending in a line feed.
-std::string JournalHeaderLine(const JournalHeader& header);
+std::string journalHeaderLine(const JournalHeader& header);
 
 // The line of one event, ending in a line feed. A record carries the meters'
 // texts as shown and every number exactly, so reading gives the same bits.
-std::string JournalEventLine(const Event& event);
+std::string journalEventLine(const Event& event);
 
 // A whole file: the header line and the line of every event of `journal`.
-std::string JournalText(const JournalHeader& header, const Journal& journal);
+std::string journalText(const JournalHeader& header, const Journal& journal);
 
 // What reading a file gives. On an error nothing else is set.
 struct JournalRead {
@@ -50,6 +50,6 @@ struct JournalRead {
 // undo with nothing to undo) likewise. A first line that is no journal
 // header, a header of another format, or any other line that does not parse
 // is an error naming the line. Blank lines are ignored.
-JournalRead ReadJournal(std::string_view text);
+JournalRead readJournal(std::string_view text);
 
 }  // namespace journal

@@ -54,13 +54,13 @@ bool isOffset(std::string_view t) {
 
 }  // namespace
 
-bool IsJournalTime(std::string_view text) {
+bool isJournalTime(std::string_view text) {
   return text.size() > kDateTimeLength && isDateTime(text.substr(0, kDateTimeLength)) &&
          isOffset(text.substr(kDateTimeLength));
 }
 
-std::string ClockText(std::string_view time) {
-  return std::string(IsJournalTime(time) ? time.substr(11, 8) : time);
+std::string clockText(std::string_view time) {
+  return std::string(isJournalTime(time) ? time.substr(11, 8) : time);
 }
 
 namespace {
@@ -68,11 +68,11 @@ constexpr std::string_view kLightOn = "включено";
 constexpr std::string_view kLightOff = "выключено";
 }  // namespace
 
-std::string_view LightText(bool lightOn) {
+std::string_view lightText(bool lightOn) {
   return lightOn ? kLightOn : kLightOff;
 }
 
-std::optional<bool> ParseLight(std::string_view text) {
+std::optional<bool> parseLight(std::string_view text) {
   if (text == kLightOn)
     return true;
   if (text == kLightOff)
@@ -80,7 +80,7 @@ std::optional<bool> ParseLight(std::string_view text) {
   return std::nullopt;
 }
 
-std::string NotALightReason(std::string_view text) {
+std::string notALightReason(std::string_view text) {
   return "«" + std::string(text) + "» не «" + std::string(kLightOn) + "» и не «" +
          std::string(kLightOff) + "»";
 }

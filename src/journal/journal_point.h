@@ -27,20 +27,20 @@ struct Point {
 // Whether `text` is a local time as the journal keeps it: a real date and
 // time "YYYY-MM-DDTHH:MM:SS" followed by a UTC offset "+HH:MM", "-HH:MM" or
 // "Z", e.g. "2026-12-22T10:15:03+03:00".
-bool IsJournalTime(std::string_view text);
+bool isJournalTime(std::string_view text);
 
 // The clock part "HH:MM:SS" of a journal time; any other text unchanged.
-std::string ClockText(std::string_view time);
+std::string clockText(std::string_view time);
 
 // The light switch as the journal's file and tables write it: the switch's
 // own items, "включено" and "выключено".
-std::string_view LightText(bool lightOn);
+std::string_view lightText(bool lightOn);
 
 // The switch that `text` names, or nothing when it is neither item.
-std::optional<bool> ParseLight(std::string_view text);
+std::optional<bool> parseLight(std::string_view text);
 
 // Why a text is not a light switch, for the readers' errors: "«…» не
 // «включено» и не «выключено»".
-std::string NotALightReason(std::string_view text);
+std::string notALightReason(std::string_view text);
 
 }  // namespace journal

@@ -32,7 +32,7 @@ TextCell stoppingCell(const StoppingVoltage& s) {
     return {s.text, s.reason};
   }
   return {s.text,
-          "U₀ лежит в промежутке (" + FixedText(s.lowerHundredths, 2) + "; " + s.text + "] В"};
+          "U₀ лежит в промежутке (" + fixedText(s.lowerHundredths, 2) + "; " + s.text + "] В"};
 }
 
 TextCell speedCell(const CurveGroup& g) {
@@ -40,7 +40,7 @@ TextCell speedCell(const CurveGroup& g) {
 }
 
 TextCell saturationCell(const CurveGroup& g) {
-  return {FixedText(g.saturationThousandths, 3), ""};
+  return {fixedText(g.saturationThousandths, 3), ""};
 }
 
 // The distinct (series, value) pairs of the groups, the latest group's first.
@@ -78,7 +78,7 @@ std::vector<TextCell> thresholdRow(const Threshold& t) {
 
 }  // namespace
 
-std::string PointColumnTitle(PointColumn column) {
+std::string pointColumnTitle(PointColumn column) {
   static constexpr std::array<std::string_view, kPointColumnCount> kTitles = {
       "№",
       "Серия",
@@ -92,14 +92,14 @@ std::string PointColumnTitle(PointColumn column) {
   return std::string(kTitles[static_cast<std::size_t>(column)]);
 }
 
-std::string PointCellText(const Point& point, PointColumn column) {
+std::string pointCellText(const Point& point, PointColumn column) {
   switch (column) {
     case PointColumn::Number:
       return std::to_string(point.number);
     case PointColumn::Series:
       return std::to_string(point.series);
     case PointColumn::Time:
-      return ClockText(point.time);
+      return clockText(point.time);
     case PointColumn::Intensity:
       return std::to_string(point.settings.intensity);
     case PointColumn::Frequency:
@@ -107,47 +107,47 @@ std::string PointCellText(const Point& point, PointColumn column) {
     case PointColumn::SliderPosition:
       return std::to_string(point.settings.sliderPosition);
     case PointColumn::Voltage:
-      return std::string(WithoutUnit(point.readings.voltmeterText, kVoltmeterUnit));
+      return std::string(withoutUnit(point.readings.voltmeterText, kVoltmeterUnit));
     case PointColumn::Current:
-      return std::string(WithoutUnit(point.readings.microammeterText, kMicroammeterUnit));
+      return std::string(withoutUnit(point.readings.microammeterText, kMicroammeterUnit));
     case PointColumn::PhotonEnergy:
       return point.readings.photonEnergyText;
   }
   return {};
 }
 
-std::string GroupTitle(const GroupKey& key) {
+std::string groupTitle(const GroupKey& key) {
   return seriesTitle(key.series) + ", " + intensityTitle(key.intensity) + ", " +
          frequencyTitle(key.frequency);
 }
 
-TableChoices FrequencyChoices(const Analysis& analysis) {
+TableChoices frequencyChoices(const Analysis& analysis) {
   return choicesOf(analysis, true);
 }
 
-TableChoices IntensityChoices(const Analysis& analysis) {
+TableChoices intensityChoices(const Analysis& analysis) {
   return choicesOf(analysis, false);
 }
 
-TextTable CurveTable(const std::vector<Point>& points, const CurveGroup& group) {
+TextTable curveTable(const std::vector<Point>& points, const CurveGroup& group) {
   TextTable table;
   table.titles = {"№", "Напряжение, В", "Фототок, мкА"};
   for (const GroupPoint& gp : group.points) {
     table.rows.push_back({{std::to_string(points[gp.index].number), ""},
-                          {FixedText(gp.hundredths, 2), ""},
-                          {FixedText(gp.thousandths, 3), ""}});
+                          {fixedText(gp.hundredths, 2), ""},
+                          {fixedText(gp.thousandths, 3), ""}});
   }
   const TextCell stopping = stoppingCell(group.stopping);
   const TextCell speed = speedCell(group);
   const std::string unit = group.stopping.known ? " В" : "";
-  table.notes = {{"Фототок насыщения: " + FixedText(group.saturationThousandths, 3) + " мкА", ""},
-                 {"Напряжение насыщения: " + FixedText(group.saturationHundredths, 2) + " В", ""},
+  table.notes = {{"Фототок насыщения: " + fixedText(group.saturationThousandths, 3) + " мкА", ""},
+                 {"Напряжение насыщения: " + fixedText(group.saturationHundredths, 2) + " В", ""},
                  {"Задерживающее напряжение U₀: " + stopping.text + unit, stopping.tooltip},
                  {"Максимальная скорость электрона v: " + speed.text, speed.tooltip}};
   return table;
 }
 
-TextTable IntensityTable(const Analysis& analysis, std::int32_t series, std::int32_t frequency) {
+TextTable intensityTable(const Analysis& analysis, std::int32_t series, std::int32_t frequency) {
   TextTable table;
   table.titles = {"Интенсивность, мВт/м²", std::string(kSaturationTitle),
                   std::string(kStoppingTitle), std::string(kSpeedTitle)};
@@ -162,12 +162,12 @@ TextTable IntensityTable(const Analysis& analysis, std::int32_t series, std::int
   return table;
 }
 
-TextTable FrequencyTable(const Analysis& analysis, std::int32_t series, std::int32_t intensity) {
+TextTable frequencyTable(const Analysis& analysis, std::int32_t series, std::int32_t intensity) {
   TextTable table;
   table.titles = {"Частота, ТГц", "Энергия фотона, эВ", std::string(kStoppingTitle),
                   std::string(kSaturationTitle), std::string(kSpeedTitle)};
   table.rowTitles = {"Порог"};
-  table.rows.push_back(thresholdRow(ThresholdOf(analysis, series, intensity)));
+  table.rows.push_back(thresholdRow(thresholdOf(analysis, series, intensity)));
   for (const CurveGroup& g : analysis.groups) {
     if (g.key.series == series && g.key.intensity == intensity) {
       table.rowTitles.push_back(std::to_string(table.rows.size()));

@@ -46,11 +46,11 @@ enum class PointColumn {
 inline constexpr int kPointColumnCount = 9;
 
 // The title of a column of the table of every point, e.g. "Напряжение, В".
-std::string PointColumnTitle(PointColumn column);
+std::string pointColumnTitle(PointColumn column);
 
 // A cell of the table of every point: the time as HH:MM:SS, the meters'
 // numbers without their units ("-2,14", "3,141"), integers as they are.
-std::string PointCellText(const Point& point, PointColumn column);
+std::string pointCellText(const Point& point, PointColumn column);
 
 // A choice of table 1-1 (`value` a frequency) or 1-2 (`value` an intensity)
 // with its title for a list, e.g. "Серия 1, 1000 ТГц".
@@ -70,24 +70,24 @@ struct TableChoices {
 
 // The title of a group for the list of table 1-А:
 // "Серия 1, 100 мВт/м², 1000 ТГц".
-std::string GroupTitle(const GroupKey& key);
+std::string groupTitle(const GroupKey& key);
 
 // The choices of table 1-1 (series and frequency) and of table 1-2 (series
 // and intensity).
-TableChoices FrequencyChoices(const Analysis& analysis);
-TableChoices IntensityChoices(const Analysis& analysis);
+TableChoices frequencyChoices(const Analysis& analysis);
+TableChoices intensityChoices(const Analysis& analysis);
 
 // Table 1-А: the group's points by voltage ("№", voltage, current), with the
 // saturation current and voltage, the stopping voltage and the speed under it.
-TextTable CurveTable(const std::vector<Point>& points, const CurveGroup& group);
+TextTable curveTable(const std::vector<Point>& points, const CurveGroup& group);
 
 // Table 1-1 of one series and frequency: per intensity, the saturation
 // current, the stopping voltage and the speed.
-TextTable IntensityTable(const Analysis& analysis, std::int32_t series, std::int32_t frequency);
+TextTable intensityTable(const Analysis& analysis, std::int32_t series, std::int32_t frequency);
 
 // Table 1-2 of one series and intensity: the threshold row, then per
 // frequency the photon energy, the stopping voltage, the saturation current
 // and the speed.
-TextTable FrequencyTable(const Analysis& analysis, std::int32_t series, std::int32_t intensity);
+TextTable frequencyTable(const Analysis& analysis, std::int32_t series, std::int32_t intensity);
 
 }  // namespace journal

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "model/photoelectric.h"
+
 namespace journal {
 namespace {
 
@@ -57,7 +59,7 @@ std::string superscript(int exponent) {
 
 }  // namespace
 
-std::optional<std::int64_t> ParseFixed(std::string_view text, int decimals) {
+std::optional<std::int64_t> parseFixed(std::string_view text, int decimals) {
   const bool negative = !text.empty() && text.front() == '-';
   text.remove_prefix(negative ? 1 : 0);
   std::int64_t whole = 0;
@@ -76,7 +78,7 @@ std::optional<std::int64_t> ParseFixed(std::string_view text, int decimals) {
   return negative ? -units : units;
 }
 
-std::string FixedText(std::int64_t units, int decimals) {
+std::string fixedText(std::int64_t units, int decimals) {
   const std::int64_t scale = powerOfTen(decimals);
   const std::uint64_t magnitude =
       units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
@@ -87,30 +89,41 @@ std::string FixedText(std::int64_t units, int decimals) {
   return decimals > 0 ? out + "," + fraction : out;
 }
 
-std::string_view WithoutUnit(std::string_view text, std::string_view unit) {
+void setShownUnitsFromTexts(model::BenchReadings& readings) {
+  readings.photonEnergyThousandths =
+      parseFixed(readings.photonEnergyText, 3)
+          .value_or(model::photonEnergyThousandths(readings.photonEnergy));
+  readings.voltageHundredths = voltmeterHundredths(readings.voltmeterText)
+                                   .value_or(model::voltmeterHundredths(readings.voltage));
+  readings.photocurrentThousandths =
+      microammeterThousandths(readings.microammeterText)
+          .value_or(model::microammeterThousandths(readings.photocurrent));
+}
+
+std::string_view withoutUnit(std::string_view text, std::string_view unit) {
   if (text.size() >= unit.size() && text.substr(text.size() - unit.size()) == unit) {
     text.remove_suffix(unit.size());
   }
   return text;
 }
 
-std::optional<std::int64_t> VoltmeterHundredths(std::string_view voltmeterText) {
-  const std::string_view number = WithoutUnit(voltmeterText, kVoltmeterUnit);
+std::optional<std::int64_t> voltmeterHundredths(std::string_view voltmeterText) {
+  const std::string_view number = withoutUnit(voltmeterText, kVoltmeterUnit);
   if (number.size() == voltmeterText.size()) {
     return std::nullopt;
   }
-  return ParseFixed(number, 2);
+  return parseFixed(number, 2);
 }
 
-std::optional<std::int64_t> MicroammeterThousandths(std::string_view microammeterText) {
-  const std::string_view number = WithoutUnit(microammeterText, kMicroammeterUnit);
+std::optional<std::int64_t> microammeterThousandths(std::string_view microammeterText) {
+  const std::string_view number = withoutUnit(microammeterText, kMicroammeterUnit);
   if (number.size() == microammeterText.size()) {
     return std::nullopt;
   }
-  return ParseFixed(number, 3);
+  return parseFixed(number, 3);
 }
 
-std::string ExactText(double value) {
+std::string exactText(double value) {
   std::array<char, 32> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   std::string out(buffer.data(), result.ptr);
@@ -120,7 +133,7 @@ std::string ExactText(double value) {
   return out;
 }
 
-std::optional<double> ParseExact(std::string_view text) {
+std::optional<double> parseExact(std::string_view text) {
   std::string copy(text);
   for (char& c : copy) {
     c = c == ',' ? '.' : c;
@@ -133,7 +146,7 @@ std::optional<double> ParseExact(std::string_view text) {
   return value;
 }
 
-std::string SpeedText(double metresPerSecond) {
+std::string speedText(double metresPerSecond) {
   if (!std::isfinite(metresPerSecond) || metresPerSecond < 0.0) {
     return {};
   }

@@ -52,7 +52,7 @@ std::int32_t int32Cell(const std::vector<std::string>& f, std::size_t column,
 }
 
 const std::string& fixedCell(const std::vector<std::string>& f, std::size_t column, int decimals) {
-  if (!ParseFixed(f[column], decimals)) {
+  if (!parseFixed(f[column], decimals)) {
     throw CellError{column, quoted(f[column]) + " не число с " + std::to_string(decimals) +
                                 " знаками после запятой"};
   }
@@ -60,7 +60,7 @@ const std::string& fixedCell(const std::vector<std::string>& f, std::size_t colu
 }
 
 double exactCell(const std::vector<std::string>& f, std::size_t column) {
-  const auto value = ParseExact(f[column]);
+  const auto value = parseExact(f[column]);
   if (!value) {
     throw CellError{column, quoted(f[column]) + " не число"};
   }
@@ -72,15 +72,15 @@ Point rowPoint(const std::vector<std::string>& f) {
   p.number = integerCell(f, 0, 1, kInt64Max);
   p.series = int32Cell(f, 1, 1);
   p.time = f[2];
-  if (!IsJournalTime(p.time)) {
+  if (!isJournalTime(p.time)) {
     throw CellError{2, quoted(p.time) + " не время вида 2026-12-22T10:15:03+03:00"};
   }
   p.settings.intensity = int32Cell(f, 3);
   p.settings.frequency = int32Cell(f, 4);
   p.settings.sliderPosition = int32Cell(f, 5);
-  const std::optional<bool> lightOn = ParseLight(f[6]);
+  const std::optional<bool> lightOn = parseLight(f[6]);
   if (!lightOn)
-    throw CellError{6, NotALightReason(f[6])};
+    throw CellError{6, notALightReason(f[6])};
   p.settings.lightOn = *lightOn;
   p.readings.photonEnergyText = fixedCell(f, 7, 3);
   p.readings.voltmeterText = fixedCell(f, 8, 2) + std::string(kVoltmeterUnit);
@@ -88,6 +88,7 @@ Point rowPoint(const std::vector<std::string>& f) {
   p.readings.photonEnergy = exactCell(f, 10);
   p.readings.voltage = exactCell(f, 11);
   p.readings.photocurrent = exactCell(f, 12);
+  setShownUnitsFromTexts(p.readings);
   return p;
 }
 
@@ -98,17 +99,17 @@ std::vector<std::string> pointFields(const Point& p) {
           std::to_string(p.settings.intensity),
           std::to_string(p.settings.frequency),
           std::to_string(p.settings.sliderPosition),
-          std::string(LightText(p.settings.lightOn)),
+          std::string(lightText(p.settings.lightOn)),
           p.readings.photonEnergyText,
-          std::string(WithoutUnit(p.readings.voltmeterText, kVoltmeterUnit)),
-          std::string(WithoutUnit(p.readings.microammeterText, kMicroammeterUnit)),
-          ExactText(p.readings.photonEnergy),
-          ExactText(p.readings.voltage),
-          ExactText(p.readings.photocurrent)};
+          std::string(withoutUnit(p.readings.voltmeterText, kVoltmeterUnit)),
+          std::string(withoutUnit(p.readings.microammeterText, kMicroammeterUnit)),
+          exactText(p.readings.photonEnergy),
+          exactText(p.readings.voltage),
+          exactText(p.readings.photocurrent)};
 }
 
 std::string headerError(const std::vector<std::string>& fields) {
-  const std::vector<std::string>& columns = PointsCsvColumns();
+  const std::vector<std::string>& columns = pointsCsvColumns();
   if (fields.size() != columns.size()) {
     return "строка 1: в строке заголовков " + std::to_string(fields.size()) + " столбцов вместо " +
            std::to_string(columns.size());
@@ -148,7 +149,7 @@ std::string sortByNumber(std::vector<std::pair<Point, std::size_t>>& rows) {
 
 }  // namespace
 
-const std::vector<std::string>& PointsCsvColumns() {
+const std::vector<std::string>& pointsCsvColumns() {
   static const std::vector<std::string> kColumns = {
       "№",
       "Серия",
@@ -167,16 +168,16 @@ const std::vector<std::string>& PointsCsvColumns() {
   return kColumns;
 }
 
-std::string PointsCsv(const std::vector<Point>& points) {
+std::string pointsCsv(const std::vector<Point>& points) {
   std::string text(kByteOrderMark);
-  text += CsvRow(PointsCsvColumns());
+  text += csvRow(pointsCsvColumns());
   for (const Point& p : points) {
-    text += CsvRow(pointFields(p));
+    text += csvRow(pointFields(p));
   }
   return text;
 }
 
-PointsCsvRead ReadPointsCsv(std::string_view text) {
+PointsCsvRead readPointsCsv(std::string_view text) {
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     text.remove_prefix(kByteOrderMark.size());
   }
@@ -189,7 +190,7 @@ PointsCsvRead ReadPointsCsv(std::string_view text) {
   if (std::string error = headerError(fields); !error.empty()) {
     return failure(std::move(error));
   }
-  const std::size_t columns = PointsCsvColumns().size();
+  const std::size_t columns = pointsCsvColumns().size();
   std::vector<std::pair<Point, std::size_t>> rows;
   while (reader.next(fields, line)) {
     if (fields.size() == 1 && fields.front().empty()) {
@@ -202,7 +203,7 @@ PointsCsvRead ReadPointsCsv(std::string_view text) {
     try {
       rows.emplace_back(rowPoint(fields), line);
     } catch (const CellError& e) {
-      return failure(lineLabel(line) + ", столбец " + quoted(PointsCsvColumns()[e.column]) + ": " +
+      return failure(lineLabel(line) + ", столбец " + quoted(pointsCsvColumns()[e.column]) + ": " +
                      e.what);
     }
   }

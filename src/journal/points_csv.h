@@ -13,13 +13,13 @@
 namespace journal {
 
 // The column names of the header row, in order.
-const std::vector<std::string>& PointsCsvColumns();
+const std::vector<std::string>& pointsCsvColumns();
 
 // The table of `points`: the byte-order mark, the header row, then one row
 // per point (number, series, time, intensity, frequency, slider position,
 // light, the three readings as shown without units, the three readings
 // exactly), rows ended by CR LF.
-std::string PointsCsv(const std::vector<Point>& points);
+std::string pointsCsv(const std::vector<Point>& points);
 
 // What reading a table gives: all its points, by number, or an error and no
 // point at all.
@@ -33,6 +33,6 @@ struct PointsCsvRead {
 // or without the byte-order mark, CR LF or LF, rows in any order, blank lines
 // ignored). A row with the wrong number of fields, a field that is not what
 // its column holds, or a number given twice is an error naming its line.
-PointsCsvRead ReadPointsCsv(std::string_view text);
+PointsCsvRead readPointsCsv(std::string_view text);
 
 }  // namespace journal

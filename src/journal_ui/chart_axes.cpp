@@ -36,7 +36,7 @@ int decimalsOf(double step) {
 }
 
 QValueAxis* newAxis(const QString& title, AxisRange range) {
-  const NiceAxis nice = NiceAxisOf(range);
+  const NiceAxis nice = niceAxisOf(range);
   auto* axis = new QValueAxis;
   axis->setTitleText(title);
   axis->setRange(nice.min, nice.max);
@@ -47,7 +47,7 @@ QValueAxis* newAxis(const QString& title, AxisRange range) {
 
 }  // namespace
 
-AxisRange RangeOf(const std::vector<double>& values, std::initializer_list<double> pins,
+AxisRange rangeOf(const std::vector<double>& values, std::initializer_list<double> pins,
                   AxisRange fallback) {
   bool any = false;
   double low = 0.0;
@@ -76,7 +76,7 @@ AxisRange RangeOf(const std::vector<double>& values, std::initializer_list<doubl
   return {pinned(low) ? low : low - margin, pinned(high) ? high : high + margin};
 }
 
-NiceAxis NiceAxisOf(AxisRange range) {
+NiceAxis niceAxisOf(AxisRange range) {
   const double span = range.max > range.min ? range.max - range.min : 1.0;
   const double raw = span / kAimedIntervals;
   const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
@@ -92,7 +92,7 @@ NiceAxis NiceAxisOf(AxisRange range) {
   return {low, high, std::max(ticks, 2), decimalsOf(step)};
 }
 
-void PrepareChart(QChart& chart) {
+void prepareChart(QChart& chart) {
   chart.setAnimationOptions(QChart::NoAnimation);
   chart.setBackgroundRoundness(0);
   // The background covers the whole chart, so an exported picture has no
@@ -106,7 +106,7 @@ void PrepareChart(QChart& chart) {
   chart.setLocalizeNumbers(true);
 }
 
-void SetAxes(QChart& chart, const QString& xTitle, AxisRange x, const QString& yTitle,
+void setAxes(QChart& chart, const QString& xTitle, AxisRange x, const QString& yTitle,
              AxisRange y) {
   for (QAbstractAxis* axis : chart.axes()) {
     chart.removeAxis(axis);
@@ -122,15 +122,15 @@ void SetAxes(QChart& chart, const QString& xTitle, AxisRange x, const QString& y
   }
 }
 
-QValueAxis* AxisX(const QChart& chart) {
+QValueAxis* axisX(const QChart& chart) {
   return axisAt(chart, Qt::Horizontal);
 }
 
-QValueAxis* AxisY(const QChart& chart) {
+QValueAxis* axisY(const QChart& chart) {
   return axisAt(chart, Qt::Vertical);
 }
 
-void ClearChart(QChart& chart) {
+void clearChart(QChart& chart) {
   chart.removeAllSeries();
   for (QAbstractAxis* axis : chart.axes()) {
     chart.removeAxis(axis);
@@ -140,12 +140,12 @@ void ClearChart(QChart& chart) {
     bars->setBars(nullptr, {});
 }
 
-void SetEmptyChart(QChart& chart, const QString& subject, const std::string* choice,
+void setEmptyChart(QChart& chart, const QString& subject, const std::string* choice,
                    const QString& xTitle, AxisRange x, const QString& yTitle, AxisRange y) {
   const QString none = QStringLiteral("точек нет");
   chart.setTitle(subject + QStringLiteral(": ") +
-                 (choice ? FromUtf8(*choice) + QStringLiteral(", ") + none : none));
-  SetAxes(chart, xTitle, x, yTitle, y);
+                 (choice ? fromUtf8(*choice) + QStringLiteral(", ") + none : none));
+  setAxes(chart, xTitle, x, yTitle, y);
 }
 
 }  // namespace journal_ui

@@ -23,7 +23,7 @@ struct AxisRange {
 // `pins` (such as 0), widened by 5 % on each side that no pin bounds.
 // Without a finite value it is `fallback`; when everything coincides,
 // `fallback` if it holds the value, else a range as wide centred on it.
-AxisRange RangeOf(const std::vector<double>& values, std::initializer_list<double> pins,
+AxisRange rangeOf(const std::vector<double>& values, std::initializer_list<double> pins,
                   AxisRange fallback);
 
 // A range rounded outward to a step of 1, 2 or 5 times a power of ten,
@@ -35,27 +35,27 @@ struct NiceAxis {
   int decimals = 0;
 };
 
-NiceAxis NiceAxisOf(AxisRange range);
+NiceAxis niceAxisOf(AxisRange range);
 
 // Readies a new chart: no animation, a background to its edges, the legend at the bottom with the
 // series' own markers, numbers in Russian with a decimal comma.
-void PrepareChart(QChart& chart);
+void prepareChart(QChart& chart);
 
 // Replaces the chart's axes by a bottom axis titled `xTitle` and a left axis
 // titled `yTitle` over these ranges (rounded by NiceAxisOf), and
 // attaches every series of the chart to both.
-void SetAxes(QChart& chart, const QString& xTitle, AxisRange x, const QString& yTitle, AxisRange y);
+void setAxes(QChart& chart, const QString& xTitle, AxisRange x, const QString& yTitle, AxisRange y);
 
 // The chart's bottom and left axes, null before SetAxes.
-QValueAxis* AxisX(const QChart& chart);
-QValueAxis* AxisY(const QChart& chart);
+QValueAxis* axisX(const QChart& chart);
+QValueAxis* axisY(const QChart& chart);
 
 // Removes every series, axis and error bar of the chart.
-void ClearChart(QChart& chart);
+void clearChart(QChart& chart);
 
 // The title and axes of a plot with no point: "<subject>: <choice>, точек
 // нет", or "<subject>: точек нет" when there is no choice to name.
-void SetEmptyChart(QChart& chart, const QString& subject, const std::string* choice,
+void setEmptyChart(QChart& chart, const QString& subject, const std::string* choice,
                    const QString& xTitle, AxisRange x, const QString& yTitle, AxisRange y);
 
 }  // namespace journal_ui

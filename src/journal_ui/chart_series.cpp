@@ -16,8 +16,8 @@ Series* added(QChart& chart, const QPalette& palette, PlotRole role, const QStri
               const QList<QPointF>& points) {
   auto* series = new Series;
   series->setName(name);
-  SetRole(*series, role);
-  StyleSeries(*series, palette);
+  setRole(*series, role);
+  styleSeries(*series, palette);
   series->replace(points);
   chart.addSeries(series);
   if (name.isEmpty()) {
@@ -29,12 +29,12 @@ Series* added(QChart& chart, const QPalette& palette, PlotRole role, const QStri
 
 }  // namespace
 
-QLineSeries* AddLine(QChart& chart, const QPalette& palette, PlotRole role, const QString& name,
+QLineSeries* addLine(QChart& chart, const QPalette& palette, PlotRole role, const QString& name,
                      const QList<QPointF>& points) {
   return added<QLineSeries>(chart, palette, role, name, points);
 }
 
-QScatterSeries* AddPoints(QChart& chart, const QPalette& palette, PlotRole role,
+QScatterSeries* addPoints(QChart& chart, const QPalette& palette, PlotRole role,
                           const QString& name, const QList<QPointF>& points) {
   return added<QScatterSeries>(chart, palette, role, name, points);
 }

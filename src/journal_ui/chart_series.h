@@ -20,11 +20,11 @@ namespace journal_ui {
 // A line through `points` named `name` in the legend (an empty name keeps it
 // out of the legend), styled for its role in `palette` before it gets its
 // points, so that a thousand markers are laid out once, not once per style.
-QLineSeries* AddLine(QChart& chart, const QPalette& palette, PlotRole role, const QString& name,
+QLineSeries* addLine(QChart& chart, const QPalette& palette, PlotRole role, const QString& name,
                      const QList<QPointF>& points);
 
 // Points drawn as markers, named `name` in the legend, styled likewise.
-QScatterSeries* AddPoints(QChart& chart, const QPalette& palette, PlotRole role,
+QScatterSeries* addPoints(QChart& chart, const QPalette& palette, PlotRole role,
                           const QString& name, const QList<QPointF>& points);
 
 }  // namespace journal_ui

@@ -42,11 +42,11 @@ void styleScatter(QScatterSeries& s, QScatterSeries::MarkerShape shape, const QC
 
 }  // namespace
 
-void StyleSeries(QAbstractSeries& series, const QPalette& palette) {
+void styleSeries(QAbstractSeries& series, const QPalette& palette) {
   const QColor text = palette.color(QPalette::WindowText);
   const QColor base = palette.color(QPalette::Base);
   const QColor accent = palette.color(QPalette::Highlight);
-  const PlotRole role = RoleOf(series);
+  const PlotRole role = roleOf(series);
   auto* scatter = qobject_cast<QScatterSeries*>(&series);
   auto* line = qobject_cast<QLineSeries*>(&series);
   switch (role) {
@@ -103,15 +103,15 @@ void styleAxis(QAbstractAxis& axis, const QPalette& palette, const QFont& font) 
 
 }  // namespace
 
-void SetRole(QAbstractSeries& series, PlotRole role) {
+void setRole(QAbstractSeries& series, PlotRole role) {
   series.setProperty(kRoleProperty, static_cast<int>(role));
 }
 
-PlotRole RoleOf(const QAbstractSeries& series) {
+PlotRole roleOf(const QAbstractSeries& series) {
   return static_cast<PlotRole>(series.property(kRoleProperty).toInt());
 }
 
-void StyleChart(QChart& chart, const QPalette& palette) {
+void styleChart(QChart& chart, const QPalette& palette) {
   const QFont font = QApplication::font();
   const QColor text = palette.color(QPalette::WindowText);
   chart.setBackgroundBrush(palette.color(QPalette::Window));
@@ -127,17 +127,17 @@ void StyleChart(QChart& chart, const QPalette& palette) {
     styleAxis(*axis, palette, font);
   }
   for (QAbstractSeries* series : chart.series()) {
-    StyleSeries(*series, palette);
+    styleSeries(*series, palette);
   }
   if (ErrorBarsItem* bars = ErrorBarsItem::find(chart))
-    bars->setPen(ErrorBarPen(palette));
+    bars->setPen(errorBarPen(palette));
 }
 
-QPen ErrorBarPen(const QPalette& palette) {
+QPen errorBarPen(const QPalette& palette) {
   return QPen(palette.color(QPalette::WindowText), 1.5, Qt::SolidLine, Qt::FlatCap);
 }
 
-QPalette PaperPalette() {
+QPalette paperPalette() {
   QPalette paper(Qt::black, Qt::white);
   paper.setColor(QPalette::Base, Qt::white);
   paper.setColor(QPalette::WindowText, Qt::black);

@@ -25,21 +25,21 @@ enum class PlotRole {
 };
 
 // Marks `series` with its role for StyleChart, and reads it back.
-void SetRole(QAbstractSeries& series, PlotRole role);
-PlotRole RoleOf(const QAbstractSeries& series);
+void setRole(QAbstractSeries& series, PlotRole role);
+PlotRole roleOf(const QAbstractSeries& series);
 
 // Sets the chart's background, plot area, title, axes, grid and legend from
 // `palette` and the application's font, and every series' pen, brush and
 // marker from its role; error bars drawn over the chart take the points' pen.
-void StyleChart(QChart& chart, const QPalette& palette);
+void styleChart(QChart& chart, const QPalette& palette);
 
 // Sets one series' pen, brush and marker from its role in `palette`.
-void StyleSeries(QAbstractSeries& series, const QPalette& palette);
+void styleSeries(QAbstractSeries& series, const QPalette& palette);
 
 // The pen of the error bars in `palette`.
-QPen ErrorBarPen(const QPalette& palette);
+QPen errorBarPen(const QPalette& palette);
 
 // The palette of a printed page: black on white, whatever the screen's.
-QPalette PaperPalette();
+QPalette paperPalette();
 
 }  // namespace journal_ui

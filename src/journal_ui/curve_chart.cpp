@@ -30,10 +30,10 @@ void setMark(QLineSeries* mark, double volts, const QValueAxis& current) {
 }
 
 void fillGroup(QChart& chart, const CurvePlotData& data, const QPalette& palette) {
-  chart.setTitle(QStringLiteral("Фототок от напряжения: ") + FromUtf8(data.title));
+  chart.setTitle(QStringLiteral("Фототок от напряжения: ") + fromUtf8(data.title));
   const QList<QPointF> points = pointsOf(data);
-  AddLine(chart, palette, PlotRole::Curve, QString(), points);
-  AddPoints(chart, palette, PlotRole::Points, QStringLiteral("Измерения"), points);
+  addLine(chart, palette, PlotRole::Curve, QString(), points);
+  addPoints(chart, palette, PlotRole::Points, QStringLiteral("Измерения"), points);
   std::vector<double> volts;
   std::vector<double> currents;
   for (const PlotPoint& p : data.points) {
@@ -41,37 +41,37 @@ void fillGroup(QChart& chart, const CurvePlotData& data, const QPalette& palette
     currents.push_back(p.y);
   }
   volts.push_back(data.saturationVolts);
-  QLineSeries* saturation = AddLine(
+  QLineSeries* saturation = addLine(
       chart, palette, PlotRole::SaturationMark,
-      QStringLiteral("Насыщение: ") + FromUtf8(data.saturationText) + QStringLiteral(" В"), {});
+      QStringLiteral("Насыщение: ") + fromUtf8(data.saturationText) + QStringLiteral(" В"), {});
   QLineSeries* stopping = nullptr;
   if (data.stoppingVolts) {
     volts.push_back(*data.stoppingVolts);
-    stopping = AddLine(
+    stopping = addLine(
         chart, palette, PlotRole::StoppingMark,
-        QStringLiteral("Запирание: U₀ = ") + FromUtf8(data.stoppingText) + QStringLiteral(" В"),
+        QStringLiteral("Запирание: U₀ = ") + fromUtf8(data.stoppingText) + QStringLiteral(" В"),
         {});
   }
-  SetAxes(chart, QStringLiteral("Напряжение U, В"), RangeOf(volts, {}, kVoltageRange),
-          QStringLiteral("Фототок I, мкА"), RangeOf(currents, {0.0}, kCurrentRange));
-  setMark(saturation, data.saturationVolts, *AxisY(chart));
+  setAxes(chart, QStringLiteral("Напряжение U, В"), rangeOf(volts, {}, kVoltageRange),
+          QStringLiteral("Фототок I, мкА"), rangeOf(currents, {0.0}, kCurrentRange));
+  setMark(saturation, data.saturationVolts, *axisY(chart));
   if (stopping)
-    setMark(stopping, *data.stoppingVolts, *AxisY(chart));
+    setMark(stopping, *data.stoppingVolts, *axisY(chart));
 }
 
 }  // namespace
 
-void FillCurveChart(QChart& chart, const CurvePlotData* data, const QPalette& palette) {
-  ClearChart(chart);
+void fillCurveChart(QChart& chart, const CurvePlotData* data, const QPalette& palette) {
+  clearChart(chart);
   if (data && !data->points.empty()) {
     fillGroup(chart, *data, palette);
-    StyleChart(chart, palette);
+    styleChart(chart, palette);
     return;
   }
-  SetEmptyChart(chart, QStringLiteral("Фототок от напряжения"), data ? &data->title : nullptr,
+  setEmptyChart(chart, QStringLiteral("Фототок от напряжения"), data ? &data->title : nullptr,
                 QStringLiteral("Напряжение U, В"), kVoltageRange, QStringLiteral("Фототок I, мкА"),
                 kCurrentRange);
-  StyleChart(chart, palette);
+  styleChart(chart, palette);
 }
 
 }  // namespace journal_ui

@@ -68,12 +68,12 @@ ReportContent JournalPlots::report() const {
     choices.group = static_cast<std::size_t>(group);
   choices.frequency = chosen(window_.frequencyChoices(), window_.intensityPage()->currentChoice());
   choices.intensity = chosen(window_.intensityChoices(), window_.frequencyPage()->currentChoice());
-  return ReportOf(session_.journal().points(), window_.analysis(), choices, app_info::kVersion,
+  return reportOf(session_.journal().points(), window_.analysis(), choices, app_info::kVersion,
                   session_.seed(), today());
 }
 
 bool JournalPlots::saveReportPdf(const QString& path, QString& error) const {
-  return SaveReportPdf(report(), path, error);
+  return journal_ui::saveReportPdf(report(), path, error);
 }
 
 void JournalPlots::buildCommands() {
@@ -102,7 +102,7 @@ void JournalPlots::wire() {
           guarded([this] { redrawStopping(); }));
   connect(window_.tabs(), &QTabWidget::currentChanged, this, [this] { updateCommands(); });
   connect(reportAction, &QAction::triggered, this,
-          guarded([this] { PreviewReport(report(), &window_); }));
+          guarded([this] { previewReport(report(), &window_); }));
   connect(pdfAction, &QAction::triggered, this, guarded([this] { chooseReportPdf(); }));
   connect(pngAction, &QAction::triggered, this, guarded([this] {
             if (PlotPanel* plot = plotInView())
@@ -127,7 +127,7 @@ void JournalPlots::redrawCurve() {
     curve_->showCurve(nullptr);
     return;
   }
-  const CurvePlotData data = CurvePlotOf(groups[static_cast<std::size_t>(group)]);
+  const CurvePlotData data = curvePlotOf(groups[static_cast<std::size_t>(group)]);
   curve_->showCurve(&data);
 }
 
@@ -137,7 +137,7 @@ void JournalPlots::redrawSaturation() {
     saturation_->showSaturation(nullptr);
     return;
   }
-  const SaturationPlotData data = SaturationPlotOf(window_.analysis(), *choice);
+  const SaturationPlotData data = saturationPlotOf(window_.analysis(), *choice);
   saturation_->showSaturation(&data);
 }
 
@@ -147,7 +147,7 @@ void JournalPlots::redrawStopping() {
     stopping_->showStopping(nullptr);
     return;
   }
-  const StoppingPlotData data = StoppingPlotOf(window_.analysis(), *choice);
+  const StoppingPlotData data = stoppingPlotOf(window_.analysis(), *choice);
   stopping_->showStopping(&data);
 }
 
@@ -171,12 +171,12 @@ void JournalPlots::updateCommands() {
 void JournalPlots::chooseReportPdf() {
   const QString title = QStringLiteral("Сохранить отчёт");
   const QString path =
-      AskSavePath(&window_, title, QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
+      askSavePath(&window_, title, QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
   if (path.isEmpty())
     return;
   QString error;
   if (!saveReportPdf(path, error))
-    ShowSaveError(&window_, title, path, error);
+    showSaveError(&window_, title, path, error);
 }
 
 }  // namespace journal_ui

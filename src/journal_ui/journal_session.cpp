@@ -51,7 +51,7 @@ JournalSession::JournalSession(std::uint64_t seed, QString folder, const QDateTi
       seed_(seed),
       folder_(std::move(folder)),
       header_{app_info::kVersion, seed},
-      store_(folder_, JournalStore::BaseName(start)) {}
+      store_(folder_, JournalStore::baseName(start)) {}
 
 std::int64_t JournalSession::record(const model::BenchSettings& settings,
                                     const model::BenchReadings& readings) {
@@ -96,9 +96,9 @@ bool JournalSession::redo() {
 
 LoadResult JournalSession::open(const QString& path) {
   QByteArray bytes;
-  if (const int error = ReadWhole(path, bytes))
-    return {false, aboutFile(path, ErrorText(error)), {}};
-  journal::JournalRead read = journal::ReadJournal(viewOf(bytes));
+  if (const int error = readWhole(path, bytes))
+    return {false, aboutFile(path, errorText(error)), {}};
+  journal::JournalRead read = journal::readJournal(viewOf(bytes));
   if (!read.ok)
     return {false, aboutFile(path, fromUtf8(read.error)), {}};
   // A file that ends in a whole line and replays every line is appended
@@ -107,24 +107,24 @@ LoadResult JournalSession::open(const QString& path) {
   const std::size_t events = read.journal.events().size();
   takeOver(
       std::move(read.journal), read.header,
-      JournalStore::Continuing(QFileInfo(path).absoluteFilePath(), events, bytes.size(), clean));
+      JournalStore::continuing(QFileInfo(path).absoluteFilePath(), events, bytes.size(), clean));
   return {true, {}, fromUtf8(read.warnings)};
 }
 
 LoadResult JournalSession::importCsv(const QString& path) {
   QByteArray bytes;
-  if (const int error = ReadWhole(path, bytes))
-    return {false, aboutFile(path, ErrorText(error)), {}};
-  const journal::PointsCsvRead read = journal::ReadPointsCsv(viewOf(bytes));
+  if (const int error = readWhole(path, bytes))
+    return {false, aboutFile(path, errorText(error)), {}};
+  const journal::PointsCsvRead read = journal::readPointsCsv(viewOf(bytes));
   if (!read.ok)
     return {false, aboutFile(path, fromUtf8(read.error)), {}};
-  takeOver(journal::JournalFromPoints(read.points), {app_info::kVersion, seed_},
-           JournalStore(folder_, JournalStore::BaseName(QDateTime::currentDateTime())));
+  takeOver(journal::journalFromPoints(read.points), {app_info::kVersion, seed_},
+           JournalStore(folder_, JournalStore::baseName(QDateTime::currentDateTime())));
   return {true, {}, {}};
 }
 
 QString JournalSession::exportCsv(const QString& path) const {
-  const std::string text = journal::PointsCsv(journal_.points());
+  const std::string text = journal::pointsCsv(journal_.points());
   QSaveFile file(path);
   if (file.open(QIODevice::WriteOnly) &&
       file.write(text.data(), static_cast<qint64>(text.size())) ==
@@ -163,7 +163,7 @@ void JournalSession::save() {
     return;
   }
   const bool first = writeError_.isEmpty();
-  writeError_ = ErrorText(error);
+  writeError_ = errorText(error);
   if (first)
     emit writeFailed(writeError_, store_.path());
 }

@@ -36,7 +36,7 @@ class JournalSession : public QObject {
  public:
   // A run with its generator's `seed`: its file goes into `folder`, named by
   // `start`, and is created at the first record.
-  explicit JournalSession(std::uint64_t seed, QString folder = JournalStore::DefaultFolder(),
+  explicit JournalSession(std::uint64_t seed, QString folder = JournalStore::defaultFolder(),
                           const QDateTime& start = QDateTime::currentDateTime(),
                           QObject* parent = nullptr);
 

@@ -47,7 +47,7 @@ bool hasRecord(const std::vector<journal::Event>& events) {
 std::string linesFrom(const std::vector<journal::Event>& events, std::size_t first) {
   std::string lines;
   for (std::size_t i = first; i < events.size(); ++i)
-    lines += journal::JournalEventLine(events[i]);
+    lines += journal::journalEventLine(events[i]);
   return lines;
 }
 
@@ -58,9 +58,9 @@ bool cutTo(int fd, qint64 size) {
 
 // Writes `text` to `fd` and syncs it; 0 or the errno. Closes `fd`.
 int writeAndClose(int fd, const std::string& text) {
-  int error = WriteAll(fd, text);
+  int error = writeAll(fd, text);
   if (error == 0)
-    error = SyncFile(fd);
+    error = syncFile(fd);
   ::close(fd);
   return error;
 }
@@ -70,7 +70,7 @@ int writeAndClose(int fd, const std::string& text) {
 JournalStore::JournalStore(QString folder, QString baseName)
     : folder_(std::move(folder)), baseName_(std::move(baseName)) {}
 
-JournalStore JournalStore::Continuing(const QString& path, std::size_t events, qint64 size,
+JournalStore JournalStore::continuing(const QString& path, std::size_t events, qint64 size,
                                       bool clean) {
   JournalStore store;
   store.folder_ = QFileInfo(path).absolutePath();
@@ -83,12 +83,12 @@ JournalStore JournalStore::Continuing(const QString& path, std::size_t events, q
   return store;
 }
 
-QString JournalStore::DefaultFolder() {
+QString JournalStore::defaultFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
          QStringLiteral("/journals");
 }
 
-QString JournalStore::BaseName(const QDateTime& start) {
+QString JournalStore::baseName(const QDateTime& start) {
   return start.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
 }
 
@@ -106,14 +106,14 @@ bool JournalStore::holds(const journal::Journal& journal) const {
 int JournalStore::save(const journal::JournalHeader& header, const journal::Journal& journal) {
   const std::vector<journal::Event>& events = journal.events();
   if (!created_) {
-    return hasRecord(events) ? create(journal::JournalText(header, journal), events.size()) : 0;
+    return hasRecord(events) ? create(journal::journalText(header, journal), events.size()) : 0;
   }
   if (rewrite_)
-    return replace(journal::JournalText(header, journal), events.size());
+    return replace(journal::journalText(header, journal), events.size());
   if (written_ >= events.size())
     return 0;
   return append(linesFrom(events, written_), events.size(),
-                [&header, &journal] { return journal::JournalText(header, journal); });
+                [&header, &journal] { return journal::journalText(header, journal); });
 }
 
 int JournalStore::create(const std::string& text, std::size_t events) {
@@ -131,7 +131,7 @@ int JournalStore::create(const std::string& text, std::size_t events) {
       ::unlink(native(path).constData());
       return error;
     }
-    SyncFolder(folder_);
+    syncFolder(folder_);
     path_ = path;
     created_ = true;
     wrote(static_cast<qint64>(text.size()), events);
@@ -157,7 +157,7 @@ int JournalStore::replace(const std::string& text, std::size_t events) {
     ::unlink(temp.constData());
     return error;
   }
-  SyncFolder(folder);
+  syncFolder(folder);
   rewrite_ = false;
   wrote(static_cast<qint64>(text.size()), events);
   return 0;
@@ -179,9 +179,9 @@ int JournalStore::append(const std::string& lines, std::size_t events,
   if (status.st_size > size_ && !cutTo(fd, size_))
     error = errno;
   if (error == 0)
-    error = WriteAll(fd, lines);
+    error = writeAll(fd, lines);
   if (error == 0)
-    error = SyncFile(fd);
+    error = syncFile(fd);
   // Whatever this write left is cut off here, or else at the next save.
   if (error != 0)
     static_cast<void>(cutTo(fd, size_));

@@ -29,15 +29,15 @@ class JournalStore {
   // The existing file at `path`, whose `size` bytes hold the header and the
   // first `events` events. When it is not `clean` (a torn last line, or
   // lines the reader skipped), the next save writes it again whole.
-  static JournalStore Continuing(const QString& path, std::size_t events, qint64 size, bool clean);
+  static JournalStore continuing(const QString& path, std::size_t events, qint64 size, bool clean);
 
   // The folder of the run's files: the application's data folder, then
   // "journals" (~/.local/share/photoeffect/journals).
-  static QString DefaultFolder();
+  static QString defaultFolder();
 
   // A run's file name, without extension, from its start time:
   // "2026-12-22_10-15-03".
-  static QString BaseName(const QDateTime& start);
+  static QString baseName(const QDateTime& start);
 
   // Brings the file up to `journal`. Returns 0, or the errno of the failure.
   int save(const journal::JournalHeader& header, const journal::Journal& journal);

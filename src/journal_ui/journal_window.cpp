@@ -56,7 +56,7 @@ journal::TextTable titlesOnly(journal::TextTable table) {
 QStringList titlesOf(const journal::TableChoices& choices) {
   QStringList titles;
   for (const journal::TableChoice& c : choices.items)
-    titles << FromUtf8(c.title);
+    titles << fromUtf8(c.title);
   return titles;
 }
 
@@ -219,13 +219,13 @@ void JournalWindow::refresh() {
   const auto intensity =
       follow ? std::nullopt : chosen(intensityChoices_, frequencyPage_->currentChoice());
 
-  analysis_ = journal::Analyse(points);
-  frequencyChoices_ = journal::FrequencyChoices(analysis_);
-  intensityChoices_ = journal::IntensityChoices(analysis_);
+  analysis_ = journal::analyse(points);
+  frequencyChoices_ = journal::frequencyChoices(analysis_);
+  intensityChoices_ = journal::intensityChoices(analysis_);
   pointsModel_->refresh();
   QStringList groups;
   for (const journal::CurveGroup& g : analysis_.groups)
-    groups << FromUtf8(journal::GroupTitle(g.key));
+    groups << fromUtf8(journal::groupTitle(g.key));
   curvePage_->setChoices(groups, groupIndex(analysis_, curveKey));
   intensityPage_->setChoices(titlesOf(frequencyChoices_), indexIn(frequencyChoices_, frequency));
   frequencyPage_->setChoices(titlesOf(intensityChoices_), indexIn(intensityChoices_, intensity));
@@ -248,13 +248,13 @@ void JournalWindow::showCurve(int choice) {
   const auto& points = session_.journal().points();
   curveNumbers_.clear();
   if (choice < 0 || static_cast<std::size_t>(choice) >= analysis_.groups.size()) {
-    curveModel_->setTable(titlesOnly(journal::CurveTable(points, journal::CurveGroup{})));
+    curveModel_->setTable(titlesOnly(journal::curveTable(points, journal::CurveGroup{})));
     curvePage_->setNotes({});
   } else {
     const journal::CurveGroup& group = analysis_.groups[static_cast<std::size_t>(choice)];
     for (const journal::GroupPoint& gp : group.points)
       curveNumbers_.push_back(points[gp.index].number);
-    journal::TextTable table = journal::CurveTable(points, group);
+    journal::TextTable table = journal::curveTable(points, group);
     curvePage_->setNotes(table.notes);
     curveModel_->setTable(std::move(table));
   }
@@ -263,14 +263,14 @@ void JournalWindow::showCurve(int choice) {
 void JournalWindow::showIntensities(int choice) {
   const auto c = chosen(frequencyChoices_, choice);
   const journal::TextTable table =
-      journal::IntensityTable(analysis_, c ? c->series : 0, c ? c->value : 0);
+      journal::intensityTable(analysis_, c ? c->series : 0, c ? c->value : 0);
   intensityModel_->setTable(c ? table : titlesOnly(table));
 }
 
 void JournalWindow::showFrequencies(int choice) {
   const auto c = chosen(intensityChoices_, choice);
   const journal::TextTable table =
-      journal::FrequencyTable(analysis_, c ? c->series : 0, c ? c->value : 0);
+      journal::frequencyTable(analysis_, c ? c->series : 0, c ? c->value : 0);
   frequencyModel_->setTable(c ? table : titlesOnly(table));
   frequencyPage_->view()->verticalHeader()->setVisible(c.has_value());
 }
@@ -301,7 +301,7 @@ void JournalWindow::showFileState() {
 
 void JournalWindow::copySelection() {
   const auto* page = qobject_cast<const TablePage*>(tabs_->currentWidget());
-  const QString text = page ? SelectionText(*page->view()) : QString();
+  const QString text = page ? selectionText(*page->view()) : QString();
   if (!text.isEmpty())
     QApplication::clipboard()->setText(text);
 }
@@ -353,7 +353,7 @@ void JournalWindow::chooseJournal() {
   if (!mayReplaceJournal())
     return;
   const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть журнал"),
-                                                    JournalStore::DefaultFolder(), kJournalFilter);
+                                                    JournalStore::defaultFolder(), kJournalFilter);
   if (!path.isEmpty())
     openFile(path);
 }

@@ -24,9 +24,9 @@ double microAOf(std::int64_t thousandths) {
 
 }  // namespace
 
-CurvePlotData CurvePlotOf(const journal::CurveGroup& group) {
+CurvePlotData curvePlotOf(const journal::CurveGroup& group) {
   CurvePlotData data;
-  data.title = journal::GroupTitle(group.key);
+  data.title = journal::groupTitle(group.key);
   std::vector<std::pair<std::int64_t, std::int64_t>> shown;
   shown.reserve(group.points.size());
   for (const journal::GroupPoint& gp : group.points)
@@ -38,7 +38,7 @@ CurvePlotData CurvePlotOf(const journal::CurveGroup& group) {
     data.points.push_back({voltsOf(hundredths), microAOf(thousandths)});
   data.saturationVolts = voltsOf(group.saturationHundredths);
   data.saturationMicroA = microAOf(group.saturationThousandths);
-  data.saturationText = journal::FixedText(group.saturationHundredths, 2);
+  data.saturationText = journal::fixedText(group.saturationHundredths, 2);
   if (group.stopping.known) {
     data.stoppingVolts = voltsOf(-group.stopping.hundredths);
     data.stoppingText = group.stopping.text;
@@ -46,7 +46,7 @@ CurvePlotData CurvePlotOf(const journal::CurveGroup& group) {
   return data;
 }
 
-SaturationPlotData SaturationPlotOf(const journal::Analysis& analysis,
+SaturationPlotData saturationPlotOf(const journal::Analysis& analysis,
                                     const journal::TableChoice& frequency) {
   SaturationPlotData data;
   data.title = frequency.title;
@@ -58,11 +58,11 @@ SaturationPlotData SaturationPlotOf(const journal::Analysis& analysis,
       samples.push_back({static_cast<double>(g.key.intensity), current});
     }
   }
-  data.outcome = fit::FitSaturation(samples);
+  data.outcome = fit::fitSaturation(samples);
   return data;
 }
 
-StoppingPlotData StoppingPlotOf(const journal::Analysis& analysis,
+StoppingPlotData stoppingPlotOf(const journal::Analysis& analysis,
                                 const journal::TableChoice& intensity) {
   StoppingPlotData data;
   data.title = intensity.title;
@@ -73,28 +73,28 @@ StoppingPlotData StoppingPlotOf(const journal::Analysis& analysis,
           {static_cast<double>(g.key.frequency), g.stopping.lowerVolts, g.stopping.upperVolts});
     }
   }
-  data.outcome = fit::FitPlanck(data.points);
+  data.outcome = fit::fitPlanck(data.points);
   return data;
 }
 
-double MiddleVolts(const fit::StoppingPoint& point) {
+double middleVolts(const fit::StoppingPoint& point) {
   const long double lower = point.lowerVolts;
   return static_cast<double>((lower + point.upperVolts) / 2.0L);
 }
 
-std::vector<std::string> PlanckLines(const fit::PlanckOutcome& outcome) {
+std::vector<std::string> planckLines(const fit::PlanckOutcome& outcome) {
   if (!outcome.fit) {
     return {outcome.message};
   }
-  return {fit::PlanckText(*outcome.fit), fit::WorkFunctionText(*outcome.fit),
-          fit::ThresholdText(*outcome.fit)};
+  return {fit::planckText(*outcome.fit), fit::workFunctionText(*outcome.fit),
+          fit::thresholdText(*outcome.fit)};
 }
 
-std::string SaturationLine(const fit::SaturationOutcome& outcome) {
+std::string saturationLine(const fit::SaturationOutcome& outcome) {
   if (!outcome.fit) {
     return outcome.message;
   }
-  return fit::SaturationSlopeText(*outcome.fit);
+  return fit::saturationSlopeText(*outcome.fit);
 }
 
 }  // namespace journal_ui

@@ -37,7 +37,7 @@ struct CurvePlotData {
   std::string stoppingText;    // U0 as the table shows it, "2,14"
 };
 
-CurvePlotData CurvePlotOf(const journal::CurveGroup& group);
+CurvePlotData curvePlotOf(const journal::CurveGroup& group);
 
 // The saturation current against intensity of one series and frequency
 // (table 1-1): one point per intensity (mW/m^2, uA) and the line through the
@@ -48,7 +48,7 @@ struct SaturationPlotData {
   fit::SaturationOutcome outcome;
 };
 
-SaturationPlotData SaturationPlotOf(const journal::Analysis& analysis,
+SaturationPlotData saturationPlotOf(const journal::Analysis& analysis,
                                     const journal::TableChoice& frequency);
 
 // The stopping voltage against frequency of one series and intensity (table
@@ -60,16 +60,16 @@ struct StoppingPlotData {
   fit::PlanckOutcome outcome;
 };
 
-StoppingPlotData StoppingPlotOf(const journal::Analysis& analysis,
+StoppingPlotData stoppingPlotOf(const journal::Analysis& analysis,
                                 const journal::TableChoice& intensity);
 
 // The middle of a stopping-voltage interval, where its point is drawn (V).
-double MiddleVolts(const fit::StoppingPoint& point);
+double middleVolts(const fit::StoppingPoint& point);
 
 // The results under the 1-2 plot: h, A and nu0, or the fit's message.
-std::vector<std::string> PlanckLines(const fit::PlanckOutcome& outcome);
+std::vector<std::string> planckLines(const fit::PlanckOutcome& outcome);
 
 // The result under the 1-1 plot: the slope, or the fit's message.
-std::string SaturationLine(const fit::SaturationOutcome& outcome);
+std::string saturationLine(const fit::SaturationOutcome& outcome);
 
 }  // namespace journal_ui

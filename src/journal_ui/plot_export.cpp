@@ -31,7 +31,7 @@ bool opened(QSaveFile& file, QString& error) {
 
 }  // namespace
 
-void RenderChart(QChart& chart, QPainter& painter, const QRectF& target) {
+void renderChart(QChart& chart, QPainter& painter, const QRectF& target) {
   const QRectF source = chart.sceneBoundingRect();
   if (QGraphicsScene* scene = chart.scene()) {
     scene->render(&painter, target, source, Qt::IgnoreAspectRatio);
@@ -43,7 +43,7 @@ void RenderChart(QChart& chart, QPainter& painter, const QRectF& target) {
   scene.removeItem(&chart);
 }
 
-QImage ChartImage(QChart& chart, qreal devicePixelRatio) {
+QImage chartImage(QChart& chart, qreal devicePixelRatio) {
   const QSizeF size = chart.size();
   QImage image(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
                static_cast<int>(std::ceil(size.height() * devicePixelRatio)),
@@ -53,16 +53,16 @@ QImage ChartImage(QChart& chart, qreal devicePixelRatio) {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  RenderChart(chart, painter, QRectF(QPointF(0, 0), size));
+  renderChart(chart, painter, QRectF(QPointF(0, 0), size));
   return image;
 }
 
-bool SaveChartPng(QChart& chart, qreal devicePixelRatio, const QString& path, QString& error) {
+bool saveChartPng(QChart& chart, qreal devicePixelRatio, const QString& path, QString& error) {
   QSaveFile file(path);
   if (!opened(file, error))
     return false;
   QImageWriter writer(&file, "png");
-  if (!writer.write(ChartImage(chart, devicePixelRatio))) {
+  if (!writer.write(chartImage(chart, devicePixelRatio))) {
     error = writer.errorString();
     file.cancelWriting();
     return false;
@@ -70,7 +70,7 @@ bool SaveChartPng(QChart& chart, qreal devicePixelRatio, const QString& path, QS
   return committed(file, error);
 }
 
-bool SaveChartSvg(QChart& chart, const QString& title, const QString& path, QString& error) {
+bool saveChartSvg(QChart& chart, const QString& title, const QString& path, QString& error) {
   QSaveFile file(path);
   if (!opened(file, error))
     return false;
@@ -91,7 +91,7 @@ bool SaveChartSvg(QChart& chart, const QString& title, const QString& path, QStr
       return false;
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    RenderChart(chart, painter, QRectF(QPointF(0, 0), chart.size()));
+    renderChart(chart, painter, QRectF(QPointF(0, 0), chart.size()));
   }
   return committed(file, error);
 }

@@ -13,16 +13,16 @@ class QRectF;
 namespace journal_ui {
 
 // Draws `chart`, laid out at its present size, into `target` of `painter`.
-void RenderChart(QChart& chart, QPainter& painter, const QRectF& target);
+void renderChart(QChart& chart, QPainter& painter, const QRectF& target);
 
 // The chart as an image of its size times `devicePixelRatio` pixels, that
 // ratio set on the image.
-QImage ChartImage(QChart& chart, qreal devicePixelRatio);
+QImage chartImage(QChart& chart, qreal devicePixelRatio);
 
 // Writes the chart to `path` as PNG or as SVG (titled `title`), replacing
 // the file only when the whole picture was written. On failure returns false
 // and says why in `error` (Russian).
-bool SaveChartPng(QChart& chart, qreal devicePixelRatio, const QString& path, QString& error);
-bool SaveChartSvg(QChart& chart, const QString& title, const QString& path, QString& error);
+bool saveChartPng(QChart& chart, qreal devicePixelRatio, const QString& path, QString& error);
+bool saveChartSvg(QChart& chart, const QString& title, const QString& path, QString& error);
 
 }  // namespace journal_ui

@@ -55,7 +55,7 @@ void PlotPanel::showSaturation(const SaturationPlotData* data) {
   if (kind_ != PlotKind::Saturation)
     return;
   saturation_ = data ? std::optional(*data) : std::nullopt;
-  results_->setLines({SaturationLine(data ? data->outcome : fit::FitSaturation({}))});
+  results_->setLines({saturationLine(data ? data->outcome : fit::fitSaturation({}))});
   redrawWhenSeen();
 }
 
@@ -63,7 +63,7 @@ void PlotPanel::showStopping(const StoppingPlotData* data) {
   if (kind_ != PlotKind::Stopping)
     return;
   stopping_ = data ? std::optional(*data) : std::nullopt;
-  results_->setLines(PlanckLines(data ? data->outcome : fit::FitPlanck({})));
+  results_->setLines(planckLines(data ? data->outcome : fit::fitPlanck({})));
   redrawWhenSeen();
 }
 
@@ -83,13 +83,13 @@ void PlotPanel::redraw() {
   const auto orNull = [](const auto& data) { return data ? &*data : nullptr; };
   switch (kind_) {
     case PlotKind::Curve:
-      FillCurveChart(*view_->chart(), orNull(curve_), view_->palette());
+      fillCurveChart(*view_->chart(), orNull(curve_), view_->palette());
       break;
     case PlotKind::Saturation:
-      FillSaturationChart(*view_->chart(), orNull(saturation_), view_->palette());
+      fillSaturationChart(*view_->chart(), orNull(saturation_), view_->palette());
       break;
     case PlotKind::Stopping:
-      FillStoppingChart(*view_->chart(), orNull(stopping_), view_->palette());
+      fillStoppingChart(*view_->chart(), orNull(stopping_), view_->palette());
       break;
   }
   stale_ = false;

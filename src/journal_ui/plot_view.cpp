@@ -18,20 +18,20 @@ PlotView::PlotView(const QString& name, QWidget* parent) : QChartView(new QChart
   setRenderHint(QPainter::Antialiasing);
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(360, 260);
-  PrepareChart(*chart());
+  prepareChart(*chart());
   restyle();
 }
 
 void PlotView::restyle() {
-  StyleChart(*chart(), palette());
+  styleChart(*chart(), palette());
 }
 
 bool PlotView::savePng(const QString& path, QString& error) {
-  return SaveChartPng(*chart(), devicePixelRatioF(), path, error);
+  return saveChartPng(*chart(), devicePixelRatioF(), path, error);
 }
 
 bool PlotView::saveSvg(const QString& path, QString& error) {
-  return SaveChartSvg(*chart(), chart()->title(), path, error);
+  return saveChartSvg(*chart(), chart()->title(), path, error);
 }
 
 void PlotView::exportPng() {
@@ -60,12 +60,12 @@ void PlotView::contextMenuEvent(QContextMenuEvent* event) {
 void PlotView::exportAs(const QString& filter, const QString& suffix,
                         bool (PlotView::*save)(const QString&, QString&)) {
   const QString title = QStringLiteral("Сохранить график");
-  const QString path = AskSavePath(this, title, filter, suffix);
+  const QString path = askSavePath(this, title, filter, suffix);
   if (path.isEmpty())
     return;
   QString error;
   if (!(this->*save)(path, error))
-    ShowSaveError(this, title, path, error);
+    showSaveError(this, title, path, error);
 }
 
 }  // namespace journal_ui

@@ -43,8 +43,8 @@ QVariant PointsModel::data(const QModelIndex& index, int role) const {
     return {};
   switch (role) {
     case Qt::DisplayRole:
-      return FromUtf8(
-          journal::PointCellText(*point, static_cast<journal::PointColumn>(index.column())));
+      return fromUtf8(
+          journal::pointCellText(*point, static_cast<journal::PointColumn>(index.column())));
     case Qt::ToolTipRole:
       return toolTipOf(*point);
     case Qt::TextAlignmentRole:
@@ -59,7 +59,7 @@ QVariant PointsModel::headerData(int section, Qt::Orientation orientation, int r
     return QAbstractTableModel::headerData(section, orientation, role);
   if (role != Qt::DisplayRole)
     return {};
-  return FromUtf8(journal::PointColumnTitle(static_cast<journal::PointColumn>(section)));
+  return fromUtf8(journal::pointColumnTitle(static_cast<journal::PointColumn>(section)));
 }
 
 std::int64_t PointsModel::numberAt(int row) const {

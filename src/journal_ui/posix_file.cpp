@@ -12,7 +12,7 @@
 
 namespace journal_ui {
 
-int WriteAll(int fd, std::string_view data) {
+int writeAll(int fd, std::string_view data) {
   while (!data.empty()) {
     const ssize_t n = ::write(fd, data.data(), data.size());
     if (n < 0) {
@@ -25,7 +25,7 @@ int WriteAll(int fd, std::string_view data) {
   return 0;
 }
 
-int SyncFile(int fd) {
+int syncFile(int fd) {
   while (::fsync(fd) != 0) {
     if (errno != EINTR)
       return errno;
@@ -33,17 +33,17 @@ int SyncFile(int fd) {
   return 0;
 }
 
-int SyncFolder(const QString& folder) {
+int syncFolder(const QString& folder) {
   const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0)
     return errno;
-  const int error = SyncFile(fd);
+  const int error = syncFile(fd);
   ::close(fd);
   // A file system that cannot sync a folder has nothing to flush there.
   return error == EINVAL ? 0 : error;
 }
 
-int ReadWhole(const QString& path, QByteArray& bytes) {
+int readWhole(const QString& path, QByteArray& bytes) {
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0)
     return errno;
@@ -62,7 +62,7 @@ int ReadWhole(const QString& path, QByteArray& bytes) {
   }
 }
 
-QString ErrorText(int error) {
+QString errorText(int error) {
   switch (error) {
     case EACCES:
     case EPERM:

@@ -12,20 +12,20 @@ namespace journal_ui {
 
 // Writes every byte of `data` to `fd`, retrying short writes and EINTR.
 // Returns 0, or the errno of the failure.
-int WriteAll(int fd, std::string_view data);
+int writeAll(int fd, std::string_view data);
 
 // fsync of `fd`; 0 or the errno.
-int SyncFile(int fd);
+int syncFile(int fd);
 
 // fsync of the folder `folder`, so that a file just created or renamed in it
 // survives a power cut; 0 or the errno.
-int SyncFolder(const QString& folder);
+int syncFolder(const QString& folder);
 
 // Reads the whole file at `path` into `bytes`; 0 or the errno.
-int ReadWhole(const QString& path, QByteArray& bytes);
+int readWhole(const QString& path, QByteArray& bytes);
 
 // Why a file operation failed, in Russian, for the student: "нет прав доступа",
 // "диск заполнен", ...; the system's own text for a rarer error.
-QString ErrorText(int error);
+QString errorText(int error);
 
 }  // namespace journal_ui

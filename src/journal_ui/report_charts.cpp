@@ -38,15 +38,15 @@ const Data* orNull(const std::optional<Data>& data) {
 ReportCharts::ReportCharts(const ReportContent& content, QObject* parent) : QObject(parent) {
   for (std::size_t i = 0; i < charts_.size(); ++i) {
     charts_[i] = new QChart;
-    PrepareChart(*charts_[i]);
+    prepareChart(*charts_[i]);
     scene_.addItem(charts_[i]);
     charts_[i]->setGeometry(
         QRectF(QPointF(0.0, kDrawingSize.height() * 1.5 * static_cast<double>(i)), kDrawingSize));
   }
-  const QPalette paper = PaperPalette();
-  FillCurveChart(*charts_[kCurve], orNull(content.curvePlot), paper);
-  FillSaturationChart(*charts_[kSaturation], orNull(content.saturationPlot), paper);
-  FillStoppingChart(*charts_[kStopping], orNull(content.stoppingPlot), paper);
+  const QPalette paper = paperPalette();
+  fillCurveChart(*charts_[kCurve], orNull(content.curvePlot), paper);
+  fillSaturationChart(*charts_[kSaturation], orNull(content.saturationPlot), paper);
+  fillStoppingChart(*charts_[kStopping], orNull(content.stoppingPlot), paper);
   for (QChart* chart : charts_)
     chart->layout()->activate();
 }
@@ -82,7 +82,7 @@ void ReportCharts::drawObject(QPainter* painter, const QRectF& rect, QTextDocume
     return;
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
-  RenderChart(*charts_[static_cast<std::size_t>(index)], *painter, rect);
+  renderChart(*charts_[static_cast<std::size_t>(index)], *painter, rect);
   painter->restore();
 }
 

@@ -21,46 +21,46 @@ void addCurve(ReportContent& report, const std::vector<journal::Point>& points,
   if (!group || *group >= analysis.groups.size())
     return;
   const journal::CurveGroup& g = analysis.groups[*group];
-  report.curve = {report.curve.heading, journal::GroupTitle(g.key), false,
-                  journal::CurveTable(points, g)};
-  report.curvePlot = CurvePlotOf(g);
+  report.curve = {report.curve.heading, journal::groupTitle(g.key), false,
+                  journal::curveTable(points, g)};
+  report.curvePlot = curvePlotOf(g);
 }
 
 void addSaturation(ReportContent& report, const journal::Analysis& analysis,
                    const std::optional<journal::TableChoice>& choice) {
   report.saturation.heading = "Таблица 1-1. Фототок насыщения от интенсивности";
   SaturationPlotData plot;
-  if (holds(journal::FrequencyChoices(analysis).items, choice)) {
+  if (holds(journal::frequencyChoices(analysis).items, choice)) {
     report.saturation.subject = choice->title;
     report.saturation.empty = false;
-    report.saturation.table = journal::IntensityTable(analysis, choice->series, choice->value);
-    plot = SaturationPlotOf(analysis, *choice);
+    report.saturation.table = journal::intensityTable(analysis, choice->series, choice->value);
+    plot = saturationPlotOf(analysis, *choice);
     report.saturationPlot = plot;
   } else {
-    plot.outcome = fit::FitSaturation({});
+    plot.outcome = fit::fitSaturation({});
   }
-  report.slopeLine = SaturationLine(plot.outcome);
+  report.slopeLine = saturationLine(plot.outcome);
 }
 
 void addStopping(ReportContent& report, const journal::Analysis& analysis,
                  const std::optional<journal::TableChoice>& choice) {
   report.stopping.heading = "Таблица 1-2. Задерживающее напряжение от частоты";
   StoppingPlotData plot;
-  if (holds(journal::IntensityChoices(analysis).items, choice)) {
+  if (holds(journal::intensityChoices(analysis).items, choice)) {
     report.stopping.subject = choice->title;
     report.stopping.empty = false;
-    report.stopping.table = journal::FrequencyTable(analysis, choice->series, choice->value);
-    plot = StoppingPlotOf(analysis, *choice);
+    report.stopping.table = journal::frequencyTable(analysis, choice->series, choice->value);
+    plot = stoppingPlotOf(analysis, *choice);
     report.stoppingPlot = plot;
   } else {
-    plot.outcome = fit::FitPlanck({});
+    plot.outcome = fit::fitPlanck({});
   }
-  report.results = PlanckLines(plot.outcome);
+  report.results = planckLines(plot.outcome);
 }
 
 }  // namespace
 
-ReportContent ReportOf(const std::vector<journal::Point>& points, const journal::Analysis& analysis,
+ReportContent reportOf(const std::vector<journal::Point>& points, const journal::Analysis& analysis,
                        const ReportChoices& choices, std::string version, std::uint64_t seed,
                        std::string date) {
   ReportContent report;
@@ -74,7 +74,7 @@ ReportContent ReportOf(const std::vector<journal::Point>& points, const journal:
   return report;
 }
 
-std::vector<std::string> ParticularsLines(const ReportContent& content) {
+std::vector<std::string> particularsLines(const ReportContent& content) {
   return {"Дата: " + content.date, "Версия программы: " + content.version,
           "Зерно генератора случайных чисел: " + std::to_string(content.seed)};
 }

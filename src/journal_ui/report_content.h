@@ -51,11 +51,11 @@ struct ReportContent {
 
 // The report of `points` (analysed as `analysis`) with the tables of
 // `choices`; a choice that the analysis does not hold counts as none.
-ReportContent ReportOf(const std::vector<journal::Point>& points, const journal::Analysis& analysis,
+ReportContent reportOf(const std::vector<journal::Point>& points, const journal::Analysis& analysis,
                        const ReportChoices& choices, std::string version, std::uint64_t seed,
                        std::string date);
 
 // The run's particulars as the report prints them, one per line.
-std::vector<std::string> ParticularsLines(const ReportContent& content);
+std::vector<std::string> particularsLines(const ReportContent& content);
 
 }  // namespace journal_ui

@@ -43,7 +43,7 @@ void addParagraph(QTextCursor& cursor, const QString& text, const QTextCharForma
 
 void addCell(QTextTable& table, int row, int column, const std::string& text, bool header) {
   QTextCursor cell = table.cellAt(row, column).firstCursorPosition();
-  cell.insertText(FromUtf8(text), textFormat(0.0, header));
+  cell.insertText(fromUtf8(text), textFormat(0.0, header));
 }
 
 void addTable(QTextCursor& cursor, const journal::TextTable& text, qreal pixelsPerPoint) {
@@ -76,22 +76,22 @@ void addTable(QTextCursor& cursor, const journal::TextTable& text, qreal pixelsP
 void addSection(QTextCursor& cursor, const ReportTable& section, ReportCharts& charts,
                 ReportCharts::Index chart, const std::vector<std::string>& results,
                 qreal pixelsPerPoint) {
-  addParagraph(cursor, FromUtf8(section.heading), textFormat(kHeadingPoints, true), 14.0,
+  addParagraph(cursor, fromUtf8(section.heading), textFormat(kHeadingPoints, true), 14.0,
                pixelsPerPoint);
   if (section.empty) {
     addParagraph(cursor, QStringLiteral("Точек нет."), textFormat(), 4.0, pixelsPerPoint);
   } else {
-    addParagraph(cursor, FromUtf8(section.subject), textFormat(), 2.0, pixelsPerPoint);
+    addParagraph(cursor, fromUtf8(section.subject), textFormat(), 2.0, pixelsPerPoint);
     addTable(cursor, section.table, pixelsPerPoint);
     for (const journal::TextCell& note : section.table.notes)
-      addParagraph(cursor, FromUtf8(note.text), textFormat(), 2.0, pixelsPerPoint);
+      addParagraph(cursor, fromUtf8(note.text), textFormat(), 2.0, pixelsPerPoint);
   }
   addParagraph(cursor, QString(), textFormat(), 6.0, pixelsPerPoint);
   charts.insert(cursor, chart);
   if (chart == ReportCharts::kStopping)
     addParagraph(cursor, QStringLiteral("Результаты"), textFormat(0.0, true), 6.0, pixelsPerPoint);
   for (const std::string& line : results)
-    addParagraph(cursor, FromUtf8(line), textFormat(), 3.0, pixelsPerPoint);
+    addParagraph(cursor, fromUtf8(line), textFormat(), 3.0, pixelsPerPoint);
 }
 
 // The heading of a section: two blocks above its table (heading, subject).
@@ -107,7 +107,7 @@ bool crossesPage(qreal top, qreal bottom, qreal pageHeight) {
 
 }  // namespace
 
-void KeepTablesWhole(QTextDocument& document) {
+void keepTablesWhole(QTextDocument& document) {
   const qreal pageHeight = document.pageSize().height();
   QAbstractTextDocumentLayout* layout = document.documentLayout();
   for (QTextFrame* frame : document.rootFrame()->childFrames()) {
@@ -127,13 +127,13 @@ void KeepTablesWhole(QTextDocument& document) {
   }
 }
 
-void WriteReport(QTextDocument& document, const ReportContent& content, ReportCharts& charts,
+void writeReport(QTextDocument& document, const ReportContent& content, ReportCharts& charts,
                  qreal pixelsPerPoint) {
   QTextCursor cursor(&document);
-  addParagraph(cursor, FromUtf8(content.title), textFormat(kTitlePoints, true), 0.0,
+  addParagraph(cursor, fromUtf8(content.title), textFormat(kTitlePoints, true), 0.0,
                pixelsPerPoint);
-  for (const std::string& line : ParticularsLines(content))
-    addParagraph(cursor, FromUtf8(line), textFormat(), 3.0, pixelsPerPoint);
+  for (const std::string& line : particularsLines(content))
+    addParagraph(cursor, fromUtf8(line), textFormat(), 3.0, pixelsPerPoint);
   addSection(cursor, content.curve, charts, ReportCharts::kCurve, {}, pixelsPerPoint);
   addSection(cursor, content.saturation, charts, ReportCharts::kSaturation, {content.slopeLine},
              pixelsPerPoint);

@@ -16,11 +16,11 @@ class ReportCharts;
 // Fills the empty `document`, whose layout already has its paint device and
 // text width, with the report; `pixelsPerPoint` of that device sizes the
 // tables' rules and padding.
-void WriteReport(QTextDocument& document, const ReportContent& content, ReportCharts& charts,
+void writeReport(QTextDocument& document, const ReportContent& content, ReportCharts& charts,
                  qreal pixelsPerPoint);
 
 // Moves each table that a page break would cut, and fits on a page with
 // its heading, to the next page together with its heading.
-void KeepTablesWhole(QTextDocument& document);
+void keepTablesWhole(QTextDocument& document);
 
 }  // namespace journal_ui

@@ -67,7 +67,7 @@ qreal formatPixelsPerPoint() {
 
 }  // namespace
 
-void PrintReport(const ReportContent& content, QPagedPaintDevice& device) {
+void printReport(const ReportContent& content, QPagedPaintDevice& device) {
   QPainter painter;
   if (!painter.begin(&device))
     return;
@@ -82,17 +82,17 @@ void PrintReport(const ReportContent& content, QPagedPaintDevice& device) {
   document.setPageSize(body);
   ReportCharts charts(content);
   charts.install(document);
-  WriteReport(document, content, charts, formatPixelsPerPoint());
-  KeepTablesWhole(document);
+  writeReport(document, content, charts, formatPixelsPerPoint());
+  keepTablesWhole(document);
   paintPages(document, device, painter, body, perPoint);
 }
 
-void SetReportPage(QPagedPaintDevice& device) {
+void setReportPage(QPagedPaintDevice& device) {
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                    QMarginsF(25.0, 15.0, 15.0, 15.0), QPageLayout::Millimeter));
 }
 
-bool SaveReportPdf(const ReportContent& content, const QString& path, QString& error) {
+bool saveReportPdf(const ReportContent& content, const QString& path, QString& error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     error = file.errorString();
@@ -103,8 +103,8 @@ bool SaveReportPdf(const ReportContent& content, const QString& path, QString& e
     writer.setResolution(600);
     writer.setTitle(QString::fromStdString(content.title));
     writer.setCreator(QStringLiteral("photoeffect ") + QString::fromStdString(content.version));
-    SetReportPage(writer);
-    PrintReport(content, writer);
+    setReportPage(writer);
+    printReport(content, writer);
   }
   if (!file.commit()) {
     error = file.errorString();
@@ -113,15 +113,15 @@ bool SaveReportPdf(const ReportContent& content, const QString& path, QString& e
   return true;
 }
 
-void PreviewReport(const ReportContent& content, QWidget* parent) {
+void previewReport(const ReportContent& content, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
-  SetReportPage(printer);
+  setReportPage(printer);
   QPrintPreviewDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("Отчёт — предварительный просмотр"));
   if (parent)
     dialog.resize(parent->size() * 0.9);
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                   [&content](QPrinter* target) { PrintReport(content, *target); });
+                   [&content](QPrinter* target) { printReport(content, *target); });
   dialog.exec();
 }
 

@@ -13,16 +13,16 @@ class QWidget;
 namespace journal_ui {
 
 // Paints the report onto `device`'s pages, with its page layout's margins.
-void PrintReport(const ReportContent& content, QPagedPaintDevice& device);
+void printReport(const ReportContent& content, QPagedPaintDevice& device);
 
 // Writes the report to `path` as a PDF on A4, replacing the file only when
 // the whole report was written; false with a reason (Russian) otherwise.
-bool SaveReportPdf(const ReportContent& content, const QString& path, QString& error);
+bool saveReportPdf(const ReportContent& content, const QString& path, QString& error);
 
 // The page layout of the report: A4 portrait with margins for binding.
-void SetReportPage(QPagedPaintDevice& device);
+void setReportPage(QPagedPaintDevice& device);
 
 // Opens the print preview of the report over `parent` and waits for it.
-void PreviewReport(const ReportContent& content, QWidget* parent);
+void previewReport(const ReportContent& content, QWidget* parent);
 
 }  // namespace journal_ui

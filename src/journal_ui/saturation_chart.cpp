@@ -27,7 +27,7 @@ const QString& currentTitle() {
 }
 
 void fillPoints(QChart& chart, const SaturationPlotData& data, const QPalette& palette) {
-  chart.setTitle(QStringLiteral("Фототок насыщения от интенсивности: ") + FromUtf8(data.title));
+  chart.setTitle(QStringLiteral("Фототок насыщения от интенсивности: ") + fromUtf8(data.title));
   QList<QPointF> points;
   std::vector<double> intensities;
   std::vector<double> currents;
@@ -36,34 +36,34 @@ void fillPoints(QChart& chart, const SaturationPlotData& data, const QPalette& p
     intensities.push_back(p.x);
     currents.push_back(p.y);
   }
-  AddPoints(chart, palette, PlotRole::SaturationRate, QStringLiteral("Измерения"), points);
+  addPoints(chart, palette, PlotRole::SaturationRate, QStringLiteral("Измерения"), points);
   if (!data.outcome.fit) {
-    SetAxes(chart, intensityTitle(), RangeOf(intensities, {0.0}, kIntensityRange), currentTitle(),
-            RangeOf(currents, {0.0}, kCurrentRange));
+    setAxes(chart, intensityTitle(), rangeOf(intensities, {0.0}, kIntensityRange), currentTitle(),
+            rangeOf(currents, {0.0}, kCurrentRange));
     return;
   }
   const double slope = data.outcome.fit->slope;
-  const AxisRange x = RangeOf(intensities, {0.0}, kIntensityRange);
+  const AxisRange x = rangeOf(intensities, {0.0}, kIntensityRange);
   currents.push_back(slope * x.max);
-  QLineSeries* line = AddLine(chart, palette, PlotRole::Fit, QStringLiteral("Прямая I = k·P"), {});
-  SetAxes(chart, intensityTitle(), x, currentTitle(), RangeOf(currents, {0.0}, kCurrentRange));
-  const double end = AxisX(chart)->max();
+  QLineSeries* line = addLine(chart, palette, PlotRole::Fit, QStringLiteral("Прямая I = k·P"), {});
+  setAxes(chart, intensityTitle(), x, currentTitle(), rangeOf(currents, {0.0}, kCurrentRange));
+  const double end = axisX(chart)->max();
   line->replace({QPointF(0.0, 0.0), QPointF(end, slope * end)});
 }
 
 }  // namespace
 
-void FillSaturationChart(QChart& chart, const SaturationPlotData* data, const QPalette& palette) {
-  ClearChart(chart);
+void fillSaturationChart(QChart& chart, const SaturationPlotData* data, const QPalette& palette) {
+  clearChart(chart);
   if (data && !data->points.empty()) {
     fillPoints(chart, *data, palette);
-    StyleChart(chart, palette);
+    styleChart(chart, palette);
     return;
   }
-  SetEmptyChart(chart, QStringLiteral("Фототок насыщения от интенсивности"),
+  setEmptyChart(chart, QStringLiteral("Фототок насыщения от интенсивности"),
                 data ? &data->title : nullptr, intensityTitle(), kIntensityRange, currentTitle(),
                 kCurrentRange);
-  StyleChart(chart, palette);
+  styleChart(chart, palette);
 }
 
 }  // namespace journal_ui

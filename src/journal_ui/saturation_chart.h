@@ -13,6 +13,6 @@ namespace journal_ui {
 // Fills `chart` (readied by PrepareChart), styled in `palette`, with the saturation currents and,
 // when there is a fit, its line from the origin across the intensity axis;
 // empty axes when `data` is null.
-void FillSaturationChart(QChart& chart, const SaturationPlotData* data, const QPalette& palette);
+void fillSaturationChart(QChart& chart, const SaturationPlotData* data, const QPalette& palette);
 
 }  // namespace journal_ui

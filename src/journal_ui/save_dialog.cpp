@@ -7,7 +7,7 @@
 
 namespace journal_ui {
 
-QString AskSavePath(QWidget* parent, const QString& title, const QString& filter,
+QString askSavePath(QWidget* parent, const QString& title, const QString& filter,
                     const QString& suffix) {
   QFileDialog dialog(parent, title, QString(), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -17,7 +17,7 @@ QString AskSavePath(QWidget* parent, const QString& title, const QString& filter
   return dialog.selectedFiles().front();
 }
 
-void ShowSaveError(QWidget* parent, const QString& title, const QString& path,
+void showSaveError(QWidget* parent, const QString& title, const QString& path,
                    const QString& error) {
   QMessageBox::warning(parent, title,
                        QStringLiteral("Не удалось записать файл %1: %2").arg(path, error));

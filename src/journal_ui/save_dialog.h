@@ -11,11 +11,11 @@ namespace journal_ui {
 // The path the student chose in a save dialog titled `title` over `parent`
 // for files of `filter`, given `suffix` when the name has none; empty when
 // the dialog was cancelled.
-QString AskSavePath(QWidget* parent, const QString& title, const QString& filter,
+QString askSavePath(QWidget* parent, const QString& title, const QString& filter,
                     const QString& suffix);
 
 // Tells the student that `path` could not be written, and why.
-void ShowSaveError(QWidget* parent, const QString& title, const QString& path,
+void showSaveError(QWidget* parent, const QString& title, const QString& path,
                    const QString& error);
 
 }  // namespace journal_ui

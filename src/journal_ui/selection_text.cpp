@@ -25,7 +25,7 @@ QString header(const QAbstractItemModel& model, int section, Qt::Orientation ori
 
 }  // namespace
 
-QString SelectionText(const QTableView& view) {
+QString selectionText(const QTableView& view) {
   const QAbstractItemModel* model = view.model();
   if (model == nullptr || view.selectionModel() == nullptr)
     return {};

@@ -13,6 +13,6 @@ namespace journal_ui {
 // row of the column titles, then one line per row with its cells separated
 // by tabs; the rows' own titles come first when the view shows them. Empty
 // when nothing is selected.
-QString SelectionText(const QTableView& view);
+QString selectionText(const QTableView& view);
 
 }  // namespace journal_ui

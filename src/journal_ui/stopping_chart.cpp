@@ -49,48 +49,48 @@ bool thresholdShown(const fit::PlanckOutcome& outcome) {
 }
 
 void fillPoints(QChart& chart, const StoppingPlotData& data, const QPalette& palette) {
-  chart.setTitle(QStringLiteral("Задерживающее напряжение от частоты: ") + FromUtf8(data.title));
+  chart.setTitle(QStringLiteral("Задерживающее напряжение от частоты: ") + fromUtf8(data.title));
   QList<QPointF> middles;
   QList<ErrorBar> bars;
   std::vector<double> frequencies;
   std::vector<double> volts;
   for (const fit::StoppingPoint& p : data.points) {
-    middles.append(QPointF(p.frequencyTHz, MiddleVolts(p)));
+    middles.append(QPointF(p.frequencyTHz, middleVolts(p)));
     bars.append({p.frequencyTHz, p.lowerVolts, p.upperVolts});
     frequencies.push_back(p.frequencyTHz);
     volts.insert(volts.end(), {p.lowerVolts, p.upperVolts});
   }
   QScatterSeries* points =
-      AddPoints(chart, palette, PlotRole::StoppingPoints, QStringLiteral("Измерения"), middles);
+      addPoints(chart, palette, PlotRole::StoppingPoints, QStringLiteral("Измерения"), middles);
   QLineSeries* line = nullptr;
   if (data.outcome.fit)
-    line = AddLine(chart, palette, PlotRole::Fit, QStringLiteral("Прямая U₀ = (h/e)·ν − A/e"), {});
+    line = addLine(chart, palette, PlotRole::Fit, QStringLiteral("Прямая U₀ = (h/e)·ν − A/e"), {});
   if (thresholdShown(data.outcome)) {
     const double nu0 = data.outcome.fit->thresholdTHz;
     frequencies.push_back(nu0);
-    AddPoints(chart, palette, PlotRole::Threshold, FromUtf8(fit::ThresholdText(*data.outcome.fit)),
+    addPoints(chart, palette, PlotRole::Threshold, fromUtf8(fit::thresholdText(*data.outcome.fit)),
               {QPointF(nu0, 0.0)});
   }
-  SetAxes(chart, frequencyTitle(), RangeOf(frequencies, {}, kFrequencyRange), voltageTitle(),
-          RangeOf(volts, {0.0}, kVoltageRange));
+  setAxes(chart, frequencyTitle(), rangeOf(frequencies, {}, kFrequencyRange), voltageTitle(),
+          rangeOf(volts, {0.0}, kVoltageRange));
   if (line)
-    line->replace(fitLine(*data.outcome.fit, *AxisX(chart), *AxisY(chart)));
+    line->replace(fitLine(*data.outcome.fit, *axisX(chart), *axisY(chart)));
   ErrorBarsItem::of(chart)->setBars(points, std::move(bars));
 }
 
 }  // namespace
 
-void FillStoppingChart(QChart& chart, const StoppingPlotData* data, const QPalette& palette) {
-  ClearChart(chart);
+void fillStoppingChart(QChart& chart, const StoppingPlotData* data, const QPalette& palette) {
+  clearChart(chart);
   if (data && !data->points.empty()) {
     fillPoints(chart, *data, palette);
-    StyleChart(chart, palette);
+    styleChart(chart, palette);
     return;
   }
-  SetEmptyChart(chart, QStringLiteral("Задерживающее напряжение от частоты"),
+  setEmptyChart(chart, QStringLiteral("Задерживающее напряжение от частоты"),
                 data ? &data->title : nullptr, frequencyTitle(), kFrequencyRange, voltageTitle(),
                 kVoltageRange);
-  StyleChart(chart, palette);
+  styleChart(chart, palette);
 }
 
 }  // namespace journal_ui

@@ -14,6 +14,6 @@ namespace journal_ui {
 // Fills `chart` (readied by PrepareChart), styled in `palette`, with the intervals' middles and
 // their bars and, when there is a fit, its line and the threshold; empty
 // axes when `data` is null.
-void FillStoppingChart(QChart& chart, const StoppingPlotData* data, const QPalette& palette);
+void fillStoppingChart(QChart& chart, const StoppingPlotData* data, const QPalette& palette);
 
 }  // namespace journal_ui

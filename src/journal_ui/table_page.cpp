@@ -89,8 +89,8 @@ void TablePage::setNotes(const std::vector<journal::TextCell>& notes) {
     noteLabels_.push_back(label);
   }
   for (std::size_t i = 0; i < notes.size(); ++i) {
-    noteLabels_[i]->setText(FromUtf8(notes[i].text));
-    noteLabels_[i]->setToolTip(FromUtf8(notes[i].tooltip));
+    noteLabels_[i]->setText(fromUtf8(notes[i].text));
+    noteLabels_[i]->setToolTip(fromUtf8(notes[i].tooltip));
   }
   notesBox_->setVisible(!notes.empty());
 }

@@ -36,90 +36,90 @@ OverlayCapture captureOverlays(int clientWidth, int clientHeight, int ammeterFon
   const long double cw = clientWidth;
   const long double ch = clientHeight;
   OverlayCapture c;
-  c.CaptureClientWidth = clientWidth;
-  c.CaptureClientHeight = clientHeight;
+  c.captureClientWidth = clientWidth;
+  c.captureClientHeight = clientHeight;
 
-  c.AmmeterFontRatio = static_cast<double>(ammeterFontSize / cw);
-  c.VoltmeterFontRatio = static_cast<double>(voltmeterFontSize / cw);
+  c.ammeterFontRatio = static_cast<double>(ammeterFontSize / cw);
+  c.voltmeterFontRatio = static_cast<double>(voltmeterFontSize / cw);
 
-  c.TrackCenterY = centerFraction(track.top, track.height, ch);
-  c.TrackCenterX = centerFraction(track.left, track.width, cw);
-  c.VoltmeterCenterY = centerFraction(voltmeter.top, voltmeter.height, ch);
-  c.VoltmeterCenterX = centerFraction(voltmeter.left, voltmeter.width, cw);
-  c.AmmeterCenterY = centerFraction(ammeter.top, ammeter.height, ch);
-  c.AmmeterCenterX = centerFraction(ammeter.left, ammeter.width, cw);
-  c.IndicatorCenterY = centerFraction(indicator.top, indicator.height, ch);
-  c.IndicatorCenterX = centerFraction(indicator.left, indicator.width, cw);
+  c.trackCenterY = centerFraction(track.top, track.height, ch);
+  c.trackCenterX = centerFraction(track.left, track.width, cw);
+  c.voltmeterCenterY = centerFraction(voltmeter.top, voltmeter.height, ch);
+  c.voltmeterCenterX = centerFraction(voltmeter.left, voltmeter.width, cw);
+  c.ammeterCenterY = centerFraction(ammeter.top, ammeter.height, ch);
+  c.ammeterCenterX = centerFraction(ammeter.left, ammeter.width, cw);
+  c.indicatorCenterY = centerFraction(indicator.top, indicator.height, ch);
+  c.indicatorCenterX = centerFraction(indicator.left, indicator.width, cw);
 
-  c.IndicatorHeightRatio = static_cast<double>(indicator.height / ch);
-  c.TrackWidthRatio = static_cast<double>(track.width / cw);
+  c.indicatorHeightRatio = static_cast<double>(indicator.height / ch);
+  c.trackWidthRatio = static_cast<double>(track.width / cw);
 
-  c.PictureHeight = pictureHeight;
-  c.PictureWidth = pictureWidth;
-  c.PictureAspect = static_cast<double>(static_cast<long double>(pictureHeight) / pictureWidth);
+  c.pictureHeight = pictureHeight;
+  c.pictureWidth = pictureWidth;
+  c.pictureAspect = static_cast<double>(static_cast<long double>(pictureHeight) / pictureWidth);
   return c;
 }
 
 RefitFrame initialFrame(const OverlayCapture& capture) {
   RefitFrame f;
-  f.ImageClientWidth = capture.CaptureClientWidth;
-  f.ImageClientHeight = capture.CaptureClientHeight;
-  f.ClientAspect =
-      static_cast<double>(static_cast<long double>(f.ImageClientHeight) / f.ImageClientWidth);
-  f.FittedWidth = f.ImageClientWidth;
-  f.FittedHeight = f.ImageClientHeight;
+  f.imageClientWidth = capture.captureClientWidth;
+  f.imageClientHeight = capture.captureClientHeight;
+  f.clientAspect =
+      static_cast<double>(static_cast<long double>(f.imageClientHeight) / f.imageClientWidth);
+  f.fittedWidth = f.imageClientWidth;
+  f.fittedHeight = f.imageClientHeight;
   return f;
 }
 
 RefitFrame fitFrame(const OverlayCapture& capture, int clientWidth, int clientHeight) {
   RefitFrame f;
-  f.ImageClientHeight = clientHeight;
-  f.ImageClientWidth = clientWidth;
-  f.ClientAspect = static_cast<double>(static_cast<long double>(clientHeight) / clientWidth);
-  if (capture.PictureAspect >= f.ClientAspect) {
-    f.FittedHeight = clientHeight;
-    f.FittedWidth =
-        static_cast<double>(clientHeight / static_cast<long double>(capture.PictureAspect));
+  f.imageClientHeight = clientHeight;
+  f.imageClientWidth = clientWidth;
+  f.clientAspect = static_cast<double>(static_cast<long double>(clientHeight) / clientWidth);
+  if (capture.pictureAspect >= f.clientAspect) {
+    f.fittedHeight = clientHeight;
+    f.fittedWidth =
+        static_cast<double>(clientHeight / static_cast<long double>(capture.pictureAspect));
   } else {
-    f.FittedHeight =
-        static_cast<double>(clientWidth * static_cast<long double>(capture.PictureAspect));
-    f.FittedWidth = clientWidth;
+    f.fittedHeight =
+        static_cast<double>(clientWidth * static_cast<long double>(capture.pictureAspect));
+    f.fittedWidth = clientWidth;
   }
   return f;
 }
 
 int readoutFontSize(double fontRatio, const RefitFrame& frame) {
-  return roundToPixel(static_cast<long double>(fontRatio) * frame.FittedWidth);
+  return roundToPixel(static_cast<long double>(fontRatio) * frame.fittedWidth);
 }
 
 int trackWidth(const OverlayCapture& capture, const RefitFrame& frame) {
-  return roundToPixel(static_cast<long double>(frame.FittedWidth) * capture.TrackWidthRatio);
+  return roundToPixel(static_cast<long double>(frame.fittedWidth) * capture.trackWidthRatio);
 }
 
 int indicatorHeight(const OverlayCapture& capture, const RefitFrame& frame) {
-  return roundToPixel(static_cast<long double>(frame.FittedHeight) * capture.IndicatorHeightRatio);
+  return roundToPixel(static_cast<long double>(frame.fittedHeight) * capture.indicatorHeightRatio);
 }
 
 OverlayBox placeOverlay(double centerX, double centerY, int width, int height,
                         const RefitFrame& frame) {
-  const long double fw = frame.FittedWidth;
-  const long double fh = frame.FittedHeight;
+  const long double fw = frame.fittedWidth;
+  const long double fh = frame.fittedHeight;
   OverlayBox box{0, 0, width, height};
-  box.top = roundToPixel(centerY * fh + (frame.ImageClientHeight - fh) / 2.0L - height / 2.0L);
-  box.left = roundToPixel(centerX * fw + (frame.ImageClientWidth - fw) / 2.0L - width / 2.0L);
+  box.top = roundToPixel(centerY * fh + (frame.imageClientHeight - fh) / 2.0L - height / 2.0L);
+  box.left = roundToPixel(centerX * fw + (frame.imageClientWidth - fw) / 2.0L - width / 2.0L);
   return box;
 }
 
 OverlayPlaces placeOverlays(const OverlayCapture& capture, const RefitFrame& frame, int trackHeight,
                             OverlaySize voltmeter, OverlaySize ammeter, int indicatorWidth) {
   OverlayPlaces places;
-  places.track = placeOverlay(capture.TrackCenterX, capture.TrackCenterY,
+  places.track = placeOverlay(capture.trackCenterX, capture.trackCenterY,
                               trackWidth(capture, frame), trackHeight, frame);
-  places.voltmeter = placeOverlay(capture.VoltmeterCenterX, capture.VoltmeterCenterY,
+  places.voltmeter = placeOverlay(capture.voltmeterCenterX, capture.voltmeterCenterY,
                                   voltmeter.width, voltmeter.height, frame);
-  places.ammeter = placeOverlay(capture.AmmeterCenterX, capture.AmmeterCenterY, ammeter.width,
+  places.ammeter = placeOverlay(capture.ammeterCenterX, capture.ammeterCenterY, ammeter.width,
                                 ammeter.height, frame);
-  places.indicator = placeOverlay(capture.IndicatorCenterX, capture.IndicatorCenterY,
+  places.indicator = placeOverlay(capture.indicatorCenterX, capture.indicatorCenterY,
                                   indicatorWidth, indicatorHeight(capture, frame), frame);
   return places;
 }
@@ -133,10 +133,10 @@ std::optional<int> indicatorLeftForSlider(std::int32_t position, int trackLeft, 
 }
 
 void recordIndicatorCenter(OverlayCapture& capture, OverlayBox indicator, const RefitFrame& frame) {
-  capture.IndicatorCenterY = fittedCenterFraction(indicator.top, indicator.height,
-                                                  frame.ImageClientHeight, frame.FittedHeight);
-  capture.IndicatorCenterX = fittedCenterFraction(indicator.left, indicator.width,
-                                                  frame.ImageClientWidth, frame.FittedWidth);
+  capture.indicatorCenterY = fittedCenterFraction(indicator.top, indicator.height,
+                                                  frame.imageClientHeight, frame.fittedHeight);
+  capture.indicatorCenterX = fittedCenterFraction(indicator.left, indicator.width,
+                                                  frame.imageClientWidth, frame.fittedWidth);
 }
 
 }  // namespace layout

@@ -41,24 +41,24 @@ OverlayBox boxOf(const Control* control) {
 // (fonts per pixel of width); the indicator's centre is recorded again on
 // every slider change.
 struct OverlayCapture {
-  int PictureHeight = 0;  // of the picture bitmap, in pixels
-  int PictureWidth = 0;
-  double PictureAspect = 0.0;  // height / width
-  double AmmeterFontRatio = 0.0;
-  double VoltmeterFontRatio = 0.0;
-  double TrackCenterX = 0.0;
-  double TrackCenterY = 0.0;
-  double VoltmeterCenterX = 0.0;
-  double VoltmeterCenterY = 0.0;
-  double AmmeterCenterX = 0.0;
-  double AmmeterCenterY = 0.0;
-  double IndicatorCenterX = 0.0;
-  double IndicatorCenterY = 0.0;
-  double TrackWidthRatio = 0.0;
-  double IndicatorHeightRatio = 0.0;
+  int pictureHeight = 0;  // of the picture bitmap, in pixels
+  int pictureWidth = 0;
+  double pictureAspect = 0.0;  // height / width
+  double ammeterFontRatio = 0.0;
+  double voltmeterFontRatio = 0.0;
+  double trackCenterX = 0.0;
+  double trackCenterY = 0.0;
+  double voltmeterCenterX = 0.0;
+  double voltmeterCenterY = 0.0;
+  double ammeterCenterX = 0.0;
+  double ammeterCenterY = 0.0;
+  double indicatorCenterX = 0.0;
+  double indicatorCenterY = 0.0;
+  double trackWidthRatio = 0.0;
+  double indicatorHeightRatio = 0.0;
   // The picture control's client size at the capture, in pixels.
-  int CaptureClientWidth = 0;
-  int CaptureClientHeight = 0;
+  int captureClientWidth = 0;
+  int captureClientHeight = 0;
 
   friend constexpr bool operator==(const OverlayCapture&, const OverlayCapture&) = default;
 };
@@ -66,11 +66,11 @@ struct OverlayCapture {
 // The fitted picture of a refit: the picture control's client size and the
 // unrounded size of the picture scaled proportionally into it, in pixels.
 struct RefitFrame {
-  int ImageClientWidth = 0;
-  int ImageClientHeight = 0;
-  double ClientAspect = 0.0;  // height / width
-  double FittedWidth = 0.0;
-  double FittedHeight = 0.0;
+  int imageClientWidth = 0;
+  int imageClientHeight = 0;
+  double clientAspect = 0.0;  // height / width
+  double fittedWidth = 0.0;
+  double fittedHeight = 0.0;
 
   friend constexpr bool operator==(const RefitFrame&, const RefitFrame&) = default;
 };

@@ -29,7 +29,7 @@ constexpr picture::Rgb kBlack{0, 0, 0};
 
 }  // namespace
 
-picture::Rgb RayColor(std::int32_t frequencyTHz) {
+picture::Rgb rayColor(std::int32_t frequencyTHz) {
   for (const ColorBand& band : kBands) {
     if (frequencyTHz >= band.from && frequencyTHz <= band.to)
       return band.color;

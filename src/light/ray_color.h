@@ -10,6 +10,6 @@ namespace light {
 
 // The ray colour for a frequency in THz. The bands have inclusive integer
 // bounds; below 300 THz and above 1500 THz the rays are black.
-picture::Rgb RayColor(std::int32_t frequencyTHz);
+picture::Rgb rayColor(std::int32_t frequencyTHz);
 
 }  // namespace light

@@ -19,12 +19,12 @@ constexpr std::array<int, 2> kTwoRays{1, 2};
 constexpr std::array<int, 3> kThreeRays{1, 2, 3};
 
 void drawRayFrom(picture::Canvas& canvas, RayOrigin origin, picture::Rgb color) {
-  DrawRay(canvas, origin.x, origin.y, color, RayDirection);
+  drawRay(canvas, origin.x, origin.y, color, RayDirection);
 }
 
 }  // namespace
 
-void DrawRay(picture::Canvas& canvas, int x, int y, picture::Rgb color, double direction) {
+void drawRay(picture::Canvas& canvas, int x, int y, picture::Rgb color, double direction) {
   canvas.setPenColor(color);
   canvas.setPenWidth(kPenWidth);
   canvas.moveTo(x, y);

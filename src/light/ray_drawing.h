@@ -24,7 +24,7 @@ inline constexpr double RayDirection =
 
 // Draws one ray from (x, y): a wave of one and a half periods, 5 px in
 // amplitude, then an arrowhead. Leaves the pen solid, 3 px wide, in `color`.
-void DrawRay(picture::Canvas& canvas, int x, int y, picture::Rgb color, double direction);
+void drawRay(picture::Canvas& canvas, int x, int y, picture::Rgb color, double direction);
 
 // The rays (numbered 1 to 3, in drawing order) that an intensity in mW/m²
 // calls for: 50..150 ray 2; 151..250 rays 1, 2; 251..500 rays 1, 2, 3;

@@ -6,17 +6,17 @@
 
 namespace model {
 
-BenchReadings ReadingsFor(const BenchSettings& settings, double workFunction) {
+BenchReadings readingsFor(const BenchSettings& settings, double workFunction) {
   BenchReadings r;
-  r.photonEnergy = PhotonEnergyFor(settings.frequency);
-  r.voltage = VoltageFor(settings.sliderPosition);
-  r.photocurrent = PhotocurrentFor(r.voltage, r.photonEnergy, workFunction, settings.intensity,
-                                   settings.lightOn ? 0 : 1);
+  r.photonEnergy = photonEnergyFor(settings.frequency);
+  r.voltage = voltageFor(settings.sliderPosition);
+  r.photocurrent = photocurrentFor(r.voltage, r.photonEnergy, workFunction, settings.intensity,
+                                   settings.lightOn);
   r.photonEnergyThousandths = photonEnergyThousandths(r.photonEnergy);
   r.voltageHundredths = voltmeterHundredths(r.voltage);
   r.photocurrentThousandths = microammeterThousandths(r.photocurrent);
-  r.photonEnergyText = PhotonEnergyText(r.photonEnergy);
-  r.voltmeterText = VoltmeterText(r.voltage);
+  r.photonEnergyText = photonEnergyText(r.photonEnergy);
+  r.voltmeterText = voltmeterText(r.voltage);
   r.microammeterText = MicroammeterText(r.photocurrent);
   return r;
 }

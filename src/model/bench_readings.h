@@ -38,6 +38,6 @@ struct BenchReadings {
 
 // The readings of the bench set to `settings` with the cathode's work
 // function `workFunction` (eV), by the photoelectric law.
-BenchReadings ReadingsFor(const BenchSettings& settings, double workFunction);
+BenchReadings readingsFor(const BenchSettings& settings, double workFunction);
 
 }  // namespace model

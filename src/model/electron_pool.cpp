@@ -22,7 +22,7 @@ constexpr long double kTimeStep = 0.01L;
 }  // namespace
 
 void freeAllSlots(ElectronPool& pool) {
-  pool.X.fill(kFreeSlot);
+  pool.x.fill(kFreeSlot);
 }
 
 void emitElectron(ElectronPool& pool, double& emissionCounter, const EmissionInputs& inputs,
@@ -40,12 +40,12 @@ void emitElectron(ElectronPool& pool, double& emissionCounter, const EmissionInp
 
   emissionCounter = 0.0;
   for (std::int32_t slot = kElectronSlots; slot >= 1; --slot) {
-    if (pool.X[slot] != kFreeSlot)
+    if (pool.x[slot] != kFreeSlot)
       continue;
-    pool.X[slot] = kJustEmitted;
-    pool.FlightTime[slot] = 0.0;
-    pool.Row[slot] = rows.first + random.below(rows.count);
-    pool.KineticEnergy[slot] =
+    pool.x[slot] = kJustEmitted;
+    pool.flightTime[slot] = 0.0;
+    pool.row[slot] = rows.first + random.below(rows.count);
+    pool.kineticEnergy[slot] =
         static_cast<double>(static_cast<long double>(inputs.photonEnergy) - inputs.workFunction);
     return;
   }
@@ -54,27 +54,27 @@ void emitElectron(ElectronPool& pool, double& emissionCounter, const EmissionInp
 ElectronMoves flyElectrons(ElectronPool& pool, double voltage) {
   ElectronMoves moves;
   for (std::int32_t slot = 1; slot <= kElectronSlots; ++slot) {
-    if (pool.X[slot] == kFreeSlot)
+    if (pool.x[slot] == kFreeSlot)
       continue;
     ElectronMove& move = moves.moves[static_cast<std::size_t>(moves.count++)];
-    move = {slot, pool.Row[slot], pool.X[slot], pool.X[slot], false};
+    move = {slot, pool.row[slot], pool.x[slot], pool.x[slot], false};
 
-    const long double t = pool.FlightTime[slot];
+    const long double t = pool.flightTime[slot];
     const long double moved =
-        kSpeedPerRootEv * std::sqrt(static_cast<long double>(pool.KineticEnergy[slot])) * t +
+        kSpeedPerRootEv * std::sqrt(static_cast<long double>(pool.kineticEnergy[slot])) * t +
         kHalfAccelerationPerVolt * voltage * (t * t);
     // A NaN, or an infinity from the formula or from storing a value beyond
     // the range of a double, is a fault of the move: the electron stays.
     const double stored = static_cast<double>(moved);
     if (std::isfinite(stored))
-      pool.X[slot] = stored;
-    move.to = pool.X[slot];
+      pool.x[slot] = stored;
+    move.to = pool.x[slot];
 
-    const long double x = pool.X[slot];
+    const long double x = pool.x[slot];
     if (x >= 0.0L && x < kGap) {
-      pool.FlightTime[slot] = static_cast<double>(t + kTimeStep);
+      pool.flightTime[slot] = static_cast<double>(t + kTimeStep);
     } else {
-      pool.X[slot] = kFreeSlot;
+      pool.x[slot] = kFreeSlot;
       move.left = true;
     }
   }

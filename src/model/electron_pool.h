@@ -35,13 +35,13 @@ constexpr std::array<double, kElectronSlots + 1> allFree() {
 struct ElectronPool {
   // Distance flown from the cathode, in metres: kFreeSlot, kJustEmitted, or
   // otherwise 0 <= X < 0.1.
-  std::array<double, kElectronSlots + 1> X = detail::allFree();
+  std::array<double, kElectronSlots + 1> x = detail::allFree();
   // Top edge of the electron's disc, in picture pixel rows 150..219.
-  std::array<std::int32_t, kElectronSlots + 1> Row{};
+  std::array<std::int32_t, kElectronSlots + 1> row{};
   // Model time since emission, in microseconds.
-  std::array<double, kElectronSlots + 1> FlightTime{};
+  std::array<double, kElectronSlots + 1> flightTime{};
   // Kinetic energy at emission, in electron-volts.
-  std::array<double, kElectronSlots + 1> KineticEnergy{};
+  std::array<double, kElectronSlots + 1> kineticEnergy{};
 };
 
 // Marks every slot free.

@@ -42,19 +42,19 @@ std::int64_t truncatedFraction(double value, long double scale) {
 
 }  // namespace
 
-double PhotonEnergyFor(std::int32_t frequencyTHz) {
+double photonEnergyFor(std::int32_t frequencyTHz) {
   return static_cast<double>(static_cast<long double>(frequencyTHz) * kElectronVoltsPerTHz);
 }
 
-double VoltageFor(std::int32_t sliderPosition) {
+double voltageFor(std::int32_t sliderPosition) {
   // kVoltageSpan volts over the kSliderCentre steps from the centre to
   // either end.
   return static_cast<double>((static_cast<long double>(sliderPosition) - kSliderCentre) *
                              kVoltageSpan / kSliderCentre);
 }
 
-double PhotocurrentFor(double voltage, double photonEnergy, double workFunction,
-                       std::int32_t intensity, std::int32_t lightSwitch) {
+double photocurrentFor(double voltage, double photonEnergy, double workFunction,
+                       std::int32_t intensity, bool lightOn) {
   const long double v = voltage;
   const long double e = photonEnergy;
   const long double w = workFunction;
@@ -72,7 +72,7 @@ double PhotocurrentFor(double voltage, double photonEnergy, double workFunction,
   if (voltage >= saturationVoltage) {
     photocurrent = static_cast<double>(i * kSaturationPerIntensity);
   }
-  if (photonEnergy < workFunction || lightSwitch != 0)
+  if (photonEnergy < workFunction || !lightOn)
     photocurrent = 0.0;
   // No light, no electron and no current: an intensity typed at or below zero
   // would otherwise give a negative current while nothing flies.
@@ -114,7 +114,7 @@ std::int64_t microammeterThousandths(double photocurrent) {
                      truncatedFraction(photocurrent, 1000.0L), 1000);
 }
 
-std::string PhotonEnergyText(double photonEnergy) {
+std::string photonEnergyText(double photonEnergy) {
   // The sign stands apart from the integer part, as on the voltmeter, so that
   // a typed negative frequency between -241 and -1 THz (above -1 eV) keeps
   // its "-".
@@ -125,7 +125,7 @@ std::string PhotonEnergyText(double photonEnergy) {
          fractionText(truncatedFraction(photonEnergy, 1000.0L), 3);
 }
 
-std::string VoltmeterText(double voltage) {
+std::string voltmeterText(double voltage) {
   const long double v = voltage;
   // Rounded half to even in the default rounding mode.
   const std::int64_t hundredths =

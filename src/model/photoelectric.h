@@ -10,24 +10,24 @@ namespace model {
 
 // The photon energy, in electron-volts, of light of `frequencyTHz` terahertz:
 // 0.00414 eV per THz.
-double PhotonEnergyFor(std::int32_t frequencyTHz);
+double photonEnergyFor(std::int32_t frequencyTHz);
 
 // The anode's voltage against the cathode, in volts, at rheostat slider
 // position `sliderPosition`: (position - 520) * 5 / 520, so 0 gives -5 V, 520
 // gives 0 V and 1040 gives +5 V. Any 32-bit position is computed exactly as
 // far as extended precision goes, with no integer overflow.
-double VoltageFor(std::int32_t sliderPosition);
+double voltageFor(std::int32_t sliderPosition);
 
 // The photocurrent, in microamperes, that the microammeter shows. `voltage` in
 // volts, `photonEnergy` and `workFunction` in electron-volts, `intensity` in
-// mW/m^2, `lightSwitch` the switch's item index (0 = on). The current rises
+// mW/m^2, `lightOn` whether the light switch is on. The current rises
 // linearly from 0 at the cut-off voltage (work function - photon energy) to
 // saturation, intensity * 0.03141592 uA, at half the work function; it is 0
 // with the light off, with a photon energy below the work function, or with
 // an intensity at or below zero (typed, before the field holds it to its
 // range), at which no electron leaves the cathode.
-double PhotocurrentFor(double voltage, double photonEnergy, double workFunction,
-                       std::int32_t intensity, std::int32_t lightSwitch);
+double photocurrentFor(double voltage, double photonEnergy, double workFunction,
+                       std::int32_t intensity, bool lightOn);
 
 // The readings as the instruments show them, as signed integers in units of
 // their last shown digit: the photon-energy box in thousandths of an
@@ -45,11 +45,11 @@ std::int64_t microammeterThousandths(double photocurrent);
 
 // The photon-energy box: a "-" below 0 eV, three truncated decimals and no
 // unit, e.g. "2,898".
-std::string PhotonEnergyText(double photonEnergy);
+std::string photonEnergyText(double photonEnergy);
 
 // The voltmeter: a "-" below 0 V, two decimals rounded half to even, and
 // " вольт", e.g. "-0,50 вольт".
-std::string VoltmeterText(double voltage);
+std::string voltmeterText(double voltage);
 
 // The microammeter: three truncated decimals and "  мкА" (two spaces), e.g.
 // "3,141  мкА".

@@ -25,7 +25,7 @@ double workFunctionForDraw(double r) {
   return kWorkFunctionTable.back();
 }
 
-double PickWorkFunction(RandomSource& random) {
+double pickWorkFunction(RandomSource& random) {
   return workFunctionForDraw(random.uniform());
 }
 

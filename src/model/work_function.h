@@ -25,6 +25,6 @@ static_assert(kWorkFunctionTable.front() == kLowestTableWorkFunction &&
 double workFunctionForDraw(double r);
 
 // Draws one uniform number from `random` and maps it through the table.
-double PickWorkFunction(RandomSource& random);
+double pickWorkFunction(RandomSource& random);
 
 }  // namespace model

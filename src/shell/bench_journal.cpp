@@ -12,22 +12,23 @@
 #include "shell/about_box.h"
 #include "shell/bench_menu.h"
 #include "shell/bench_speech.h"
-#include "shell/form1.h"
-#include "shell/unit1.h"
+#include "shell/bench_window.h"
 #include "toolkit/application.h"
 
 namespace shell {
 
-BenchJournal::BenchJournal(TForm1& form, QString folder)
+BenchJournal::BenchJournal(BenchWindow& form, QString folder)
     : QObject(&form),
       form_(form),
-      session_(std::make_unique<journal_ui::JournalSession>(Seed, std::move(folder))),
+      session_(
+          std::make_unique<journal_ui::JournalSession>(form.bench().seed(), std::move(folder))),
       warning_(new journal_ui::WriteWarning(*session_, &form)),
       menu_(new BenchMenu(form, this)) {
   using toolkit::guarded;
   connect(menu_->recordAction(), &QAction::triggered, this, guarded([this] { record(); }));
   connect(menu_->journalAction(), &QAction::triggered, this, guarded([this] { showJournal(); }));
-  connect(&form, &TForm1::workFunctionChanged, this, guarded([this] { session_->startSeries(); }));
+  connect(&form, &BenchWindow::workFunctionChanged, this,
+          guarded([this] { session_->startSeries(); }));
   if (auto* speech = form.findChild<BenchSpeech*>())
     speech->joinJournal(*menu_, *session_);
 }
@@ -36,7 +37,7 @@ BenchJournal::~BenchJournal() = default;
 
 void BenchJournal::record() {
   const model::BenchSettings settings = form_.benchSettings();
-  session_->record(settings, model::ReadingsFor(settings, WorkFunction));
+  session_->record(settings, form_.bench().readingsFor(settings));
 }
 
 void BenchJournal::showJournal() {

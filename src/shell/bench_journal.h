@@ -19,7 +19,7 @@ class WriteWarning;
 namespace shell {
 
 class BenchMenu;
-class TForm1;
+class BenchWindow;
 
 // Lives beside the main window from start-up, so that Ctrl+R records before
 // the journal window was ever opened. A change of the work function through
@@ -29,7 +29,8 @@ class BenchJournal : public QObject {
 
  public:
   // The journal of `form`'s run, with its file in `folder`.
-  explicit BenchJournal(TForm1& form, QString folder = journal_ui::JournalStore::DefaultFolder());
+  explicit BenchJournal(BenchWindow& form,
+                        QString folder = journal_ui::JournalStore::defaultFolder());
   ~BenchJournal() override;
 
   journal_ui::JournalSession& session() const { return *session_; }
@@ -45,7 +46,7 @@ class BenchJournal : public QObject {
   void showJournal();
 
  private:
-  TForm1& form_;
+  BenchWindow& form_;
   std::unique_ptr<journal_ui::JournalSession> session_;
   journal_ui::WriteWarning* warning_;
   BenchMenu* menu_;

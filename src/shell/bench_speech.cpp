@@ -12,8 +12,7 @@
 #include "model/bench_readings.h"
 #include "model/readings_sentence.h"
 #include "shell/bench_menu.h"
-#include "shell/form1.h"
-#include "shell/unit1.h"
+#include "shell/bench_window.h"
 #include "toolkit/announcer.h"
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
@@ -22,7 +21,7 @@
 
 namespace shell {
 
-BenchSpeech::BenchSpeech(TForm1* form)
+BenchSpeech::BenchSpeech(BenchWindow* form)
     : QObject(form),
       form_(form),
       announcer_(new toolkit::Announcer(form)),
@@ -35,8 +34,8 @@ BenchSpeech::BenchSpeech(TForm1* form)
   connect(readingsAction_, &QAction::triggered, this, toolkit::guarded([this] { sayReadings(); }));
   // Connected after the window's own handlers, so these run once the box
   // holds the new step.
-  for (QPushButton* button :
-       {static_cast<QPushButton*>(form->BitBtn3), static_cast<QPushButton*>(form->BitBtn4)}) {
+  for (QPushButton* button : {static_cast<QPushButton*>(form->guideStartButton),
+                              static_cast<QPushButton*>(form->guideNextButton)}) {
     connect(button, &QPushButton::clicked, this, toolkit::guarded([this] { sayGuideStep(); }));
   }
 }
@@ -47,12 +46,7 @@ QString BenchSpeech::readingsSentence() const {
   // The meters as the last tick wrote them (before the first tick, as it
   // will), and the photon-energy box as it stands, which the frequency's
   // handler writes at once.
-  model::BenchReadings readings = Readings.voltmeterText.empty()
-                                      ? model::ReadingsFor(form_->benchSettings(), WorkFunction)
-                                      : Readings;
-  readings.photonEnergyText = form_->StaticText7->text().toStdString();
-  return QString::fromStdString(
-      model::ReadingsSentence(readings, form_->RadioGroup1->itemIndex() == 0));
+  return QString::fromStdString(model::ReadingsSentence(form_->shownReadings(), form_->lightOn()));
 }
 
 void BenchSpeech::sayReadings() {
@@ -61,7 +55,7 @@ void BenchSpeech::sayReadings() {
 
 void BenchSpeech::sayGuideStep() {
   // An empty box is the guide's end, which the focus moving to "начать" tells.
-  announcer_->say(form_->StaticText6->text());
+  announcer_->say(form_->guideBox->text());
 }
 
 void BenchSpeech::joinJournal(BenchMenu& menu, const journal_ui::JournalSession& session) {
@@ -80,7 +74,7 @@ void BenchSpeech::joinJournal(BenchMenu& menu, const journal_ui::JournalSession&
           }));
 }
 
-BenchSpeech* attachBenchSpeech(TForm1* form) {
+BenchSpeech* attachBenchSpeech(BenchWindow* form) {
   return new BenchSpeech(form);
 }
 

@@ -19,7 +19,7 @@ class Announcer;
 namespace shell {
 
 class BenchMenu;
-class TForm1;
+class BenchWindow;
 
 // Speaks through an announcer on the main window:
 // - on "Сказать показания" (F5, wherever the focus is in the window; the key
@@ -34,7 +34,7 @@ class BenchSpeech : public QObject {
   Q_OBJECT
 
  public:
-  explicit BenchSpeech(TForm1* form);
+  explicit BenchSpeech(BenchWindow* form);
   ~BenchSpeech() override;
 
   // The sentence "Сказать показания" speaks now.
@@ -53,12 +53,12 @@ class BenchSpeech : public QObject {
  private:
   void sayGuideStep();
 
-  TForm1* form_;
+  BenchWindow* form_;
   toolkit::Announcer* announcer_;
   QAction* readingsAction_;
 };
 
 // Gives `form` its speech, owned by the window.
-BenchSpeech* attachBenchSpeech(TForm1* form);
+BenchSpeech* attachBenchSpeech(BenchWindow* form);
 
 }  // namespace shell

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: reads its command line, builds the main window, the
-// work-function dialog and the measurement journal beside them, then runs the
-// event loop until the main window is closed.
+// The program: reads its command line, builds the main window (which builds
+// its work-function dialog) and the measurement journal beside it, then runs
+// the event loop until the main window is closed.
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -9,14 +9,11 @@
 #include <QStringList>
 #include <QTranslator>
 #include <cstdio>
-#include <memory>
 
 #include "app_info.h"
 #include "shell/bench_journal.h"
+#include "shell/bench_window.h"
 #include "shell/command_line.h"
-#include "shell/form1.h"
-#include "shell/form3.h"
-#include "shell/unit1.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
@@ -69,16 +66,11 @@ int main(int argc, char* argv[]) {
   }
   QApplication::setWindowIcon(icon);
 
-  auto form1 = std::make_unique<shell::TForm1>(commandLine.run->seed);
-  shell::Form1 = form1.get();
-  // The dialog is built hidden, right after the main window, and reused.
-  shell::Form3 = new shell::TForm3(form1.get());
+  shell::BenchWindow window(commandLine.run->seed);
   // The journal and the main window's context menu, owned by the window.
-  new shell::BenchJournal(*form1);
+  new shell::BenchJournal(window);
 
-  form1->show();
+  window.show();
   const int code = app.exec();
-  shell::Form3 = nullptr;
-  shell::Form1 = nullptr;
   return code;
 }

@@ -20,9 +20,9 @@
 
 namespace {
 
-using fit::FixedText;
-using fit::RoundMeasure;
-using fit::ScientificText;
+using fit::fixedText;
+using fit::roundMeasure;
+using fit::scientificText;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -72,9 +72,9 @@ class FixedCases : public testing::TestWithParam<FixedCase> {};
 
 TEST_P(FixedCases, RoundTheValueToItsError) {
   const FixedCase& c = GetParam();
-  const auto m = RoundMeasure(c.value, c.error);
-  EXPECT_EQ(FixedText(m.value), c.valueText);
-  EXPECT_EQ(m.error ? FixedText(*m.error) : "", c.errorText);
+  const auto m = roundMeasure(c.value, c.error);
+  EXPECT_EQ(fixedText(m.value), c.valueText);
+  EXPECT_EQ(m.error ? fixedText(*m.error) : "", c.errorText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, FixedCases, testing::ValuesIn(kFixed), rowName<FixedCase>);
@@ -108,7 +108,7 @@ class ScientificCases : public testing::TestWithParam<ScientificCase> {};
 
 TEST_P(ScientificCases, PutTheMantissaInOneToTen) {
   const ScientificCase& c = GetParam();
-  const auto t = ScientificText(RoundMeasure(c.value, c.error));
+  const auto t = scientificText(roundMeasure(c.value, c.error));
   EXPECT_EQ(t.value, c.mantissa);
   EXPECT_EQ(t.error, c.errorText);
   EXPECT_EQ(t.exponent, c.exponent);
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Text, ScientificCases, testing::ValuesIn(kScientific),
                          rowName<ScientificCase>);
 
 fit::PlanckFit fitOf(const std::vector<fit::StoppingPoint>& points) {
-  return fit::FitPlanck(points).fit.value();
+  return fit::fitPlanck(points).fit.value();
 }
 
 // The bench's stopping voltages at W = 2 eV (last zero-current and first
@@ -163,31 +163,31 @@ struct LineCase {
 };
 
 const std::vector<LineCase> kLines = {
-    {"BenchPlanck", [] { return fit::PlanckText(fitOf(kBench)); },
+    {"BenchPlanck", [] { return fit::planckText(fitOf(kBench)); },
      "h = (6,620 ± 0,007)·10⁻³⁴ Дж·с, отклонение от табличного значения −0,09 %"},
-    {"BenchWorkFunction", [] { return fit::WorkFunctionText(fitOf(kBench)); },
+    {"BenchWorkFunction", [] { return fit::workFunctionText(fitOf(kBench)); },
      "A = (1,994 ± 0,004) эВ"},
-    {"BenchThreshold", [] { return fit::ThresholdText(fitOf(kBench)); }, "ν₀ = 482,5 ТГц"},
+    {"BenchThreshold", [] { return fit::thresholdText(fitOf(kBench)); }, "ν₀ = 482,5 ТГц"},
     // The deviation's error 0,0999 % rounds to 0,10 in two figures.
-    {"OnLinePlanck", [] { return fit::PlanckText(fitOf(kOnLine)); },
+    {"OnLinePlanck", [] { return fit::planckText(fitOf(kOnLine)); },
      "h = (6,633 ± 0,007)·10⁻³⁴ Дж·с, отклонение от табличного значения 0,10 %"},
-    {"PlanckWithoutError", [] { return fit::PlanckText(handMade(6.6e-34, 0.0, -0.39344)); },
+    {"PlanckWithoutError", [] { return fit::planckText(handMade(6.6e-34, 0.0, -0.39344)); },
      "h = 6,60·10⁻³⁴ Дж·с, отклонение от табличного значения −0,393 %"},
-    {"PlanckLargeError", [] { return fit::PlanckText(handMade(6.9e-34, 0.3e-34, 4.13)); },
+    {"PlanckLargeError", [] { return fit::planckText(handMade(6.9e-34, 0.3e-34, 4.13)); },
      "h = (6,9 ± 0,3)·10⁻³⁴ Дж·с, отклонение от табличного значения 4 %"},
-    {"ThresholdTens", [] { return fit::ThresholdText(thresholdOf(506.42, 8.68)); }, "ν₀ = 506 ТГц"},
-    {"ThresholdNotANumber", [] { return fit::ThresholdText(thresholdOf(kNaN, 1.0)); },
+    {"ThresholdTens", [] { return fit::thresholdText(thresholdOf(506.42, 8.68)); }, "ν₀ = 506 ТГц"},
+    {"ThresholdNotANumber", [] { return fit::thresholdText(thresholdOf(kNaN, 1.0)); },
      "ν₀ = — ТГц"},
     {"SaturationReadings",
      [] {
        const std::vector<fit::SaturationPoint> points = {
            {50, 1.570}, {100, 3.141}, {200, 6.283}, {500, 15.707}};
-       return fit::SaturationSlopeText(fit::FitSaturation(points).fit.value());
+       return fit::saturationSlopeText(fit::fitSaturation(points).fit.value());
      },
      "k = (3,14139 ± 0,00009)·10⁻² мкА/(мВт/м²)"},
-    {"SaturationExponentZero", [] { return fit::SaturationSlopeText(slopeOf(3.5, 0.4)); },
+    {"SaturationExponentZero", [] { return fit::saturationSlopeText(slopeOf(3.5, 0.4)); },
      "k = (3,5 ± 0,4) мкА/(мВт/м²)"},
-    {"SaturationWithoutError", [] { return fit::SaturationSlopeText(slopeOf(0.031412, 0.0)); },
+    {"SaturationWithoutError", [] { return fit::saturationSlopeText(slopeOf(0.031412, 0.0)); },
      "k = 3,14·10⁻² мкА/(мВт/м²)"},
 };
 

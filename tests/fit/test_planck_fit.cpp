@@ -26,7 +26,7 @@
 
 namespace {
 
-using fit::FitPlanck;
+using fit::fitPlanck;
 using fit::PlanckFit;
 using fit::StoppingPoint;
 
@@ -189,7 +189,7 @@ class PlanckCases : public testing::TestWithParam<PlanckCase> {};
 
 TEST_P(PlanckCases, MatchTheIndependentFit) {
   const PlanckCase& c = GetParam();
-  const auto outcome = FitPlanck(c.points);
+  const auto outcome = fitPlanck(c.points);
   ASSERT_TRUE(outcome.fit) << outcome.message;
   EXPECT_TRUE(outcome.message.empty());
   const PlanckFit& f = *outcome.fit;
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Fit, PlanckCases, testing::ValuesIn(kCases),
 // 6.63301126476e-34 J*s, (6.63301126476 / 6.62607015 - 1) * 100 =
 // 0.10475462231561192 %.
 TEST(PlanckFit, DerivesTheConstantsFromTheLine) {
-  const auto f = FitPlanck(kOnLine).fit.value();
+  const auto f = fitPlanck(kOnLine).fit.value();
   expectClose(f.planck, 6.63301126476e-34, "h");
   expectClose(f.planckError, 4.1323725306705389e-06 * 1.602176634e-19 * 1e-12, "h error");
   expectClose(f.workFunction, 2.0, "W");
@@ -225,8 +225,8 @@ TEST(PlanckFit, DerivesTheConstantsFromTheLine) {
 
 TEST(PlanckFit, ScalesTheErrorsBySquareRootOfReducedChiSquare) {
   const auto scattered =
-      FitPlanck(pointsOf("EqualWidthsScatterScalesToOrdinaryErrors")).fit.value();
-  const auto exact = FitPlanck(kOnLine).fit.value();
+      fitPlanck(pointsOf("EqualWidthsScatterScalesToOrdinaryErrors")).fit.value();
+  const auto exact = fitPlanck(kOnLine).fit.value();
   // The same frequencies and widths, so unscaled errors equal the exact set's.
   expectClose(scattered.errorScale, std::sqrt(383.78688524590166), "scale");
   expectClose(scattered.slopeError / exact.slopeError, scattered.errorScale, "slope");
@@ -237,8 +237,8 @@ TEST(PlanckFit, ScalesTheErrorsBySquareRootOfReducedChiSquare) {
 // their middles 0.485 and 2.135 V; a wide interval at 800 THz barely moves the
 // fit from it, while the same middle with an equal width drags it away.
 TEST(PlanckFit, NarrowIntervalsPullTheLine) {
-  const auto weighted = FitPlanck(pointsOf("WideIntervalOffTheLine")).fit.value();
-  const auto equal = FitPlanck(pointsOf("SameMiddlesEqualWidths")).fit.value();
+  const auto weighted = fitPlanck(pointsOf("WideIntervalOffTheLine")).fit.value();
+  const auto equal = fitPlanck(pointsOf("SameMiddlesEqualWidths")).fit.value();
   const auto missAt = [](const PlanckFit& f, double nu, double u0) {
     return std::fabs(f.intercept + f.slope * nu - u0);
   };
@@ -276,7 +276,7 @@ void PrintTo(const MessageCase& c, std::ostream* os) {
 class PlanckMessages : public testing::TestWithParam<MessageCase> {};
 
 TEST_P(PlanckMessages, GiveAMessageInsteadOfNumbers) {
-  const auto outcome = FitPlanck(GetParam().points);
+  const auto outcome = fitPlanck(GetParam().points);
   EXPECT_FALSE(outcome.fit);
   EXPECT_EQ(outcome.message, GetParam().message);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-using fit::FitSaturation;
+using fit::fitSaturation;
 using fit::SaturationPoint;
 
 struct OriginCase {
@@ -55,7 +55,7 @@ class OriginCases : public testing::TestWithParam<OriginCase> {};
 
 TEST_P(OriginCases, MatchTheIndependentFit) {
   const OriginCase& c = GetParam();
-  const auto outcome = FitSaturation(c.points);
+  const auto outcome = fitSaturation(c.points);
   ASSERT_TRUE(outcome.fit) << outcome.message;
   EXPECT_NEAR(outcome.fit->slope, c.slope, 1e-12 * c.slope);
   EXPECT_NEAR(outcome.fit->slopeError, c.slopeError, 1e-11 * c.slopeError + 1e-17);
@@ -71,7 +71,7 @@ TEST(SaturationFit, WithoutIntensityGivesAMessage) {
   const char message[] = "Для расчёта нужна хотя бы одна точка с ненулевой интенсивностью.";
   const std::vector<std::vector<SaturationPoint>> sets = {{}, {{0, 0.0}, {0, 1.2}}, {{kNaN, 3.1}}};
   for (const auto& points : sets) {
-    const auto outcome = FitSaturation(points);
+    const auto outcome = fitSaturation(points);
     EXPECT_FALSE(outcome.fit);
     EXPECT_EQ(outcome.message, message);
   }

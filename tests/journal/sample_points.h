@@ -30,7 +30,7 @@ inline model::BenchSettings settingsOf(std::int32_t intensity, std::int32_t freq
 // A point of the bench at these settings with the work function `w` (eV).
 inline journal::Point benchPoint(std::int64_t number, std::int32_t series,
                                  const model::BenchSettings& s, double w) {
-  return journal::Point{number, series, kTime, s, model::ReadingsFor(s, w)};
+  return journal::Point{number, series, kTime, s, model::readingsFor(s, w)};
 }
 
 // A point that shows "<volts> вольт" and "<microamps>  мкА".

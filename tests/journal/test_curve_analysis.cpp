@@ -105,7 +105,7 @@ TEST_P(GroupRule, GivesStoppingVoltageAndSaturation) {
   for (const auto& [volts, microamps] : c.shown) {
     points.push_back(shownPoint(static_cast<std::int64_t>(points.size()) + 1, volts, microamps));
   }
-  const journal::Analysis analysis = journal::Analyse(points);
+  const journal::Analysis analysis = journal::analyse(points);
   ASSERT_EQ(analysis.groups.size(), 1u);
   const journal::CurveGroup& g = analysis.groups.front();
   EXPECT_EQ(g.stopping.text, c.stopping);
@@ -115,7 +115,7 @@ TEST_P(GroupRule, GivesStoppingVoltageAndSaturation) {
     EXPECT_DOUBLE_EQ(g.stopping.lowerVolts, c.lower);
     EXPECT_DOUBLE_EQ(g.stopping.upperVolts, c.upper);
   }
-  const journal::TextTable table = journal::CurveTable(points, g);
+  const journal::TextTable table = journal::curveTable(points, g);
   ASSERT_EQ(table.notes.size(), 4u);
   EXPECT_EQ(table.notes[0].text, "Фототок насыщения: " + std::string(c.saturationCurrent) + " мкА");
   EXPECT_EQ(table.notes[1].text,
@@ -132,10 +132,10 @@ TEST(Groups, SplitBySeriesIntensityAndFrequencyWithoutLightOffPoints) {
       shownPoint(7, "-2,50", "0,000", 1, 100, 1000), shownPoint(8, "-4,00", "0,000", 1, 100, 1200),
   };
   points[6].settings.lightOn = false;  // would move U0 of the first group to 2,50
-  const journal::Analysis analysis = journal::Analyse(points);
+  const journal::Analysis analysis = journal::analyse(points);
   std::vector<std::pair<std::string, std::string>> seen;
   for (const journal::CurveGroup& g : analysis.groups) {
-    seen.emplace_back(journal::GroupTitle(g.key), g.stopping.text);
+    seen.emplace_back(journal::groupTitle(g.key), g.stopping.text);
   }
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"Серия 1, 100 мВт/м², 1000 ТГц", "2,15"},
@@ -145,7 +145,7 @@ TEST(Groups, SplitBySeriesIntensityAndFrequencyWithoutLightOffPoints) {
   };
   EXPECT_EQ(seen, expected);
   ASSERT_TRUE(analysis.latest.has_value());
-  EXPECT_EQ(journal::GroupTitle(analysis.groups[*analysis.latest].key), expected[1].first);
+  EXPECT_EQ(journal::groupTitle(analysis.groups[*analysis.latest].key), expected[1].first);
 }
 
 // At 1300 THz with a work function of 2 eV the cut-off of -3,382 V falls
@@ -162,7 +162,7 @@ TEST(Stopping, NeighboursShowingTheSameVoltageGiveThatVoltage) {
   ASSERT_EQ(points[1].readings.voltmeterText, "-3,38 вольт");
   ASSERT_NE(points[0].readings.microammeterText, "0,000  мкА");
   ASSERT_EQ(points[1].readings.microammeterText, "0,000  мкА");
-  const journal::Analysis analysis = journal::Analyse(points);
+  const journal::Analysis analysis = journal::analyse(points);
   ASSERT_EQ(analysis.groups.size(), 1U);
   const journal::StoppingVoltage& s = analysis.groups[0].stopping;
   EXPECT_TRUE(s.known);
@@ -176,11 +176,11 @@ TEST(Speed, AtTwoPointFourteenVoltsMatchesTheHandValue) {
   //   2 e U0 = 2 * 1.602176634e-19 C * 2.14 V = 6.85731599352e-19 J
   //   / m    = 6.85731599352e-19 / 9.1093837015e-31 kg = 7.527749646105e11 m^2/s^2
   //   sqrt   = 8.676260511e5 m/s, to three figures 8,68·10⁵ м/с.
-  EXPECT_NEAR(journal::MaximalSpeed(214), 867626.0511, 1e-4);
+  EXPECT_NEAR(journal::maximalSpeed(214), 867626.0511, 1e-4);
   journal::StoppingVoltage s;
   s.known = true;
   s.hundredths = 214;
-  EXPECT_EQ(journal::SpeedOf(s).text, "8,68·10⁵ м/с");
+  EXPECT_EQ(journal::speedOf(s).text, "8,68·10⁵ м/с");
 }
 
 // The bench with W = 2 eV: at 1000 THz the cut-off is -2.14 V, between
@@ -212,7 +212,7 @@ std::vector<std::string> texts(const std::vector<journal::TextCell>& row) {
 }
 
 TEST(Tables, IntensityTableGivesSaturationStoppingVoltageAndSpeed) {
-  const journal::TextTable t = journal::IntensityTable(journal::Analyse(sessionPoints()), 1, 1000);
+  const journal::TextTable t = journal::intensityTable(journal::analyse(sessionPoints()), 1, 1000);
   ASSERT_EQ(t.rows.size(), 2u);
   EXPECT_EQ(texts(t.rows[0]), (std::vector<std::string>{"100", "3,141", "2,14", "8,68·10⁵ м/с"}));
   EXPECT_EQ(texts(t.rows[1]), (std::vector<std::string>{"200", "6,283", "2,14", "8,68·10⁵ м/с"}));
@@ -243,19 +243,19 @@ class ThresholdRow : public testing::TestWithParam<ThresholdCase> {};
 
 TEST_P(ThresholdRow, LeadsTheFrequencyTable) {
   const ThresholdCase& c = GetParam();
-  const journal::Analysis analysis = journal::Analyse(sessionPoints());
-  const journal::TextTable t = journal::FrequencyTable(analysis, 1, c.intensity);
+  const journal::Analysis analysis = journal::analyse(sessionPoints());
+  const journal::TextTable t = journal::frequencyTable(analysis, 1, c.intensity);
   ASSERT_FALSE(t.rows.empty());
   EXPECT_EQ(t.rowTitles.front(), "Порог");
   EXPECT_EQ(texts(t.rows.front()), c.row);
-  EXPECT_EQ(journal::ThresholdOf(analysis, 1, c.intensity).reason, c.reason);
+  EXPECT_EQ(journal::thresholdOf(analysis, 1, c.intensity).reason, c.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, ThresholdRow, testing::ValuesIn(kThresholdCases),
                          caseName<ThresholdCase>);
 
 TEST(Tables, FrequencyTableListsEveryFrequencyOfTheIntensity) {
-  const journal::TextTable t = journal::FrequencyTable(journal::Analyse(sessionPoints()), 1, 100);
+  const journal::TextTable t = journal::frequencyTable(journal::analyse(sessionPoints()), 1, 100);
   ASSERT_EQ(t.rows.size(), 5u);
   EXPECT_EQ(texts(t.rows[1]), (std::vector<std::string>{"400", "1,655", "—", "0,000", "—"}));
   EXPECT_EQ(texts(t.rows[3]), (std::vector<std::string>{"500", "2,069", "—", "3,141", "—"}));
@@ -265,9 +265,9 @@ TEST(Tables, FrequencyTableListsEveryFrequencyOfTheIntensity) {
 }
 
 TEST(Tables, ChoicesDefaultToTheLatestPoint) {
-  const journal::Analysis analysis = journal::Analyse(sessionPoints());
-  const journal::TableChoices byFrequency = journal::FrequencyChoices(analysis);
-  const journal::TableChoices byIntensity = journal::IntensityChoices(analysis);
+  const journal::Analysis analysis = journal::analyse(sessionPoints());
+  const journal::TableChoices byFrequency = journal::frequencyChoices(analysis);
+  const journal::TableChoices byIntensity = journal::intensityChoices(analysis);
   EXPECT_EQ(byFrequency.items[byFrequency.latest].title, "Серия 1, 700 ТГц");
   EXPECT_EQ(byIntensity.items[byIntensity.latest].title, "Серия 1, 300 мВт/м²");
   EXPECT_EQ(byFrequency.items.size(), 6u);  // 400, 483, 500, 700, 800, 1000

@@ -50,7 +50,7 @@ bool run(Journal& j, const Step& s) {
   switch (s.action) {
     case 'R': {
       const std::int64_t next = j.points().empty() ? 1 : j.points().back().number + 1;
-      j.record(journal_test::kTime, settingsFor(next), model::ReadingsFor(settingsFor(next), 2.0));
+      j.record(journal_test::kTime, settingsFor(next), model::readingsFor(settingsFor(next), 2.0));
       return true;
     }
     case 'D':
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, Script, testing::ValuesIn(kScripts),
 TEST(Series, StartAtAWorkFunctionChangeThatFollowsARecord) {
   Journal j;
   const auto record = [&j] {
-    return j.record(journal_test::kTime, settingsFor(1), model::ReadingsFor(settingsFor(1), 2.0))
+    return j.record(journal_test::kTime, settingsFor(1), model::readingsFor(settingsFor(1), 2.0))
         .series;
   };
   j.startSeries();  // no record yet: the first series goes on

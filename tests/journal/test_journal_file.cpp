@@ -30,15 +30,17 @@ const JournalHeader kHeader{"1.0", 18446744073709551615u};
 Journal everyEvent() {
   Journal j;
   const model::BenchSettings s = journal_test::settingsOf(100, 1000, 297);
-  j.record(journal_test::kTime, s, model::ReadingsFor(s, 2.0));
-  model::BenchReadings odd = model::ReadingsFor(journal_test::settingsOf(500, 300, 0, false), 2.0);
+  j.record(journal_test::kTime, s, model::readingsFor(s, 2.0));
+  model::BenchReadings odd = model::readingsFor(journal_test::settingsOf(500, 300, 0, false), 2.0);
   odd.voltmeterText = "tab\there\nline\\ \r \x01 \xFF\xC3 end";
   odd.photonEnergy = std::nextafter(0.1, 1.0);
   odd.voltage = -0.0;
   odd.photocurrent = std::numeric_limits<double>::denorm_min();
+  // A voltmeter text that is none reads back as the units of its exact value.
+  odd.voltageHundredths = 0;
   j.record("2026-12-22T23:59:59Z", journal_test::settingsOf(-5, 99999, 2147483647), odd);
   j.startSeries();
-  j.record("2027-01-01T00:00:00-05:30", s, model::ReadingsFor(s, 3.0));
+  j.record("2027-01-01T00:00:00-05:30", s, model::readingsFor(s, 3.0));
   j.remove({1, 3});
   j.undo();
   j.redo();
@@ -51,28 +53,28 @@ Journal everyEvent() {
 
 TEST(JournalFile, WriteThenReadGivesTheSameJournal) {
   const Journal original = everyEvent();
-  const std::string text = journal::JournalText(kHeader, original);
-  const JournalRead read = journal::ReadJournal(text);
+  const std::string text = journal::journalText(kHeader, original);
+  const JournalRead read = journal::readJournal(text);
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_TRUE(read.warnings.empty());
   EXPECT_EQ(read.header, kHeader);
   EXPECT_EQ(read.journal, original);
-  EXPECT_EQ(journal::JournalText(read.header, read.journal), text);
+  EXPECT_EQ(journal::journalText(read.header, read.journal), text);
 }
 
 TEST(JournalFile, LinesAreReadableText) {
   Journal j;
   const model::BenchSettings s = journal_test::settingsOf(100, 1000, 297);
-  j.record(journal_test::kTime, s, model::ReadingsFor(s, 2.0));
+  j.record(journal_test::kTime, s, model::readingsFor(s, 2.0));
   j.remove({1});
-  EXPECT_EQ(journal::JournalHeaderLine({"1.0", 42}),
+  EXPECT_EQ(journal::journalHeaderLine({"1.0", 42}),
             "журнал измерений фотоэффекта\tформат=1\tпрограмма=1.0\tзерно=42\n");
-  EXPECT_EQ(journal::JournalEventLine(j.events()[0]),
+  EXPECT_EQ(journal::journalEventLine(j.events()[0]),
             "запись\t№=1\tсерия=1\tвремя=2026-12-22T10:15:03+03:00\tинтенсивность=100\t"
             "частота=1000\tдвижок=297\tсвет=включено\tэнергия фотона=4,139\t"
             "вольтметр=-2,14 вольт\tмикроамперметр=0,000  мкА\tэнергия точно, эВ=4,14\t"
             "напряжение точно, В=-2,144230769230769\tток точно, мкА=0\n");
-  EXPECT_EQ(journal::JournalEventLine(j.events()[1]), "удаление\t№=1\n");
+  EXPECT_EQ(journal::journalEventLine(j.events()[1]), "удаление\t№=1\n");
 }
 
 // The events of everyEvent() after its first `kept` events, applied alone.
@@ -111,10 +113,10 @@ class SkippedLine : public testing::TestWithParam<TornCase> {};
 
 TEST_P(SkippedLine, IsLeftOutWithAWarningAndEveryOtherLineKept) {
   const TornCase& c = GetParam();
-  std::string text = journal::JournalText(kHeader, everyEvent());
+  std::string text = journal::journalText(kHeader, everyEvent());
   text.resize(text.size() - c.cut);
   text += c.append;
-  const JournalRead read = journal::ReadJournal(text);
+  const JournalRead read = journal::readJournal(text);
   ASSERT_TRUE(read.ok) << read.error;
   ASSERT_FALSE(read.warnings.empty());
   EXPECT_NE(read.warnings.back().find(c.warning), std::string::npos) << read.warnings.back();
@@ -160,7 +162,7 @@ const BadFileCase kBadFiles[] = {
 class BadFile : public testing::TestWithParam<BadFileCase> {};
 
 TEST_P(BadFile, GivesAnErrorNamingTheLineAndNothingElse) {
-  const JournalRead read = journal::ReadJournal(GetParam().text);
+  const JournalRead read = journal::readJournal(GetParam().text);
   EXPECT_FALSE(read.ok);
   EXPECT_EQ(read.error, GetParam().error);
   EXPECT_EQ(read.journal, Journal());
@@ -174,22 +176,22 @@ INSTANTIATE_TEST_SUITE_P(Files, BadFile, testing::ValuesIn(kBadFiles),
 // journal can hold, as a student might open it to go on.
 std::string fileAtTheLimit(std::int64_t number, std::int32_t series) {
   const model::BenchSettings s = journal_test::settingsOf(100, 1000, 297);
-  const journal::Point p{number, series, journal_test::kTime, s, model::ReadingsFor(s, 2.0)};
-  return journal::JournalHeaderLine(kHeader) + journal::JournalEventLine(journal::Recorded{p});
+  const journal::Point p{number, series, journal_test::kTime, s, model::readingsFor(s, 2.0)};
+  return journal::journalHeaderLine(kHeader) + journal::journalEventLine(journal::Recorded{p});
 }
 
 TEST(JournalFile, GoesOnInTheLargestSeriesOnceItIsReached) {
   constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
-  JournalRead read = journal::ReadJournal(fileAtTheLimit(1, kLargest));
+  JournalRead read = journal::readJournal(fileAtTheLimit(1, kLargest));
   ASSERT_TRUE(read.ok) << read.error;
   Journal& j = read.journal;
   j.continueRun("1.0", 2);
   EXPECT_EQ(j.events().back(), journal::Event(journal::RunContinued{"1.0", 2, kLargest}));
   const model::BenchSettings s = journal_test::settingsOf(200, 1000, 297);
-  EXPECT_EQ(j.record(journal_test::kTime, s, model::ReadingsFor(s, 2.0)).series, kLargest);
+  EXPECT_EQ(j.record(journal_test::kTime, s, model::readingsFor(s, 2.0)).series, kLargest);
   j.startSeries();
   EXPECT_EQ(j.events().back(), journal::Event(journal::SeriesStarted{kLargest}));
-  const JournalRead again = journal::ReadJournal(journal::JournalText(kHeader, j));
+  const JournalRead again = journal::readJournal(journal::journalText(kHeader, j));
   ASSERT_TRUE(again.ok) << again.error;
   EXPECT_TRUE(again.warnings.empty());
   EXPECT_EQ(again.journal, j);
@@ -197,33 +199,33 @@ TEST(JournalFile, GoesOnInTheLargestSeriesOnceItIsReached) {
 
 TEST(JournalFile, RefusesARecordAfterTheLargestNumberAndStaysAsItIs) {
   JournalRead read =
-      journal::ReadJournal(fileAtTheLimit(std::numeric_limits<std::int64_t>::max(), 1));
+      journal::readJournal(fileAtTheLimit(std::numeric_limits<std::int64_t>::max(), 1));
   ASSERT_TRUE(read.ok) << read.error;
   Journal& j = read.journal;
   j.continueRun("1.0", 2);
   const Journal before = j;
   const model::BenchSettings s = journal_test::settingsOf(200, 1000, 297);
-  EXPECT_THROW(j.record(journal_test::kTime, s, model::ReadingsFor(s, 2.0)), std::length_error);
+  EXPECT_THROW(j.record(journal_test::kTime, s, model::readingsFor(s, 2.0)), std::length_error);
   EXPECT_EQ(j, before);
 }
 
 TEST(JournalFile, ReadsAByteOrderMarkAndCarriageReturns) {
   std::string text = "\xEF\xBB\xBF";
-  for (char c : journal::JournalText(kHeader, everyEvent())) {
+  for (char c : journal::journalText(kHeader, everyEvent())) {
     text += c == '\n' ? std::string("\r\n") : std::string(1, c);
   }
-  const JournalRead read = journal::ReadJournal(text);
+  const JournalRead read = journal::readJournal(text);
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(read.journal, everyEvent());
 }
 
 TEST(FieldEscape, KeepsAnyTextOnOneValidLine) {
   const std::string text = "tab\tline\nreturn\r\\ \x7F й \xD0 \xED\xA0\x80 \xF0\x9F\x98\x80";
-  const std::string escaped = journal::EscapeField(text);
+  const std::string escaped = journal::escapeField(text);
   EXPECT_EQ(escaped, "tab\\tline\\nreturn\\r\\\\ \\x7F й \\xD0 \\xED\\xA0\\x80 \xF0\x9F\x98\x80");
-  EXPECT_EQ(journal::UnescapeField(escaped), text);
-  EXPECT_EQ(journal::UnescapeField("\\x4"), std::nullopt);
-  EXPECT_EQ(journal::UnescapeField("end\\"), std::nullopt);
+  EXPECT_EQ(journal::unescapeField(escaped), text);
+  EXPECT_EQ(journal::unescapeField("\\x4"), std::nullopt);
+  EXPECT_EQ(journal::unescapeField("end\\"), std::nullopt);
 }
 
 }  // namespace

@@ -43,19 +43,19 @@ class Fixed : public testing::TestWithParam<FixedCase> {};
 
 TEST_P(Fixed, ReadsOnlyMeterNumbersAndWritesThemBack) {
   const FixedCase& c = GetParam();
-  EXPECT_EQ(journal::ParseFixed(c.text, c.decimals), c.units);
+  EXPECT_EQ(journal::parseFixed(c.text, c.decimals), c.units);
   if (c.units) {
-    EXPECT_EQ(journal::FixedText(*c.units, c.decimals), c.text);
+    EXPECT_EQ(journal::fixedText(*c.units, c.decimals), c.text);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, Fixed, testing::ValuesIn(kFixedCases));
 
 TEST(MeterTexts, GiveTheirValuesOnlyWithTheirUnits) {
-  EXPECT_EQ(journal::VoltmeterHundredths("-2,14 вольт"), -214);
-  EXPECT_EQ(journal::MicroammeterThousandths("3,141  мкА"), 3141);
-  EXPECT_EQ(journal::MicroammeterThousandths("3,141 мкА"), std::nullopt);
-  EXPECT_EQ(journal::VoltmeterHundredths("-2,14"), std::nullopt);
+  EXPECT_EQ(journal::voltmeterHundredths("-2,14 вольт"), -214);
+  EXPECT_EQ(journal::microammeterThousandths("3,141  мкА"), 3141);
+  EXPECT_EQ(journal::microammeterThousandths("3,141 мкА"), std::nullopt);
+  EXPECT_EQ(journal::voltmeterHundredths("-2,14"), std::nullopt);
 }
 
 struct SpeedCase {
@@ -75,7 +75,7 @@ const SpeedCase kSpeedCases[] = {
 class Speed : public testing::TestWithParam<SpeedCase> {};
 
 TEST_P(Speed, HasThreeFiguresAndASuperscriptPower) {
-  EXPECT_EQ(journal::SpeedText(GetParam().metresPerSecond), GetParam().text);
+  EXPECT_EQ(journal::speedText(GetParam().metresPerSecond), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, Speed, testing::ValuesIn(kSpeedCases));
@@ -83,14 +83,14 @@ INSTANTIATE_TEST_SUITE_P(Speeds, Speed, testing::ValuesIn(kSpeedCases));
 TEST(JournalTime, TakesOnlyARealLocalTimeWithItsOffset) {
   for (const char* good :
        {"2026-12-22T10:15:03+03:00", "2028-02-29T23:59:59-09:30", "2026-01-01T00:00:00Z"}) {
-    EXPECT_TRUE(journal::IsJournalTime(good)) << good;
+    EXPECT_TRUE(journal::isJournalTime(good)) << good;
   }
   for (const char* bad : {"2026-12-22T10:15:03", "2026-12-22 10:15:03+03:00",
                           "2027-02-29T10:15:03+03:00", "2026-12-22T24:00:00+03:00",
                           "2026-12-22T10:15:03+3:00", "2026-12-22T10:15:03.123+03:00", ""}) {
-    EXPECT_FALSE(journal::IsJournalTime(bad)) << bad;
+    EXPECT_FALSE(journal::isJournalTime(bad)) << bad;
   }
-  EXPECT_EQ(journal::ClockText("2026-12-22T10:15:03+03:00"), "10:15:03");
+  EXPECT_EQ(journal::clockText("2026-12-22T10:15:03+03:00"), "10:15:03");
 }
 
 }  // namespace

@@ -36,12 +36,12 @@ const std::string kHeaderRow =
     "Напряжение точно, В;Фототок точно, мкА\r\n";
 
 TEST(PointsCsv, ExportThenImportGivesTheSamePoints) {
-  const std::string text = journal::PointsCsv(samplePoints());
+  const std::string text = journal::pointsCsv(samplePoints());
   EXPECT_EQ(text.substr(0, 3 + kHeaderRow.size()), "\xEF\xBB\xBF" + kHeaderRow);
   EXPECT_NE(text.find("\r\n1;1;2026-12-22T10:15:03+03:00;100;1000;297;включено;4,139;-2,14;"
                       "0,000;4,14;-2,144230769230769;0\r\n"),
             std::string::npos);
-  const journal::PointsCsvRead read = journal::ReadPointsCsv(text);
+  const journal::PointsCsvRead read = journal::readPointsCsv(text);
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(read.points, samplePoints());
 }
@@ -49,7 +49,7 @@ TEST(PointsCsv, ExportThenImportGivesTheSamePoints) {
 TEST(PointsCsv, ImportTakesRowsInAnyOrderWithoutAByteOrderMarkOrCarriageReturns) {
   std::string text = kHeaderRow;
   std::vector<std::string> rows;
-  const std::string exported = journal::PointsCsv(samplePoints());
+  const std::string exported = journal::pointsCsv(samplePoints());
   for (std::size_t at = exported.find("\r\n") + 2; at < exported.size();) {
     const std::size_t end = exported.find("\r\n", at);
     rows.push_back(exported.substr(at, end - at) + "\n");
@@ -59,14 +59,14 @@ TEST(PointsCsv, ImportTakesRowsInAnyOrderWithoutAByteOrderMarkOrCarriageReturns)
   for (const std::string& row : rows) {
     text += row + "\n";  // and a blank line after each
   }
-  const journal::PointsCsvRead read = journal::ReadPointsCsv(text);
+  const journal::PointsCsvRead read = journal::readPointsCsv(text);
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(read.points, samplePoints());
 }
 
 TEST(CsvText, QuotesWhatNeedsItAndReadsItBackOnTheRightLines) {
   const std::vector<std::string> odd = {"a;b", "say \"hi\"", "two\r\nlines", "", "plain"};
-  const std::string text = journal::CsvRow(odd) + journal::CsvRow({"next"});
+  const std::string text = journal::csvRow(odd) + journal::csvRow({"next"});
   EXPECT_EQ(text, "\"a;b\";\"say \"\"hi\"\"\";\"two\r\nlines\";;plain\r\nnext\r\n");
   journal::CsvReader reader(text);
   std::vector<std::string> fields;
@@ -130,7 +130,7 @@ TEST_P(BrokenLine, FailsTheWholeImportNamingTheLine) {
   const std::string text = kHeaderRow + kGoodRow + "\r\n" + GetParam().line + "\r\n" +
                            "3;1;2026-12-22T10:15:03+03:00;100;1000;298;включено;4,139;-2,13;"
                            "0,005;4,14;-2,13;0,005\r\n";
-  const journal::PointsCsvRead read = journal::ReadPointsCsv(text);
+  const journal::PointsCsvRead read = journal::readPointsCsv(text);
   EXPECT_FALSE(read.ok);
   EXPECT_EQ(read.error, GetParam().error);
   EXPECT_TRUE(read.points.empty());
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Csv, BrokenLine, testing::ValuesIn(kBrokenCases),
                          journal_test::caseName<BrokenCase>);
 
 TEST(PointsCsv, ATableOfOtherColumnsIsRefused) {
-  const journal::PointsCsvRead read = journal::ReadPointsCsv("№;Серия;Дата\r\n1;1;2026-12-22\r\n");
+  const journal::PointsCsvRead read = journal::readPointsCsv("№;Серия;Дата\r\n1;1;2026-12-22\r\n");
   EXPECT_FALSE(read.ok);
   EXPECT_EQ(read.error, "строка 1: в строке заголовков 3 столбцов вместо 13");
 }

@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
   journal_ui::JournalSession session(42);
   for (int i = 0; i < count; ++i) {
     const model::BenchSettings settings = recorderSettings(i);
-    session.record(settings, model::ReadingsFor(settings, journal_ui_test::kRecorderWorkFunction));
+    session.record(settings, model::readingsFor(settings, journal_ui_test::kRecorderWorkFunction));
     std::printf("recorded %d\n", i + 1);
     std::fflush(stdout);
   }

@@ -16,7 +16,7 @@ namespace plots_test {
 inline QList<QXYSeries*> seriesOf(const QChart& chart, journal_ui::PlotRole role) {
   QList<QXYSeries*> found;
   for (QAbstractSeries* s : chart.series()) {
-    if (journal_ui::RoleOf(*s) == role)
+    if (journal_ui::roleOf(*s) == role)
       found.append(qobject_cast<QXYSeries*>(s));
   }
   return found;

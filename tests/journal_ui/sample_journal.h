@@ -24,7 +24,7 @@ inline model::BenchSettings settingsOf(std::int32_t intensity, std::int32_t freq
 inline void recordAt(journal::Journal& j, std::int32_t intensity, std::int32_t frequency,
                      std::int32_t position, double w) {
   const model::BenchSettings s = settingsOf(intensity, frequency, position);
-  j.record(kTime, s, model::ReadingsFor(s, w));
+  j.record(kTime, s, model::readingsFor(s, w));
 }
 
 // The slider position of the last zero current below the first current, at
@@ -32,7 +32,7 @@ inline void recordAt(journal::Journal& j, std::int32_t intensity, std::int32_t f
 inline std::int32_t lastZeroPosition(std::int32_t frequency, double w) {
   std::int32_t position = 0;
   while (position < 1040 &&
-         model::ReadingsFor(settingsOf(100, frequency, position + 1), w).photocurrent == 0.0) {
+         model::readingsFor(settingsOf(100, frequency, position + 1), w).photocurrent == 0.0) {
     ++position;
   }
   return position;

@@ -48,7 +48,7 @@ inline QByteArray readAll(const QString& path) {
 // The file at `path` read as a journal.
 inline journal::JournalRead readJournal(const QString& path) {
   const QByteArray bytes = readAll(path);
-  return journal::ReadJournal(std::string_view(bytes.constData(), bytes.size()));
+  return journal::readJournal(std::string_view(bytes.constData(), bytes.size()));
 }
 
 }  // namespace journal_ui_test

@@ -22,9 +22,8 @@
 #include "model/bench_readings.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_menu.h"
-#include "shell/form1.h"
-#include "shell/form3.h"
-#include "shell/unit1.h"
+#include "shell/bench_window.h"
+#include "shell/work_function_dialog.h"
 #include "temp_home.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/edit.h"
@@ -36,7 +35,7 @@
 #include "toolkit/status_bar.h"
 
 using shell::BenchJournal;
-using shell::TForm1;
+using shell::BenchWindow;
 
 namespace {
 
@@ -49,9 +48,10 @@ QAction* actionNamed(const QMenu* menu, const QString& text) {
 }
 
 // What the spin edits show and where their cursors stand.
-QStringList fieldState(const TForm1& form) {
+QStringList fieldState(const BenchWindow& window) {
   QStringList state;
-  for (const toolkit::SpinEdit* spin : {form.SpinEdit1, form.SpinEdit2, form.SpinEdit3}) {
+  for (const toolkit::SpinEdit* spin :
+       {window.sliderPositionField, window.intensityField, window.frequencyField}) {
     state << spin->text() << QString::number(spin->editor()->cursorPosition())
           << spin->editor()->selectedText();
   }
@@ -94,21 +94,17 @@ class TestBenchJournal : public QObject {
   Q_OBJECT
 
   std::unique_ptr<journal_ui_test::TempHome> home;
-  std::unique_ptr<TForm1> form;
-  BenchJournal* bench = nullptr;  // owned by the form
+  std::unique_ptr<BenchWindow> window;
+  BenchJournal* bench = nullptr;  // owned by the window
 
   void makeForm() {
-    shell::StepNo = 0;
-    shell::EmissionCounter = 0;
-    form = std::make_unique<TForm1>(std::uint64_t{77});
-    shell::Form1 = form.get();
-    shell::Form3 = new shell::TForm3(form.get());
-    form->Timer1->stop();
+    window = std::make_unique<BenchWindow>(std::uint64_t{77});
+    window->tickTimer->stop();
   }
   void showForm() {
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
   }
   const std::vector<journal::Point>& points() const { return bench->session().journal().points(); }
 
@@ -117,35 +113,34 @@ class TestBenchJournal : public QObject {
   void init() {
     home = std::make_unique<journal_ui_test::TempHome>();
     makeForm();
-    bench = new BenchJournal(*form);
+    bench = new BenchJournal(*window);
   }
   void cleanup() {
-    form.reset();
-    shell::Form1 = nullptr;
-    shell::Form3 = nullptr;
+    window.reset();
     home.reset();
   }
 
   void ctrlRWhereverTheFocusIs_data() {
     QTest::addColumn<QString>("control");
-    for (const char* name :
-         {"SpinEdit1", "SpinEdit2", "SpinEdit3", "RadioGroup1", "BitBtn3", "BitBtn5"}) {
+    for (const char* name : {"sliderPositionField", "intensityField", "frequencyField",
+                             "lightSwitch", "guideStartButton", "setWorkFunctionButton"}) {
       QTest::newRow(name) << QString::fromLatin1(name);
     }
   }
   void ctrlRWhereverTheFocusIs() {
     QFETCH(QString, control);
     showForm();
-    QTest::mouseClick(form->RadioGroup1->item(0), Qt::LeftButton);
-    form->SpinEdit1->setValue(400);
-    form->SpinEdit2->setValue(200);
-    form->SpinEdit3->setValue(900);
-    form->findChild<QWidget*>(control)->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(window->lightSwitch->item(0), Qt::LeftButton);
+    window->sliderPositionField->setValue(400);
+    window->intensityField->setValue(200);
+    window->frequencyField->setValue(900);
+    window->findChild<QWidget*>(control)->setFocus(Qt::TabFocusReason);
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus);
-    const QStringList before = fieldState(*form);
+    const QStringList before = fieldState(*window);
     std::vector<std::unique_ptr<QSignalSpy>> spies;
-    for (toolkit::SpinEdit* spin : {form->SpinEdit1, form->SpinEdit2, form->SpinEdit3}) {
+    for (toolkit::SpinEdit* spin :
+         {window->sliderPositionField, window->intensityField, window->frequencyField}) {
       spies.push_back(std::make_unique<QSignalSpy>(spin, &toolkit::SpinEdit::refused));
       spies.push_back(std::make_unique<QSignalSpy>(spin, &toolkit::SpinEdit::changed));
     }
@@ -155,17 +150,17 @@ class TestBenchJournal : public QObject {
     QCOMPARE(points().size(), 1U);
     const model::BenchSettings expected{200, 900, 400, true};
     QVERIFY(points()[0].settings == expected);
-    QVERIFY(points()[0].readings == model::ReadingsFor(expected, shell::WorkFunction));
+    QVERIFY(points()[0].readings == model::readingsFor(expected, window->bench().workFunction()));
     QCOMPARE(QApplication::focusWidget(), focus);
-    QCOMPARE(fieldState(*form), before);
+    QCOMPARE(fieldState(*window), before);
     for (const auto& spy : spies)
       QCOMPARE(spy->count(), 0);
   }
 
   void typedValueRecordedAsItStands() {
     showForm();
-    QTest::mouseClick(form->RadioGroup1->item(0), Qt::LeftButton);
-    QLineEdit* field = form->SpinEdit2->editor();
+    QTest::mouseClick(window->lightSwitch->item(0), Qt::LeftButton);
+    QLineEdit* field = window->intensityField->editor();
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
@@ -174,15 +169,16 @@ class TestBenchJournal : public QObject {
     QCOMPARE(points().size(), 1U);
     const model::BenchSettings expected{5000, 300, 0, true};
     QVERIFY(points()[0].settings == expected);
-    QVERIFY(points()[0].readings == model::ReadingsFor(expected, shell::WorkFunction));
-    QCOMPARE(form->SpinEdit2->text(), QStringLiteral("5000"));
+    QVERIFY(points()[0].readings == model::readingsFor(expected, window->bench().workFunction()));
+    QCOMPARE(window->intensityField->text(), QStringLiteral("5000"));
     QCOMPARE(QApplication::focusWidget(), field);
   }
 
   void contextMenuAnywhere_data() {
     QTest::addColumn<QString>("where");
-    for (const char* name : {"Image1", "Panel1", "Panel2", "Panel3", "StaticText6", "StaticText7",
-                             "BitBtn5", "RadioGroup1", "StatusBar1"}) {
+    for (const char* name :
+         {"pictureView", "guidePanel", "controlPanel", "picturePanel", "guideBox",
+          "photonEnergyBox", "setWorkFunctionButton", "lightSwitch", "statusBar"}) {
       QTest::newRow(name) << QString::fromLatin1(name);
     }
   }
@@ -190,14 +186,14 @@ class TestBenchJournal : public QObject {
     QFETCH(QString, where);
     showForm();
     QMenu* menu = bench->menu().menu();
-    rightClick(form->findChild<QWidget*>(where));
+    rightClick(window->findChild<QWidget*>(where));
     QTRY_VERIFY(menu->isVisible());
     menu->close();
   }
 
   void contextMenuOverAFieldKeepsItsEditingCommands() {
     showForm();
-    rightClick(form->SpinEdit3->editor());
+    rightClick(window->frequencyField->editor());
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(popup);
@@ -213,15 +209,15 @@ class TestBenchJournal : public QObject {
   void contextMenuFromTheKeyboard_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<bool>("fieldMenu");
-    QTest::newRow("on a button") << "BitBtn3" << false;
-    QTest::newRow("in the radio group") << "RadioGroup1" << false;
-    QTest::newRow("in a field") << "SpinEdit3" << true;
+    QTest::newRow("on a button") << "guideStartButton" << false;
+    QTest::newRow("in the radio group") << "lightSwitch" << false;
+    QTest::newRow("in a field") << "frequencyField" << true;
   }
   void contextMenuFromTheKeyboard() {
     QFETCH(QString, focus);
     QFETCH(bool, fieldMenu);
     showForm();
-    form->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
+    window->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -243,7 +239,7 @@ class TestBenchJournal : public QObject {
 
     recordItem->trigger();
     QCOMPARE(points().size(), 1U);
-    QVERIFY(points()[0].settings == form->benchSettings());
+    QVERIFY(points()[0].settings == window->benchSettings());
     journalItem->trigger();
     QVERIFY(bench->window() && bench->window()->isVisible());
     QCOMPARE(bench->window()->pointsPage()->view()->model()->rowCount(), 1);
@@ -260,31 +256,31 @@ class TestBenchJournal : public QObject {
   void ctrlJOpensThenRaises() {
     showForm();
     QVERIFY(!bench->window());
-    QTest::keyClick(form->SpinEdit1->editor(), Qt::Key_J, Qt::ControlModifier);
+    QTest::keyClick(window->sliderPositionField->editor(), Qt::Key_J, Qt::ControlModifier);
     journal_ui::JournalWindow* journal = bench->window();
     QVERIFY(journal && journal->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), journal);
-    form->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), form.get());
-    QTest::keyClick(form->BitBtn5, Qt::Key_J, Qt::ControlModifier);
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window.get());
+    QTest::keyClick(window->setWorkFunctionButton, Qt::Key_J, Qt::ControlModifier);
     QCOMPARE(bench->window(), journal);
     QTRY_COMPARE(QApplication::activeWindow(), journal);
     // Ctrl+R and "Записать" in the journal window record the bench too.
     QTest::keyClick(journal, Qt::Key_R, Qt::ControlModifier);
     QTest::mouseClick(journal->recordButton(), Qt::LeftButton);
     QCOMPARE(points().size(), 2U);
-    QVERIFY(points()[1].settings == form->benchSettings());
+    QVERIFY(points()[1].settings == window->benchSettings());
   }
 
   void workFunctionChangeStartsASeries() {
     bench->record();
-    journal_ui_test::whenModal([](QWidget* modal) {
-      if (modal == shell::Form3)
-        shell::Form3->Edit1->setText(QStringLiteral("4.25"));
+    journal_ui_test::whenModal([this](QWidget* modal) {
+      if (modal == window->workFunctionDialog())
+        window->workFunctionDialog()->workFunctionField->setText(QStringLiteral("4.25"));
       QMetaObject::invokeMethod(modal, "accept");
     });
-    form->BitBtn5Click(nullptr);
-    QCOMPARE(shell::WorkFunction, 4.25);
+    window->onSetWorkFunction();
+    QCOMPARE(window->bench().workFunction(), 4.25);
     bench->record();
     QCOMPARE(points().size(), 2U);
     QCOMPARE(points()[0].series, 1);
@@ -299,9 +295,9 @@ class TestBenchJournal : public QObject {
     QFile blocker(home->data());
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    bench = new BenchJournal(*form);
+    bench = new BenchJournal(*window);
     showForm();
-    form->SpinEdit1->setFocus();
+    window->sliderPositionField->setFocus();
     // Ctrl+R records wherever the focus is, even where the warning took it.
     for (int i = 0; i < 3; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
@@ -318,8 +314,8 @@ class TestBenchJournal : public QObject {
     QCOMPARE(shown, 1);
 
     QVERIFY(QFile::remove(home->data()));
-    form->activateWindow();
-    QTest::keyClick(form->SpinEdit1->editor(), Qt::Key_R, Qt::ControlModifier);
+    window->activateWindow();
+    QTest::keyClick(window->sliderPositionField->editor(), Qt::Key_R, Qt::ControlModifier);
     const journal::JournalRead read = journal_ui_test::readJournal(bench->session().filePath());
     QVERIFY(read.ok);
     QCOMPARE(read.journal.points().size(), 4U);
@@ -327,26 +323,27 @@ class TestBenchJournal : public QObject {
   }
 
   void designedWindowUnchanged() {
-    const QStringList withJournal = widgetTree(*form);
-    const QStringList chainWithJournal = focusChain(*form);
+    const QStringList withJournal = widgetTree(*window);
+    const QStringList chainWithJournal = focusChain(*window);
     cleanup();
     home = std::make_unique<journal_ui_test::TempHome>();
     makeForm();
-    QCOMPARE(widgetTree(*form), withJournal);
-    QCOMPARE(focusChain(*form), chainWithJournal);
-    bench = new BenchJournal(*form);
-    QCOMPARE(widgetTree(*form), withJournal);
-    QCOMPARE(focusChain(*form), chainWithJournal);
-    QCOMPARE(form->size(), QSize(737, 506));
-    QCOMPARE(form->contextMenuPolicy(), Qt::DefaultContextMenu);
+    QCOMPARE(widgetTree(*window), withJournal);
+    QCOMPARE(focusChain(*window), chainWithJournal);
+    bench = new BenchJournal(*window);
+    QCOMPARE(widgetTree(*window), withJournal);
+    QCOMPARE(focusChain(*window), chainWithJournal);
+    QCOMPARE(window->size(), QSize(737, 506));
+    QCOMPARE(window->contextMenuPolicy(), Qt::DefaultContextMenu);
 
     // The tab cycle is the designed one with the journal attached.
-    form->BitBtn4->setEnabled(true);
+    window->guideNextButton->setEnabled(true);
     showForm();
-    const QList<QWidget*> cycle{form->BitBtn3,     form->BitBtn4,   form->SpinEdit1,
-                                form->RadioGroup1, form->SpinEdit2, form->SpinEdit3,
-                                form->BitBtn5,     form->BitBtn3};
-    form->BitBtn3->setFocus(Qt::TabFocusReason);
+    const QList<QWidget*> cycle{window->guideStartButton,      window->guideNextButton,
+                                window->sliderPositionField,   window->lightSwitch,
+                                window->intensityField,        window->frequencyField,
+                                window->setWorkFunctionButton, window->guideStartButton};
+    window->guideStartButton->setFocus(Qt::TabFocusReason);
     for (qsizetype i = 1; i < cycle.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* focus = QApplication::focusWidget();

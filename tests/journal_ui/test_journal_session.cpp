@@ -31,7 +31,7 @@ model::BenchSettings settingsOf(int i) {
 }
 
 int record(JournalSession& session, int i) {
-  return session.record(settingsOf(i), model::ReadingsFor(settingsOf(i), 2.0));
+  return session.record(settingsOf(i), model::readingsFor(settingsOf(i), 2.0));
 }
 
 // Runs one step of a script: "r" records, "dN" deletes point N, "c"
@@ -88,7 +88,7 @@ class TestJournalSession : public QObject {
   void cleanup() { home.reset(); }
 
   void fileAtTheFirstRecord() {
-    JournalSession session(7, journal_ui::JournalStore::DefaultFolder(), kStart);
+    JournalSession session(7, journal_ui::JournalStore::defaultFolder(), kStart);
     const QString expected = home->journals() + QStringLiteral("/2026-12-22_10-15-03.journal");
     QCOMPARE(session.filePath(), expected);
     session.startSeries();
@@ -130,8 +130,8 @@ class TestJournalSession : public QObject {
   }
 
   void twoRunsInOneSecond() {
-    JournalSession first(1, journal_ui::JournalStore::DefaultFolder(), kStart);
-    JournalSession second(2, journal_ui::JournalStore::DefaultFolder(), kStart);
+    JournalSession first(1, journal_ui::JournalStore::defaultFolder(), kStart);
+    JournalSession second(2, journal_ui::JournalStore::defaultFolder(), kStart);
     record(second, 0);
     record(first, 0);
     QCOMPARE(home->journalFiles(), (QStringList{QStringLiteral("2026-12-22_10-15-03-2.journal"),
@@ -238,14 +238,14 @@ class TestJournalSession : public QObject {
   // new point's number is reported whole.
   void largeNumbersReportedWhole() {
     journal::Point point{4294967296, 1, "2026-12-22T10:15:03+03:00", settingsOf(1),
-                         model::ReadingsFor(settingsOf(1), 2.0)};
+                         model::readingsFor(settingsOf(1), 2.0)};
     const QString path = home->root() + QStringLiteral("/earlier.journal");
     writeFile(path, QByteArray::fromStdString(
-                        journal::JournalText({"1.0.0", 3}, journal::JournalFromPoints({point}))));
+                        journal::journalText({"1.0.0", 3}, journal::journalFromPoints({point}))));
     JournalSession run(12);
     QVERIFY(run.open(path).ok);
     QSignalSpy recorded(&run, &JournalSession::recorded);
-    QCOMPARE(run.record(settingsOf(2), model::ReadingsFor(settingsOf(2), 2.0)),
+    QCOMPARE(run.record(settingsOf(2), model::readingsFor(settingsOf(2), 2.0)),
              std::int64_t{4294967297});
     QCOMPARE(recorded.value(0).value(0).toLongLong(), 4294967297LL);
   }
@@ -312,7 +312,7 @@ class TestJournalSession : public QObject {
       record(earlier, i);
     const QString csv = home->root() + QStringLiteral("/точки.csv");
     QCOMPARE(earlier.exportCsv(csv), QString());
-    QCOMPARE(journal_ui_test::readAll(csv), utf8(journal::PointsCsv(earlier.journal().points())));
+    QCOMPARE(journal_ui_test::readAll(csv), utf8(journal::pointsCsv(earlier.journal().points())));
 
     JournalSession run(22);
     const journal_ui::LoadResult result = run.importCsv(csv);
@@ -331,7 +331,7 @@ class TestJournalSession : public QObject {
 
   void csvImportRefusesABrokenTable() {
     const QString csv = home->root() + QStringLiteral("/сломанная.csv");
-    writeFile(csv, utf8(journal::PointsCsv({})) + "1;2;3\r\n");
+    writeFile(csv, utf8(journal::pointsCsv({})) + "1;2;3\r\n");
     JournalSession run(23);
     record(run, 0);
     const journal::Journal before = run.journal();
@@ -377,7 +377,7 @@ class TestJournalSession : public QObject {
       const journal::Point& p = read.journal.points()[static_cast<std::size_t>(i)];
       const model::BenchSettings s = journal_ui_test::recorderSettings(i);
       QVERIFY(p.settings == s);
-      QVERIFY(p.readings == model::ReadingsFor(s, journal_ui_test::kRecorderWorkFunction));
+      QVERIFY(p.readings == model::readingsFor(s, journal_ui_test::kRecorderWorkFunction));
     }
   }
 };

@@ -64,7 +64,7 @@ class TestJournalWindow : public QObject {
 
   void record(int position, int intensity = 100, int frequency = 1000) {
     const model::BenchSettings s{intensity, frequency, position, true};
-    session->record(s, model::ReadingsFor(s, kWorkFunction));
+    session->record(s, model::readingsFor(s, kWorkFunction));
   }
   void recordCurve(int intensity = 100) {
     for (const int p : kCurve)
@@ -352,7 +352,7 @@ class TestJournalWindow : public QObject {
     JournalSession unsaved(9);
     JournalWindow unsavedWindow(unsaved);
     const model::BenchSettings s{100, 1000, 0, true};
-    unsaved.record(s, model::ReadingsFor(s, kWorkFunction));
+    unsaved.record(s, model::readingsFor(s, kWorkFunction));
     auto question = std::make_shared<QString>();
     journal_ui_test::answer(false, question);
     unsavedWindow.actions().open->trigger();

@@ -103,11 +103,11 @@ void TestPlots::curvePlot_data() {
 
 void TestPlots::curvePlot() {
   QFETCH(std::vector<journal::Point>, points);
-  const journal::Analysis analysis = journal::Analyse(points);
+  const journal::Analysis analysis = journal::analyse(points);
   QCOMPARE(analysis.groups.size(), 1u);
   journal_ui::PlotPanel panel(journal_ui::PlotKind::Curve);
   panel.show();
-  const journal_ui::CurvePlotData data = journal_ui::CurvePlotOf(analysis.groups[0]);
+  const journal_ui::CurvePlotData data = journal_ui::curvePlotOf(analysis.groups[0]);
   panel.showCurve(&data);
   const QChart& chart = *panel.view()->chart();
   QFETCH(QList<QPointF>, expected);
@@ -119,8 +119,8 @@ void TestPlots::curvePlot() {
   QVERIFY(samePoints(pointsOf(chart, PlotRole::SaturationMark), saturationMark));
   QVERIFY(samePoints(pointsOf(chart, PlotRole::StoppingMark), stoppingMark));
   QCOMPARE(plots_test::nameOf(chart, PlotRole::StoppingMark), stoppingName);
-  QCOMPARE(journal_ui::AxisX(chart)->titleText(), QStringLiteral("Напряжение U, В"));
-  QCOMPARE(journal_ui::AxisY(chart)->titleText(), QStringLiteral("Фототок I, мкА"));
+  QCOMPARE(journal_ui::axisX(chart)->titleText(), QStringLiteral("Напряжение U, В"));
+  QCOMPARE(journal_ui::axisY(chart)->titleText(), QStringLiteral("Фототок I, мкА"));
   QVERIFY(panel.results() == nullptr);
 }
 
@@ -141,9 +141,9 @@ void TestPlots::saturationPlot() {
   journal::Journal j;
   for (const std::int32_t intensity : intensities)
     plots_test::recordAt(j, intensity, 1000, 1040, 2.0);
-  const journal::Analysis analysis = journal::Analyse(j.points());
+  const journal::Analysis analysis = journal::analyse(j.points());
   const journal_ui::SaturationPlotData data =
-      journal_ui::SaturationPlotOf(analysis, choiceOf(1, 1000));
+      journal_ui::saturationPlotOf(analysis, choiceOf(1, 1000));
   journal_ui::PlotPanel panel(journal_ui::PlotKind::Saturation);
   panel.show();
   panel.showSaturation(intensities.empty() ? nullptr : &data);
@@ -152,18 +152,18 @@ void TestPlots::saturationPlot() {
   std::vector<fit::SaturationPoint> samples;
   for (const QPointF& p : expected)
     samples.push_back({p.x(), p.y()});
-  const fit::SaturationOutcome outcome = fit::FitSaturation(samples);
+  const fit::SaturationOutcome outcome = fit::fitSaturation(samples);
   const QList<QPointF> line = pointsOf(chart, PlotRole::Fit);
   if (outcome.fit) {
-    const double end = journal_ui::AxisX(chart)->max();
+    const double end = journal_ui::axisX(chart)->max();
     QVERIFY(samePoints(line, {{0.0, 0.0}, {end, outcome.fit->slope * end}}));
     QCOMPARE(panel.results()->text(),
-             QString::fromStdString(fit::SaturationSlopeText(*outcome.fit)));
+             QString::fromStdString(fit::saturationSlopeText(*outcome.fit)));
   } else {
     QVERIFY(line.isEmpty());
     QCOMPARE(panel.results()->text(), QString::fromStdString(outcome.message));
   }
-  QCOMPARE(journal_ui::AxisX(chart)->titleText(), QStringLiteral("Интенсивность P, мВт/м²"));
+  QCOMPARE(journal_ui::axisX(chart)->titleText(), QStringLiteral("Интенсивность P, мВт/м²"));
 }
 
 // A student's five frequencies with the work function 2 eV: at each the
@@ -171,8 +171,8 @@ void TestPlots::saturationPlot() {
 // from the slider's steps of 1/104 V (600 THz: -0,49 and -0,48 V).
 void TestPlots::stoppingPlot() {
   const journal::Journal j = plots_test::stoppingSession({600, 800, 1000, 1200, 1500}, 2.0);
-  const journal::Analysis analysis = journal::Analyse(j.points());
-  const journal_ui::StoppingPlotData data = journal_ui::StoppingPlotOf(analysis, choiceOf(1, 100));
+  const journal::Analysis analysis = journal::analyse(j.points());
+  const journal_ui::StoppingPlotData data = journal_ui::stoppingPlotOf(analysis, choiceOf(1, 100));
   journal_ui::PlotPanel panel(journal_ui::PlotKind::Stopping);
   panel.show();
   panel.showStopping(&data);
@@ -197,12 +197,12 @@ void TestPlots::stoppingPlot() {
   QCOMPARE(threshold.size(), 1);
   QVERIFY(std::abs(threshold[0].x() - (-intercept / slope)) < 1e-6);
   QCOMPARE(threshold[0].y(), 0.0);
-  const fit::PlanckOutcome outcome = fit::FitPlanck(data.points);
+  const fit::PlanckOutcome outcome = fit::fitPlanck(data.points);
   QCOMPARE(panel.results()->text(),
-           lines({fit::PlanckText(*outcome.fit), fit::WorkFunctionText(*outcome.fit),
-                  fit::ThresholdText(*outcome.fit)}));
-  QCOMPARE(journal_ui::AxisX(chart)->titleText(), QStringLiteral("Частота ν, ТГц"));
-  QCOMPARE(journal_ui::AxisY(chart)->titleText(), QStringLiteral("Задерживающее напряжение U₀, В"));
+           lines({fit::planckText(*outcome.fit), fit::workFunctionText(*outcome.fit),
+                  fit::thresholdText(*outcome.fit)}));
+  QCOMPARE(journal_ui::axisX(chart)->titleText(), QStringLiteral("Частота ν, ТГц"));
+  QCOMPARE(journal_ui::axisY(chart)->titleText(), QStringLiteral("Задерживающее напряжение U₀, В"));
 }
 
 void TestPlots::stoppingPlotWithoutFit_data() {
@@ -221,8 +221,8 @@ void TestPlots::stoppingPlotWithoutFit() {
   QFETCH(std::vector<journal::Point>, points);
   QFETCH(bool, chosen);
   QFETCH(int, intervals);
-  const journal::Analysis analysis = journal::Analyse(points);
-  const journal_ui::StoppingPlotData data = journal_ui::StoppingPlotOf(analysis, choiceOf(1, 100));
+  const journal::Analysis analysis = journal::analyse(points);
+  const journal_ui::StoppingPlotData data = journal_ui::stoppingPlotOf(analysis, choiceOf(1, 100));
   journal_ui::PlotPanel panel(journal_ui::PlotKind::Stopping);
   panel.show();
   panel.showStopping(chosen ? &data : nullptr);
@@ -230,7 +230,7 @@ void TestPlots::stoppingPlotWithoutFit() {
   QCOMPARE(pointsOf(chart, PlotRole::StoppingPoints).size(), intervals);
   QVERIFY(plots_test::seriesOf(chart, PlotRole::Fit).isEmpty());
   QVERIFY(plots_test::seriesOf(chart, PlotRole::Threshold).isEmpty());
-  QCOMPARE(panel.results()->text(), QString::fromStdString(fit::FitPlanck({}).message));
+  QCOMPARE(panel.results()->text(), QString::fromStdString(fit::fitPlanck({}).message));
 }
 
 // A plot on a tab not in view waits; its results do not.
@@ -238,11 +238,11 @@ void TestPlots::hiddenPlotRedrawnWhenShown() {
   journal_ui::PlotPanel panel(journal_ui::PlotKind::Stopping);
   const journal::Journal j = plots_test::stoppingSession({700, 1100}, 2.0);
   const journal_ui::StoppingPlotData data =
-      journal_ui::StoppingPlotOf(journal::Analyse(j.points()), choiceOf(1, 100));
+      journal_ui::stoppingPlotOf(journal::analyse(j.points()), choiceOf(1, 100));
   panel.showStopping(&data);
   QVERIFY(panel.stale());
   QVERIFY(pointsOf(*panel.view()->chart(), PlotRole::StoppingPoints).isEmpty());
-  QCOMPARE(panel.results()->text(), lines(journal_ui::PlanckLines(data.outcome)));
+  QCOMPARE(panel.results()->text(), lines(journal_ui::planckLines(data.outcome)));
   panel.show();
   QVERIFY(!panel.stale());
   QCOMPARE(pointsOf(*panel.view()->chart(), PlotRole::StoppingPoints).size(), 2);
@@ -253,12 +253,12 @@ void TestPlots::resultsReadByScreenReader() {
   panel.show();
   const journal::Journal j = plots_test::stoppingSession({700, 1100}, 2.0);
   const journal_ui::StoppingPlotData data =
-      journal_ui::StoppingPlotOf(journal::Analyse(j.points()), choiceOf(1, 100));
+      journal_ui::stoppingPlotOf(journal::analyse(j.points()), choiceOf(1, 100));
   panel.showStopping(&data);
   QAccessibleInterface* label = QAccessible::queryAccessibleInterface(panel.results());
   QVERIFY(label != nullptr);
   QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Результаты"));
-  QCOMPARE(label->text(QAccessible::Description), lines(journal_ui::PlanckLines(data.outcome)));
+  QCOMPARE(label->text(QAccessible::Description), lines(journal_ui::planckLines(data.outcome)));
   QVERIFY(panel.results()->textInteractionFlags() & Qt::TextSelectableByKeyboard);
   QVERIFY(panel.results()->text().startsWith(QStringLiteral("h = (")));
 }
@@ -268,7 +268,7 @@ void TestPlots::followsPalette() {
   panel.show();
   const journal::Journal j = plots_test::stoppingSession({700, 1100}, 2.0);
   const journal_ui::StoppingPlotData data =
-      journal_ui::StoppingPlotOf(journal::Analyse(j.points()), choiceOf(1, 100));
+      journal_ui::stoppingPlotOf(journal::analyse(j.points()), choiceOf(1, 100));
   panel.showStopping(&data);
   QChart& chart = *panel.view()->chart();
   for (const QColor& base : {QColor(0x20, 0x20, 0x24), QColor(Qt::white)}) {
@@ -278,7 +278,7 @@ void TestPlots::followsPalette() {
     palette.setColor(QPalette::WindowText, text);
     panel.view()->setPalette(palette);
     QCOMPARE(chart.plotAreaBackgroundBrush().color(), base);
-    QCOMPARE(journal_ui::AxisX(chart)->labelsBrush().color(), text);
+    QCOMPARE(journal_ui::axisX(chart)->labelsBrush().color(), text);
     QCOMPARE(plots_test::seriesOf(chart, PlotRole::StoppingPoints).front()->brush().color(), text);
   }
 }
@@ -287,7 +287,7 @@ void TestPlots::exportsHaveThePlotsSize() {
   journal_ui::PlotPanel panel(journal_ui::PlotKind::Stopping);
   const journal::Journal j = plots_test::stoppingSession({700, 1100, 1400}, 2.0);
   const journal_ui::StoppingPlotData data =
-      journal_ui::StoppingPlotOf(journal::Analyse(j.points()), choiceOf(1, 100));
+      journal_ui::stoppingPlotOf(journal::analyse(j.points()), choiceOf(1, 100));
   panel.showStopping(&data);
   panel.resize(640, 480);
   panel.show();

@@ -20,9 +20,8 @@
 #include "modal_driver.h"
 #include "plot_probe.h"
 #include "shell/bench_journal.h"
-#include "shell/form1.h"
-#include "shell/form3.h"
-#include "shell/unit1.h"
+#include "shell/bench_window.h"
+#include "shell/work_function_dialog.h"
 #include "temp_home.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/edit.h"
@@ -30,7 +29,7 @@
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
 
-using shell::TForm1;
+using shell::BenchWindow;
 
 namespace {
 
@@ -52,42 +51,42 @@ class TestPlotsOnTheBench : public QObject {
   Q_OBJECT
 
   std::unique_ptr<journal_ui_test::TempHome> home;
-  std::unique_ptr<TForm1> form;
-  shell::BenchJournal* bench = nullptr;  // owned by the form
+  std::unique_ptr<BenchWindow> window;
+  shell::BenchJournal* bench = nullptr;  // owned by the window
 
   void setWorkFunctionThroughTheDialog(const QString& text) {
     journal_ui_test::whenModal([text](QWidget* modal) {
-      auto* dialog = qobject_cast<shell::TForm3*>(modal);
+      auto* dialog = qobject_cast<shell::WorkFunctionDialog*>(modal);
       QVERIFY(dialog != nullptr);
-      dialog->Edit1->setText(text);
-      dialog->BitBtn1->click();
+      dialog->workFunctionField->setText(text);
+      dialog->okButton->click();
     });
-    form->BitBtn5->click();
+    window->setWorkFunctionButton->click();
   }
 
   // The microammeter after a tick.
   QString microammeter() {
-    form->Timer1Timer(nullptr);
-    return form->StaticText1->text();
+    window->tick();
+    return window->microammeterReadout->text();
   }
 
   void stepSlider(int key) {
-    QTest::keyClick(form->SpinEdit1->editor(), static_cast<Qt::Key>(key));
+    QTest::keyClick(window->sliderPositionField->editor(), static_cast<Qt::Key>(key));
   }
 
   void recordWithCtrlR() {
-    QTest::keyClick(form->SpinEdit1->editor(), Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(window->sliderPositionField->editor(), Qt::Key_R, Qt::ControlModifier);
   }
 
   // From the slider's left end, steps up until the current appears, then
   // records the last position without it and the first with it.
   void recordStoppingVoltage(int frequency) {
-    form->SpinEdit3->setValue(frequency);
-    form->SpinEdit1->setValue(0);
+    window->frequencyField->setValue(frequency);
+    window->sliderPositionField->setValue(0);
     QCOMPARE(microammeter(), kNoCurrent);
-    while (form->SpinEdit1->value() < 1040 && microammeter() == kNoCurrent)
+    while (window->sliderPositionField->value() < 1040 && microammeter() == kNoCurrent)
       stepSlider(Qt::Key_Up);
-    QVERIFY(form->SpinEdit1->value() < 1040);
+    QVERIFY(window->sliderPositionField->value() < 1040);
     stepSlider(Qt::Key_Down);
     QCOMPARE(microammeter(), kNoCurrent);
     recordWithCtrlR();
@@ -100,16 +99,12 @@ class TestPlotsOnTheBench : public QObject {
   void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("photoeffect")); }
   void init() {
     home = std::make_unique<journal_ui_test::TempHome>();
-    form = std::make_unique<TForm1>(std::uint64_t{77});
-    shell::Form1 = form.get();
-    shell::Form3 = new shell::TForm3(form.get());
-    form->Timer1->stop();
-    bench = new shell::BenchJournal(*form);
+    window = std::make_unique<BenchWindow>(std::uint64_t{77});
+    window->tickTimer->stop();
+    bench = new shell::BenchJournal(*window);
   }
   void cleanup() {
-    form.reset();
-    shell::Form1 = nullptr;
-    shell::Form3 = nullptr;
+    window.reset();
     home.reset();
   }
 
@@ -117,21 +112,21 @@ class TestPlotsOnTheBench : public QObject {
 };
 
 void TestPlotsOnTheBench::planckConstantFromFiveFrequencies() {
-  form->show();
-  form->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  window->show();
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
   setWorkFunctionThroughTheDialog(QStringLiteral("2"));
-  QTRY_COMPARE(shell::WorkFunction, 2.0);
-  form->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form.get()));
-  QTest::mouseClick(form->RadioGroup1->item(0), Qt::LeftButton);
-  form->SpinEdit2->setValue(100);
-  form->SpinEdit1->editor()->setFocus();
+  QTRY_COMPARE(window->bench().workFunction(), 2.0);
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  QTest::mouseClick(window->lightSwitch->item(0), Qt::LeftButton);
+  window->intensityField->setValue(100);
+  window->sliderPositionField->editor()->setFocus();
   for (const int frequency : {600, 825, 1050, 1275, 1500})
     recordStoppingVoltage(frequency);
   QCOMPARE(bench->session().journal().points().size(), 10U);
 
-  QTest::keyClick(form->SpinEdit1->editor(), Qt::Key_J, Qt::ControlModifier);
+  QTest::keyClick(window->sliderPositionField->editor(), Qt::Key_J, Qt::ControlModifier);
   journal_ui::JournalWindow* window = bench->window();
   QVERIFY(window != nullptr);
   auto* plots = window->findChild<journal_ui::JournalPlots*>();

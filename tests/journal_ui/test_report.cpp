@@ -65,14 +65,14 @@ QString flattened(QString text) {
 void writePdf(const journal_ui::ReportContent& content, const QString& path, bool viaPrinter) {
   if (!viaPrinter) {
     QString error;
-    QVERIFY2(journal_ui::SaveReportPdf(content, path, error), qPrintable(error));
+    QVERIFY2(journal_ui::saveReportPdf(content, path, error), qPrintable(error));
     return;
   }
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  journal_ui::SetReportPage(printer);
-  journal_ui::PrintReport(content, printer);
+  journal_ui::setReportPage(printer);
+  journal_ui::printReport(content, printer);
 }
 
 }  // namespace
@@ -100,8 +100,8 @@ void TestReport::pdfText() {
   QFETCH(bool, empty);
   QFETCH(bool, viaPrinter);
   const journal::Journal j = empty ? journal::Journal() : sessionJournal();
-  const journal::Analysis analysis = journal::Analyse(j.points());
-  const journal_ui::ReportContent content = journal_ui::ReportOf(
+  const journal::Analysis analysis = journal::analyse(j.points());
+  const journal_ui::ReportContent content = journal_ui::reportOf(
       j.points(), analysis, empty ? journal_ui::ReportChoices{} : choicesOf(analysis), "1.0.0",
       kSeed, "22 декабря 2026 г.");
   QTemporaryDir dir;
@@ -137,7 +137,7 @@ void TestReport::unwritablePathFails() {
   QTemporaryDir dir;
   const QString path = dir.filePath("missing/report.pdf");
   QString error;
-  QVERIFY(!journal_ui::SaveReportPdf({}, path, error));
+  QVERIFY(!journal_ui::saveReportPdf({}, path, error));
   QVERIFY(!error.isEmpty());
   QVERIFY(!QFile::exists(path));
 }
@@ -171,7 +171,7 @@ void TestReport::tableKeptWhole() {
     return std::floor(r.top() / kPage) != std::floor((r.bottom() - 1.0) / kPage);
   };
   QVERIFY(crosses());
-  journal_ui::KeepTablesWhole(document);
+  journal_ui::keepTablesWhole(document);
   layout->documentSize();
   QCOMPARE(layout->blockBoundingRect(heading).top() >= kPage, moved);
   QCOMPARE(crosses(), !moved);

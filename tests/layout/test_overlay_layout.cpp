@@ -49,17 +49,17 @@ OverlayPlaces placeAtDesignSizes(const OverlayCapture& capture, const RefitFrame
 
 TEST(OverlayCapture, TakesFractionsOfTheClientArea) {
   const OverlayCapture c = designCapture();
-  EXPECT_EQ(c.PictureWidth, 850);
-  EXPECT_EQ(c.PictureHeight, 607);
-  EXPECT_DOUBLE_EQ(c.PictureAspect, 607.0 / 850.0);
-  EXPECT_DOUBLE_EQ(c.AmmeterFontRatio, 10.0 / 512.0);
-  EXPECT_DOUBLE_EQ(c.VoltmeterFontRatio, 10.0 / 512.0);
-  EXPECT_DOUBLE_EQ(c.TrackWidthRatio, 135.0 / 512.0);
-  EXPECT_DOUBLE_EQ(c.IndicatorHeightRatio, 20.0 / 365.0);
-  EXPECT_DOUBLE_EQ(c.TrackCenterX, 203.5 / 512.0);
-  EXPECT_DOUBLE_EQ(c.TrackCenterY, 291.5 / 365.0);
-  EXPECT_DOUBLE_EQ(c.IndicatorCenterX, 136.0 / 512.0);
-  EXPECT_DOUBLE_EQ(c.IndicatorCenterY, 271.0 / 365.0);
+  EXPECT_EQ(c.pictureWidth, 850);
+  EXPECT_EQ(c.pictureHeight, 607);
+  EXPECT_DOUBLE_EQ(c.pictureAspect, 607.0 / 850.0);
+  EXPECT_DOUBLE_EQ(c.ammeterFontRatio, 10.0 / 512.0);
+  EXPECT_DOUBLE_EQ(c.voltmeterFontRatio, 10.0 / 512.0);
+  EXPECT_DOUBLE_EQ(c.trackWidthRatio, 135.0 / 512.0);
+  EXPECT_DOUBLE_EQ(c.indicatorHeightRatio, 20.0 / 365.0);
+  EXPECT_DOUBLE_EQ(c.trackCenterX, 203.5 / 512.0);
+  EXPECT_DOUBLE_EQ(c.trackCenterY, 291.5 / 365.0);
+  EXPECT_DOUBLE_EQ(c.indicatorCenterX, 136.0 / 512.0);
+  EXPECT_DOUBLE_EQ(c.indicatorCenterY, 271.0 / 365.0);
 }
 
 struct RefitCase {
@@ -85,12 +85,12 @@ TEST_P(RefitTest, FitsThePictureAndPlacesTheOverlays) {
   const OverlayCapture capture = designCapture();
   const RefitFrame frame = layout::fitFrame(capture, c.clientWidth, c.clientHeight);
 
-  EXPECT_EQ(frame.ImageClientWidth, c.clientWidth);
-  EXPECT_EQ(frame.ImageClientHeight, c.clientHeight);
-  EXPECT_NEAR(frame.FittedWidth, c.fittedWidth, 0.005);
-  EXPECT_NEAR(frame.FittedHeight, c.fittedHeight, 0.005);
-  EXPECT_EQ(layout::readoutFontSize(capture.AmmeterFontRatio, frame), c.fontSize);
-  EXPECT_EQ(layout::readoutFontSize(capture.VoltmeterFontRatio, frame), c.fontSize);
+  EXPECT_EQ(frame.imageClientWidth, c.clientWidth);
+  EXPECT_EQ(frame.imageClientHeight, c.clientHeight);
+  EXPECT_NEAR(frame.fittedWidth, c.fittedWidth, 0.005);
+  EXPECT_NEAR(frame.fittedHeight, c.fittedHeight, 0.005);
+  EXPECT_EQ(layout::readoutFontSize(capture.ammeterFontRatio, frame), c.fontSize);
+  EXPECT_EQ(layout::readoutFontSize(capture.voltmeterFontRatio, frame), c.fontSize);
   EXPECT_EQ(layout::trackWidth(capture, frame), c.trackWidth);
   EXPECT_EQ(layout::indicatorHeight(capture, frame), c.indicatorHeight);
 
@@ -126,10 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Refit, BeforeAnyRefitTheFrameIsTheCaptureClientArea) {
   const RefitFrame frame = layout::initialFrame(designCapture());
-  EXPECT_EQ(frame.ImageClientWidth, 512);
-  EXPECT_EQ(frame.ImageClientHeight, 365);
-  EXPECT_DOUBLE_EQ(frame.FittedWidth, 512.0);
-  EXPECT_DOUBLE_EQ(frame.FittedHeight, 365.0);
+  EXPECT_EQ(frame.imageClientWidth, 512);
+  EXPECT_EQ(frame.imageClientHeight, 365);
+  EXPECT_DOUBLE_EQ(frame.fittedWidth, 512.0);
+  EXPECT_DOUBLE_EQ(frame.fittedHeight, 365.0);
 }
 
 struct SliderCase {
@@ -216,7 +216,7 @@ TEST_P(ResliderTest, NextRefitKeepsTheSliderPlace) {
   const std::optional<int> want =
       layout::indicatorLeftForSlider(c.position, moved.track.left, moved.track.width);
   ASSERT_TRUE(want.has_value());
-  const double scale = next.FittedWidth / frame.FittedWidth;
+  const double scale = next.fittedWidth / frame.fittedWidth;
   const double growth = std::max(0.0, scale - 1.0);
   EXPECT_NEAR(moved.indicator.left, *want, 1.0 + growth + (growth > 0.0 ? scale / 2.0 : 0.0));
   EXPECT_NEAR(moved.indicator.top, designed.indicator.top, 1);
@@ -239,10 +239,10 @@ TEST(Reslider, RecordsOnlyTheIndicatorCentre) {
   const RefitFrame frame = layout::fitFrame(before, 800, 365);
   layout::recordIndicatorCenter(after, {400, 200, 2, 20}, frame);
 
-  EXPECT_NE(after.IndicatorCenterX, before.IndicatorCenterX);
-  EXPECT_NE(after.IndicatorCenterY, before.IndicatorCenterY);
-  after.IndicatorCenterX = before.IndicatorCenterX;
-  after.IndicatorCenterY = before.IndicatorCenterY;
+  EXPECT_NE(after.indicatorCenterX, before.indicatorCenterX);
+  EXPECT_NE(after.indicatorCenterY, before.indicatorCenterY);
+  after.indicatorCenterX = before.indicatorCenterX;
+  after.indicatorCenterY = before.indicatorCenterY;
   EXPECT_TRUE(after == before);
 }
 

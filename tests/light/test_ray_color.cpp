@@ -32,7 +32,7 @@ const picture::Rgb kGrey{128, 128, 128};
 class RayColorTest : public ::testing::TestWithParam<ColorCase> {};
 
 TEST_P(RayColorTest, GivesTheBandColour) {
-  const picture::Rgb got = light::RayColor(GetParam().frequencyTHz);
+  const picture::Rgb got = light::rayColor(GetParam().frequencyTHz);
   const picture::Rgb want = GetParam().expected;
   EXPECT_EQ(got, want) << "got (" << int{got.r} << ", " << int{got.g} << ", " << int{got.b} << ")";
 }

@@ -40,7 +40,7 @@ void PrintTo(const PenStep& c, std::ostream* os) {
 
 class RayPathTest : public ::testing::TestWithParam<PenStep> {
  protected:
-  void SetUp() override { light::DrawRay(canvas, kX, kY, kRed, light::RayDirection); }
+  void SetUp() override { light::drawRay(canvas, kX, kY, kRed, light::RayDirection); }
   RecordingCanvas canvas;
 };
 
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RayPath, WaveStaysInsideItsBox) {
   RecordingCanvas canvas;
-  light::DrawRay(canvas, kX, kY, kRed, light::RayDirection);
+  light::drawRay(canvas, kX, kY, kRed, light::RayDirection);
   ASSERT_EQ(canvas.calls.size(), kCallsPerRay);
   for (std::size_t i = 1; i <= 150; ++i) {
     const CanvasCall& call = canvas.calls[i];
@@ -82,7 +82,7 @@ TEST(RayPath, WaveStaysInsideItsBox) {
 
 TEST(RayPath, DrawsWithAThreePixelPenAndLeavesItSo) {
   RecordingCanvas canvas;
-  light::DrawRay(canvas, kX, kY, kRed, light::RayDirection);
+  light::drawRay(canvas, kX, kY, kRed, light::RayDirection);
   for (const CanvasCall& call : canvas.calls) {
     EXPECT_EQ(call.pen, kRed);
     EXPECT_EQ(call.penWidth, 3);

@@ -33,19 +33,21 @@ std::string caseName(const testing::TestParamInfo<Case>& info) {
 int busySlots(const model::ElectronPool& pool) {
   int busy = 0;
   for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot) {
-    if (pool.X[slot] != model::kFreeSlot)
+    if (pool.x[slot] != model::kFreeSlot)
       ++busy;
   }
   return busy;
 }
 
-// The model side of the bench on one tick: emission, then flight.
-struct Bench {
+// The electron pool driven through its two operations directly, emission then
+// flight, with inputs set by hand: the units under test, apart from the
+// bench that composes them (test_bench.cpp).
+struct PoolRig {
   model::ElectronPool pool;
   double counter = 0.0;
   model::RandomSource random{42};
   // 4.14 eV photons on a 2 eV cathode, intensity 50, light on.
-  model::EmissionInputs inputs{model::PhotonEnergyFor(1000), 2.0, 50, kOn};
+  model::EmissionInputs inputs{model::photonEnergyFor(1000), 2.0, 50, kOn};
   double voltage = 0.0;
   model::ElectronMoves moves;  // of the last tick
 
@@ -105,27 +107,27 @@ const CadenceCase kCadenceCases[] = {
 class EmissionCadence : public testing::TestWithParam<CadenceCase> {};
 
 TEST_P(EmissionCadence, EmitsAndDrawsEveryPeriodTicks) {
-  Bench bench;
-  bench.inputs.intensity = GetParam().intensity;
+  PoolRig rig;
+  rig.inputs.intensity = GetParam().intensity;
   const int period = GetParam().period;
   const std::vector<int> expected = {period, 2 * period, 3 * period, 4 * period};
-  EXPECT_EQ(bench.emissionTicks(4 * period + period - 1), expected);
+  EXPECT_EQ(rig.emissionTicks(4 * period + period - 1), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Intensities, EmissionCadence, testing::ValuesIn(kCadenceCases),
                          caseName<CadenceCase>);
 
 TEST(Emission, TheFirstElectronReachesTheCathodeInItsTick) {
-  Bench bench;
+  PoolRig rig;
   for (int t = 1; t < 60; ++t) {
-    bench.tick();
-    ASSERT_EQ(bench.moves.count, 0) << t;
+    rig.tick();
+    ASSERT_EQ(rig.moves.count, 0) << t;
   }
-  bench.tick();
-  ASSERT_EQ(bench.moves.count, 1);
-  const model::ElectronMove expected{250, bench.pool.Row[250], model::kJustEmitted, 0.0, false};
-  EXPECT_EQ(bench.moves.moves[0], expected);
-  EXPECT_EQ(bench.pool.FlightTime[250], 0.01);
+  rig.tick();
+  ASSERT_EQ(rig.moves.count, 1);
+  const model::ElectronMove expected{250, rig.pool.row[250], model::kJustEmitted, 0.0, false};
+  EXPECT_EQ(rig.moves.moves[0], expected);
+  EXPECT_EQ(rig.pool.flightTime[250], 0.01);
 }
 
 // A pause during which emission is impossible, as a change of the inputs.
@@ -148,19 +150,19 @@ const PauseCase kPauseCases[] = {
 class EmissionPause : public testing::TestWithParam<PauseCase> {};
 
 TEST_P(EmissionPause, KeepsTheCountAndGoesOnFromIt) {
-  Bench bench;
-  const model::EmissionInputs running = bench.inputs;
+  PoolRig rig;
+  const model::EmissionInputs running = rig.inputs;
   for (int t = 0; t < 25; ++t)
-    bench.tick();
-  ASSERT_EQ(bench.counter, 25.0);
+    rig.tick();
+  ASSERT_EQ(rig.counter, 25.0);
 
-  GetParam().pause(bench.inputs);
-  EXPECT_TRUE(bench.emissionTicks(200).empty());
-  EXPECT_EQ(bench.counter, 25.0);
+  GetParam().pause(rig.inputs);
+  EXPECT_TRUE(rig.emissionTicks(200).empty());
+  EXPECT_EQ(rig.counter, 25.0);
 
-  bench.inputs = running;
+  rig.inputs = running;
   const std::vector<int> expected = {35, 95};
-  EXPECT_EQ(bench.emissionTicks(100), expected);
+  EXPECT_EQ(rig.emissionTicks(100), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pauses, EmissionPause, testing::ValuesIn(kPauseCases),
@@ -187,69 +189,69 @@ const RaiseCase kRaiseCases[] = {
 class EmissionRaise : public testing::TestWithParam<RaiseCase> {};
 
 TEST_P(EmissionRaise, EmitsAtTheNextTick) {
-  Bench bench;
+  PoolRig rig;
   for (int t = 0; t < GetParam().ticksAtFifty; ++t)
-    bench.tick();
-  bench.inputs.intensity = GetParam().raisedIntensity;
+    rig.tick();
+  rig.inputs.intensity = GetParam().raisedIntensity;
   const std::vector<int> expected = {1, 1 + GetParam().nextPeriod};
-  EXPECT_EQ(bench.emissionTicks(1 + GetParam().nextPeriod), expected);
+  EXPECT_EQ(rig.emissionTicks(1 + GetParam().nextPeriod), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Raises, EmissionRaise, testing::ValuesIn(kRaiseCases),
                          caseName<RaiseCase>);
 
 TEST(Emission, TakesTheHighestFreeSlot) {
-  Bench bench;
-  bench.inputs.intensity = 500;
-  auto emitAfterSixTicks = [&bench] {
+  PoolRig rig;
+  rig.inputs.intensity = 500;
+  auto emitAfterSixTicks = [&rig] {
     for (int t = 0; t < 6; ++t)
-      bench.emit();
+      rig.emit();
   };
   emitAfterSixTicks();
-  EXPECT_EQ(bench.pool.X[250], model::kJustEmitted);
-  EXPECT_EQ(bench.pool.X[249], model::kFreeSlot);
+  EXPECT_EQ(rig.pool.x[250], model::kJustEmitted);
+  EXPECT_EQ(rig.pool.x[249], model::kFreeSlot);
   emitAfterSixTicks();
-  EXPECT_EQ(bench.pool.X[249], model::kJustEmitted);
-  EXPECT_EQ(busySlots(bench.pool), 2);
+  EXPECT_EQ(rig.pool.x[249], model::kJustEmitted);
+  EXPECT_EQ(busySlots(rig.pool), 2);
 
-  bench.pool.X[250] = model::kFreeSlot;
+  rig.pool.x[250] = model::kFreeSlot;
   emitAfterSixTicks();
-  EXPECT_EQ(bench.pool.X[250], model::kJustEmitted);
-  EXPECT_EQ(bench.pool.X[248], model::kFreeSlot);
+  EXPECT_EQ(rig.pool.x[250], model::kJustEmitted);
+  EXPECT_EQ(rig.pool.x[248], model::kFreeSlot);
 }
 
 TEST(Emission, SetsTheNewElectronsFields) {
-  Bench bench;
-  bench.inputs = {model::PhotonEnergyFor(1000), 3.14, 500, kOn};
+  PoolRig rig;
+  rig.inputs = {model::photonEnergyFor(1000), 3.14, 500, kOn};
   for (int emitted = 0; emitted < model::kElectronSlots; ++emitted) {
-    bench.counter = 5.0;
-    bench.emit();
+    rig.counter = 5.0;
+    rig.emit();
   }
   for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot) {
-    EXPECT_EQ(bench.pool.X[slot], model::kJustEmitted) << slot;
-    EXPECT_EQ(bench.pool.FlightTime[slot], 0.0) << slot;
-    EXPECT_EQ(bench.pool.KineticEnergy[slot], model::PhotonEnergyFor(1000) - 3.14) << slot;
-    EXPECT_GE(bench.pool.Row[slot], 150) << slot;
-    EXPECT_LE(bench.pool.Row[slot], 219) << slot;
+    EXPECT_EQ(rig.pool.x[slot], model::kJustEmitted) << slot;
+    EXPECT_EQ(rig.pool.flightTime[slot], 0.0) << slot;
+    EXPECT_EQ(rig.pool.kineticEnergy[slot], model::photonEnergyFor(1000) - 3.14) << slot;
+    EXPECT_GE(rig.pool.row[slot], 150) << slot;
+    EXPECT_LE(rig.pool.row[slot], 219) << slot;
   }
 }
 
 TEST(Emission, WithEverySlotBusyEmitsNothingAndResetsTheCounter) {
-  Bench bench;
+  PoolRig rig;
   for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot)
-    bench.pool.X[slot] = 0.05;
-  bench.counter = 59.0;
-  bench.emit();
-  EXPECT_EQ(bench.counter, 0.0);
+    rig.pool.x[slot] = 0.05;
+  rig.counter = 59.0;
+  rig.emit();
+  EXPECT_EQ(rig.counter, 0.0);
   for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot) {
-    ASSERT_EQ(bench.pool.X[slot], 0.05) << slot;
+    ASSERT_EQ(rig.pool.x[slot], 0.05) << slot;
   }
 }
 
 TEST(Pool, StartsAndResetsWithEverySlotFree) {
   model::ElectronPool pool;
   EXPECT_EQ(busySlots(pool), 0);
-  pool.X.fill(0.02);
+  pool.x.fill(0.02);
   model::freeAllSlots(pool);
   EXPECT_EQ(busySlots(pool), 0);
 }
@@ -266,37 +268,37 @@ void expectMove(const model::ElectronMoves& moves, double from, double to, bool 
 }
 
 TEST(Flight, NearOneElectronVoltCrossesTheGapInSeventeenSteps) {
-  Bench bench;
-  bench.inputs = {model::PhotonEnergyFor(1000), 3.14, 500, kOn};
-  const std::int32_t slot = bench.emitOne();
-  const int row = bench.pool.Row[slot];
+  PoolRig rig;
+  rig.inputs = {model::photonEnergyFor(1000), 3.14, 500, kOn};
+  const std::int32_t slot = rig.emitOne();
+  const int row = rig.pool.row[slot];
 
   double from = model::kJustEmitted;
   for (int step = 1; step <= 17; ++step) {
-    bench.tick();
-    ASSERT_NE(bench.pool.X[slot], model::kFreeSlot) << "step " << step;
-    expectMove(bench.moves, from, bench.pool.X[slot], false, row);
-    EXPECT_NEAR(bench.pool.FlightTime[slot], 0.01 * step, 1e-12);
-    from = bench.pool.X[slot];
+    rig.tick();
+    ASSERT_NE(rig.pool.x[slot], model::kFreeSlot) << "step " << step;
+    expectMove(rig.moves, from, rig.pool.x[slot], false, row);
+    EXPECT_NEAR(rig.pool.flightTime[slot], 0.01 * step, 1e-12);
+    from = rig.pool.x[slot];
   }
-  EXPECT_NEAR(bench.pool.X[slot], 0.09488, 5e-6);
+  EXPECT_NEAR(rig.pool.x[slot], 0.09488, 5e-6);
 
   // The 18th step takes X to 0.10081, past the anode.
-  bench.tick();
-  EXPECT_EQ(bench.pool.X[slot], model::kFreeSlot);
-  ASSERT_EQ(bench.moves.count, 1);
-  EXPECT_TRUE(bench.moves.moves[0].left);
-  EXPECT_EQ(bench.moves.moves[0].from, from);
-  EXPECT_NEAR(bench.moves.moves[0].to, 0.10081, 5e-6);
+  rig.tick();
+  EXPECT_EQ(rig.pool.x[slot], model::kFreeSlot);
+  ASSERT_EQ(rig.moves.count, 1);
+  EXPECT_TRUE(rig.moves.moves[0].left);
+  EXPECT_EQ(rig.moves.moves[0].from, from);
+  EXPECT_NEAR(rig.moves.moves[0].to, 0.10081, 5e-6);
 }
 
 TEST(Flight, FirstStepStartsAtTheCathode) {
-  Bench bench;
-  bench.inputs = {model::PhotonEnergyFor(1000), 3.14, 500, kOn};
-  const std::int32_t slot = bench.emitOne();
-  bench.tick();
-  EXPECT_EQ(bench.pool.X[slot], 0.0);
-  expectMove(bench.moves, model::kJustEmitted, 0.0, false, bench.pool.Row[slot]);
+  PoolRig rig;
+  rig.inputs = {model::photonEnergyFor(1000), 3.14, 500, kOn};
+  const std::int32_t slot = rig.emitOne();
+  rig.tick();
+  EXPECT_EQ(rig.pool.x[slot], 0.0);
+  expectMove(rig.moves, model::kJustEmitted, 0.0, false, rig.pool.row[slot]);
 }
 
 struct StillCase {
@@ -317,24 +319,24 @@ const StillCase kStillCases[] = {
 class ElectronAtRest : public testing::TestWithParam<StillCase> {};
 
 TEST_P(ElectronAtRest, StaysAtTheCathodeUntilTheVoltageChanges) {
-  Bench bench;
-  const double photonEnergy = model::PhotonEnergyFor(1000);
-  bench.inputs = {photonEnergy, photonEnergy, 500, kOn};
-  const std::int32_t slot = bench.emitOne();
+  PoolRig rig;
+  const double photonEnergy = model::photonEnergyFor(1000);
+  rig.inputs = {photonEnergy, photonEnergy, 500, kOn};
+  const std::int32_t slot = rig.emitOne();
   for (int t = 0; t < 100; ++t)
-    bench.tick();
-  EXPECT_EQ(bench.pool.KineticEnergy[slot], 0.0);
-  EXPECT_EQ(bench.pool.X[slot], 0.0);
-  expectMove(bench.moves, 0.0, 0.0, false, bench.pool.Row[slot]);
+    rig.tick();
+  EXPECT_EQ(rig.pool.kineticEnergy[slot], 0.0);
+  EXPECT_EQ(rig.pool.x[slot], 0.0);
+  expectMove(rig.moves, 0.0, 0.0, false, rig.pool.row[slot]);
 
-  bench.voltage = GetParam().laterVoltage;
-  bench.tick();
-  ASSERT_EQ(bench.moves.count, 1);
-  EXPECT_EQ(bench.moves.moves[0].left, GetParam().freed);
+  rig.voltage = GetParam().laterVoltage;
+  rig.tick();
+  ASSERT_EQ(rig.moves.count, 1);
+  EXPECT_EQ(rig.moves.moves[0].left, GetParam().freed);
   if (GetParam().freed) {
-    EXPECT_EQ(bench.pool.X[slot], model::kFreeSlot);
+    EXPECT_EQ(rig.pool.x[slot], model::kFreeSlot);
   } else {
-    EXPECT_GT(bench.pool.X[slot], 0.0);
+    EXPECT_GT(rig.pool.x[slot], 0.0);
   }
 }
 
@@ -342,19 +344,19 @@ INSTANTIATE_TEST_SUITE_P(Voltages, ElectronAtRest, testing::ValuesIn(kStillCases
                          caseName<StillCase>);
 
 TEST(Flight, RetardingVoltageTurnsTheElectronBackToTheCathode) {
-  Bench bench;
-  bench.inputs = {model::PhotonEnergyFor(1000), 3.14, 500, kOn};
-  bench.voltage = -2.0;
-  const std::int32_t slot = bench.emitOne();
+  PoolRig rig;
+  rig.inputs = {model::photonEnergyFor(1000), 3.14, 500, kOn};
+  rig.voltage = -2.0;
+  const std::int32_t slot = rig.emitOne();
   std::vector<double> places;
-  while (bench.pool.X[slot] != model::kFreeSlot && places.size() < 100) {
-    bench.tick();
-    if (bench.pool.X[slot] != model::kFreeSlot)
-      places.push_back(bench.pool.X[slot]);
+  while (rig.pool.x[slot] != model::kFreeSlot && places.size() < 100) {
+    rig.tick();
+    if (rig.pool.x[slot] != model::kFreeSlot)
+      places.push_back(rig.pool.x[slot]);
   }
-  ASSERT_EQ(bench.pool.X[slot], model::kFreeSlot);
-  EXPECT_TRUE(bench.moves.moves[0].left);
-  EXPECT_LT(bench.moves.moves[0].to, 0.0);
+  ASSERT_EQ(rig.pool.x[slot], model::kFreeSlot);
+  EXPECT_TRUE(rig.moves.moves[0].left);
+  EXPECT_LT(rig.moves.moves[0].to, 0.0);
   // 0.593 t - 1.758 t^2 peaks near 0.05 m at t = 0.17 us and is back at 0
   // near t = 0.34 us.
   EXPECT_EQ(places.size(), 34u);
@@ -389,30 +391,30 @@ const FaultCase kFaultCases[] = {
 class FlightFault : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(FlightFault, KeepsXAndGoesOn) {
-  Bench bench;
+  PoolRig rig;
   constexpr std::int32_t slot = 7;
-  bench.pool.X[slot] = 0.05;
-  bench.pool.Row[slot] = 160;
-  bench.pool.FlightTime[slot] = GetParam().flightTime;
-  bench.pool.KineticEnergy[slot] = GetParam().kineticEnergy;
-  const model::ElectronMoves moves = model::flyElectrons(bench.pool, GetParam().voltage);
-  EXPECT_EQ(bench.pool.X[slot], 0.05);
+  rig.pool.x[slot] = 0.05;
+  rig.pool.row[slot] = 160;
+  rig.pool.flightTime[slot] = GetParam().flightTime;
+  rig.pool.kineticEnergy[slot] = GetParam().kineticEnergy;
+  const model::ElectronMoves moves = model::flyElectrons(rig.pool, GetParam().voltage);
+  EXPECT_EQ(rig.pool.x[slot], 0.05);
   expectMove(moves, 0.05, 0.05, false, 160);
-  EXPECT_NEAR(bench.pool.FlightTime[slot], GetParam().flightTime + 0.01, 1e-12);
+  EXPECT_NEAR(rig.pool.flightTime[slot], GetParam().flightTime + 0.01, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FlightFault, testing::ValuesIn(kFaultCases), caseName<FaultCase>);
 
 TEST(Flight, ReportsTheSlotsInAscendingOrder) {
-  Bench bench;
+  PoolRig rig;
   const std::int32_t slots[] = {3, 120, 250};
   for (const std::int32_t slot : slots) {
-    bench.pool.X[slot] = 0.0;
-    bench.pool.Row[slot] = 150 + slot % 70;
-    bench.pool.FlightTime[slot] = 0.0;
-    bench.pool.KineticEnergy[slot] = 0.0;
+    rig.pool.x[slot] = 0.0;
+    rig.pool.row[slot] = 150 + slot % 70;
+    rig.pool.flightTime[slot] = 0.0;
+    rig.pool.kineticEnergy[slot] = 0.0;
   }
-  const model::ElectronMoves moves = model::flyElectrons(bench.pool, 0.0);
+  const model::ElectronMoves moves = model::flyElectrons(rig.pool, 0.0);
   ASSERT_EQ(moves.count, 3);
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(moves.moves[i].slot, slots[i]);
@@ -424,28 +426,28 @@ TEST(Flight, ReportsTheSlotsInAscendingOrder) {
 // pool, so that a run can be replayed from its seed.
 TEST(Replay, SameSeedAndInputsGiveTheSamePool) {
   auto run = [](std::uint64_t seed) {
-    Bench bench;
-    bench.random.seed(seed);
-    bench.inputs.workFunction = model::PickWorkFunction(bench.random);
+    PoolRig rig;
+    rig.random.seed(seed);
+    rig.inputs.workFunction = model::pickWorkFunction(rig.random);
     // Slow electrons under a changing small voltage keep the pool busy.
-    bench.inputs.photonEnergy = bench.inputs.workFunction + 0.01;
-    bench.inputs.intensity = 500;
+    rig.inputs.photonEnergy = rig.inputs.workFunction + 0.01;
+    rig.inputs.intensity = 500;
     for (int t = 0; t < 1000; ++t) {
-      bench.voltage = model::VoltageFor(520 + t % 3);
-      bench.tick();
+      rig.voltage = model::voltageFor(520 + t % 3);
+      rig.tick();
     }
-    return std::pair{bench.inputs.workFunction, bench.pool};
+    return std::pair{rig.inputs.workFunction, rig.pool};
   };
   const auto [workFunction, pool] = run(20261222);
   const auto [again, replayed] = run(20261222);
   EXPECT_EQ(again, workFunction);
-  EXPECT_EQ(replayed.X, pool.X);
-  EXPECT_EQ(replayed.Row, pool.Row);
-  EXPECT_EQ(replayed.FlightTime, pool.FlightTime);
-  EXPECT_EQ(replayed.KineticEnergy, pool.KineticEnergy);
+  EXPECT_EQ(replayed.x, pool.x);
+  EXPECT_EQ(replayed.row, pool.row);
+  EXPECT_EQ(replayed.flightTime, pool.flightTime);
+  EXPECT_EQ(replayed.kineticEnergy, pool.kineticEnergy);
   EXPECT_GT(busySlots(pool), 10);
   // Another seed draws other rows.
-  EXPECT_NE(run(7).second.Row, pool.Row);
+  EXPECT_NE(run(7).second.row, pool.row);
 }
 
 }  // namespace

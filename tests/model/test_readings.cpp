@@ -17,11 +17,11 @@
 namespace {
 
 // The readings at a setting: intensity (mW/m^2), frequency (THz), slider
-// position and the switch's item index (0 = on), with a work function (eV).
+// position and the light switch, with a work function (eV).
 model::BenchReadings readingsAt(std::int32_t intensity, std::int32_t frequency,
-                                std::int32_t position, std::int32_t lightSwitch = 1,
+                                std::int32_t position, bool lightOn = false,
                                 double workFunction = 2.0) {
-  return model::ReadingsFor({intensity, frequency, position, lightSwitch == 0}, workFunction);
+  return model::readingsFor({intensity, frequency, position, lightOn}, workFunction);
 }
 
 template <typename Case>
@@ -104,14 +104,14 @@ INSTANTIATE_TEST_SUITE_P(Positions, Voltmeter, testing::ValuesIn(kVoltmeterCases
 TEST(Voltage, HoldsForEveryThirtyTwoBitPosition) {
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-  EXPECT_DOUBLE_EQ(model::VoltageFor(kMax), (2147483647.0 - 520.0) * 5.0 / 520.0);
-  EXPECT_DOUBLE_EQ(model::VoltageFor(kMin), (-2147483648.0 - 520.0) * 5.0 / 520.0);
-  EXPECT_EQ(model::VoltageFor(520 + 104), 1.0);
+  EXPECT_DOUBLE_EQ(model::voltageFor(kMax), (2147483647.0 - 520.0) * 5.0 / 520.0);
+  EXPECT_DOUBLE_EQ(model::voltageFor(kMin), (-2147483648.0 - 520.0) * 5.0 / 520.0);
+  EXPECT_EQ(model::voltageFor(520 + 104), 1.0);
 }
 
 TEST(Voltmeter, HundredthsNeverReadAHundredInTheSliderRange) {
   for (std::int32_t position = 0; position <= 1040; ++position) {
-    const std::string text = model::VoltmeterText(model::VoltageFor(position));
+    const std::string text = model::voltmeterText(model::voltageFor(position));
     const std::size_t comma = text.find(',');
     ASSERT_NE(comma, std::string::npos) << position;
     EXPECT_EQ(text.substr(comma + 3), " вольт") << position << ": " << text;
@@ -124,7 +124,7 @@ struct CurrentCase {
   double workFunction;
   std::int32_t frequencyTHz;
   std::int32_t intensity;
-  std::int32_t lightSwitch;
+  bool lightOn;
   std::int32_t position;
   const char* reading;
 };
@@ -137,30 +137,31 @@ void PrintTo(const CurrentCase& c, std::ostream* os) {
 // -2.14 V (between positions 297 and 298) and saturation starts at 1 V
 // (position 624).
 const CurrentCase kCurrentCases[] = {
-    {"saturation_i50", 2.0, 1000, 50, 0, 1040, "1,570"},
-    {"saturation_i100", 2.0, 1000, 100, 0, 1040, "3,141"},
-    {"saturation_i500", 2.0, 1000, 500, 0, 1040, "15,707"},
-    {"w2_p297_below_cutoff", 2.0, 1000, 100, 0, 297, "0,000"},
-    {"w2_p298_just_above_cutoff", 2.0, 1000, 100, 0, 298, "0,005"},
-    {"w2_p520_zero_volts", 2.0, 1000, 100, 0, 520, "2,141"},
-    {"w2_p623_just_below_saturation", 2.0, 1000, 100, 0, 623, "3,131"},
-    {"w2_p624_half_the_work_function", 2.0, 1000, 100, 0, 624, "3,141"},
-    {"w2_p1040_above_saturation", 2.0, 1000, 100, 0, 1040, "3,141"},
-    {"light_off_saturated", 2.0, 1000, 500, 1, 1040, "0,000"},
-    {"light_off_linear", 2.0, 1000, 100, 1, 520, "0,000"},
-    {"photon_below_work_function_p1040", 5.29, 1000, 500, 0, 1040, "0,000"},
-    {"photon_below_work_function_p520", 4.2, 1000, 100, 0, 520, "0,000"},
-    {"photon_equal_to_work_function", 4.14, 1000, 100, 0, 1040, "3,141"},
+    {"saturation_i50", 2.0, 1000, 50, true, 1040, "1,570"},
+    {"saturation_i100", 2.0, 1000, 100, true, 1040, "3,141"},
+    {"saturation_i500", 2.0, 1000, 500, true, 1040, "15,707"},
+    {"w2_p297_below_cutoff", 2.0, 1000, 100, true, 297, "0,000"},
+    {"w2_p298_just_above_cutoff", 2.0, 1000, 100, true, 298, "0,005"},
+    {"w2_p520_zero_volts", 2.0, 1000, 100, true, 520, "2,141"},
+    {"w2_p623_just_below_saturation", 2.0, 1000, 100, true, 623, "3,131"},
+    {"w2_p624_half_the_work_function", 2.0, 1000, 100, true, 624, "3,141"},
+    {"w2_p1040_above_saturation", 2.0, 1000, 100, true, 1040, "3,141"},
+    {"light_off_saturated", 2.0, 1000, 500, false, 1040, "0,000"},
+    {"light_off_linear", 2.0, 1000, 100, false, 520, "0,000"},
+    {"photon_below_work_function_p1040", 5.29, 1000, 500, true, 1040, "0,000"},
+    {"photon_below_work_function_p520", 4.2, 1000, 100, true, 520, "0,000"},
+    {"photon_equal_to_work_function", 4.14, 1000, 100, true, 1040, "3,141"},
     // Typed intensities outside the field's range, before it loses focus: at
     // or below zero no electron leaves the cathode, so no current flows (and
     // no sign is lost at -1); a large one keeps the law's value.
-    {"intensity_0", 2.0, 1000, 0, 0, 1040, "0,000"},
-    {"intensity_minus_1", 2.0, 1000, -1, 0, 1040, "0,000"},
-    {"intensity_minus_50", 2.0, 1000, -50, 0, 1040, "0,000"},
-    {"intensity_minus_50_linear", 2.0, 1000, -50, 0, 520, "0,000"},
-    {"intensity_int32_min", 2.0, 1000, std::numeric_limits<std::int32_t>::min(), 0, 1040, "0,000"},
-    {"intensity_5000", 2.0, 1000, 5000, 0, 1040, "157,079"},
-    {"intensity_int32_max", 2.0, 1000, std::numeric_limits<std::int32_t>::max(), 0, 1040,
+    {"intensity_0", 2.0, 1000, 0, true, 1040, "0,000"},
+    {"intensity_minus_1", 2.0, 1000, -1, true, 1040, "0,000"},
+    {"intensity_minus_50", 2.0, 1000, -50, true, 1040, "0,000"},
+    {"intensity_minus_50_linear", 2.0, 1000, -50, true, 520, "0,000"},
+    {"intensity_int32_min", 2.0, 1000, std::numeric_limits<std::int32_t>::min(), true, 1040,
+     "0,000"},
+    {"intensity_5000", 2.0, 1000, 5000, true, 1040, "157,079"},
+    {"intensity_int32_max", 2.0, 1000, std::numeric_limits<std::int32_t>::max(), true, 1040,
      "67465174,455"},
 };
 
@@ -168,7 +169,7 @@ class Microammeter : public testing::TestWithParam<CurrentCase> {};
 
 TEST_P(Microammeter, ShowsTheCurrentOfTheLaw) {
   const CurrentCase& c = GetParam();
-  EXPECT_EQ(readingsAt(c.intensity, c.frequencyTHz, c.position, c.lightSwitch, c.workFunction)
+  EXPECT_EQ(readingsAt(c.intensity, c.frequencyTHz, c.position, c.lightOn, c.workFunction)
                 .microammeterText,
             std::string(c.reading) + "  мкА");
 }
@@ -178,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, Microammeter, testing::ValuesIn(kCurrentCases
 
 // The readings carry the numbers behind their texts, as the law stores them.
 TEST(Readings, CarryTheNumbersBehindTheTexts) {
-  const model::BenchReadings r = readingsAt(100, 1000, 624, 0, 2.0);
+  const model::BenchReadings r = readingsAt(100, 1000, 624, true, 2.0);
   EXPECT_EQ(r.photonEnergy, 4.14);
   EXPECT_EQ(r.voltage, 1.0);
   EXPECT_EQ(r.photocurrent, 100 * 0.03141592);
@@ -188,9 +189,9 @@ TEST(Readings, CarryTheNumbersBehindTheTexts) {
 
 TEST(Photocurrent, RisesLinearlyBetweenCutoffAndSaturation) {
   // W = 2 eV, 4.14 eV photons: cut-off -2.14 V, saturation 1 V, 3.141592 uA.
-  const double photonEnergy = model::PhotonEnergyFor(1000);
-  EXPECT_NEAR(model::PhotocurrentFor(-0.57, photonEnergy, 2.0, 100, 0), 3.141592 * 0.5, 1e-12);
-  EXPECT_EQ(model::PhotocurrentFor(2.0 - photonEnergy, photonEnergy, 2.0, 100, 0), 0.0);
+  const double photonEnergy = model::photonEnergyFor(1000);
+  EXPECT_NEAR(model::photocurrentFor(-0.57, photonEnergy, 2.0, 100, true), 3.141592 * 0.5, 1e-12);
+  EXPECT_EQ(model::photocurrentFor(2.0 - photonEnergy, photonEnergy, 2.0, 100, true), 0.0);
 }
 
 struct MicroammeterTextCase {
@@ -237,17 +238,17 @@ std::string shown(std::int64_t units, int decimals) {
 // well past them, and over currents from zero to the largest intensity's.
 TEST(Readings, IntegersMatchTheTextsTheyStandFor) {
   for (std::int32_t f = -1000; f <= 3000; ++f) {
-    const double e = model::PhotonEnergyFor(f);
-    ASSERT_EQ(shown(model::photonEnergyThousandths(e), 3), model::PhotonEnergyText(e)) << f;
+    const double e = model::photonEnergyFor(f);
+    ASSERT_EQ(shown(model::photonEnergyThousandths(e), 3), model::photonEnergyText(e)) << f;
   }
   for (std::int32_t p = -2000; p <= 3000; ++p) {
-    const double v = model::VoltageFor(p);
-    ASSERT_EQ(shown(model::voltmeterHundredths(v), 2) + " вольт", model::VoltmeterText(v)) << p;
+    const double v = model::voltageFor(p);
+    ASSERT_EQ(shown(model::voltmeterHundredths(v), 2) + " вольт", model::voltmeterText(v)) << p;
   }
   for (std::int32_t i = 0; i <= 500; i += 7) {
     for (std::int32_t p = 0; p <= 1040; p += 13) {
       const double c =
-          model::PhotocurrentFor(model::VoltageFor(p), model::PhotonEnergyFor(1500), 2.0, i, 0);
+          model::photocurrentFor(model::voltageFor(p), model::photonEnergyFor(1500), 2.0, i, true);
       ASSERT_EQ(shown(model::microammeterThousandths(c), 3) + "  мкА", model::MicroammeterText(c))
           << i << " " << p;
     }

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadingsSentence, testing::ValuesIn(kSentenceCas
 // The sentence of the bench's own readings at start: the instruments' texts
 // the readings function gives, not numbers of the sentence's own.
 TEST(ReadingsSentenceOfTheBench, AtStart) {
-  const model::BenchReadings readings = model::ReadingsFor({50, 300, 0, false}, 2.0);
+  const model::BenchReadings readings = model::readingsFor({50, 300, 0, false}, 2.0);
   EXPECT_EQ(model::ReadingsSentence(readings, false),
             "Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,241 "
             "электронвольт, свет выключен");

@@ -82,7 +82,7 @@ TEST(PickWorkFunction, GivesOneOfTheSeventeenValuesAndReachesEach) {
   model::RandomSource random(20240601);
   std::vector<double> seen;
   for (int draw = 0; draw < 2000; ++draw) {
-    const double w = model::PickWorkFunction(random);
+    const double w = model::pickWorkFunction(random);
     ASSERT_NE(std::find(kSeventeen.begin(), kSeventeen.end(), w), kSeventeen.end()) << w;
     if (std::find(seen.begin(), seen.end(), w) == seen.end())
       seen.push_back(w);
@@ -94,7 +94,7 @@ TEST(PickWorkFunction, IsOneDrawOfTheUniformNumber) {
   model::RandomSource picker(77);
   model::RandomSource reference(77);
   for (int draw = 0; draw < 50; ++draw) {
-    EXPECT_EQ(model::PickWorkFunction(picker), model::workFunctionForDraw(reference.uniform()));
+    EXPECT_EQ(model::pickWorkFunction(picker), model::workFunctionForDraw(reference.uniform()));
   }
 }
 

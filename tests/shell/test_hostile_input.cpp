@@ -18,9 +18,8 @@
 #include <vector>
 
 #include "model/work_function.h"
-#include "shell/form1.h"
-#include "shell/form3.h"
-#include "shell/unit1.h"
+#include "shell/bench_window.h"
+#include "shell/work_function_dialog.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
@@ -29,8 +28,8 @@
 #include "toolkit/static_text.h"
 #include "work_function_dialog_driver.h"
 
-using shell::TForm1;
-using shell::TForm3;
+using shell::BenchWindow;
+using shell::WorkFunctionDialog;
 
 namespace {
 
@@ -122,17 +121,18 @@ void pasteOver(QLineEdit* edit, const QString& text) {
 
 using testing_support::whenOpen;
 
-const char* const kFieldNames[] = {"SpinEdit1", "SpinEdit2", "SpinEdit3"};
+const char* const kFieldNames[] = {"sliderPositionField", "intensityField", "frequencyField"};
 
 }  // namespace
 
 class TestHostileInput : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<BenchWindow> window;
 
   toolkit::SpinEdit* field(int index) const {
-    toolkit::SpinEdit* const fields[] = {form->SpinEdit1, form->SpinEdit2, form->SpinEdit3};
+    toolkit::SpinEdit* const fields[] = {window->sliderPositionField, window->intensityField,
+                                         window->frequencyField};
     return fields[index];
   }
 
@@ -141,19 +141,19 @@ class TestHostileInput : public QObject {
   // of zero or below no current flows.
   void checkReadings() {
     for (int tick = 0; tick < 3; ++tick)
-      form->Timer1Timer(nullptr);
+      window->tick();
     static const QRegularExpression voltmeter(QStringLiteral("^-?[0-9]+,[0-9]{2} вольт$"));
     static const QRegularExpression microammeter(QStringLiteral("^[0-9]+,[0-9]{3}  мкА$"));
     static const QRegularExpression photonEnergy(QStringLiteral("^-?[0-9]+,[0-9]{3}$"));
-    const QString volts = form->StaticText2->text();
-    const QString current = form->StaticText1->text();
-    const QString energy = form->StaticText7->text();
+    const QString volts = window->voltmeterReadout->text();
+    const QString current = window->microammeterReadout->text();
+    const QString energy = window->photonEnergyBox->text();
     QVERIFY2(voltmeter.match(volts).hasMatch(), qPrintable(volts));
     QVERIFY2(microammeter.match(current).hasMatch(), qPrintable(current));
     QVERIFY2(photonEnergy.match(energy).hasMatch(), qPrintable(energy));
-    QCOMPARE(volts.startsWith(u'-'), form->SpinEdit1->value() < 520);
-    QCOMPARE(energy.startsWith(u'-'), form->SpinEdit3->value() < 0);
-    if (form->SpinEdit2->value() <= 0)
+    QCOMPARE(volts.startsWith(u'-'), window->sliderPositionField->value() < 520);
+    QCOMPARE(energy.startsWith(u'-'), window->frequencyField->value() < 0);
+    if (window->intensityField->value() <= 0)
       QCOMPARE(current, QStringLiteral("0,000  мкА"));
   }
 
@@ -161,28 +161,22 @@ class TestHostileInput : public QObject {
   void initTestCase() {
     // The rows assume "." as the locale's decimal separator.
     QLocale::setDefault(QLocale::c());
-    form = std::make_unique<TForm1>();
-    shell::Form1 = form.get();
-    shell::Form3 = new TForm3(form.get());
-    form->Timer1->stop();  // ticks are run by hand
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QTest::mouseClick(form->RadioGroup1->item(0), Qt::LeftButton);
-    QCOMPARE(form->RadioGroup1->itemIndex(), 0);
+    window = std::make_unique<BenchWindow>();
+    window->tickTimer->stop();  // ticks are run by hand
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::mouseClick(window->lightSwitch->item(0), Qt::LeftButton);
+    QCOMPARE(window->lightSwitch->itemIndex(), 0);
   }
-  void cleanupTestCase() {
-    form.reset();
-    shell::Form1 = nullptr;
-    shell::Form3 = nullptr;
-  }
+  void cleanupTestCase() { window.reset(); }
   // The light on a 2 eV cathode at 1000 THz and +5 V: a current flows, so a
   // current that should not shows.
   void init() {
-    shell::WorkFunction = 2.0;
-    form->SpinEdit1->setValue(1040);
-    form->SpinEdit2->setValue(100);
-    form->SpinEdit3->setValue(1000);
-    form->BitBtn5->setFocus(Qt::TabFocusReason);
+    window->bench().setWorkFunction(2.0);
+    window->sliderPositionField->setValue(1040);
+    window->intensityField->setValue(100);
+    window->frequencyField->setValue(1000);
+    window->setWorkFunctionButton->setFocus(Qt::TabFocusReason);
   }
 
   void intoField_data() {
@@ -232,7 +226,7 @@ class TestHostileInput : public QObject {
 
     // Leaving holds an integer to the nearer bound; a text that is no
     // integer stays and reads as the minimum.
-    form->BitBtn5->setFocus(Qt::TabFocusReason);
+    window->setWorkFunctionButton->setFocus(Qt::TabFocusReason);
     QVERIFY(!editor->hasFocus());
     if (integer) {
       const int held = std::clamp(*integer, spin->minimum(), spin->maximum());
@@ -259,7 +253,7 @@ class TestHostileInput : public QObject {
     QFETCH(int, key);
     QFETCH(QString, character);
     QFETCH(int, modifiers);
-    toolkit::SpinEdit* spin = form->SpinEdit2;
+    toolkit::SpinEdit* spin = window->intensityField;
     spin->editor()->setFocus(Qt::TabFocusReason);
     spin->editor()->end(false);
     QSignalSpy refused(spin, &toolkit::SpinEdit::refused);
@@ -286,26 +280,27 @@ class TestHostileInput : public QObject {
     QFETCH(int, textIndex);
     QFETCH(bool, typed);
     const Hostile& h = hostileTexts()[textIndex];
-    shell::WorkFunction = kUnset;
-    whenOpen([&h, typed](TForm3* d) {
-      d->Edit1->setFocus();
-      d->Edit1->selectAll();
-      QTest::keyClick(d->Edit1, Qt::Key_Backspace);
+    window->bench().setWorkFunction(kUnset);
+    whenOpen(window->workFunctionDialog(), [&h, typed](WorkFunctionDialog* d) {
+      d->workFunctionField->setFocus();
+      d->workFunctionField->selectAll();
+      QTest::keyClick(d->workFunctionField, Qt::Key_Backspace);
       if (typed) {
-        typeKeys(d->Edit1, h.text, true);
+        typeKeys(d->workFunctionField, h.text, true);
       } else {
-        pasteOver(d->Edit1, h.text);
+        pasteOver(d->workFunctionField, h.text);
       }
       if (d->isVisible())
-        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
     });
-    form->BitBtn5Click(nullptr);
-    QVERIFY(!shell::Form3->isVisible());
+    window->onSetWorkFunction();
+    QVERIFY(!window->workFunctionDialog()->isVisible());
     const std::optional<double> expected = typed ? h.typedWork : h.pastedWork;
     if (expected) {
-      QCOMPARE(shell::WorkFunction, *expected);
+      QCOMPARE(window->bench().workFunction(), *expected);
     } else {
-      QVERIFY2(isTableValue(shell::WorkFunction), qPrintable(QString::number(shell::WorkFunction)));
+      QVERIFY2(isTableValue(window->bench().workFunction()),
+               qPrintable(QString::number(window->bench().workFunction())));
     }
     checkReadings();
   }

@@ -13,9 +13,8 @@
 #include "guide/guide_steps.h"
 #include "model/electron_pool.h"
 #include "picture/picture_geometry.h"
-#include "shell/form1.h"
-#include "shell/form3.h"
-#include "shell/unit1.h"
+#include "shell/bench_window.h"
+#include "shell/work_function_dialog.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
@@ -25,7 +24,7 @@
 #include "toolkit/static_text.h"
 #include "toolkit/status_bar.h"
 
-using shell::TForm1;
+using shell::BenchWindow;
 
 namespace {
 
@@ -46,8 +45,8 @@ QString fromUtf8Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void switchLight(TForm1& form, bool on) {
-  QTest::mouseClick(radioItem(form.RadioGroup1, on ? 0 : 1), Qt::LeftButton);
+void switchLight(BenchWindow& window, bool on) {
+  QTest::mouseClick(radioItem(window.lightSwitch, on ? 0 : 1), Qt::LeftButton);
 }
 
 }  // namespace
@@ -55,55 +54,50 @@ void switchLight(TForm1& form, bool on) {
 class TestMainWindow : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<BenchWindow> window;
 
  private slots:
   void init() {
-    shell::StepNo = 0;
-    shell::EmissionCounter = 0;
-    form = std::make_unique<TForm1>();
-    shell::Form1 = form.get();
-    shell::Form3 = new shell::TForm3(form.get());
-    form->Timer1->stop();  // ticks are run by hand, one at a time
+    window = std::make_unique<BenchWindow>();
+    window->tickTimer->stop();  // ticks are run by hand, one at a time
   }
-  void cleanup() {
-    form.reset();
-    shell::Form1 = nullptr;
-    shell::Form3 = nullptr;
-  }
+  void cleanup() { window.reset(); }
 
   void startState() {
-    QCOMPARE(form->windowTitle(), QStringLiteral("Лабораторная работа №1 -- Фотоэффект"));
-    QCOMPARE(form->size(), QSize(737, 506));
-    QCOMPARE(form->SpinEdit1->value(), 0);
-    QCOMPARE(form->SpinEdit2->value(), 50);
-    QCOMPARE(form->SpinEdit3->value(), 300);
-    QCOMPARE(form->RadioGroup1->itemIndex(), 1);
-    QVERIFY(radioItem(form->RadioGroup1, 1)->isChecked());
-    QCOMPARE(form->StaticText7->text(), QStringLiteral("1,241"));
-    QCOMPARE(form->StaticText2->text(), QStringLiteral("-5,00 вольт"));
-    QCOMPARE(form->StaticText1->text(), QStringLiteral("0,000 мкА"));
-    QVERIFY(form->BitBtn3->isEnabled());
-    QVERIFY(!form->BitBtn4->isEnabled());
-    QCOMPARE(form->StaticText6->text(), QString());
-    QVERIFY(form->StatusBar1->currentMessage().isEmpty());
-    QVERIFY(form->Timer1->interval() >= 10);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Лабораторная работа №1 -- Фотоэффект"));
+    QCOMPARE(window->size(), QSize(737, 506));
+    QCOMPARE(window->sliderPositionField->value(), 0);
+    QCOMPARE(window->intensityField->value(), 50);
+    QCOMPARE(window->frequencyField->value(), 300);
+    QCOMPARE(window->lightSwitch->itemIndex(), 1);
+    QVERIFY(radioItem(window->lightSwitch, 1)->isChecked());
+    QCOMPARE(window->photonEnergyBox->text(), QStringLiteral("1,241"));
+    QCOMPARE(window->voltmeterReadout->text(), QStringLiteral("-5,00 вольт"));
+    QCOMPARE(window->microammeterReadout->text(), QStringLiteral("0,000 мкА"));
+    QVERIFY(window->guideStartButton->isEnabled());
+    QVERIFY(!window->guideNextButton->isEnabled());
+    QCOMPARE(window->guideBox->text(), QString());
+    QVERIFY(window->statusBar->currentMessage().isEmpty());
+    QVERIFY(window->tickTimer->interval() >= 10);
     // Every control is findable by its name.
-    for (const char* name : {"Panel1", "Panel2", "Panel3", "Image1", "SpinEdit1", "SpinEdit2",
-                             "SpinEdit3", "RadioGroup1", "BitBtn3", "BitBtn4", "BitBtn5",
-                             "StaticText1", "StaticText2", "Statictext8", "StaticText9"}) {
-      QVERIFY2(form->findChild<QWidget*>(QString::fromLatin1(name)), name);
+    for (const char* name :
+         {"guidePanel", "controlPanel", "picturePanel", "pictureView", "sliderPositionField",
+          "intensityField", "frequencyField", "lightSwitch", "guideStartButton", "guideNextButton",
+          "setWorkFunctionButton", "microammeterReadout", "voltmeterReadout", "rheostatTrack",
+          "sliderIndicator"}) {
+      QVERIFY2(window->findChild<QWidget*>(QString::fromLatin1(name)), name);
     }
   }
 
   void tabCycle() {
-    form->BitBtn4->setEnabled(true);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    const QList<QWidget*> expected{form->BitBtn3,     form->BitBtn4,   form->SpinEdit1,
-                                   form->RadioGroup1, form->SpinEdit2, form->SpinEdit3,
-                                   form->BitBtn5,     form->BitBtn3};
-    form->BitBtn3->setFocus(Qt::TabFocusReason);
+    window->guideNextButton->setEnabled(true);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const QList<QWidget*> expected{window->guideStartButton,      window->guideNextButton,
+                                   window->sliderPositionField,   window->lightSwitch,
+                                   window->intensityField,        window->frequencyField,
+                                   window->setWorkFunctionButton, window->guideStartButton};
+    window->guideStartButton->setFocus(Qt::TabFocusReason);
     for (qsizetype i = 1; i < expected.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* focus = QApplication::focusWidget();
@@ -113,84 +107,86 @@ class TestMainWindow : public QObject {
   }
 
   void accessibleNames() {
-    QCOMPARE(form->SpinEdit2->accessibleName(), QStringLiteral("Интенсивность"));
-    QCOMPARE(form->SpinEdit3->accessibleName(), QStringLiteral("Частота"));
-    QCOMPARE(form->SpinEdit1->accessibleName(), QStringLiteral("Позиция движка"));
-    QCOMPARE(form->StaticText7->accessibleDescription(), QStringLiteral("Энергия фотона, эВ"));
-    QCOMPARE(form->StaticText2->accessibleDescription(), QStringLiteral("Показание вольтметра"));
-    QCOMPARE(form->StaticText1->accessibleDescription(),
+    QCOMPARE(window->intensityField->accessibleName(), QStringLiteral("Интенсивность"));
+    QCOMPARE(window->frequencyField->accessibleName(), QStringLiteral("Частота"));
+    QCOMPARE(window->sliderPositionField->accessibleName(), QStringLiteral("Позиция движка"));
+    QCOMPARE(window->photonEnergyBox->accessibleDescription(),
+             QStringLiteral("Энергия фотона, эВ"));
+    QCOMPARE(window->voltmeterReadout->accessibleDescription(),
+             QStringLiteral("Показание вольтметра"));
+    QCOMPARE(window->microammeterReadout->accessibleDescription(),
              QStringLiteral("Показание микроамперметра"));
-    QCOMPARE(form->StaticText6->accessibleDescription(), QStringLiteral("Указания"));
-    QCOMPARE(form->StaticText9->accessibleDescription(), QStringLiteral("Движок реостата"));
-    QVERIFY(form->StaticText2->accessibleName().isEmpty());  // the live text speaks
+    QCOMPARE(window->guideBox->accessibleDescription(), QStringLiteral("Указания"));
+    QCOMPARE(window->sliderIndicator->accessibleDescription(), QStringLiteral("Движок реостата"));
+    QVERIFY(window->voltmeterReadout->accessibleName().isEmpty());  // the live text speaks
   }
 
   void smallestSize() {
-    form->show();
-    form->resize(300, 200);
-    QCOMPARE(form->size(), QSize(734, 502));
+    window->show();
+    window->resize(300, 200);
+    QCOMPARE(window->size(), QSize(734, 502));
   }
 
   void maximisedKeepsProportions() {
-    form->show();
-    form->resize(1904, 1001);
-    const QRect fit = form->Image1->fittedRect();
-    const QSize client = form->Image1->size();
+    window->show();
+    window->resize(1904, 1001);
+    const QRect fit = window->pictureView->fittedRect();
+    const QSize client = window->pictureView->size();
     QCOMPARE(client, QSize(1904 - 225, 1001 - 141));
     QCOMPARE(fit.height(), client.height());
     QCOMPARE(fit.width(), static_cast<int>(client.height() * (850.0L / 607.0L)));
     QCOMPARE(fit.left(), (client.width() - fit.width()) / 2);
-    const QImage shot = form->Image1->grab().toImage();
-    const QColor panel = form->Panel3->palette().color(QPalette::Window);
+    const QImage shot = window->pictureView->grab().toImage();
+    const QColor panel = window->picturePanel->palette().color(QPalette::Window);
     QCOMPARE(shot.pixelColor(2, client.height() / 2), panel);
     QCOMPARE(shot.pixelColor(client.width() - 3, client.height() / 2), panel);
   }
 
   // The readings follow the controls as a student sets them.
   void readingsAfterTick() {
-    shell::WorkFunction = 2.0;
-    typeInto(form->SpinEdit3, QStringLiteral("1000"));
-    QCOMPARE(form->StaticText7->text(), QStringLiteral("4,139"));
-    typeInto(form->SpinEdit1, QStringLiteral("520"));
-    typeInto(form->SpinEdit2, QStringLiteral("100"));
-    form->Timer1Timer(nullptr);
-    QCOMPARE(form->StaticText2->text(), QStringLiteral("0,00 вольт"));
-    QCOMPARE(form->StaticText1->text(), QStringLiteral("0,000  мкА"));  // light off
-    switchLight(*form, true);
-    form->Timer1Timer(nullptr);
-    QCOMPARE(form->StaticText1->text(), QStringLiteral("2,141  мкА"));
-    typeInto(form->SpinEdit1, QStringLiteral("297"));
-    form->Timer1Timer(nullptr);
-    QCOMPARE(form->StaticText2->text(), QStringLiteral("-2,14 вольт"));
-    QCOMPARE(form->StaticText1->text(), QStringLiteral("0,000  мкА"));
+    window->bench().setWorkFunction(2.0);
+    typeInto(window->frequencyField, QStringLiteral("1000"));
+    QCOMPARE(window->photonEnergyBox->text(), QStringLiteral("4,139"));
+    typeInto(window->sliderPositionField, QStringLiteral("520"));
+    typeInto(window->intensityField, QStringLiteral("100"));
+    window->tick();
+    QCOMPARE(window->voltmeterReadout->text(), QStringLiteral("0,00 вольт"));
+    QCOMPARE(window->microammeterReadout->text(), QStringLiteral("0,000  мкА"));  // light off
+    switchLight(*window, true);
+    window->tick();
+    QCOMPARE(window->microammeterReadout->text(), QStringLiteral("2,141  мкА"));
+    typeInto(window->sliderPositionField, QStringLiteral("297"));
+    window->tick();
+    QCOMPARE(window->voltmeterReadout->text(), QStringLiteral("-2,14 вольт"));
+    QCOMPARE(window->microammeterReadout->text(), QStringLiteral("0,000  мкА"));
     // A value typed beyond the range counts until the field loses focus.
-    typeInto(form->SpinEdit1, QStringLiteral("2000"));
-    form->Timer1Timer(nullptr);
-    QCOMPARE(form->StaticText2->text(), QStringLiteral("14,23 вольт"));
+    typeInto(window->sliderPositionField, QStringLiteral("2000"));
+    window->tick();
+    QCOMPARE(window->voltmeterReadout->text(), QStringLiteral("14,23 вольт"));
   }
 
   // Switching on with the start values draws one red ray from (290, 12);
   // whatever the changes, ray pixels stay in their field and switching off
   // gives back the picture's own pixels.
   void raysLeaveNoTrace() {
-    const QImage before = form->Image1->picture().copy();
-    switchLight(*form, true);
-    const QImage lit = form->Image1->picture().copy();
+    const QImage before = window->pictureView->picture().copy();
+    switchLight(*window, true);
+    const QImage lit = window->pictureView->picture().copy();
     QCOMPARE(lit.pixel(290, 12), qRgb(255, 0, 0));
     QCOMPARE(lit.pixel(270, 10), before.pixel(270, 10));  // ray 1 is not drawn at 50
     QRandomGenerator random(20261222);
     for (int step = 0; step < 60; ++step) {
       switch (random.bounded(3)) {
         case 0:
-          form->SpinEdit2->setValue(random.bounded(40, 520));
+          window->intensityField->setValue(random.bounded(40, 520));
           break;
         case 1:
-          form->SpinEdit3->setValue(random.bounded(280, 2001));
+          window->frequencyField->setValue(random.bounded(280, 2001));
           break;
         default:
-          switchLight(*form, random.bounded(2) == 0);
+          switchLight(*window, random.bounded(2) == 0);
       }
-      const QImage now = form->Image1->picture();
+      const QImage now = window->pictureView->picture();
       for (int y = 0; y < now.height(); ++y) {
         for (int x = 0; x < now.width(); ++x) {
           if (now.pixel(x, y) != before.pixel(x, y)) {
@@ -200,83 +196,85 @@ class TestMainWindow : public QObject {
         }
       }
     }
-    switchLight(*form, true);
-    switchLight(*form, false);
-    QVERIFY(form->Image1->picture() == before);
+    switchLight(*window, true);
+    switchLight(*window, false);
+    QVERIFY(window->pictureView->picture() == before);
   }
 
   // Electrons flown under random changes of every control leave nothing
   // behind once the light is off and the last one has reached the anode.
   void electronsLeaveNoTrace() {
-    const QImage before = form->Image1->picture().copy();
-    shell::WorkFunction = 1.89;
+    const QImage before = window->pictureView->picture().copy();
+    window->bench().setWorkFunction(1.89);
     QRandomGenerator random(1222);
     int emitted = 0;
     for (int step = 0; step < 400; ++step) {
       switch (random.bounded(8)) {
         case 0:
-          form->SpinEdit1->setValue(random.bounded(0, 1041));
+          window->sliderPositionField->setValue(random.bounded(0, 1041));
           break;
         case 1:
-          form->SpinEdit2->setValue(random.bounded(50, 501));
+          window->intensityField->setValue(random.bounded(50, 501));
           break;
         case 2:
-          form->SpinEdit3->setValue(random.bounded(300, 2001));
+          window->frequencyField->setValue(random.bounded(300, 2001));
           break;
         case 3:
-          switchLight(*form, random.bounded(4) != 0);
+          switchLight(*window, random.bounded(4) != 0);
           break;
         default:
           break;
       }
       for (int tick = random.bounded(1, 12); tick > 0; --tick) {
-        form->Timer1Timer(nullptr);
+        window->tick();
         for (int slot = 1; slot <= model::kElectronSlots; ++slot) {
-          if (shell::Electrons.X[slot] == 0.0 && shell::Electrons.FlightTime[slot] == 0.01)
+          if (window->bench().electrons().x[slot] == 0.0 &&
+              window->bench().electrons().flightTime[slot] == 0.01)
             ++emitted;
         }
       }
     }
     QVERIFY2(emitted > 20, "the sequence should fly a fair number of electrons");
-    switchLight(*form, true);
-    switchLight(*form, false);
-    form->SpinEdit1->setValue(1040);
+    switchLight(*window, true);
+    switchLight(*window, false);
+    window->sliderPositionField->setValue(1040);
     for (int tick = 0; tick < 1000; ++tick)
-      form->Timer1Timer(nullptr);
+      window->tick();
     for (int slot = 1; slot <= model::kElectronSlots; ++slot) {
-      QCOMPARE(shell::Electrons.X[slot], model::kFreeSlot);
+      QCOMPARE(window->bench().electrons().x[slot], model::kFreeSlot);
     }
-    QVERIFY(form->Image1->picture() == before);
+    QVERIFY(window->pictureView->picture() == before);
   }
 
   // The guide walks the steps and touches nothing but its box and "далее >>".
   void guideTouchesOnlyItsControls() {
     auto snapshot = [this] {
-      return QStringList{form->SpinEdit1->text(),   form->SpinEdit2->text(),
-                         form->SpinEdit3->text(),   QString::number(form->RadioGroup1->itemIndex()),
-                         form->StaticText7->text(), form->StaticText1->text(),
-                         form->StaticText2->text()};
+      return QStringList{
+          window->sliderPositionField->text(), window->intensityField->text(),
+          window->frequencyField->text(),      QString::number(window->lightSwitch->itemIndex()),
+          window->photonEnergyBox->text(),     window->microammeterReadout->text(),
+          window->voltmeterReadout->text()};
     };
     const QStringList controls = snapshot();
-    const QImage picture = form->Image1->picture().copy();
-    QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
-    QCOMPARE(form->StaticText6->text(),
+    const QImage picture = window->pictureView->picture().copy();
+    QTest::mouseClick(window->guideStartButton, Qt::LeftButton);
+    QCOMPARE(window->guideBox->text(),
              QStringLiteral("Задайте частоту в пределах от 300 до 3000 ТГц"));
-    QVERIFY(form->BitBtn4->isEnabled());
+    QVERIFY(window->guideNextButton->isEnabled());
     for (int press = 0; press < 26; ++press)
-      QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
-    QCOMPARE(shell::StepNo, 27);
-    QVERIFY(form->StaticText6->text().startsWith(QStringLiteral("При возможности")));
-    QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
-    QCOMPARE(shell::StepNo, 0);
-    QCOMPARE(form->StaticText6->text(), QString());
-    QVERIFY(!form->BitBtn4->isEnabled());
-    QTest::mouseClick(form->BitBtn4, Qt::LeftButton);  // disabled: nothing happens
-    QCOMPARE(shell::StepNo, 0);
-    QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
-    QCOMPARE(shell::StepNo, 1);
+      QTest::mouseClick(window->guideNextButton, Qt::LeftButton);
+    QCOMPARE(window->guideStep(), 27);
+    QVERIFY(window->guideBox->text().startsWith(QStringLiteral("При возможности")));
+    QTest::mouseClick(window->guideNextButton, Qt::LeftButton);
+    QCOMPARE(window->guideStep(), 0);
+    QCOMPARE(window->guideBox->text(), QString());
+    QVERIFY(!window->guideNextButton->isEnabled());
+    QTest::mouseClick(window->guideNextButton, Qt::LeftButton);  // disabled: nothing happens
+    QCOMPARE(window->guideStep(), 0);
+    QTest::mouseClick(window->guideStartButton, Qt::LeftButton);
+    QCOMPARE(window->guideStep(), 1);
     QCOMPARE(snapshot(), controls);
-    QVERIFY(form->Image1->picture() == picture);
+    QVERIFY(window->pictureView->picture() == picture);
   }
 
   // A slider change at one size, then growing the window and restoring it,
@@ -297,30 +295,30 @@ class TestMainWindow : public QObject {
     QFETCH(int, position);
     QFETCH(QSize, size);
     QFETCH(bool, changeWhileLarge);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     auto onTrack = [this, position] {
-      const QWidget* track = form->Statictext8;
-      const QWidget* indicator = form->StaticText9;
+      const QWidget* track = window->rheostatTrack;
+      const QWidget* indicator = window->sliderIndicator;
       const int expected =
           track->x() + static_cast<int>(std::nearbyint(position * (track->width() / 1040.0L)));
       return std::abs(indicator->x() - expected) <= 1;
     };
     auto grow = [this, size] {
       if (size.isValid()) {
-        form->resize(size);
+        window->resize(size);
       } else {
-        form->showMaximized();
-        QTRY_VERIFY(form->isMaximized());
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
       }
     };
     auto restore = [this] {
-      form->showNormal();
-      form->resize(737, 506);
+      window->showNormal();
+      window->resize(737, 506);
     };
     auto slide = [this, position] {
-      form->SpinEdit1->setValue(position == 0 ? 1 : 0);
-      form->SpinEdit1->setValue(position);
+      window->sliderPositionField->setValue(position == 0 ? 1 : 0);
+      window->sliderPositionField->setValue(position);
     };
     if (changeWhileLarge) {
       grow();
@@ -338,11 +336,11 @@ class TestMainWindow : public QObject {
   // With the light off, intensity and frequency change the photon-energy
   // box only; the picture stays as it is.
   void lightOffDrawsNothing() {
-    const QImage before = form->Image1->picture().copy();
-    typeInto(form->SpinEdit2, QStringLiteral("300"));
-    typeInto(form->SpinEdit3, QStringLiteral("700"));
-    QCOMPARE(form->StaticText7->text(), QStringLiteral("2,898"));
-    QVERIFY(form->Image1->picture() == before);
+    const QImage before = window->pictureView->picture().copy();
+    typeInto(window->intensityField, QStringLiteral("300"));
+    typeInto(window->frequencyField, QStringLiteral("700"));
+    QCOMPARE(window->photonEnergyBox->text(), QStringLiteral("2,898"));
+    QVERIFY(window->pictureView->picture() == before);
   }
 
   // Typed slider values outside 0..1040 leave the indicator; a text that is
@@ -361,20 +359,21 @@ class TestMainWindow : public QObject {
     QFETCH(QString, typed);
     QFETCH(bool, moves);
     QFETCH(int, afterLeaving);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    form->SpinEdit1->setValue(520);
-    const QWidget* track = form->Statictext8;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->sliderPositionField->setValue(520);
+    const QWidget* track = window->rheostatTrack;
     auto placeOf = [track](int v) {
       return track->x() + static_cast<int>(std::nearbyint(v * (track->width() / 1040.0L)));
     };
-    QCOMPARE(form->StaticText9->x(), placeOf(520));
-    form->SpinEdit1->editor()->setFocus(Qt::TabFocusReason);
-    form->SpinEdit1->editor()->selectAll();
-    form->SpinEdit1->editor()->insert(typed);  // one change, as a paste makes
-    QCOMPARE(form->StaticText9->x(), moves ? placeOf(form->SpinEdit1->value()) : placeOf(520));
-    form->SpinEdit2->editor()->setFocus(Qt::TabFocusReason);  // leave the field
-    QCOMPARE(form->StaticText9->x(), placeOf(afterLeaving));
+    QCOMPARE(window->sliderIndicator->x(), placeOf(520));
+    window->sliderPositionField->editor()->setFocus(Qt::TabFocusReason);
+    window->sliderPositionField->editor()->selectAll();
+    window->sliderPositionField->editor()->insert(typed);  // one change, as a paste makes
+    QCOMPARE(window->sliderIndicator->x(),
+             moves ? placeOf(window->sliderPositionField->value()) : placeOf(520));
+    window->intensityField->editor()->setFocus(Qt::TabFocusReason);  // leave the field
+    QCOMPARE(window->sliderIndicator->x(), placeOf(afterLeaving));
   }
 
   // The designed controls as the window builds them: geometry, font, range
@@ -397,27 +396,27 @@ class TestMainWindow : public QObject {
       QTest::newRow(name) << QString::fromLatin1(name) << QRect() << place << px << bold << 0 << 0
                           << QRect();
     };
-    row("Panel3", {16, 24, 514, 367}, 0, false, {16, 24, 614, 417});
-    row("Panel1", {16, 396, 513, 81}, 0, false, {16, 446, 613, 81});
-    row("Panel2", {536, 24, 193, 453}, 0, false, {636, 24, 193, 503});
-    row("StatusBar1", {0, 487, 737, 19}, 0, false, {0, 537, 837, 19});
-    row("Image1", {1, 1, 512, 365}, 0, false, {1, 1, 612, 415});
-    row("StaticText6", {96, 8, 408, 65}, 13, false, {96, 8, 508, 65});
-    row("BitBtn3", {8, 8, 81, 25}, 11, false, {8, 8, 81, 25});
-    row("BitBtn4", {8, 48, 81, 25}, 11, false, {8, 48, 81, 25});
-    row("SpinEdit2", {16, 30, 65, 30}, 16, true, {16, 30, 65, 30}, 50, 500);
-    row("SpinEdit3", {16, 104, 73, 30}, 16, true, {16, 104, 73, 30}, 300, 2000);
-    row("SpinEdit1", {48, 255, 97, 30}, 16, true, {48, 255, 97, 30}, 0, 1040);
-    row("StaticText7", {15, 184, 73, 25}, 16, true, {15, 184, 73, 25});
-    row("RadioGroup1", {8, 304, 177, 73}, 16, true, {8, 304, 177, 73});
-    row("BitBtn5", {8, 392, 177, 49}, 13, true, {8, 392, 177, 49});
-    text("StaticText3", {30, 8}, 16, true);
-    text("StaticText10", {94, 32}, 16, true);
-    text("StaticText4", {57, 80}, 16, true);
-    text("StaticText11", {99, 106}, 16, true);
-    text("Label1", {30, 160}, 16, true);
-    text("Label2", {101, 184}, 16, true);
-    text("StaticText5", {25, 232}, 16, true);
+    row("picturePanel", {16, 24, 514, 367}, 0, false, {16, 24, 614, 417});
+    row("guidePanel", {16, 396, 513, 81}, 0, false, {16, 446, 613, 81});
+    row("controlPanel", {536, 24, 193, 453}, 0, false, {636, 24, 193, 503});
+    row("statusBar", {0, 487, 737, 19}, 0, false, {0, 537, 837, 19});
+    row("pictureView", {1, 1, 512, 365}, 0, false, {1, 1, 612, 415});
+    row("guideBox", {96, 8, 408, 65}, 13, false, {96, 8, 508, 65});
+    row("guideStartButton", {8, 8, 81, 25}, 11, false, {8, 8, 81, 25});
+    row("guideNextButton", {8, 48, 81, 25}, 11, false, {8, 48, 81, 25});
+    row("intensityField", {16, 30, 65, 30}, 16, true, {16, 30, 65, 30}, 50, 500);
+    row("frequencyField", {16, 104, 73, 30}, 16, true, {16, 104, 73, 30}, 300, 2000);
+    row("sliderPositionField", {48, 255, 97, 30}, 16, true, {48, 255, 97, 30}, 0, 1040);
+    row("photonEnergyBox", {15, 184, 73, 25}, 16, true, {15, 184, 73, 25});
+    row("lightSwitch", {8, 304, 177, 73}, 16, true, {8, 304, 177, 73});
+    row("setWorkFunctionButton", {8, 392, 177, 49}, 13, true, {8, 392, 177, 49});
+    text("intensityCaption", {30, 8}, 16, true);
+    text("intensityUnit", {94, 32}, 16, true);
+    text("frequencyCaption", {57, 80}, 16, true);
+    text("frequencyUnit", {99, 106}, 16, true);
+    text("photonEnergyCaption", {30, 160}, 16, true);
+    text("photonEnergyUnit", {101, 184}, 16, true);
+    text("sliderPositionCaption", {25, 232}, 16, true);
   }
   void designedControls() {
     QFETCH(QString, name);
@@ -428,7 +427,7 @@ class TestMainWindow : public QObject {
     QFETCH(int, minimum);
     QFETCH(int, maximum);
     QFETCH(QRect, grown);
-    auto* w = form->findChild<QWidget*>(name);
+    auto* w = window->findChild<QWidget*>(name);
     QVERIFY(w);
     if (geometry.isNull()) {
       QCOMPARE(w->pos(), place);
@@ -444,8 +443,8 @@ class TestMainWindow : public QObject {
       QCOMPARE(spin->maximum(), maximum);
     }
     if (!grown.isNull()) {
-      form->show();
-      form->resize(737 + 100, 506 + 50);
+      window->show();
+      window->resize(737 + 100, 506 + 50);
       QCOMPARE(w->geometry(), grown);
     }
   }
@@ -453,28 +452,28 @@ class TestMainWindow : public QObject {
   // Shown for the first time at another size, the window places the track
   // by the refit alone: a later refit at the same size changes nothing.
   void firstShownAtAnotherSize() {
-    form->resize(1000, 700);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    window->resize(1000, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QCoreApplication::processEvents();
-    const QRect track = form->Statictext8->geometry();
-    const QRect indicator = form->StaticText9->geometry();
-    form->FormResize(nullptr);
-    QCOMPARE(form->Statictext8->geometry(), track);
-    QCOMPARE(form->StaticText9->geometry(), indicator);
+    const QRect track = window->rheostatTrack->geometry();
+    const QRect indicator = window->sliderIndicator->geometry();
+    window->refitOverlays();
+    QCOMPARE(window->rheostatTrack->geometry(), track);
+    QCOMPARE(window->sliderIndicator->geometry(), indicator);
     QVERIFY(track.width() > 135);  // scaled with the picture
   }
 
   // Enter on a focused button clicks it, as Space does.
   void enterClicksFocusedButton() {
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    form->BitBtn3->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form->BitBtn3, Qt::Key_Return);
-    QCOMPARE(shell::StepNo, 1);
-    form->BitBtn4->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form->BitBtn4, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(shell::StepNo, 2);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->guideStartButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->guideStartButton, Qt::Key_Return);
+    QCOMPARE(window->guideStep(), 1);
+    window->guideNextButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->guideNextButton, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(window->guideStep(), 2);
   }
 
   // The intensity field decides which rays stand in the picture; an empty
@@ -494,11 +493,11 @@ class TestMainWindow : public QObject {
   void raysByIntensity() {
     QFETCH(QString, intensity);
     QFETCH(QList<bool>, drawn);
-    switchLight(*form, true);
-    form->SpinEdit2->setValue(500);
-    form->SpinEdit2->editor()->selectAll();
-    form->SpinEdit2->editor()->insert(intensity);
-    const QImage& picture = form->Image1->picture();
+    switchLight(*window, true);
+    window->intensityField->setValue(500);
+    window->intensityField->editor()->selectAll();
+    window->intensityField->editor()->insert(intensity);
+    const QImage& picture = window->pictureView->picture();
     const QPoint origins[] = {{270, 10}, {290, 12}, {310, 14}};
     for (int ray = 0; ray < 3; ++ray) {
       const QRgb expected = drawn[ray] ? qRgb(255, 0, 0) : qRgb(152, 253, 255);
@@ -509,44 +508,43 @@ class TestMainWindow : public QObject {
   // Ending the guide from the keyboard leaves the focus on "начать", not in
   // a field where the next key would change the bench.
   void guideEndKeepsFocusOnItsButtons() {
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
-    form->BitBtn4->setFocus(Qt::TabFocusReason);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::mouseClick(window->guideStartButton, Qt::LeftButton);
+    window->guideNextButton->setFocus(Qt::TabFocusReason);
     for (int press = 0; press < 27; ++press)
-      QTest::keyClick(form->BitBtn4, Qt::Key_Space);
-    QCOMPARE(shell::StepNo, 0);
-    QVERIFY(!form->BitBtn4->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), form->BitBtn3);
+      QTest::keyClick(window->guideNextButton, Qt::Key_Space);
+    QCOMPARE(window->guideStep(), 0);
+    QVERIFY(!window->guideNextButton->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), window->guideStartButton);
   }
 
   // An electron emitted in a tick makes its first step in that same tick:
   // emission comes before flight, and the disc stands at the cathode at once.
   void electronMovesInItsFirstTick() {
-    shell::WorkFunction = 1.89;
-    switchLight(*form, true);
-    typeInto(form->SpinEdit3, QStringLiteral("1000"));  // 4.14 eV photons
-    typeInto(form->SpinEdit2, QStringLiteral("500"));   // one electron every 6 ticks
-    shell::EmissionCounter = 0;
+    window->bench().setWorkFunction(1.89);
+    switchLight(*window, true);
+    typeInto(window->frequencyField, QStringLiteral("1000"));  // 4.14 eV photons
+    typeInto(window->intensityField, QStringLiteral("500"));   // one electron every 6 ticks
     for (int tick = 1; tick < 6; ++tick) {
-      form->Timer1Timer(nullptr);
-      QCOMPARE(shell::Electrons.X[250], model::kFreeSlot);
+      window->tick();
+      QCOMPARE(window->bench().electrons().x[250], model::kFreeSlot);
     }
-    form->Timer1Timer(nullptr);
-    QCOMPARE(shell::Electrons.X[250], 0.0);
-    QCOMPARE(shell::Electrons.FlightTime[250], 0.01);
-    const int row = shell::Electrons.Row[250];
-    QCOMPARE(form->Image1->picture().pixel(173, row + 3), qRgb(255, 0, 0));
+    window->tick();
+    QCOMPARE(window->bench().electrons().x[250], 0.0);
+    QCOMPARE(window->bench().electrons().flightTime[250], 0.01);
+    const int row = window->bench().electrons().row[250];
+    QCOMPARE(window->pictureView->picture().pixel(173, row + 3), qRgb(255, 0, 0));
   }
 
   // With the light on, a new frequency redraws the rays in its colour.
   void frequencyRecoloursTheRays() {
-    switchLight(*form, true);
-    QCOMPARE(form->Image1->picture().pixel(290, 12), qRgb(255, 0, 0));
-    typeInto(form->SpinEdit3, QStringLiteral("700"));
-    QCOMPARE(form->Image1->picture().pixel(290, 12), qRgb(255, 0, 255));
-    typeInto(form->SpinEdit3, QStringLiteral("1600"));
-    QCOMPARE(form->Image1->picture().pixel(290, 12), qRgb(0, 0, 0));
+    switchLight(*window, true);
+    QCOMPARE(window->pictureView->picture().pixel(290, 12), qRgb(255, 0, 0));
+    typeInto(window->frequencyField, QStringLiteral("700"));
+    QCOMPARE(window->pictureView->picture().pixel(290, 12), qRgb(255, 0, 255));
+    typeInto(window->frequencyField, QStringLiteral("1600"));
+    QCOMPARE(window->pictureView->picture().pixel(290, 12), qRgb(0, 0, 0));
   }
 
   // Right after a refit each readout's centre stands at its designed centre
@@ -564,18 +562,19 @@ class TestMainWindow : public QObject {
   void readoutsOnTheirDesignedCentres() {
     QFETCH(QSize, client);
     QFETCH(int, fontPoints);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     if (client.isValid()) {
-      form->resize(client + QSize(225, 141));
+      window->resize(client + QSize(225, 141));
     } else {
       // The offscreen platform only records the maximised state; the size
       // that a window manager gives goes with it here.
-      form->showMaximized();
-      form->resize(form->screen()->availableGeometry().size());
-      QCOMPARE(form->Image1->size(), form->screen()->availableGeometry().size() - QSize(225, 141));
+      window->showMaximized();
+      window->resize(window->screen()->availableGeometry().size());
+      QCOMPARE(window->pictureView->size(),
+               window->screen()->availableGeometry().size() - QSize(225, 141));
     }
-    const QSize area = form->Image1->size();
+    const QSize area = window->pictureView->size();
     if (client.isValid())
       QCOMPARE(area, client);
     // The picture fitted into the area with its proportions, not rounded.
@@ -599,16 +598,16 @@ class TestMainWindow : public QObject {
       if (fontPoints > 0)
         QCOMPARE(readout->font().pointSize(), fontPoints);
     };
-    check(form->StaticText2, QRectF(138, 218, 69, 16));
-    check(form->StaticText1, QRectF(265, 176, 59, 16));
+    check(window->voltmeterReadout, QRectF(138, 218, 69, 16));
+    check(window->microammeterReadout, QRectF(265, 176, 59, 16));
   }
 
   // At the start size the readouts' centres fall on their instruments' faces
   // and the track mark along the rheostat, in picture pixels.
   void overlaysStandOnTheirInstruments() {
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->Timer1Timer(nullptr);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->tick();
     // The picture control fills the panel inside its 1 px bevel; at the start
     // size the picture covers its whole 512 x 365.
     auto inPicture = [](QPointF panelPoint) {
@@ -618,55 +617,54 @@ class TestMainWindow : public QObject {
       return p.x() >= box.left && p.x() <= box.right + 1 && p.y() >= box.top &&
              p.y() <= box.bottom + 1;
     };
-    QVERIFY(
-        inside(inPicture(QRectF(form->StaticText1->geometry()).center()), picture::kAmmeterBox));
-    QVERIFY(
-        inside(inPicture(QRectF(form->StaticText2->geometry()).center()), picture::kVoltmeterBox));
-    const QRectF track = form->Statictext8->geometry();
+    QVERIFY(inside(inPicture(QRectF(window->microammeterReadout->geometry()).center()),
+                   picture::kAmmeterBox));
+    QVERIFY(inside(inPicture(QRectF(window->voltmeterReadout->geometry()).center()),
+                   picture::kVoltmeterBox));
+    const QRectF track = window->rheostatTrack->geometry();
     QVERIFY(inside(inPicture(track.topLeft()), picture::kRheostatTrack));
     QVERIFY(inside(inPicture(track.bottomRight()), picture::kRheostatTrack));
   }
 
   // Between refits a readout keeps its left edge when its text changes.
   void readoutKeepsItsLeftEdgeBetweenRefits() {
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    const int left = form->StaticText2->x();
-    typeInto(form->SpinEdit1, QStringLiteral("1040"));
-    form->Timer1Timer(nullptr);
-    QCOMPARE(form->StaticText2->text(), QStringLiteral("5,00 вольт"));
-    QCOMPARE(form->StaticText2->x(), left);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const int left = window->voltmeterReadout->x();
+    typeInto(window->sliderPositionField, QStringLiteral("1040"));
+    window->tick();
+    QCOMPARE(window->voltmeterReadout->text(), QStringLiteral("5,00 вольт"));
+    QCOMPARE(window->voltmeterReadout->x(), left);
   }
 
   // The same seed and the same inputs replay a run: the same work function
   // and the same electrons.
   void seedReplaysARun() {
     auto run = [this](std::uint64_t seed) {
-      form.reset();
-      shell::EmissionCounter = 0;
-      form = std::make_unique<TForm1>(seed);
-      form->Timer1->stop();
-      typeInto(form->SpinEdit3, QStringLiteral("2000"));
-      typeInto(form->SpinEdit2, QStringLiteral("500"));
-      switchLight(*form, true);
+      window.reset();
+      window = std::make_unique<BenchWindow>(seed);
+      window->tickTimer->stop();
+      typeInto(window->frequencyField, QStringLiteral("2000"));
+      typeInto(window->intensityField, QStringLiteral("500"));
+      switchLight(*window, true);
       for (int tick = 0; tick < 300; ++tick) {
-        form->SpinEdit1->setValue(600 + tick % 7);
-        form->Timer1Timer(nullptr);
+        window->sliderPositionField->setValue(600 + tick % 7);
+        window->tick();
       }
-      return std::pair{shell::WorkFunction, shell::Electrons};
+      return std::pair{window->bench().workFunction(), window->bench().electrons()};
     };
     const auto [workFunction, electrons] = run(99);
-    QCOMPARE(shell::Seed, std::uint64_t{99});
+    QCOMPARE(window->bench().seed(), std::uint64_t{99});
     const auto [again, replayed] = run(99);
     QCOMPARE(again, workFunction);
-    QVERIFY(replayed.X == electrons.X);
-    QVERIFY(replayed.Row == electrons.Row);
-    QVERIFY(replayed.FlightTime == electrons.FlightTime);
+    QVERIFY(replayed.x == electrons.x);
+    QVERIFY(replayed.row == electrons.row);
+    QVERIFY(replayed.flightTime == electrons.flightTime);
   }
 
   // Every step's text fits the guide box at the start size.
   void guideStepsFitTheBox() {
-    const QWidget* box = form->StaticText6;
+    const QWidget* box = window->guideBox;
     const QRect inside = box->contentsRect();
     const QFontMetrics metrics(box->font());
     for (int step = 1; step <= guide::kStepCount; ++step) {

@@ -17,9 +17,8 @@
 #include "journal_ui/journal_session.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_menu.h"
-#include "shell/form1.h"
-#include "shell/form3.h"
-#include "shell/unit1.h"
+#include "shell/bench_window.h"
+#include "shell/work_function_dialog.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/announcer.h"
 #include "toolkit/bit_btn.h"
@@ -31,7 +30,7 @@
 #include "toolkit/static_text.h"
 #include "toolkit/status_bar.h"
 
-using shell::TForm1;
+using shell::BenchWindow;
 
 namespace {
 
@@ -64,32 +63,23 @@ struct Shown {
 class TestMainWindowReader : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<BenchWindow> window;
 
   void openWindow() {
-    shell::StepNo = 0;
-    shell::EmissionCounter = 0;
-    shell::Readings = {};
-    form = std::make_unique<TForm1>(kSeed);
-    shell::Form1 = form.get();
-    shell::Form3 = new shell::TForm3(form.get());
-    form->Timer1->stop();  // ticks are run by hand, one at a time
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    window = std::make_unique<BenchWindow>(kSeed);
+    window->tickTimer->stop();  // ticks are run by hand, one at a time
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
   }
 
-  void closeWindow() {
-    form.reset();
-    shell::Form1 = nullptr;
-    shell::Form3 = nullptr;
-  }
+  void closeWindow() { window.reset(); }
 
   toolkit::SpinEdit* field(const QString& name) const {
-    return form->findChild<toolkit::SpinEdit*>(name);
+    return window->findChild<toolkit::SpinEdit*>(name);
   }
 
-  toolkit::Announcer* announcer() const { return form->findChild<toolkit::Announcer*>(); }
+  toolkit::Announcer* announcer() const { return window->findChild<toolkit::Announcer*>(); }
 
   // A fresh bench with the light as asked and `name` at `start`, then
   // `presses` of `key` in the field and one tick.
@@ -97,19 +87,19 @@ class TestMainWindowReader : public QObject {
     openWindow();
     Shown shown;
     if (lightOn)
-      QTest::mouseClick(form->RadioGroup1->item(0), Qt::LeftButton);
+      QTest::mouseClick(window->lightSwitch->item(0), Qt::LeftButton);
     toolkit::SpinEdit* spin = field(name);
     spin->setValue(start);
     spin->editor()->setFocus(Qt::TabFocusReason);
     QSignalSpy changed(spin, &toolkit::SpinEdit::changed);
     for (int i = 0; i < presses; ++i)
       QTest::keyClick(spin->editor(), key);
-    form->Timer1Timer(nullptr);
+    window->tick();
     shown.value = spin->value();
     shown.changes = static_cast<int>(changed.count());
-    shown.readouts = {form->StaticText2->text(), form->StaticText1->text(),
-                      form->StaticText7->text()};
-    shown.picture = form->Image1->picture().copy();
+    shown.readouts = {window->voltmeterReadout->text(), window->microammeterReadout->text(),
+                      window->photonEnergyBox->text()};
+    shown.picture = window->pictureView->picture().copy();
     closeWindow();
     return shown;
   }
@@ -129,13 +119,13 @@ class TestMainWindowReader : public QObject {
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
     QTest::addColumn<QString>("text");
-    QTest::newRow("slider position") << "SpinEdit1"
+    QTest::newRow("slider position") << "sliderPositionField"
                                      << "Позиция движка"
                                      << "" << 0 << 1040 << "0";
-    QTest::newRow("intensity") << "SpinEdit2"
+    QTest::newRow("intensity") << "intensityField"
                                << "Интенсивность"
                                << "милливатт на квадратный метр" << 50 << 500 << "50";
-    QTest::newRow("frequency") << "SpinEdit3"
+    QTest::newRow("frequency") << "frequencyField"
                                << "Частота"
                                << "терагерц" << 300 << 2000 << "300";
   }
@@ -161,9 +151,9 @@ class TestMainWindowReader : public QObject {
     QVERIFY(face->editableTextInterface());
 
     spin->editor()->setFocus(Qt::TabFocusReason);
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
-    QVERIFY(window->focusChild());
-    QCOMPARE(window->focusChild()->object(), spin);
+    QAccessibleInterface* windowFace = QAccessible::queryAccessibleInterface(window.get());
+    QVERIFY(windowFace->focusChild());
+    QCOMPARE(windowFace->focusChild()->object(), spin);
     QVERIFY(face->state().focused);
   }
 
@@ -174,22 +164,22 @@ class TestMainWindowReader : public QObject {
     QTest::addColumn<QString>("keys");  // up, pageup, or text to type over the field's
     QTest::addColumn<QStringList>("told");
     using S = QStringList;
-    QTest::newRow("slider Up") << "SpinEdit1"
+    QTest::newRow("slider Up") << "sliderPositionField"
                                << "up" << S{"value 1"};
-    QTest::newRow("slider PageUp") << "SpinEdit1"
+    QTest::newRow("slider PageUp") << "sliderPositionField"
                                    << "pageup" << S{"value 10"};
-    QTest::newRow("slider typed") << "SpinEdit1"
+    QTest::newRow("slider typed") << "sliderPositionField"
                                   << "520" << S{"value 5", "value 52", "value 520"};
-    QTest::newRow("intensity Up") << "SpinEdit2"
+    QTest::newRow("intensity Up") << "intensityField"
                                   << "up" << S{"value 51"};
-    QTest::newRow("intensity PageUp") << "SpinEdit2"
+    QTest::newRow("intensity PageUp") << "intensityField"
                                       << "pageup" << S{"value 60"};
-    QTest::newRow("frequency Up") << "SpinEdit3"
+    QTest::newRow("frequency Up") << "frequencyField"
                                   << "up" << S{"value 301"};
-    QTest::newRow("frequency PageUp") << "SpinEdit3"
+    QTest::newRow("frequency PageUp") << "frequencyField"
                                       << "pageup" << S{"value 310"};
     QTest::newRow("frequency typed")
-        << "SpinEdit3"
+        << "frequencyField"
         << "1500" << S{"value 1", "value 15", "value 150", "value 1500"};
   }
 
@@ -221,32 +211,32 @@ class TestMainWindowReader : public QObject {
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("readout");  // index into Shown::readouts, or -1
     QTest::addColumn<QString>("readoutText");
-    QTest::newRow("slider PageUp from 520") << "SpinEdit1"
+    QTest::newRow("slider PageUp from 520") << "sliderPositionField"
                                             << "pageup" << 520 << false << 530 << 0 << "0,10 вольт";
     QTest::newRow("slider PageDown from 530")
-        << "SpinEdit1"
+        << "sliderPositionField"
         << "pagedown" << 530 << false << 520 << 0 << "0,00 вольт";
     QTest::newRow("slider PageDown held to 0")
-        << "SpinEdit1"
+        << "sliderPositionField"
         << "pagedown" << 4 << true << 0 << 0 << "-5,00 вольт";
     QTest::newRow("slider PageUp held to 1040")
-        << "SpinEdit1"
+        << "sliderPositionField"
         << "pageup" << 1035 << true << 1040 << 0 << "5,00 вольт";
-    QTest::newRow("intensity PageUp, light on") << "SpinEdit2"
+    QTest::newRow("intensity PageUp, light on") << "intensityField"
                                                 << "pageup" << 145 << true << 155 << -1 << "";
     QTest::newRow("intensity PageDown held to 50, light on")
-        << "SpinEdit2"
+        << "intensityField"
         << "pagedown" << 55 << true << 50 << -1 << "";
     QTest::newRow("intensity PageUp held to 500, light on")
-        << "SpinEdit2"
+        << "intensityField"
         << "pageup" << 495 << true << 500 << -1 << "";
-    QTest::newRow("frequency PageUp") << "SpinEdit3"
+    QTest::newRow("frequency PageUp") << "frequencyField"
                                       << "pageup" << 300 << false << 310 << 2 << "1,283";
     QTest::newRow("frequency PageDown, light on")
-        << "SpinEdit3"
+        << "frequencyField"
         << "pagedown" << 1000 << true << 990 << 2 << "4,098";
     QTest::newRow("frequency PageUp held to 2000, light on")
-        << "SpinEdit3"
+        << "frequencyField"
         << "pageup" << 1995 << true << 2000 << 2 << "8,279";
   }
 
@@ -272,7 +262,7 @@ class TestMainWindowReader : public QObject {
   }
 
   void windowIsANamedFrame() {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(form.get());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window.get());
     QVERIFY(face);
     QCOMPARE(face->role(), QAccessible::Window);
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Лабораторная работа №1 -- Фотоэффект"));
@@ -282,28 +272,28 @@ class TestMainWindowReader : public QObject {
   // changes no text, moves no focus and refuses nothing.
   void f5SpeaksTheReadings_data() {
     QTest::addColumn<QString>("focus");
-    QTest::newRow("начать") << "BitBtn3";
-    QTest::newRow("slider position") << "SpinEdit1";
-    QTest::newRow("light switch") << "RadioGroup1";
-    QTest::newRow("intensity") << "SpinEdit2";
-    QTest::newRow("frequency") << "SpinEdit3";
-    QTest::newRow("work function button") << "BitBtn5";
+    QTest::newRow("начать") << "guideStartButton";
+    QTest::newRow("slider position") << "sliderPositionField";
+    QTest::newRow("light switch") << "lightSwitch";
+    QTest::newRow("intensity") << "intensityField";
+    QTest::newRow("frequency") << "frequencyField";
+    QTest::newRow("work function button") << "setWorkFunctionButton";
   }
 
   void f5SpeaksTheReadings() {
     QFETCH(QString, focus);
     if (!AccessibilityRecorder::available())
       QSKIP("this platform has no accessibility");
-    QTest::mouseClick(form->RadioGroup1->item(0), Qt::LeftButton);
-    form->SpinEdit1->setValue(530);
-    form->SpinEdit3->setValue(310);
-    shell::WorkFunction = 2.0;  // above the photon energy: no current
-    form->Timer1Timer(nullptr);
-    form->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(window->lightSwitch->item(0), Qt::LeftButton);
+    window->sliderPositionField->setValue(530);
+    window->frequencyField->setValue(310);
+    window->bench().setWorkFunction(2.0);  // above the photon energy: no current
+    window->tick();
+    window->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused);
 
-    QList<toolkit::SpinEdit*> spins = form->findChildren<toolkit::SpinEdit*>();
+    QList<toolkit::SpinEdit*> spins = window->findChildren<toolkit::SpinEdit*>();
     QStringList texts;
     std::vector<std::unique_ptr<QSignalSpy>> refusals;
     for (toolkit::SpinEdit* spin : spins) {
@@ -328,19 +318,19 @@ class TestMainWindowReader : public QObject {
   // The readings are the meters' as the last tick wrote them and the
   // photon-energy box's as it stands, and the light switch as it is.
   void readingsSentenceFollowsTheBench() {
-    QTest::keyClick(form.get(), Qt::Key_F5);  // before any tick
+    QTest::keyClick(window.get(), Qt::Key_F5);  // before any tick
     QCOMPARE(announcer()->message(),
              QStringLiteral("Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона "
                             "1,241 электронвольт, свет выключен"));
-    form->Timer1Timer(nullptr);
-    form->SpinEdit1->setValue(1040);
-    form->SpinEdit3->setValue(2000);  // the box at once, the meters at the next tick
-    QTest::keyClick(form.get(), Qt::Key_F5);
+    window->tick();
+    window->sliderPositionField->setValue(1040);
+    window->frequencyField->setValue(2000);  // the box at once, the meters at the next tick
+    QTest::keyClick(window.get(), Qt::Key_F5);
     QCOMPARE(announcer()->message(),
              QStringLiteral("Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона "
                             "8,279 электронвольт, свет выключен"));
-    form->Timer1Timer(nullptr);
-    QTest::keyClick(form.get(), Qt::Key_F5);
+    window->tick();
+    QTest::keyClick(window.get(), Qt::Key_F5);
     QCOMPARE(announcer()->message(),
              QStringLiteral("Напряжение 5,00 вольт, фототок 0,000 микроампер, энергия фотона "
                             "8,279 электронвольт, свет выключен"));
@@ -349,15 +339,20 @@ class TestMainWindowReader : public QObject {
   // Each step the guide shows is spoken as it is shown; its end, which
   // empties the box, is not.
   void guideStepsSpoken_data() {
-    QTest::addColumn<QStringList>("clicks");  // start, next, or jump:<StepNo>
+    QTest::addColumn<QStringList>("clicks");  // start or next
     QTest::addColumn<QList<int>>("spoken");   // the steps spoken, in order
     QTest::newRow("start") << QStringList{"start"} << QList<int>{1};
     QTest::newRow("start, next, next")
         << QStringList{"start", "next", "next"} << QList<int>{1, 2, 3};
     QTest::newRow("start again at step 2")
         << QStringList{"start", "next", "start"} << QList<int>{1, 2, 1};
-    QTest::newRow("the last step, then the end")
-        << QStringList{"start", "jump:26", "next", "next"} << QList<int>{1, 27};
+    QStringList wholeGuide{"start"};
+    QList<int> everyStep{1};
+    for (int step = 2; step <= 27; ++step) {
+      wholeGuide << "next";
+      everyStep << step;
+    }
+    QTest::newRow("the last step, then the end") << (wholeGuide << "next") << everyStep;
   }
 
   void guideStepsSpoken() {
@@ -368,11 +363,9 @@ class TestMainWindowReader : public QObject {
     AccessibilityRecorder recorder;
     for (const QString& click : clicks) {
       if (click == u"start")
-        QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
-      else if (click == u"next")
-        QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+        QTest::mouseClick(window->guideStartButton, Qt::LeftButton);
       else
-        shell::StepNo = click.section(u':', 1).toInt();
+        QTest::mouseClick(window->guideNextButton, Qt::LeftButton);
     }
     QStringList expected;
     for (int step : spoken)
@@ -387,9 +380,9 @@ class TestMainWindowReader : public QObject {
     QTest::addColumn<bool>("byMenu");
     QTest::addColumn<QStringList>("spoken");
     const QStringList two{"show 'Записано: точка 1'", "show 'Записано: точка 2'"};
-    QTest::newRow("Ctrl+R in the frequency field") << "SpinEdit3" << false << two;
-    QTest::newRow("Ctrl+R on начать") << "BitBtn3" << false << two;
-    QTest::newRow("the menu's item") << "SpinEdit1" << true << two;
+    QTest::newRow("Ctrl+R in the frequency field") << "frequencyField" << false << two;
+    QTest::newRow("Ctrl+R on начать") << "guideStartButton" << false << two;
+    QTest::newRow("the menu's item") << "sliderPositionField" << true << two;
   }
 
   void recordsSpoken() {
@@ -399,10 +392,10 @@ class TestMainWindowReader : public QObject {
       QSKIP("this platform has no accessibility");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    auto* bench = new shell::BenchJournal(*form, folder.path());
-    QWidget* focused = form->findChild<QWidget*>(focus);
+    auto* bench = new shell::BenchJournal(*window, folder.path());
+    QWidget* focused = window->findChild<QWidget*>(focus);
     focused->setFocus(Qt::TabFocusReason);
-    form->Timer1Timer(nullptr);
+    window->tick();
     AccessibilityRecorder recorder;
     for (int i = 0; i < 2; ++i) {
       if (byMenu)
@@ -422,7 +415,7 @@ class TestMainWindowReader : public QObject {
       QSKIP("this platform has no accessibility");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    auto* bench = new shell::BenchJournal(*form, folder.path());
+    auto* bench = new shell::BenchJournal(*window, folder.path());
     const QList<QAction*> items = bench->menu().menu()->actions();
     QStringList texts;
     for (const QAction* item : items)
@@ -432,14 +425,14 @@ class TestMainWindowReader : public QObject {
     QAction* say = items[2];
     QCOMPARE(say->shortcut(), QKeySequence(Qt::Key_F5));
 
-    form->Timer1Timer(nullptr);
+    window->tick();
     const QString sentence = QStringLiteral(
         "Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,241 электронвольт, "
         "свет выключен");
     AccessibilityRecorder recorder;
     say->trigger();
-    form->SpinEdit2->editor()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form->SpinEdit2->editor(), Qt::Key_F5);
+    window->intensityField->editor()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->intensityField->editor(), Qt::Key_F5);
     QCOMPARE(recorder.about(announcer(), {QAccessible::ObjectShow}),
              QStringList({"show '" + sentence + "'", "show '" + sentence + "'"}));
   }
@@ -448,19 +441,19 @@ class TestMainWindowReader : public QObject {
   // reader can reach and read; their captions beside them stay readable.
   void readoutsAndGuideBoxReadable_data() {
     QTest::addColumn<QString>("control");
-    QTest::newRow("voltmeter") << "StaticText2";
-    QTest::newRow("microammeter") << "StaticText1";
-    QTest::newRow("photon-energy box") << "StaticText7";
-    QTest::newRow("guide box") << "StaticText6";
-    QTest::newRow("photon-energy caption") << "Label1";
-    QTest::newRow("photon-energy unit") << "Label2";
+    QTest::newRow("voltmeter") << "voltmeterReadout";
+    QTest::newRow("microammeter") << "microammeterReadout";
+    QTest::newRow("photon-energy box") << "photonEnergyBox";
+    QTest::newRow("guide box") << "guideBox";
+    QTest::newRow("photon-energy caption") << "photonEnergyCaption";
+    QTest::newRow("photon-energy unit") << "photonEnergyUnit";
   }
 
   void readoutsAndGuideBoxReadable() {
     QFETCH(QString, control);
-    QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
-    form->Timer1Timer(nullptr);
-    auto* label = form->findChild<toolkit::TextControl*>(control);
+    QTest::mouseClick(window->guideStartButton, Qt::LeftButton);
+    window->tick();
+    auto* label = window->findChild<toolkit::TextControl*>(control);
     QVERIFY(label);
     QVERIFY(!label->text().isEmpty());
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
@@ -479,19 +472,19 @@ class TestMainWindowReader : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
-    QTest::newRow("guide panel") << "Panel1" << int(QAccessible::Grouping) << "Указания";
-    QTest::newRow("instrument panel") << "Panel2" << int(QAccessible::Grouping) << "Управление";
-    QTest::newRow("picture panel") << "Panel3" << int(QAccessible::Grouping) << "Установка";
-    QTest::newRow("picture") << "Image1" << int(QAccessible::Graphic)
+    QTest::newRow("guide panel") << "guidePanel" << int(QAccessible::Grouping) << "Указания";
+    QTest::newRow("instrument panel")
+        << "controlPanel" << int(QAccessible::Grouping) << "Управление";
+    QTest::newRow("picture panel") << "picturePanel" << int(QAccessible::Grouping) << "Установка";
+    QTest::newRow("picture") << "pictureView" << int(QAccessible::Graphic)
                              << "Установка: фотоэлемент, микроамперметр, вольтметр, реостат";
-    QTest::newRow("status bar") << "StatusBar1" << int(QAccessible::StatusBar)
-                                << "Строка состояния";
+    QTest::newRow("status bar") << "statusBar" << int(QAccessible::StatusBar) << "Строка состояния";
   }
 
   void namedForReaders() {
     QFETCH(QString, control);
     QAccessibleInterface* face =
-        QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(control));
+        QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(control));
     QVERIFY(face && face->isValid());
     QTEST(int(face->role()), "role");
     QTEST(face->text(QAccessible::Name), "name");
@@ -501,10 +494,10 @@ class TestMainWindowReader : public QObject {
   // say, and the rheostat's track mark that draws nothing, are no objects to
   // a reader; the panels list what is left.
   void decorationHidden() {
-    for (const char* name : {"StaticText3", "StaticText4", "StaticText5", "StaticText10",
-                             "StaticText11", "Statictext8"}) {
+    for (const char* name : {"intensityCaption", "frequencyCaption", "sliderPositionCaption",
+                             "intensityUnit", "frequencyUnit", "rheostatTrack"}) {
       QAccessibleInterface* face =
-          QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(name));
+          QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(name));
       QVERIFY2(face && !face->isValid(), name);
     }
     const auto childrenOf = [](QWidget* panel) {
@@ -514,12 +507,15 @@ class TestMainWindowReader : public QObject {
         names << face->child(i)->object()->objectName();
       return names;
     };
-    QCOMPARE(childrenOf(form->Panel2),
-             QStringList({"Label1", "SpinEdit1", "RadioGroup1", "SpinEdit2", "SpinEdit3", "BitBtn5",
-                          "StaticText7", "Label2"}));
-    QCOMPARE(childrenOf(form->Panel3),
-             QStringList({"Image1", "StaticText2", "StaticText1", "StaticText9"}));
-    QCOMPARE(childrenOf(form->Panel1), QStringList({"BitBtn3", "BitBtn4", "StaticText6"}));
+    QCOMPARE(childrenOf(window->controlPanel),
+             QStringList({"photonEnergyCaption", "sliderPositionField", "lightSwitch",
+                          "intensityField", "frequencyField", "setWorkFunctionButton",
+                          "photonEnergyBox", "photonEnergyUnit"}));
+    QCOMPARE(
+        childrenOf(window->picturePanel),
+        QStringList({"pictureView", "voltmeterReadout", "microammeterReadout", "sliderIndicator"}));
+    QCOMPARE(childrenOf(window->guidePanel),
+             QStringList({"guideStartButton", "guideNextButton", "guideBox"}));
   }
 };
 

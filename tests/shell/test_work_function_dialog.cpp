@@ -9,16 +9,15 @@
 #include <functional>
 
 #include "model/work_function.h"
-#include "shell/form1.h"
-#include "shell/form3.h"
-#include "shell/unit1.h"
+#include "shell/bench_window.h"
+#include "shell/work_function_dialog.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
 #include "toolkit/spin_edit.h"
 #include "work_function_dialog_driver.h"
 
-using shell::TForm3;
+using shell::WorkFunctionDialog;
 
 namespace {
 
@@ -42,23 +41,17 @@ void typeText(QWidget* target, const QString& text) {
 class TestWorkFunctionDialog : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<shell::TForm1> form;
+  std::unique_ptr<shell::BenchWindow> window;
 
  private slots:
   void initTestCase() {
-    form = std::make_unique<shell::TForm1>();
-    shell::Form1 = form.get();
-    shell::Form3 = new TForm3(form.get());
-    form->Timer1->stop();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    window = std::make_unique<shell::BenchWindow>();
+    window->tickTimer->stop();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   }
-  void cleanupTestCase() {
-    form.reset();
-    shell::Form3 = nullptr;
-    shell::Form1 = nullptr;
-  }
-  void init() { shell::WorkFunction = kUnset; }
+  void cleanupTestCase() { window.reset(); }
+  void init() { window->bench().setWorkFunction(kUnset); }
 
   // The first opening stands centred over the main window, never off the
   // desktop's top or left; a later opening keeps the place it was moved to.
@@ -72,9 +65,9 @@ class TestWorkFunctionDialog : public QObject {
   void firstOpeningCentredOverTheMainWindow() {
     QFETCH(QPoint, windowAt);
     QFETCH(QPoint, dialogAt);
-    const QPoint kept = form->pos();
-    form->move(windowAt);
-    TForm3 dialog(form.get());
+    const QPoint kept = window->pos();
+    window->move(windowAt);
+    WorkFunctionDialog dialog(window.get());
     QPoint firstAt;
     QPoint laterAt;
     QTimer::singleShot(0, &dialog, [&] {
@@ -83,7 +76,7 @@ class TestWorkFunctionDialog : public QObject {
       dialog.reject();
     });
     dialog.exec();
-    form->move(kept);
+    window->move(kept);
     QTimer::singleShot(0, &dialog, [&] {
       laterAt = dialog.pos();
       dialog.reject();
@@ -94,13 +87,13 @@ class TestWorkFunctionDialog : public QObject {
   }
 
   void dialogLooksAsDesigned() {
-    TForm3* d = shell::Form3;
+    WorkFunctionDialog* d = window->workFunctionDialog();
     QCOMPARE(d->windowTitle(), QStringLiteral("Ввод данных -- работа выхода"));
     QCOMPARE(d->size(), QSize(426, 80));
     QVERIFY(!d->isVisible());
-    QVERIFY(d->BitBtn1->isDefault());
-    QCOMPARE(d->BitBtn2->text(), QStringLiteral("задать автоматически"));
-    QVERIFY(d->Edit1->text().isEmpty());
+    QVERIFY(d->okButton->isDefault());
+    QCOMPARE(d->drawButton->text(), QStringLiteral("задать автоматически"));
+    QVERIFY(d->workFunctionField->text().isEmpty());
   }
 
   // OK with a typed text: a number of the syntax is taken as it is, anything
@@ -124,19 +117,20 @@ class TestWorkFunctionDialog : public QObject {
   void okWithText() {
     QFETCH(QString, text);
     QFETCH(double, expected);
-    whenOpen([text](TForm3* d) {
-      d->Edit1->setFocus();
-      d->Edit1->selectAll();
-      QTest::keyClick(d->Edit1, Qt::Key_Backspace);
-      typeText(d->Edit1, text);
-      QTest::keyClick(d->Edit1, Qt::Key_Return);  // Enter chooses OK
+    whenOpen(window->workFunctionDialog(), [text](WorkFunctionDialog* d) {
+      d->workFunctionField->setFocus();
+      d->workFunctionField->selectAll();
+      QTest::keyClick(d->workFunctionField, Qt::Key_Backspace);
+      typeText(d->workFunctionField, text);
+      QTest::keyClick(d->workFunctionField, Qt::Key_Return);  // Enter chooses OK
     });
-    form->BitBtn5Click(nullptr);
-    QVERIFY(!shell::Form3->isVisible());
+    window->onSetWorkFunction();
+    QVERIFY(!window->workFunctionDialog()->isVisible());
     if (expected == kUnset) {
-      QVERIFY2(isTableValue(shell::WorkFunction), qPrintable(QString::number(shell::WorkFunction)));
+      QVERIFY2(isTableValue(window->bench().workFunction()),
+               qPrintable(QString::number(window->bench().workFunction())));
     } else {
-      QCOMPARE(shell::WorkFunction, expected);
+      QCOMPARE(window->bench().workFunction(), expected);
     }
   }
 
@@ -150,50 +144,50 @@ class TestWorkFunctionDialog : public QObject {
   }
   void cancelDraws() {
     QFETCH(QString, how);
-    whenOpen([how](TForm3* d) {
-      d->Edit1->setText(QStringLiteral("3.14"));  // no table value
+    whenOpen(window->workFunctionDialog(), [how](WorkFunctionDialog* d) {
+      d->workFunctionField->setText(QStringLiteral("3.14"));  // no table value
       QTest::keyClick(d, Qt::Key_Escape);
       QVERIFY(d->isVisible());
       if (how == "button") {
-        QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(d->drawButton, Qt::LeftButton);
       } else if (how == "close") {
         d->close();
       } else {
-        d->BitBtn2->setFocus();
-        QTest::keyClick(d->BitBtn2, Qt::Key_Return);
+        d->drawButton->setFocus();
+        QTest::keyClick(d->drawButton, Qt::Key_Return);
       }
     });
-    form->BitBtn5Click(nullptr);
-    QVERIFY(!shell::Form3->isVisible());
-    QVERIFY(isTableValue(shell::WorkFunction));
+    window->onSetWorkFunction();
+    QVERIFY(!window->workFunctionDialog()->isVisible());
+    QVERIFY(isTableValue(window->bench().workFunction()));
   }
 
   // The text stays for the next opening, selected whole when the field
   // takes the focus; the timer keeps ticking while the dialog is open.
   void textKeptAndTicksGoOn() {
-    whenOpen([](TForm3* d) {
-      d->Edit1->setText(QStringLiteral("3.14"));
-      QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+    whenOpen(window->workFunctionDialog(), [](WorkFunctionDialog* d) {
+      d->workFunctionField->setText(QStringLiteral("3.14"));
+      QTest::mouseClick(d->okButton, Qt::LeftButton);
     });
-    form->BitBtn5Click(nullptr);
-    QCOMPARE(shell::WorkFunction, 3.14);
-    const QPoint firstPlace = shell::Form3->pos();
+    window->onSetWorkFunction();
+    QCOMPARE(window->bench().workFunction(), 3.14);
+    const QPoint firstPlace = window->workFunctionDialog()->pos();
 
-    form->SpinEdit1->setValue(1040);
-    QCOMPARE(form->StaticText2->text(), QStringLiteral("-5,00 вольт"));  // no tick yet
-    form->Timer1->start();
+    window->sliderPositionField->setValue(1040);
+    QCOMPARE(window->voltmeterReadout->text(), QStringLiteral("-5,00 вольт"));  // no tick yet
+    window->tickTimer->start();
     QString reading;
-    whenOpen([&reading](TForm3* d) {
-      QCOMPARE(d->Edit1->text(), QStringLiteral("3.14"));
-      QVERIFY(d->Edit1->hasFocus());
-      QCOMPARE(d->Edit1->selectedText(), QStringLiteral("3.14"));
-      QTRY_VERIFY((reading = shell::Form1->StaticText2->text()) == QStringLiteral("5,00 вольт"));
-      QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+    whenOpen(window->workFunctionDialog(), [this, &reading](WorkFunctionDialog* d) {
+      QCOMPARE(d->workFunctionField->text(), QStringLiteral("3.14"));
+      QVERIFY(d->workFunctionField->hasFocus());
+      QCOMPARE(d->workFunctionField->selectedText(), QStringLiteral("3.14"));
+      QTRY_VERIFY((reading = window->voltmeterReadout->text()) == QStringLiteral("5,00 вольт"));
+      QTest::mouseClick(d->okButton, Qt::LeftButton);
     });
-    form->BitBtn5Click(nullptr);
+    window->onSetWorkFunction();
     QCOMPARE(reading, QStringLiteral("5,00 вольт"));
-    QCOMPARE(shell::Form3->pos(), firstPlace);
-    form->Timer1->stop();
+    QCOMPARE(window->workFunctionDialog()->pos(), firstPlace);
+    window->tickTimer->stop();
   }
 };
 

@@ -25,10 +25,9 @@
 
 #include "light/ray_color.h"
 #include "light/ray_drawing.h"
+#include "model/bench.h"
 #include "model/bench_readings.h"
 #include "model/electron_pool.h"
-#include "model/random_source.h"
-#include "model/work_function.h"
 #include "picture/picture_geometry.h"
 #include "shell/apparatus_picture.h"
 #include "shell/electron_drawing.h"
@@ -104,34 +103,32 @@ bool readsAs(std::string_view text, double value, int fractionDigits, std::strin
   return std::fabs(shown - v) <= step + std::fabs(v) * 1e-15L;
 }
 
-// The bench as the window holds it: settings, work function, pool, picture.
-struct Bench {
+// The program's own bench with the picture its moves are drawn on, driven
+// as the window drives it.
+struct Soak {
   model::BenchSettings settings{500, 1000, 520, true};
-  double workFunction = 1.89;
-  model::ElectronPool pool;
-  double counter = 0.0;
-  model::RandomSource random;
+  model::Bench bench;
   QImage picture = shell::drawApparatusPicture();
   toolkit::ImageCanvas canvas{&picture};
 
-  explicit Bench(std::uint64_t seed) : random(seed) { canvas.setPenWidth(1); }
+  explicit Soak(std::uint64_t seed) : bench(seed) {
+    bench.setWorkFunction(1.89);
+    canvas.setPenWidth(1);
+  }
 
   void drawRays() {
     if (settings.lightOn) {
       light::redrawRays(canvas, picture::kRayOrigins, picture::kBackground, settings.intensity,
-                        light::RayColor(settings.frequency));
+                        light::rayColor(settings.frequency));
     } else {
       light::eraseRays(canvas, picture::kRayOrigins, picture::kBackground);
     }
   }
 
   model::BenchReadings tick() {
-    const model::BenchReadings readings = model::ReadingsFor(settings, workFunction);
-    model::emitElectron(pool, counter,
-                        {readings.photonEnergy, workFunction, settings.intensity, settings.lightOn},
-                        {picture::kFirstDiscRow, picture::kDiscRows}, random);
-    shell::drawElectronMoves(canvas, model::flyElectrons(pool, readings.voltage));
-    return readings;
+    const model::BenchStep step = bench.step(settings);
+    shell::drawElectronMoves(canvas, step.moves);
+    return step.readings;
   }
 
   // Fills every free slot with a slow electron somewhere in the gap, so that
@@ -139,38 +136,42 @@ struct Bench {
   void fillPool(std::mt19937_64& rng) {
     std::uniform_real_distribution<double> time(0.0, 0.05);    // us
     std::uniform_real_distribution<double> energy(0.0, 0.01);  // eV
+    model::ElectronPool pool = bench.electrons();
     for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot) {
-      if (pool.X[slot] != model::kFreeSlot)
+      if (pool.x[slot] != model::kFreeSlot)
         continue;
-      pool.FlightTime[slot] = time(rng);
-      pool.KineticEnergy[slot] = energy(rng);
-      pool.X[slot] =
-          std::min(0.099, 0.593 * std::sqrt(pool.KineticEnergy[slot]) * pool.FlightTime[slot]);
-      pool.Row[slot] = picture::kFirstDiscRow + random.below(picture::kDiscRows);
+      pool.flightTime[slot] = time(rng);
+      pool.kineticEnergy[slot] = energy(rng);
+      pool.x[slot] =
+          std::min(0.099, 0.593 * std::sqrt(pool.kineticEnergy[slot]) * pool.flightTime[slot]);
+      pool.row[slot] =
+          picture::kFirstDiscRow + static_cast<std::int32_t>(rng() % picture::kDiscRows);
     }
+    bench.setElectrons(pool);
   }
 
   int busy() const {
     int n = 0;
     for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot)
-      n += pool.X[slot] != model::kFreeSlot;
+      n += bench.electrons().x[slot] != model::kFreeSlot;
     return n;
   }
 };
 
-void checkPool(const Bench& bench, std::int64_t tick) {
+void checkPool(const Soak& soak, std::int64_t tick) {
+  const model::ElectronPool& pool = soak.bench.electrons();
   for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot) {
-    const double x = bench.pool.X[slot];
+    const double x = pool.x[slot];
     if (x == model::kFreeSlot)
       continue;
     if (!(x >= 0.0 && x < 0.1))
       fail("slot " + std::to_string(slot) + " stands outside the gap at " + std::to_string(x),
            tick);
-    const std::int32_t row = bench.pool.Row[slot];
+    const std::int32_t row = pool.row[slot];
     if (row < picture::kFirstDiscRow || row >= picture::kFirstDiscRow + picture::kDiscRows)
       fail("slot " + std::to_string(slot) + " has row " + std::to_string(row), tick);
-    if (!std::isfinite(bench.pool.FlightTime[slot]) || bench.pool.FlightTime[slot] < 0.0 ||
-        !(bench.pool.KineticEnergy[slot] >= 0.0))
+    if (!std::isfinite(pool.flightTime[slot]) || pool.flightTime[slot] < 0.0 ||
+        !(pool.kineticEnergy[slot] >= 0.0))
       fail("slot " + std::to_string(slot) + " has a broken flight time or energy", tick);
   }
 }
@@ -195,8 +196,8 @@ std::int32_t fieldValue(std::mt19937_64& rng, std::int32_t low, std::int32_t hig
 }
 
 // Changes one setting at random, as a student or a teacher would.
-void change(Bench& bench, std::mt19937_64& rng) {
-  model::BenchSettings& s = bench.settings;
+void change(Soak& soak, std::mt19937_64& rng) {
+  model::BenchSettings& s = soak.settings;
   switch (rng() % 5) {
     case 0:
       s.frequency = fieldValue(rng, 300, 2000);
@@ -213,17 +214,19 @@ void change(Bench& bench, std::mt19937_64& rng) {
       break;
     default: {
       constexpr double kTypedWork[] = {0.0, -1.0, 1e-300, 1e300, -1e300, 3.14};
-      bench.workFunction = rng() % 4 == 0 ? kTypedWork[rng() % std::size(kTypedWork)]
-                                          : model::PickWorkFunction(bench.random);
+      if (rng() % 4 == 0)
+        soak.bench.setWorkFunction(kTypedWork[rng() % std::size(kTypedWork)]);
+      else
+        soak.bench.drawWorkFunction();
       break;
     }
   }
   // Intensity, frequency and the switch redraw the rays, as in the window.
-  bench.drawRays();
+  soak.drawRays();
 }
 
 // Light off, slider at +5 V: every electron reaches the anode.
-void drain(Bench& bench, std::int64_t& tick) {
+void drain(Soak& bench, std::int64_t& tick) {
   bench.settings.lightOn = false;
   bench.settings.sliderPosition = 1040;
   bench.drawRays();
@@ -250,7 +253,7 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(seed));
 
   std::mt19937_64 rng(seed);
-  auto bench = std::make_unique<Bench>(seed);
+  auto bench = std::make_unique<Soak>(seed);
   bench->canvas.finish();
   const QImage background = bench->picture.copy();
   bench->drawRays();

@@ -7,22 +7,23 @@
 #include <QtTest>
 #include <functional>
 
-#include "shell/form3.h"
+#include "shell/work_function_dialog.h"
 
 namespace testing_support {
 
-// Runs `act` on the dialog once its modal loop is running. A failed check
+// Runs `act` on `dialog` once its modal loop is running. A failed check
 // inside `act` returns early; the dialog is then cancelled so that the test
 // fails instead of waiting forever.
-inline void whenOpen(const std::function<void(shell::TForm3*)>& act) {
-  QTimer::singleShot(0, [act] {
-    [&act] {
-      QTRY_VERIFY(shell::Form3->isVisible());
-      act(shell::Form3);
+inline void whenOpen(shell::WorkFunctionDialog* dialog,
+                     const std::function<void(shell::WorkFunctionDialog*)>& act) {
+  QTimer::singleShot(0, [dialog, act] {
+    [dialog, &act] {
+      QTRY_VERIFY(dialog->isVisible());
+      act(dialog);
     }();
-    if (shell::Form3->isVisible()) {
+    if (dialog->isVisible()) {
       QTest::qFail("the dialog was left open", __FILE__, __LINE__);
-      shell::Form3->reject();
+      dialog->reject();
     }
   });
 }

@@ -14,19 +14,20 @@ class Label;
 namespace shell {
 
 // Built once, hidden, right after the main window; reused for every opening.
-// It has no handling of its own: the main window runs it and reads `Edit1`.
+// It has no handling of its own: the main window runs it and reads
+// `workFunctionField`.
 // Closing it by the close box or the window's close command gives cancel, the
 // same as "задать автоматически"; Esc does nothing.
-class TForm3 : public QDialog {
+class WorkFunctionDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TForm3(QWidget* parent = nullptr);
+  explicit WorkFunctionDialog(QWidget* parent = nullptr);
 
-  toolkit::Label* Label1;
-  toolkit::Edit* Edit1;
-  toolkit::BitBtn* BitBtn2;
-  toolkit::BitBtn* BitBtn1;
+  toolkit::Label* promptLabel;
+  toolkit::Edit* workFunctionField;
+  toolkit::BitBtn* drawButton;
+  toolkit::BitBtn* okButton;
 
   int exec() override;
 
@@ -36,8 +37,5 @@ class TForm3 : public QDialog {
  private:
   bool shownBefore_ = false;
 };
-
-// The one dialog, alive from start-up until the program ends.
-extern TForm3* Form3;
 
 }  // namespace shell

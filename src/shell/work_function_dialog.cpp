@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The work-function dialog: its controls, its placement and its keys.
-#include "shell/form3.h"
+#include "shell/work_function_dialog.h"
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -13,50 +13,48 @@
 
 namespace shell {
 
-TForm3* Form3 = nullptr;
-
 namespace {
 constexpr int kClientWidth = 426;  // in pixels
 constexpr int kClientHeight = 80;
 }  // namespace
 
-TForm3::TForm3(QWidget* parent)
+WorkFunctionDialog::WorkFunctionDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-  setObjectName("Form3");
+  setObjectName("workFunctionDialog");
   setWindowTitle(QStringLiteral("Ввод данных -- работа выхода"));
   setFont(toolkit::uiFont(11));
   setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
 
-  Label1 = new toolkit::Label(this);
-  Label1->setObjectName("Label1");
-  Label1->setFont(toolkit::uiFont(13));
-  Label1->move(8, 16);
-  Label1->setText(QStringLiteral("Задайте работу выхода:"));
+  promptLabel = new toolkit::Label(this);
+  promptLabel->setObjectName("promptLabel");
+  promptLabel->setFont(toolkit::uiFont(13));
+  promptLabel->move(8, 16);
+  promptLabel->setText(QStringLiteral("Задайте работу выхода:"));
 
-  Edit1 = new toolkit::Edit(this);
-  Edit1->setObjectName("Edit1");
-  Edit1->setGeometry(16, 40, 97, 21);
-  Edit1->setAccessibleName(QStringLiteral("Задайте работу выхода:"));
+  workFunctionField = new toolkit::Edit(this);
+  workFunctionField->setObjectName("workFunctionField");
+  workFunctionField->setGeometry(16, 40, 97, 21);
+  workFunctionField->setAccessibleName(QStringLiteral("Задайте работу выхода:"));
 
-  BitBtn2 = new toolkit::BitBtn(QStringLiteral("задать автоматически"), this);
-  BitBtn2->setObjectName("BitBtn2");
-  BitBtn2->setGeometry(192, 32, 137, 25);
-  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  drawButton = new toolkit::BitBtn(QStringLiteral("задать автоматически"), this);
+  drawButton->setObjectName("drawButton");
+  drawButton->setGeometry(192, 32, 137, 25);
+  connect(drawButton, &QPushButton::clicked, this, &QDialog::reject);
 
-  BitBtn1 = new toolkit::BitBtn(QStringLiteral("OK"), this);
-  BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setGlyph(toolkit::checkMarkGlyph());
-  BitBtn1->setGeometry(344, 32, 75, 25);
-  BitBtn1->setDefault(true);
-  connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+  okButton = new toolkit::BitBtn(QStringLiteral("OK"), this);
+  okButton->setObjectName("okButton");
+  okButton->setGlyph(toolkit::checkMarkGlyph());
+  okButton->setGeometry(344, 32, 75, 25);
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-  setTabOrder(Edit1, BitBtn1);
-  setTabOrder(BitBtn1, BitBtn2);
+  setTabOrder(workFunctionField, okButton);
+  setTabOrder(okButton, drawButton);
 }
 
-int TForm3::exec() {
+int WorkFunctionDialog::exec() {
   if (!shownBefore_) {
     // The first opening stands centred over the main window, never off the
     // desktop's top or left; later openings keep wherever it last was.
@@ -73,11 +71,11 @@ int TForm3::exec() {
   }
   // Every opening starts in the field, its kept text selected, ready to be
   // typed over or taken with Enter.
-  Edit1->setFocus(Qt::OtherFocusReason);
+  workFunctionField->setFocus(Qt::OtherFocusReason);
   return QDialog::exec();
 }
 
-void TForm3::keyPressEvent(QKeyEvent* event) {
+void WorkFunctionDialog::keyPressEvent(QKeyEvent* event) {
   // No button answers Esc, so it leaves the dialog open.
   if (event->key() == Qt::Key_Escape) {
     event->accept();

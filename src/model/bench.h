@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bench as one object: its hidden work function, its random streams, the
+// electrons in flight and the last readings, advanced one timer tick at a
+// time. Every front end (the main window, the journal, the screen reader,
+// the soak, the benchmarks, the tests) drives this one object, so the tick
+// is written once.
+#pragma once
+
+#include <cstdint>
+
+#include "model/bench_readings.h"
+#include "model/electron_pool.h"
+#include "model/random_source.h"
+
+namespace model {
+
+// What one tick gave: the readings of the settings, and how the electrons
+// moved. Both refer into the bench and hold until its next step.
+struct BenchStep {
+  const BenchReadings& readings;
+  const ElectronMoves& moves;
+};
+
+// Two streams come from the one seed: the work functions' and the
+// electrons'. The n-th work function of a run depends only on the seed and
+// n, never on how many electrons flew before it, so a seed replays every
+// series of a run. The work-function stream is the generator seeded with the
+// seed itself, so the first draw is the one every earlier version made.
+class Bench {
+ public:
+  // A bench whose every slot is free, with its first work function drawn.
+  explicit Bench(std::uint64_t seed);
+
+  std::uint64_t seed() const { return seed_; }
+
+  // The cathode's work function, in electron-volts; hidden from the student.
+  double workFunction() const { return workFunction_; }
+  // Sets a work function typed in the dialog or given from outside.
+  void setWorkFunction(double electronVolts) { workFunction_ = electronVolts; }
+  // Draws the next work function of the run from its stream, sets it and
+  // returns it.
+  double drawWorkFunction();
+  // How many work functions the run has drawn, the first included.
+  std::int64_t workFunctionsDrawn() const { return workFunctionsDrawn_; }
+
+  // The readings of `settings` with this bench's work function; changes
+  // nothing.
+  BenchReadings readingsFor(const BenchSettings& settings) const;
+  // The readings of the last step, or those of the default settings before
+  // the first.
+  const BenchReadings& readings() const { return readings_; }
+  // Whether a step has run yet.
+  bool stepped() const { return stepped_; }
+
+  // One timer tick: the readings of `settings`, then one emission and one
+  // flight step of the electrons at the voltage read.
+  BenchStep step(const BenchSettings& settings);
+
+  const ElectronPool& electrons() const { return electrons_; }
+  // Puts the electrons in flight as given, for a benchmark or a soak that
+  // needs the pool in a known state; the next step flies them on from there.
+  void setElectrons(const ElectronPool& electrons) { electrons_ = electrons; }
+  // Ticks counted toward the next emission.
+  double emissionCounter() const { return emissionCounter_; }
+
+ private:
+  std::uint64_t seed_;
+  RandomSource workFunctions_;
+  RandomSource electronRandom_;
+  std::int64_t workFunctionsDrawn_ = 0;
+  double workFunction_ = 0.0;
+  BenchReadings readings_{};
+  bool stepped_ = false;
+  ElectronPool electrons_{};
+  double emissionCounter_ = 0.0;
+  ElectronMoves moves_{};
+};
+
+// The seed of the electrons' stream for a run's seed: the seed mixed by
+// SplitMix64, so that the two streams share no state.
+std::uint64_t electronSeedFor(std::uint64_t seed);
+
+}  // namespace model

@@ -1,0 +1,485 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window of the bench: builds its controls, wires their events and
+// runs the handlers, each a few lines that read the controls, call the core
+// and write the result.
+#include "shell/bench_window.h"
+
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include "guide/guide_steps.h"
+#include "layout/overlay_layout.h"
+#include "light/ray_color.h"
+#include "light/ray_drawing.h"
+#include "model/bench_ranges.h"
+#include "model/bench_readings.h"
+#include "model/electron_pool.h"
+#include "model/number_syntax.h"
+#include "model/photoelectric.h"
+#include "model/work_function.h"
+#include "picture/picture_geometry.h"
+#include "shell/apparatus_picture.h"
+#include "shell/bench_speech.h"
+#include "shell/electron_drawing.h"
+#include "shell/work_function_dialog.h"
+#include "toolkit/anchors.h"
+#include "toolkit/application.h"
+#include "toolkit/bit_btn.h"
+#include "toolkit/edit.h"
+#include "toolkit/fonts.h"
+#include "toolkit/glyphs.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/picture_control.h"
+#include "toolkit/radio_group.h"
+#include "toolkit/spin_edit.h"
+#include "toolkit/static_text.h"
+#include "toolkit/status_bar.h"
+#include "toolkit/timer.h"
+
+namespace shell {
+
+namespace {
+
+using toolkit::Anchor;
+
+constexpr int kClientWidth = 737;  // designed client area, in pixels
+constexpr int kClientHeight = 506;
+// The designed frame adds 16 x 38 px to the client area; the smallest outer
+// size of 750 x 540 thus leaves a client area of 734 x 502.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 38;
+constexpr int kMinClientWidth = 750 - kFrameWidth;
+constexpr int kMinClientHeight = 540 - kFrameHeight;
+
+// The readouts' designed boxes in the picture panel, at the designed picture
+// control size of 512 x 365. The labels size themselves to their text in our
+// font, so the overlay capture takes their centres from these boxes rather
+// than from the labels' sizes.
+constexpr layout::OverlayBox kVoltmeterReadoutBox{138, 218, 69, 16};
+constexpr layout::OverlayBox kAmmeterReadoutBox{265, 176, 59, 16};
+constexpr int kReadoutPoints = 10;  // the readouts' designed font size
+
+constexpr QColor kIndicatorYellow(255, 255, 0);
+constexpr QColor kGuideYellow(255, 255, 0);
+constexpr QColor kWhite(255, 255, 255);
+
+// The control panel's font: 16 px character height, bold.
+QFont panelFont() {
+  return toolkit::uiFont(16, true);
+}
+
+layout::OverlaySize sizeOf(const QWidget* w) {
+  return {w->width(), w->height()};
+}
+
+void setBox(QWidget* w, layout::OverlayBox box) {
+  w->setGeometry(box.left, box.top, box.width, box.height);
+}
+
+QString fromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <class Control>
+Control* named(Control* control, const char* name) {
+  control->setObjectName(QString::fromLatin1(name));
+  return control;
+}
+
+// A caption of the control panel: bold, sized to its text.
+toolkit::StaticText* panelCaption(QWidget* panel, const char* name, const QString& text, int left,
+                                  int top) {
+  auto* caption = named(new toolkit::StaticText(panel), name);
+  caption->setFont(panelFont());
+  caption->setAutoSize(true);
+  caption->move(left, top);
+  caption->setText(text);
+  return caption;
+}
+
+// A spin edit of the control panel, holding its range's minimum.
+toolkit::SpinEdit* panelSpinEdit(QWidget* panel, const char* name, QRect geometry,
+                                 model::FieldRange range, const QString& accessibleName) {
+  auto* spin = named(new toolkit::SpinEdit(panel), name);
+  spin->setFont(panelFont());
+  spin->setGeometry(geometry);
+  spin->setRange(range.minimum, range.maximum);
+  spin->setValue(range.minimum);
+  spin->setAccessibleName(accessibleName);
+  return spin;
+}
+
+// A label of the control panel: bold, sized to its text.
+toolkit::Label* panelLabel(QWidget* panel, const char* name, const QString& text, int left,
+                           int top) {
+  auto* label = named(new toolkit::Label(panel), name);
+  label->setFont(panelFont());
+  label->move(left, top);
+  label->setText(text);
+  return label;
+}
+
+// A readout over the picture: transparent, sized to its text, centred.
+toolkit::Label* readout(QWidget* panel, const char* name, layout::OverlayBox designed,
+                        const QString& text, const QString& description) {
+  auto* label = named(new toolkit::Label(panel), name);
+  label->setFont(toolkit::uiPointFont(kReadoutPoints));
+  label->setAlignment(Qt::AlignHCenter);
+  label->move(designed.left, designed.top);
+  label->setText(text);
+  label->setAccessibleDescription(description);
+  return label;
+}
+
+}  // namespace
+
+BenchWindow::BenchWindow(std::optional<std::uint64_t> seed, QWidget* parent)
+    : QWidget(parent), bench_(seed ? *seed : model::clockSeed()) {
+  buildControls();
+  startBench();
+  // The dialog is built hidden, right after the window, and reused.
+  workFunctionDialog_ = new WorkFunctionDialog(this);
+  wireEvents();
+  attachBenchSpeech(this);
+}
+
+BenchWindow::~BenchWindow() = default;
+
+void BenchWindow::buildControls() {
+  buildWindow();
+  buildStatusBar();
+  buildGuidePanel();
+  buildInstrumentPanel();
+  buildPicturePanel();
+  setDesignedTabOrder();
+  centreOnDesktop();
+}
+
+void BenchWindow::buildWindow() {
+  setObjectName("benchWindow");
+  setWindowTitle(QStringLiteral("Лабораторная работа №1 -- Фотоэффект"));
+  setFont(toolkit::uiFont(11));
+  resize(kClientWidth, kClientHeight);
+  setMinimumSize(kMinClientWidth, kMinClientHeight);
+
+  tickTimer = named(new QTimer(this), "tickTimer");
+  tickTimer->setInterval(toolkit::kTickIntervalMs);
+}
+
+void BenchWindow::buildStatusBar() {
+  statusBar = named(new toolkit::StatusBar(this), "statusBar");
+  statusBar->setGeometry(0, 487, 737, 19);
+  statusBar->setAccessibleName(QStringLiteral("Строка состояния"));
+  toolkit::setAnchors(statusBar, Anchor::Left | Anchor::Right | Anchor::Bottom);
+}
+
+void BenchWindow::buildGuidePanel() {
+  guidePanel = named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::Lowered),
+                     "guidePanel");
+  guidePanel->setGeometry(16, 396, 513, 81);
+  guidePanel->setAccessibleName(QStringLiteral("Указания"));
+  toolkit::setAnchors(guidePanel, Anchor::Left | Anchor::Right | Anchor::Bottom);
+
+  guideStartButton =
+      named(new toolkit::BitBtn(QStringLiteral("начать"), guidePanel), "guideStartButton");
+  guideStartButton->setGlyph(toolkit::checkMarkGlyph());
+  guideStartButton->setGeometry(8, 8, 81, 25);
+
+  guideNextButton =
+      named(new toolkit::BitBtn(QStringLiteral("далее >>"), guidePanel), "guideNextButton");
+  guideNextButton->setGeometry(8, 48, 81, 25);
+  guideNextButton->setEnabled(false);
+
+  guideBox = named(new toolkit::StaticText(guidePanel), "guideBox");
+  guideBox->setGeometry(96, 8, 408, 65);
+  guideBox->setFillColor(kGuideYellow);
+  guideBox->setBorder(toolkit::StaticText::Border::None);
+  guideBox->setWordWrap(true);
+  guideBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  guideBox->setFont(toolkit::uiFont(13));
+  guideBox->setContentsMargins(3, 2, 3, 2);  // the text clear of the box's edges
+  guideBox->setAccessibleDescription(QStringLiteral("Указания"));
+  toolkit::setAnchors(guideBox, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
+}
+
+void BenchWindow::buildInstrumentPanel() {
+  controlPanel =
+      named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "controlPanel");
+  controlPanel->setGeometry(536, 24, 193, 453);
+  controlPanel->setAccessibleName(QStringLiteral("Управление"));
+  toolkit::setAnchors(controlPanel, Anchor::Top | Anchor::Right | Anchor::Bottom);
+
+  photonEnergyCaption =
+      panelLabel(controlPanel, "photonEnergyCaption", QStringLiteral("Энергия фотона"), 30, 160);
+  intensityCaption =
+      panelCaption(controlPanel, "intensityCaption", QStringLiteral("Интенсивность"), 30, 8);
+  sliderPositionField = panelSpinEdit(controlPanel, "sliderPositionField", {48, 255, 97, 30},
+                                      model::kSliderRange, QStringLiteral("Позиция движка"));
+  frequencyCaption =
+      panelCaption(controlPanel, "frequencyCaption", QStringLiteral("Частота"), 57, 80);
+  sliderPositionCaption = panelCaption(controlPanel, "sliderPositionCaption",
+                                       QStringLiteral("Позиция движка"), 25, 232);
+
+  lightSwitch = named(new toolkit::RadioGroup(
+                          QStringLiteral("Источник света"),
+                          {QStringLiteral("включено"), QStringLiteral("выключено")}, controlPanel),
+                      "lightSwitch");
+  lightSwitch->setFont(panelFont());
+  lightSwitch->setGeometry(8, 304, 177, 73);
+  lightSwitch->setItemIndex(1);
+
+  intensityField = panelSpinEdit(controlPanel, "intensityField", {16, 30, 65, 30},
+                                 model::kIntensityRange, QStringLiteral("Интенсивность"));
+  frequencyField = panelSpinEdit(controlPanel, "frequencyField", {16, 104, 73, 30},
+                                 model::kFrequencyRange, QStringLiteral("Частота"));
+
+  setWorkFunctionButton =
+      named(new toolkit::BitBtn(QStringLiteral("Задать работу выхода"), controlPanel),
+            "setWorkFunctionButton");
+  setWorkFunctionButton->setFont(toolkit::uiFont(13, true));
+  setWorkFunctionButton->setGeometry(8, 392, 177, 49);
+
+  photonEnergyBox = named(new toolkit::StaticText(controlPanel), "photonEnergyBox");
+  photonEnergyBox->setFont(panelFont());
+  photonEnergyBox->setGeometry(15, 184, 73, 25);
+  photonEnergyBox->setBorder(toolkit::StaticText::Border::Sunken);
+  photonEnergyBox->setFillColor(kWhite);
+  photonEnergyBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  photonEnergyBox->setContentsMargins(2, 0, 2, 0);
+  photonEnergyBox->setAccessibleDescription(QStringLiteral("Энергия фотона, эВ"));
+
+  intensityUnit = panelCaption(controlPanel, "intensityUnit", QStringLiteral("мВт/м*м"), 94, 32);
+  frequencyUnit = panelCaption(controlPanel, "frequencyUnit", QStringLiteral("ТГц"), 99, 106);
+  photonEnergyUnit = panelLabel(controlPanel, "photonEnergyUnit", QStringLiteral("эВ"), 101, 184);
+
+  // The fields' names and descriptions say what their captions and units
+  // beside them show, so a reader meets each once.
+  intensityField->setAccessibleDescription(QStringLiteral("милливатт на квадратный метр"));
+  frequencyField->setAccessibleDescription(QStringLiteral("терагерц"));
+  for (toolkit::StaticText* caption :
+       {intensityCaption, frequencyCaption, sliderPositionCaption, intensityUnit, frequencyUnit})
+    caption->setHiddenFromReaders(true);
+}
+
+void BenchWindow::buildPicturePanel() {
+  // The apparatus picture with the overlays on it. The labels lie over the
+  // picture in creation order; the indicator above all.
+  picturePanel =
+      named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "picturePanel");
+  picturePanel->setGeometry(16, 24, 514, 367);
+  picturePanel->setAccessibleName(QStringLiteral("Установка"));
+  toolkit::setAnchors(picturePanel, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
+
+  pictureView = named(new toolkit::PictureControl(picturePanel), "pictureView");
+  pictureView->setGeometry(1, 1, 512, 365);
+  pictureView->setPicture(drawApparatusPicture());
+  pictureView->setAccessibleName(
+      QStringLiteral("Установка: фотоэлемент, микроамперметр, вольтметр, реостат"));
+  toolkit::setAnchors(pictureView, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
+
+  rheostatTrack = named(new toolkit::Label(picturePanel), "rheostatTrack");
+  rheostatTrack->setAutoSize(false);
+  rheostatTrack->setGeometry(136, 285, 135, 13);
+  rheostatTrack->setHiddenFromReaders(true);  // draws nothing
+  toolkit::setAnchors(rheostatTrack, Anchor::Right | Anchor::Bottom);
+
+  voltmeterReadout = readout(picturePanel, "voltmeterReadout", kVoltmeterReadoutBox,
+                             QStringLiteral("-5,00 вольт"), QStringLiteral("Показание вольтметра"));
+  microammeterReadout =
+      readout(picturePanel, "microammeterReadout", kAmmeterReadoutBox, QStringLiteral("0,000 мкА"),
+              QStringLiteral("Показание микроамперметра"));
+
+  sliderIndicator = named(new toolkit::StaticText(picturePanel), "sliderIndicator");
+  sliderIndicator->setGeometry(135, 261, 2, 20);
+  sliderIndicator->setBorder(toolkit::StaticText::Border::Single);
+  sliderIndicator->setFillColor(kIndicatorYellow);
+  sliderIndicator->setAccessibleDescription(QStringLiteral("Движок реостата"));
+  sliderIndicator->raise();
+}
+
+void BenchWindow::setDesignedTabOrder() {
+  // Static texts and labels take no focus, so Tab visits the guide's buttons,
+  // then the instrument controls.
+  QWidget::setTabOrder(guideStartButton, guideNextButton);
+  QWidget::setTabOrder(guideNextButton, sliderPositionField);
+  QWidget::setTabOrder(sliderPositionField, lightSwitch);
+  QWidget::setTabOrder(lightSwitch, intensityField);
+  QWidget::setTabOrder(intensityField, frequencyField);
+  QWidget::setTabOrder(frequencyField, setWorkFunctionButton);
+}
+
+void BenchWindow::centreOnDesktop() {
+  // Centred on the desktop, frame included.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect desk = screen->availableGeometry();
+    const QSize outer(kClientWidth + kFrameWidth, kClientHeight + kFrameHeight);
+    move(desk.x() + (desk.width() - outer.width()) / 2,
+         desk.y() + (desk.height() - outer.height()) / 2);
+  }
+}
+
+void BenchWindow::wireEvents() {
+  using toolkit::guarded;
+  connect(tickTimer, &QTimer::timeout, this, guarded([this] { tick(); }));
+  connect(sliderPositionField, &toolkit::SpinEdit::changed, this,
+          guarded([this] { onSliderPositionChanged(); }));
+  connect(intensityField, &toolkit::SpinEdit::changed, this,
+          guarded([this] { onIntensityChanged(); }));
+  connect(frequencyField, &toolkit::SpinEdit::changed, this,
+          guarded([this] { onFrequencyChanged(); }));
+  connect(lightSwitch, &toolkit::RadioGroup::clicked, this, guarded([this] { onLightSwitched(); }));
+  connect(guideStartButton, &QPushButton::clicked, this, guarded([this] { onGuideStart(); }));
+  connect(guideNextButton, &QPushButton::clicked, this, guarded([this] { onGuideNext(); }));
+  connect(setWorkFunctionButton, &QPushButton::clicked, this,
+          guarded([this] { onSetWorkFunction(); }));
+  tickTimer->start();
+}
+
+void BenchWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The anchors move the panels first, so the refit sees the picture
+  // control's new size.
+  toolkit::applyAnchors(this);
+  try {
+    refitOverlays();
+  } catch (...) {
+    toolkit::showCurrentException();
+  }
+}
+
+void BenchWindow::startBench() {
+  // 1. Qt's backing store double-buffers every widget, the picture panel
+  //    included, so its repaint after each tick's drawing does not flicker.
+  // 2, 3. The overlays' geometry against the picture control, and the
+  //    picture's size and proportions.
+  overlay_ = layout::captureOverlays(
+      pictureView->width(), pictureView->height(), microammeterReadout->font().pointSize(),
+      voltmeterReadout->font().pointSize(), layout::boxOf(rheostatTrack), kVoltmeterReadoutBox,
+      kAmmeterReadoutBox, layout::boxOf(sliderIndicator), pictureView->picture().width(),
+      pictureView->picture().height());
+  frame_ = layout::initialFrame(overlay_);
+  // 4. The rays start at the picture's ray origins and are erased in its
+  //    background colour (picture/picture_geometry.h).
+  // 5-7. The bench, made with the window, has every electron slot free and
+  //    its hidden work function drawn from its seed.
+  // 8. The first photon-energy display (the light is off, so no rays).
+  onFrequencyChanged();
+}
+
+model::BenchSettings BenchWindow::benchSettings() const {
+  return {intensityField->value(), frequencyField->value(), sliderPositionField->value(),
+          lightOn()};
+}
+
+bool BenchWindow::lightOn() const {
+  return lightSwitch->itemIndex() == 0;
+}
+
+model::BenchReadings BenchWindow::shownReadings() const {
+  model::BenchReadings shown =
+      bench_.stepped() ? bench_.readings() : bench_.readingsFor(benchSettings());
+  shown.photonEnergy = photonEnergyShown_.photonEnergy;
+  shown.photonEnergyThousandths = photonEnergyShown_.photonEnergyThousandths;
+  shown.photonEnergyText = photonEnergyShown_.photonEnergyText;
+  return shown;
+}
+
+void BenchWindow::tick() {
+  const model::BenchStep step = bench_.step(benchSettings());
+  showReadings(step.readings);
+  drawElectronMoves(pictureView->canvas(), step.moves);
+}
+
+void BenchWindow::showReadings(const model::BenchReadings& readings) {
+  voltmeterReadout->setText(fromUtf8(readings.voltmeterText));
+  microammeterReadout->setText(fromUtf8(readings.microammeterText));
+}
+
+void BenchWindow::onFrequencyChanged() {
+  if (lightOn())
+    onIntensityChanged();
+  photonEnergyShown_ = bench_.readingsFor(benchSettings());
+  photonEnergyBox->setText(fromUtf8(photonEnergyShown_.photonEnergyText));
+}
+
+void BenchWindow::onIntensityChanged() {
+  if (!lightOn())
+    return;
+  light::redrawRays(pictureView->canvas(), picture::kRayOrigins, picture::kBackground,
+                    intensityField->value(), light::rayColor(frequencyField->value()));
+}
+
+void BenchWindow::onLightSwitched() {
+  if (lightOn()) {
+    onIntensityChanged();
+  } else {
+    light::eraseRays(pictureView->canvas(), picture::kRayOrigins, picture::kBackground);
+  }
+}
+
+void BenchWindow::onGuideStart() {
+  guideStep_ = 0;
+  guideNextButton->setEnabled(true);
+  onGuideNext();
+}
+
+void BenchWindow::onGuideNext() {
+  const guide::GuideScreen screen = guide::guideNext(guideStep_);
+  guideStep_ = screen.stepNo;
+  guideBox->setText(fromUtf8(screen.text));
+  if (!screen.nextEnabled) {
+    // Disabling the focused button would pass the focus on to the slider
+    // position with its text selected, where the next key would change the
+    // voltage; the focus goes back to "начать" instead.
+    if (guideNextButton->hasFocus())
+      guideStartButton->setFocus(Qt::OtherFocusReason);
+    guideNextButton->setEnabled(false);
+  }
+}
+
+void BenchWindow::onSetWorkFunction() {
+  const bool ok = workFunctionDialog_->exec() == QDialog::Accepted;
+  std::optional<double> typed;
+  if (ok)
+    typed = model::parseWorkFunction(workFunctionDialog_->workFunctionField->text().toStdString());
+  if (typed)
+    bench_.setWorkFunction(*typed);
+  else
+    bench_.drawWorkFunction();
+  emit workFunctionChanged();
+}
+
+void BenchWindow::refitOverlays() {
+  frame_ = layout::fitFrame(overlay_, pictureView->width(), pictureView->height());
+  // The readouts size themselves to their text in the new font, so their
+  // places below use their new sizes.
+  microammeterReadout->setFont(
+      toolkit::uiPointFont(layout::readoutFontSize(overlay_.ammeterFontRatio, frame_)));
+  voltmeterReadout->setFont(
+      toolkit::uiPointFont(layout::readoutFontSize(overlay_.voltmeterFontRatio, frame_)));
+  const layout::OverlayPlaces places =
+      layout::placeOverlays(overlay_, frame_, rheostatTrack->height(), sizeOf(voltmeterReadout),
+                            sizeOf(microammeterReadout), sliderIndicator->width());
+  setBox(rheostatTrack, places.track);
+  setBox(voltmeterReadout, places.voltmeter);
+  setBox(microammeterReadout, places.ammeter);
+  setBox(sliderIndicator, places.indicator);
+}
+
+void BenchWindow::onSliderPositionChanged() {
+  // A failure here must not disturb the student: whatever was not yet
+  // written keeps its previous value.
+  try {
+    const auto left = layout::indicatorLeftForSlider(sliderPositionField->value(),
+                                                     rheostatTrack->x(), rheostatTrack->width());
+    if (left)
+      sliderIndicator->move(*left, sliderIndicator->y());
+    layout::recordIndicatorCenter(overlay_, layout::boxOf(sliderIndicator), frame_);
+  } catch (...) {
+  }
+}
+
+}  // namespace shell

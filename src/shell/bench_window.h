@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window of the bench: its controls, their wiring and its handlers.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+#include "layout/overlay_layout.h"
+#include "model/bench.h"
+#include "model/bench_readings.h"
+
+class QTimer;
+
+namespace toolkit {
+class BitBtn;
+class Label;
+class Panel;
+class PictureControl;
+class RadioGroup;
+class SpinEdit;
+class StaticText;
+class StatusBar;
+}  // namespace toolkit
+
+namespace shell {
+
+class WorkFunctionDialog;
+
+// The main window: the bench's controls over one model::Bench. Each handler
+// reads the controls, asks the bench and shows what it returns; the window
+// keeps no number of the bench's own but where its overlays stand.
+class BenchWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `seed` seeds the bench at creation; without it the clock does, so that
+  // every run draws another work function.
+  explicit BenchWindow(std::optional<std::uint64_t> seed = std::nullopt, QWidget* parent = nullptr);
+  ~BenchWindow() override;
+
+  // The controls, in the order the window declares them.
+  QTimer* tickTimer;
+  toolkit::StatusBar* statusBar;
+  toolkit::Panel* guidePanel;
+  toolkit::BitBtn* guideStartButton;
+  toolkit::BitBtn* guideNextButton;
+  toolkit::StaticText* guideBox;
+  toolkit::Panel* controlPanel;
+  toolkit::Label* photonEnergyCaption;
+  toolkit::StaticText* intensityCaption;
+  toolkit::SpinEdit* sliderPositionField;
+  toolkit::StaticText* frequencyCaption;
+  toolkit::StaticText* sliderPositionCaption;
+  toolkit::RadioGroup* lightSwitch;
+  toolkit::SpinEdit* intensityField;
+  toolkit::SpinEdit* frequencyField;
+  toolkit::BitBtn* setWorkFunctionButton;
+  toolkit::StaticText* photonEnergyBox;
+  toolkit::Panel* picturePanel;
+  toolkit::PictureControl* pictureView;
+  toolkit::Label* rheostatTrack;
+  toolkit::Label* voltmeterReadout;
+  toolkit::Label* microammeterReadout;
+  toolkit::StaticText* sliderIndicator;
+  toolkit::StaticText* intensityUnit;
+  toolkit::StaticText* frequencyUnit;
+  toolkit::Label* photonEnergyUnit;
+
+  // The handlers of the controls' events and of the timer.
+  void onSliderPositionChanged();
+  void tick();
+  void onGuideStart();
+  void onGuideNext();
+  void onFrequencyChanged();
+  void onSetWorkFunction();
+  void onLightSwitched();
+  void onIntensityChanged();
+  void refitOverlays();
+
+  // The bench's controls as they read now, typed values included.
+  model::BenchSettings benchSettings() const;
+  // Whether the light switch stands on "включено".
+  bool lightOn() const;
+
+  // The bench behind the window, and what its instruments show now: the
+  // meters as the last tick wrote them (before the first tick, as it will)
+  // and the photon-energy box as the frequency's handler last wrote it.
+  model::Bench& bench() { return bench_; }
+  const model::Bench& bench() const { return bench_; }
+  model::BenchReadings shownReadings() const;
+
+  // The work-function dialog, built hidden with the window and reused.
+  WorkFunctionDialog* workFunctionDialog() const { return workFunctionDialog_; }
+  // The guide's step on show: 0 while it is not running, else 1 to 27.
+  std::int32_t guideStep() const { return guideStep_; }
+
+ signals:
+  // The dialog has set a new work function.
+  void workFunctionChanged();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void buildControls();
+  void buildWindow();
+  void buildStatusBar();
+  void buildGuidePanel();
+  void buildInstrumentPanel();
+  void buildPicturePanel();
+  void setDesignedTabOrder();
+  void centreOnDesktop();
+  void wireEvents();
+  void startBench();
+  void showReadings(const model::BenchReadings& readings);
+
+  model::Bench bench_;
+  // The readings whose photon energy the box shows.
+  model::BenchReadings photonEnergyShown_{};
+  std::int32_t guideStep_ = 0;
+  // The overlays' geometry captured against the picture control at creation
+  // (the indicator's centre is recorded again on every slider change), and
+  // the frame of the last refit.
+  layout::OverlayCapture overlay_{};
+  layout::RefitFrame frame_{};
+  WorkFunctionDialog* workFunctionDialog_ = nullptr;
+};
+
+}  // namespace shell
