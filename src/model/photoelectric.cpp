@@ -9,14 +9,15 @@
 #include <cstdlib>
 
 #include "model/bench_ranges.h"
+#include "numeric/extended.h"
 
 namespace model {
 
 namespace {
 
-constexpr long double kElectronVoltsPerTHz = 0.00414L;
+constexpr numeric::Extended kElectronVoltsPerTHz = 0.00414L;
 // Saturation current per unit of intensity, in uA per mW/m^2.
-constexpr long double kSaturationPerIntensity = 0.03141592L;
+constexpr numeric::Extended kSaturationPerIntensity = 0.03141592L;
 
 // The decimal text of `value`, without a locale.
 std::string decimalText(std::int64_t value) {
@@ -35,38 +36,38 @@ std::string fractionText(std::int64_t digits, std::size_t width) {
 
 // |trunc(value * scale - trunc(value) * scale)|: the first decimals of `value`
 // cut off, not rounded.
-std::int64_t truncatedFraction(double value, long double scale) {
-  const long double x = value;
+std::int64_t truncatedFraction(double value, numeric::Extended scale) {
+  const numeric::Extended x = value;
   return std::llabs(static_cast<std::int64_t>(std::trunc(x * scale - std::trunc(x) * scale)));
 }
 
 }  // namespace
 
 double photonEnergyFor(std::int32_t frequencyTHz) {
-  return static_cast<double>(static_cast<long double>(frequencyTHz) * kElectronVoltsPerTHz);
+  return static_cast<double>(static_cast<numeric::Extended>(frequencyTHz) * kElectronVoltsPerTHz);
 }
 
 double voltageFor(std::int32_t sliderPosition) {
   // kVoltageSpan volts over the kSliderCentre steps from the centre to
   // either end.
-  return static_cast<double>((static_cast<long double>(sliderPosition) - kSliderCentre) *
+  return static_cast<double>((static_cast<numeric::Extended>(sliderPosition) - kSliderCentre) *
                              kVoltageSpan / kSliderCentre);
 }
 
 double photocurrentFor(double voltage, double photonEnergy, double workFunction,
                        std::int32_t intensity, bool lightOn) {
-  const long double v = voltage;
-  const long double e = photonEnergy;
-  const long double w = workFunction;
-  const long double i = intensity;
+  const numeric::Extended v = voltage;
+  const numeric::Extended e = photonEnergy;
+  const numeric::Extended w = workFunction;
+  const numeric::Extended i = intensity;
   const double cutoffVoltage = static_cast<double>(w - e);
   const double saturationVoltage = static_cast<double>(w / 2.0L);
 
   // At or below the cut-off voltage no current flows.
   double photocurrent = 0.0;
   if (cutoffVoltage < voltage && voltage < saturationVoltage) {
-    const long double c = cutoffVoltage;
-    const long double s = saturationVoltage;
+    const numeric::Extended c = cutoffVoltage;
+    const numeric::Extended s = saturationVoltage;
     photocurrent = static_cast<double>(i * kSaturationPerIntensity * ((v - c) / (s - c)));
   }
   if (voltage >= saturationVoltage) {
@@ -92,7 +93,7 @@ std::int64_t signedUnits(bool negative, std::int64_t whole, std::int64_t fractio
 }
 
 std::int64_t wholePart(double value) {
-  return static_cast<std::int64_t>(std::trunc(std::fabs(static_cast<long double>(value))));
+  return static_cast<std::int64_t>(std::trunc(std::fabs(static_cast<numeric::Extended>(value))));
 }
 
 }  // namespace
@@ -103,7 +104,7 @@ std::int64_t photonEnergyThousandths(double photonEnergy) {
 }
 
 std::int64_t voltmeterHundredths(double voltage) {
-  const long double v = voltage;
+  const numeric::Extended v = voltage;
   const std::int64_t hundredths =
       std::llabs(static_cast<std::int64_t>(std::rint(v * 100.0L - std::trunc(v) * 100.0L)));
   return signedUnits(voltage < 0.0, wholePart(voltage), hundredths, 100);
@@ -119,14 +120,14 @@ std::string photonEnergyText(double photonEnergy) {
   // a typed negative frequency between -241 and -1 THz (above -1 eV) keeps
   // its "-".
   const std::string sign = photonEnergy < 0.0 ? "-" : "";
-  const auto whole =
-      static_cast<std::int64_t>(std::trunc(std::fabs(static_cast<long double>(photonEnergy))));
+  const auto whole = static_cast<std::int64_t>(
+      std::trunc(std::fabs(static_cast<numeric::Extended>(photonEnergy))));
   return sign + decimalText(whole) + "," +
          fractionText(truncatedFraction(photonEnergy, 1000.0L), 3);
 }
 
 std::string voltmeterText(double voltage) {
-  const long double v = voltage;
+  const numeric::Extended v = voltage;
   // Rounded half to even in the default rounding mode.
   const std::int64_t hundredths =
       std::llabs(static_cast<std::int64_t>(std::rint(v * 100.0L - std::trunc(v) * 100.0L)));
@@ -136,7 +137,8 @@ std::string voltmeterText(double voltage) {
 }
 
 std::string MicroammeterText(double photocurrent) {
-  const auto whole = static_cast<std::int64_t>(std::trunc(static_cast<long double>(photocurrent)));
+  const auto whole =
+      static_cast<std::int64_t>(std::trunc(static_cast<numeric::Extended>(photocurrent)));
   return decimalText(whole) + "," + fractionText(truncatedFraction(photocurrent, 1000.0L), 3) +
          "  мкА";
 }
