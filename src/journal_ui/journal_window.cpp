@@ -30,6 +30,7 @@
 #include "journal_ui/selection_text.h"
 #include "journal_ui/table_page.h"
 #include "journal_ui/text_table_model.h"
+#include "texts/bench_texts.h"
 #include "toolkit/application.h"
 
 namespace journal_ui {
@@ -128,15 +129,16 @@ JournalWindow::~JournalWindow() {
 }
 
 void JournalWindow::buildPages() {
-  pointsPage_ = new TablePage(QStringLiteral("Все измерения"), pointsModel_);
+  pointsPage_ = new TablePage(fromUtf8(texts::kAllPoints), pointsModel_);
   pointsPage_->view()->verticalHeader()->hide();
-  curvePage_ = new TablePage(QStringLiteral("Таблица 1-А"), curveModel_, QStringLiteral("Группа:"));
+  curvePage_ =
+      new TablePage(fromUtf8(texts::kCurveTable), curveModel_, fromUtf8(texts::kCurveChoice));
   curvePage_->view()->verticalHeader()->hide();
-  intensityPage_ = new TablePage(QStringLiteral("Таблица 1-1"), intensityModel_,
-                                 QStringLiteral("Серия и частота:"));
+  intensityPage_ = new TablePage(fromUtf8(texts::kIntensityTable), intensityModel_,
+                                 fromUtf8(texts::kIntensityChoice));
   intensityPage_->view()->verticalHeader()->hide();
-  frequencyPage_ = new TablePage(QStringLiteral("Таблица 1-2"), frequencyModel_,
-                                 QStringLiteral("Серия и интенсивность:"));
+  frequencyPage_ = new TablePage(fromUtf8(texts::kFrequencyTable), frequencyModel_,
+                                 fromUtf8(texts::kFrequencyChoice));
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QStringLiteral("JournalTabs"));
   for (TablePage* page : {pointsPage_, curvePage_, intensityPage_, frequencyPage_})
@@ -144,9 +146,9 @@ void JournalWindow::buildPages() {
 }
 
 void JournalWindow::buildCentre() {
-  recordButton_ = new QPushButton(QStringLiteral("Записать"));
+  recordButton_ = new QPushButton(fromUtf8(texts::kRecordButton));
   recordButton_->setObjectName(QStringLiteral("RecordButton"));
-  recordButton_->setToolTip(QStringLiteral("Записать показания приборов (Ctrl+R)"));
+  recordButton_->setToolTip(fromUtf8(texts::kRecordTip));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(recordButton_);
   buttons->addStretch(1);
@@ -362,13 +364,13 @@ void JournalWindow::chooseCsvToImport() {
   if (!mayReplaceJournal())
     return;
   const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Импорт CSV"), QString(), kCsvFilter);
+      QFileDialog::getOpenFileName(this, fromUtf8(texts::kImportCsv), QString(), kCsvFilter);
   if (!path.isEmpty())
     importCsvFile(path);
 }
 
 void JournalWindow::chooseCsvToExport() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт CSV"),
+  const QString path = QFileDialog::getSaveFileName(this, fromUtf8(texts::kExportCsv),
                                                     QStringLiteral("журнал.csv"), kCsvFilter);
   if (!path.isEmpty())
     exportCsvFile(path);
@@ -389,7 +391,7 @@ void JournalWindow::openFile(const QString& path) {
 void JournalWindow::importCsvFile(const QString& path) {
   const LoadResult result = session_.importCsv(path);
   if (!result.ok) {
-    QMessageBox::warning(this, QStringLiteral("Импорт CSV"),
+    QMessageBox::warning(this, fromUtf8(texts::kImportCsv),
                          QStringLiteral("Таблица не импортирована. %1").arg(result.error));
   }
 }
@@ -397,7 +399,7 @@ void JournalWindow::importCsvFile(const QString& path) {
 void JournalWindow::exportCsvFile(const QString& path) {
   const QString error = session_.exportCsv(path);
   if (!error.isEmpty()) {
-    QMessageBox::warning(this, QStringLiteral("Экспорт CSV"),
+    QMessageBox::warning(this, fromUtf8(texts::kExportCsv),
                          QStringLiteral("Таблица не записана. %1").arg(error));
   } else {
     statusBar()->showMessage(QStringLiteral("Точки журнала записаны в %1").arg(path));

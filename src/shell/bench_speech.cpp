@@ -9,10 +9,12 @@
 #include <QPushButton>
 
 #include "journal_ui/journal_session.h"
+#include "journal_ui/qt_text.h"
 #include "model/bench_readings.h"
 #include "model/readings_sentence.h"
 #include "shell/bench_menu.h"
 #include "shell/bench_window.h"
+#include "texts/bench_texts.h"
 #include "toolkit/announcer.h"
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
@@ -70,7 +72,7 @@ void BenchSpeech::joinJournal(BenchMenu& menu, const journal_ui::JournalSession&
   menu.menu()->insertAction(before, readingsAction_);
   connect(&session, &journal_ui::JournalSession::recorded, this,
           toolkit::guarded([this](qint64 number) {
-            announcer_->say(QStringLiteral("Записано: точка %1").arg(number));
+            announcer_->say(journal_ui::fromUtf8(texts::kRecordedPoint).arg(number));
           }));
 }
 

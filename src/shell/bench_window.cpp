@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "guide/guide_steps.h"
+#include "journal_ui/qt_text.h"
 #include "layout/overlay_layout.h"
 #include "light/ray_color.h"
 #include "light/ray_drawing.h"
@@ -24,6 +25,7 @@
 #include "shell/bench_speech.h"
 #include "shell/electron_drawing.h"
 #include "shell/work_function_dialog.h"
+#include "texts/bench_texts.h"
 #include "toolkit/anchors.h"
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
@@ -160,7 +162,7 @@ void BenchWindow::buildControls() {
 
 void BenchWindow::buildWindow() {
   setObjectName("benchWindow");
-  setWindowTitle(QStringLiteral("Лабораторная работа №1 -- Фотоэффект"));
+  setWindowTitle(journal_ui::fromUtf8(texts::kWindowTitle));
   setFont(toolkit::uiFont(11));
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kMinClientWidth, kMinClientHeight);
@@ -172,7 +174,7 @@ void BenchWindow::buildWindow() {
 void BenchWindow::buildStatusBar() {
   statusBar = named(new toolkit::StatusBar(this), "statusBar");
   statusBar->setGeometry(0, 487, 737, 19);
-  statusBar->setAccessibleName(QStringLiteral("Строка состояния"));
+  statusBar->setAccessibleName(journal_ui::fromUtf8(texts::kStatusBarName));
   toolkit::setAnchors(statusBar, Anchor::Left | Anchor::Right | Anchor::Bottom);
 }
 
@@ -180,16 +182,17 @@ void BenchWindow::buildGuidePanel() {
   guidePanel = named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::Lowered),
                      "guidePanel");
   guidePanel->setGeometry(16, 396, 513, 81);
-  guidePanel->setAccessibleName(QStringLiteral("Указания"));
+  guidePanel->setAccessibleName(journal_ui::fromUtf8(texts::kGuideName));
   toolkit::setAnchors(guidePanel, Anchor::Left | Anchor::Right | Anchor::Bottom);
 
   guideStartButton =
-      named(new toolkit::BitBtn(QStringLiteral("начать"), guidePanel), "guideStartButton");
+      named(new toolkit::BitBtn(journal_ui::fromUtf8(texts::kGuideStart), guidePanel),
+            "guideStartButton");
   guideStartButton->setGlyph(toolkit::checkMarkGlyph());
   guideStartButton->setGeometry(8, 8, 81, 25);
 
-  guideNextButton =
-      named(new toolkit::BitBtn(QStringLiteral("далее >>"), guidePanel), "guideNextButton");
+  guideNextButton = named(new toolkit::BitBtn(journal_ui::fromUtf8(texts::kGuideNext), guidePanel),
+                          "guideNextButton");
   guideNextButton->setGeometry(8, 48, 81, 25);
   guideNextButton->setEnabled(false);
 
@@ -201,7 +204,7 @@ void BenchWindow::buildGuidePanel() {
   guideBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   guideBox->setFont(toolkit::uiFont(13));
   guideBox->setContentsMargins(3, 2, 3, 2);  // the text clear of the box's edges
-  guideBox->setAccessibleDescription(QStringLiteral("Указания"));
+  guideBox->setAccessibleDescription(journal_ui::fromUtf8(texts::kGuideName));
   toolkit::setAnchors(guideBox, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 }
 
@@ -209,35 +212,39 @@ void BenchWindow::buildInstrumentPanel() {
   controlPanel =
       named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "controlPanel");
   controlPanel->setGeometry(536, 24, 193, 453);
-  controlPanel->setAccessibleName(QStringLiteral("Управление"));
+  controlPanel->setAccessibleName(journal_ui::fromUtf8(texts::kControlPanelName));
   toolkit::setAnchors(controlPanel, Anchor::Top | Anchor::Right | Anchor::Bottom);
 
-  photonEnergyCaption =
-      panelLabel(controlPanel, "photonEnergyCaption", QStringLiteral("Энергия фотона"), 30, 160);
-  intensityCaption =
-      panelCaption(controlPanel, "intensityCaption", QStringLiteral("Интенсивность"), 30, 8);
-  sliderPositionField = panelSpinEdit(controlPanel, "sliderPositionField", {48, 255, 97, 30},
-                                      model::kSliderRange, QStringLiteral("Позиция движка"));
-  frequencyCaption =
-      panelCaption(controlPanel, "frequencyCaption", QStringLiteral("Частота"), 57, 80);
+  photonEnergyCaption = panelLabel(controlPanel, "photonEnergyCaption",
+                                   journal_ui::fromUtf8(texts::kPhotonEnergyCaption), 30, 160);
+  intensityCaption = panelCaption(controlPanel, "intensityCaption",
+                                  journal_ui::fromUtf8(texts::kIntensityCaption), 30, 8);
+  sliderPositionField =
+      panelSpinEdit(controlPanel, "sliderPositionField", {48, 255, 97, 30}, model::kSliderRange,
+                    journal_ui::fromUtf8(texts::kSliderCaption));
+  frequencyCaption = panelCaption(controlPanel, "frequencyCaption",
+                                  journal_ui::fromUtf8(texts::kFrequencyCaption), 57, 80);
   sliderPositionCaption = panelCaption(controlPanel, "sliderPositionCaption",
-                                       QStringLiteral("Позиция движка"), 25, 232);
+                                       journal_ui::fromUtf8(texts::kSliderCaption), 25, 232);
 
-  lightSwitch = named(new toolkit::RadioGroup(
-                          QStringLiteral("Источник света"),
-                          {QStringLiteral("включено"), QStringLiteral("выключено")}, controlPanel),
+  lightSwitch = named(new toolkit::RadioGroup(journal_ui::fromUtf8(texts::kLightCaption),
+                                              {journal_ui::fromUtf8(texts::kLightOn),
+                                               journal_ui::fromUtf8(texts::kLightOff)},
+                                              controlPanel),
                       "lightSwitch");
   lightSwitch->setFont(panelFont());
   lightSwitch->setGeometry(8, 304, 177, 73);
   lightSwitch->setItemIndex(1);
 
-  intensityField = panelSpinEdit(controlPanel, "intensityField", {16, 30, 65, 30},
-                                 model::kIntensityRange, QStringLiteral("Интенсивность"));
-  frequencyField = panelSpinEdit(controlPanel, "frequencyField", {16, 104, 73, 30},
-                                 model::kFrequencyRange, QStringLiteral("Частота"));
+  intensityField =
+      panelSpinEdit(controlPanel, "intensityField", {16, 30, 65, 30}, model::kIntensityRange,
+                    journal_ui::fromUtf8(texts::kIntensityCaption));
+  frequencyField =
+      panelSpinEdit(controlPanel, "frequencyField", {16, 104, 73, 30}, model::kFrequencyRange,
+                    journal_ui::fromUtf8(texts::kFrequencyCaption));
 
   setWorkFunctionButton =
-      named(new toolkit::BitBtn(QStringLiteral("Задать работу выхода"), controlPanel),
+      named(new toolkit::BitBtn(journal_ui::fromUtf8(texts::kSetWorkFunction), controlPanel),
             "setWorkFunctionButton");
   setWorkFunctionButton->setFont(toolkit::uiFont(13, true));
   setWorkFunctionButton->setGeometry(8, 392, 177, 49);
@@ -249,16 +256,19 @@ void BenchWindow::buildInstrumentPanel() {
   photonEnergyBox->setFillColor(kWhite);
   photonEnergyBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   photonEnergyBox->setContentsMargins(2, 0, 2, 0);
-  photonEnergyBox->setAccessibleDescription(QStringLiteral("Энергия фотона, эВ"));
+  photonEnergyBox->setAccessibleDescription(journal_ui::fromUtf8(texts::kPhotonEnergyDescription));
 
-  intensityUnit = panelCaption(controlPanel, "intensityUnit", QStringLiteral("мВт/м*м"), 94, 32);
-  frequencyUnit = panelCaption(controlPanel, "frequencyUnit", QStringLiteral("ТГц"), 99, 106);
-  photonEnergyUnit = panelLabel(controlPanel, "photonEnergyUnit", QStringLiteral("эВ"), 101, 184);
+  intensityUnit = panelCaption(controlPanel, "intensityUnit",
+                               journal_ui::fromUtf8(texts::kIntensityUnit), 94, 32);
+  frequencyUnit = panelCaption(controlPanel, "frequencyUnit",
+                               journal_ui::fromUtf8(texts::kFrequencyUnit), 99, 106);
+  photonEnergyUnit = panelLabel(controlPanel, "photonEnergyUnit",
+                                journal_ui::fromUtf8(texts::kPhotonEnergyUnit), 101, 184);
 
   // The fields' names and descriptions say what their captions and units
   // beside them show, so a reader meets each once.
-  intensityField->setAccessibleDescription(QStringLiteral("милливатт на квадратный метр"));
-  frequencyField->setAccessibleDescription(QStringLiteral("терагерц"));
+  intensityField->setAccessibleDescription(journal_ui::fromUtf8(texts::kIntensityDescription));
+  frequencyField->setAccessibleDescription(journal_ui::fromUtf8(texts::kFrequencyDescription));
   for (toolkit::StaticText* caption :
        {intensityCaption, frequencyCaption, sliderPositionCaption, intensityUnit, frequencyUnit})
     caption->setHiddenFromReaders(true);
@@ -270,14 +280,13 @@ void BenchWindow::buildPicturePanel() {
   picturePanel =
       named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "picturePanel");
   picturePanel->setGeometry(16, 24, 514, 367);
-  picturePanel->setAccessibleName(QStringLiteral("Установка"));
+  picturePanel->setAccessibleName(journal_ui::fromUtf8(texts::kPictureName));
   toolkit::setAnchors(picturePanel, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   pictureView = named(new toolkit::PictureControl(picturePanel), "pictureView");
   pictureView->setGeometry(1, 1, 512, 365);
   pictureView->setPicture(drawApparatusPicture());
-  pictureView->setAccessibleName(
-      QStringLiteral("Установка: фотоэлемент, микроамперметр, вольтметр, реостат"));
+  pictureView->setAccessibleName(journal_ui::fromUtf8(texts::kPictureDescription));
   toolkit::setAnchors(pictureView, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   rheostatTrack = named(new toolkit::Label(picturePanel), "rheostatTrack");
@@ -286,17 +295,18 @@ void BenchWindow::buildPicturePanel() {
   rheostatTrack->setHiddenFromReaders(true);  // draws nothing
   toolkit::setAnchors(rheostatTrack, Anchor::Right | Anchor::Bottom);
 
-  voltmeterReadout = readout(picturePanel, "voltmeterReadout", kVoltmeterReadoutBox,
-                             QStringLiteral("-5,00 вольт"), QStringLiteral("Показание вольтметра"));
+  voltmeterReadout =
+      readout(picturePanel, "voltmeterReadout", kVoltmeterReadoutBox, QStringLiteral("-5,00 вольт"),
+              journal_ui::fromUtf8(texts::kVoltmeterName));
   microammeterReadout =
       readout(picturePanel, "microammeterReadout", kAmmeterReadoutBox, QStringLiteral("0,000 мкА"),
-              QStringLiteral("Показание микроамперметра"));
+              journal_ui::fromUtf8(texts::kMicroammeterName));
 
   sliderIndicator = named(new toolkit::StaticText(picturePanel), "sliderIndicator");
   sliderIndicator->setGeometry(135, 261, 2, 20);
   sliderIndicator->setBorder(toolkit::StaticText::Border::Single);
   sliderIndicator->setFillColor(kIndicatorYellow);
-  sliderIndicator->setAccessibleDescription(QStringLiteral("Движок реостата"));
+  sliderIndicator->setAccessibleDescription(journal_ui::fromUtf8(texts::kSliderIndicatorName));
   sliderIndicator->raise();
 }
 
