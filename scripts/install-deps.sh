@@ -15,15 +15,8 @@ packages=(
   fonts-liberation2 fontconfig qt6-translations-l10n
   desktop-file-utils appstream lintian dpkg-dev file man-db
   orca at-spi2-core dbus-daemon xvfb openbox xdotool imagemagick
-  emscripten node-acorn chromium
   "$@"
 )
-
-# The page's build and tests run on Node.js with npm. A Node.js from another
-# source (with its own npm) counts as well; Debian's come only when neither
-# command is there.
-command -v node >/dev/null 2>&1 || packages+=(nodejs)
-command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -302,6 +302,12 @@ QImage drawApparatusPicture() {
   QImage picture(picture::kPictureWidth, picture::kPictureHeight, QImage::Format_RGB32);
   picture.fill(colorOf(picture::kBackground));
   QPainter painter(&picture);
+  paintApparatusPicture(painter);
+  painter.end();
+  return picture;
+}
+
+void paintApparatusPicture(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing);
   drawWindowHighlight(painter);
   drawPhotocell(painter);
@@ -311,8 +317,6 @@ QImage drawApparatusPicture() {
   drawJunctionDots(painter);
   drawBattery(painter);
   drawSigns(painter);
-  painter.end();
-  return picture;
 }
 
 }  // namespace shell

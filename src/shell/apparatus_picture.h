@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 
 namespace shell {
 
@@ -12,5 +13,9 @@ namespace shell {
 // at the top left, y down. The result has the picture's size
 // (picture/picture_geometry.h) in QImage::Format_RGB32.
 QImage drawApparatusPicture();
+
+// The same drawing on any painter in picture coordinates, over what is
+// already there: the page takes it as vectors (an SVG) at any pixel ratio.
+void paintApparatusPicture(QPainter& painter);
 
 }  // namespace shell

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "command_canvas.h"
@@ -21,14 +23,16 @@
 #include "journal/journal_tables.h"
 #include "journal/points_csv.h"
 #include "journal_ui/plot_data.h"
+#include "layout/overlay_layout.h"
 #include "light/ray_color.h"
 #include "light/ray_drawing.h"
+#include "model/bench.h"
 #include "model/bench_ranges.h"
 #include "model/number_syntax.h"
 #include "model/readings_sentence.h"
 #include "picture/picture_geometry.h"
 #include "shell/electron_drawing.h"
-#include "web_bench.h"
+#include "texts/bench_texts.h"
 
 namespace web {
 
@@ -140,7 +144,7 @@ class BenchBinding {
 
   // One tick; the electrons' moves are drawn into the command list.
   val step(int intensity, int frequency, int slider, bool lightOn) {
-    const BenchStep s = bench_.step(settingsOf(intensity, frequency, slider, lightOn));
+    const model::BenchStep s = bench_.step(settingsOf(intensity, frequency, slider, lightOn));
     shell::drawElectronMoves(canvas_, s.moves);
     moves_.clear();
     for (const model::ElectronMove& m : s.moves) {
@@ -154,7 +158,7 @@ class BenchBinding {
   void rays(int intensity, int frequency, bool lightOn) {
     if (lightOn) {
       light::redrawRays(canvas_, picture::kRayOrigins, picture::kBackground, intensity,
-                        light::RayColor(frequency));
+                        light::rayColor(frequency));
     } else {
       light::eraseRays(canvas_, picture::kRayOrigins, picture::kBackground);
     }
@@ -167,8 +171,8 @@ class BenchBinding {
 
   int electronsInFlight() const {
     int n = 0;
-    for (std::size_t i = 1; i < bench_.electrons().X.size(); ++i)
-      n += bench_.electrons().X[i] != model::kFreeSlot ? 1 : 0;
+    for (std::size_t i = 1; i < bench_.electrons().x.size(); ++i)
+      n += bench_.electrons().x[i] != model::kFreeSlot ? 1 : 0;
     return n;
   }
 
@@ -183,10 +187,10 @@ class BenchBinding {
   // The last step's moves, five numbers each: slot, row, from, to, left.
   val moves() const { return val(emscripten::typed_memory_view(moves_.size(), moves_.data())); }
 
-  const WebBench& bench() const { return bench_; }
+  const model::Bench& bench() const { return bench_; }
 
  private:
-  WebBench bench_;
+  model::Bench bench_;
   CommandCanvas canvas_;
   std::vector<double> moves_;
 };
@@ -204,9 +208,10 @@ class JournalBinding {
     const model::BenchSettings settings = settingsOf(intensity, frequency, slider, lightOn);
     val o = val::object();
     try {
-      const journal::Point& p = journal_.record(time, settings, bench.bench().readingsFor(settings));
+      const journal::Point& p =
+          journal_.record(time, settings, bench.bench().readingsFor(settings));
       o.set("number", static_cast<double>(p.number));
-      o.set("line", journal::JournalEventLine(journal_.events().back()));
+      o.set("line", journal::journalEventLine(journal_.events().back()));
     } catch (const std::exception& e) {
       o.set("error", std::string(e.what()));
     }
@@ -217,16 +222,18 @@ class JournalBinding {
   std::string startSeries() {
     const std::size_t before = journal_.events().size();
     journal_.startSeries();
-    return journal_.events().size() > before ? journal::JournalEventLine(journal_.events().back())
+    return journal_.events().size() > before ? journal::journalEventLine(journal_.events().back())
                                              : std::string();
   }
 
-  std::string headerLine() const { return journal::JournalHeaderLine(header_); }
-  std::string fileText() const { return journal::JournalText(header_, journal_); }
+  std::string seed() const { return decimal(header_.seed); }
+
+  std::string headerLine() const { return journal::journalHeaderLine(header_); }
+  std::string fileText() const { return journal::journalText(header_, journal_); }
 
   // Replaces the journal with a file's; {ok, error, warnings}.
   val load(const std::string& text) {
-    journal::JournalRead read = journal::ReadJournal(text);
+    journal::JournalRead read = journal::readJournal(text);
     val o = val::object();
     o.set("ok", read.ok);
     o.set("error", read.error);
@@ -238,16 +245,16 @@ class JournalBinding {
     return o;
   }
 
-  std::string csv() const { return journal::PointsCsv(journal_.points()); }
+  std::string csv() const { return journal::pointsCsv(journal_.points()); }
 
   // Replaces the journal with a CSV table's points; {ok, error, count}.
   val importCsv(const std::string& text) {
-    const journal::PointsCsvRead read = journal::ReadPointsCsv(text);
+    const journal::PointsCsvRead read = journal::readPointsCsv(text);
     val o = val::object();
     o.set("ok", read.ok);
     o.set("error", read.error);
     if (read.ok) {
-      journal_ = journal::JournalFromPoints(read.points);
+      journal_ = journal::journalFromPoints(read.points);
       o.set("count", static_cast<double>(journal_.points().size()));
     }
     return o;
@@ -259,11 +266,11 @@ class JournalBinding {
   val pointsTable() const {
     journal::TextTable table;
     for (int c = 0; c < journal::kPointColumnCount; ++c)
-      table.titles.push_back(journal::PointColumnTitle(static_cast<journal::PointColumn>(c)));
+      table.titles.push_back(journal::pointColumnTitle(static_cast<journal::PointColumn>(c)));
     for (const journal::Point& p : journal_.points()) {
       std::vector<journal::TextCell> row;
       for (int c = 0; c < journal::kPointColumnCount; ++c)
-        row.push_back({journal::PointCellText(p, static_cast<journal::PointColumn>(c)), {}});
+        row.push_back({journal::pointCellText(p, static_cast<journal::PointColumn>(c)), {}});
       table.rows.push_back(std::move(row));
     }
     return tableObject(table);
@@ -272,15 +279,15 @@ class JournalBinding {
   // Tables 1-А, 1-1 and 1-2 with their plots and results, each a list of
   // choices; `latest` is the choice of the latest point.
   val tables() const {
-    const journal::Analysis analysis = journal::Analyse(journal_.points());
+    const journal::Analysis analysis = journal::analyse(journal_.points());
     val o = val::object();
 
     val curves = val::array();
     for (const journal::CurveGroup& group : analysis.groups) {
       val c = val::object();
-      c.set("title", journal::GroupTitle(group.key));
-      c.set("table", tableObject(journal::CurveTable(journal_.points(), group)));
-      const journal_ui::CurvePlotData plot = journal_ui::CurvePlotOf(group);
+      c.set("title", journal::groupTitle(group.key));
+      c.set("table", tableObject(journal::curveTable(journal_.points(), group)));
+      const journal_ui::CurvePlotData plot = journal_ui::curvePlotOf(group);
       c.set("points", plotPoints(plot.points));
       c.set("saturationVolts", plot.saturationVolts);
       c.set("saturationMicroA", plot.saturationMicroA);
@@ -290,35 +297,35 @@ class JournalBinding {
     o.set("curves", curves);
     o.set("latestCurve", analysis.latest ? static_cast<int>(*analysis.latest) : 0);
 
-    const journal::TableChoices frequencies = journal::FrequencyChoices(analysis);
+    const journal::TableChoices frequencies = journal::frequencyChoices(analysis);
     val intensity = val::array();
     for (const journal::TableChoice& choice : frequencies.items) {
       val c = val::object();
       c.set("title", choice.title);
-      c.set("table", tableObject(journal::IntensityTable(analysis, choice.series, choice.value)));
-      const journal_ui::SaturationPlotData plot = journal_ui::SaturationPlotOf(analysis, choice);
+      c.set("table", tableObject(journal::intensityTable(analysis, choice.series, choice.value)));
+      const journal_ui::SaturationPlotData plot = journal_ui::saturationPlotOf(analysis, choice);
       c.set("points", plotPoints(plot.points));
       c.set("slope", plot.outcome.fit ? val(plot.outcome.fit->slope) : val::null());
-      c.set("result", journal_ui::SaturationLine(plot.outcome));
+      c.set("result", journal_ui::saturationLine(plot.outcome));
       intensity.call<void>("push", c);
     }
     o.set("intensity", intensity);
     o.set("latestIntensity", static_cast<int>(frequencies.latest));
 
-    const journal::TableChoices intensities = journal::IntensityChoices(analysis);
+    const journal::TableChoices intensities = journal::intensityChoices(analysis);
     val frequency = val::array();
     for (const journal::TableChoice& choice : intensities.items) {
       val c = val::object();
       c.set("title", choice.title);
-      c.set("table", tableObject(journal::FrequencyTable(analysis, choice.series, choice.value)));
-      const journal_ui::StoppingPlotData plot = journal_ui::StoppingPlotOf(analysis, choice);
+      c.set("table", tableObject(journal::frequencyTable(analysis, choice.series, choice.value)));
+      const journal_ui::StoppingPlotData plot = journal_ui::stoppingPlotOf(analysis, choice);
       val points = val::array();
       for (const fit::StoppingPoint& p : plot.points) {
         val q = val::object();
         q.set("frequency", p.frequencyTHz);
         q.set("lower", p.lowerVolts);
         q.set("upper", p.upperVolts);
-        q.set("middle", journal_ui::MiddleVolts(p));
+        q.set("middle", journal_ui::middleVolts(p));
         points.call<void>("push", q);
       }
       c.set("points", points);
@@ -326,7 +333,7 @@ class JournalBinding {
         c.set("slope", plot.outcome.fit->slope);
         c.set("intercept", plot.outcome.fit->intercept);
       }
-      c.set("results", textList(journal_ui::PlanckLines(plot.outcome)));
+      c.set("results", textList(journal_ui::planckLines(plot.outcome)));
       frequency.call<void>("push", c);
     }
     o.set("frequency", frequency);
@@ -368,11 +375,71 @@ val pictureGeometry() {
   o.set("voltmeter", boxObject(picture::kVoltmeterBox));
   o.set("rheostat", boxObject(picture::kRheostatBox));
   o.set("track", boxObject(picture::kRheostatTrack));
-  o.set("background", (picture::kBackground.r << 16) | (picture::kBackground.g << 8) |
-                          picture::kBackground.b);
+  o.set("background",
+        (picture::kBackground.r << 16) | (picture::kBackground.g << 8) | picture::kBackground.b);
   o.set("interior", (picture::kCellInterior.r << 16) | (picture::kCellInterior.g << 8) |
                         picture::kCellInterior.b);
   return o;
+}
+
+// The window's words, from the desktop's own source.
+val benchTexts() {
+  val o = val::object();
+  const std::pair<const char*, std::string_view> items[] = {
+      {"windowTitle", texts::kWindowTitle},
+      {"statusBarName", texts::kStatusBarName},
+      {"guideName", texts::kGuideName},
+      {"guideStart", texts::kGuideStart},
+      {"guideNext", texts::kGuideNext},
+      {"controlPanelName", texts::kControlPanelName},
+      {"intensityCaption", texts::kIntensityCaption},
+      {"intensityUnit", texts::kIntensityUnit},
+      {"intensityDescription", texts::kIntensityDescription},
+      {"frequencyCaption", texts::kFrequencyCaption},
+      {"frequencyUnit", texts::kFrequencyUnit},
+      {"frequencyDescription", texts::kFrequencyDescription},
+      {"photonEnergyCaption", texts::kPhotonEnergyCaption},
+      {"photonEnergyUnit", texts::kPhotonEnergyUnit},
+      {"photonEnergyDescription", texts::kPhotonEnergyDescription},
+      {"sliderCaption", texts::kSliderCaption},
+      {"lightCaption", texts::kLightCaption},
+      {"lightOn", texts::kLightOn},
+      {"lightOff", texts::kLightOff},
+      {"setWorkFunction", texts::kSetWorkFunction},
+      {"pictureName", texts::kPictureName},
+      {"pictureDescription", texts::kPictureDescription},
+      {"voltmeterName", texts::kVoltmeterName},
+      {"microammeterName", texts::kMicroammeterName},
+      {"sliderIndicatorName", texts::kSliderIndicatorName},
+      {"dialogTitle", texts::kDialogTitle},
+      {"dialogPrompt", texts::kDialogPrompt},
+      {"dialogDraw", texts::kDialogDraw},
+      {"recordCommand", texts::kRecordCommand},
+      {"journalCommand", texts::kJournalCommand},
+      {"recordedPoint", texts::kRecordedPoint},
+      {"allPoints", texts::kAllPoints},
+      {"curveTable", texts::kCurveTable},
+      {"intensityTable", texts::kIntensityTable},
+      {"frequencyTable", texts::kFrequencyTable},
+      {"curveChoice", texts::kCurveChoice},
+      {"intensityChoice", texts::kIntensityChoice},
+      {"frequencyChoice", texts::kFrequencyChoice},
+      {"recordButton", texts::kRecordButton},
+      {"recordTip", texts::kRecordTip},
+      {"importCsv", texts::kImportCsv},
+      {"exportCsv", texts::kExportCsv},
+
+  };
+  for (const auto& [key, text] : items)
+    o.set(key, std::string(text));
+  return o;
+}
+
+// The slider indicator's left edge on the track, in picture pixels.
+int indicatorLeft(int position) {
+  const picture::PixelBox track = picture::kRheostatTrack;
+  const auto left = layout::indicatorLeftForSlider(position, track.left, track.right - track.left);
+  return left ? *left : -1;
 }
 
 }  // namespace
@@ -397,6 +464,7 @@ EMSCRIPTEN_BINDINGS(photo_core) {
       .constructor<const std::string&, const std::string&>()
       .function("record", &JournalBinding::record)
       .function("startSeries", &JournalBinding::startSeries)
+      .function("seed", &JournalBinding::seed)
       .function("headerLine", &JournalBinding::headerLine)
       .function("fileText", &JournalBinding::fileText)
       .function("load", &JournalBinding::load)
@@ -410,6 +478,8 @@ EMSCRIPTEN_BINDINGS(photo_core) {
   function("parseWorkFunction", &parseWorkFunction);
   function("ranges", &ranges);
   function("pictureGeometry", &pictureGeometry);
+  function("benchTexts", &benchTexts);
+  function("indicatorLeft", &indicatorLeft);
 }
 
 }  // namespace web

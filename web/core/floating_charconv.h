@@ -193,7 +193,7 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
                                 int precision) {
   if (!std::isfinite(value))
     return photo_wasm::put(first, last, photo_wasm::nonFiniteText(value));
-  const char* pattern = format == chars_format::fixed ? "%.*f"
+  const char* pattern = format == chars_format::fixed        ? "%.*f"
                         : format == chars_format::scientific ? "%.*e"
                                                              : "%.*g";
   const int n = std::snprintf(nullptr, 0, pattern, precision, value);
