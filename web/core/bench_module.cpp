@@ -176,6 +176,22 @@ class BenchBinding {
     return n;
   }
 
+  // Puts `count` electrons in flight that stay where they are (no kinetic
+  // energy, at the cathode): at zero voltage every step erases and redraws
+  // each of them. For the page's benchmark.
+  void fillPool(int count) {
+    model::ElectronPool pool;
+    model::freeAllSlots(pool);
+    for (int i = 0; i < count && i < model::kElectronSlots; ++i) {
+      const int slot = model::kElectronSlots - i;
+      pool.x[slot] = 0.0;
+      pool.row[slot] = picture::kFirstDiscRow + i % picture::kDiscRows;
+      pool.flightTime[slot] = 0.0;
+      pool.kineticEnergy[slot] = 0.0;
+    }
+    bench_.setElectrons(pool);
+  }
+
   // The drawing commands since the last call of clearCommands (a view into
   // the module's memory, valid until the next call into it).
   val commands() const {
@@ -457,6 +473,7 @@ EMSCRIPTEN_BINDINGS(photo_core) {
       .function("rays", &BenchBinding::rays)
       .function("sentence", &BenchBinding::sentence)
       .function("electronsInFlight", &BenchBinding::electronsInFlight)
+      .function("fillPool", &BenchBinding::fillPool)
       .function("commands", &BenchBinding::commands)
       .function("clearCommands", &BenchBinding::clearCommands)
       .function("moves", &BenchBinding::moves);

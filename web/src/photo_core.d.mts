@@ -106,6 +106,7 @@ export interface Bench {
   rays(intensity: number, frequency: number, lightOn: boolean): void;
   sentence(intensity: number, frequency: number, slider: number, lightOn: boolean): string;
   electronsInFlight(): number;
+  fillPool(count: number): void;
   commands(): Int32Array;
   clearCommands(): void;
   moves(): Float64Array;

@@ -28,6 +28,7 @@ export class PictureView {
   private penWidth = 1;
   private x = 0;
   private y = 0;
+  private readonly stamps = new Map<string, HTMLCanvasElement>();
 
   constructor(
     private readonly canvas: HTMLCanvasElement,
@@ -116,29 +117,41 @@ export class PictureView {
 
   // A filled ellipse in whole picture pixels, each pixel whose centre lies
   // inside, filled edge to edge in device pixels: no antialiasing, so that
-  // the erasing disc covers exactly what the drawn one did.
+  // the erasing disc covers exactly what the drawn one did. Each size and
+  // colour is rasterised once and then stamped.
   private disc(left: number, top: number, right: number, bottom: number): void {
+    const key = `${this.brush} ${right - left} ${bottom - top} ${this.scale}`;
+    let stamp = this.stamps.get(key);
+    if (!stamp) {
+      stamp = this.discStamp(right - left, bottom - top);
+      this.stamps.set(key, stamp);
+    }
     const c = this.context;
     c.setTransform(1, 0, 0, 1, 0, 0);
-    c.fillStyle = this.brush;
-    const a = (right - left) / 2;
-    const b = (bottom - top) / 2;
-    const cx = left + a;
-    const cy = top + b;
+    c.drawImage(stamp, Math.round(left * this.scale), Math.round(top * this.scale));
+    c.setTransform(this.scale, 0, 0, this.scale, 0, 0);
+  }
+
+  private discStamp(width: number, height: number): HTMLCanvasElement {
     const s = this.scale;
-    for (let y = top; y < bottom; ++y) {
-      const dy = (y + 0.5 - cy) / b;
-      if (dy * dy > 1) continue;
-      const half = a * Math.sqrt(1 - dy * dy);
-      const x0 = Math.ceil(cx - half - 0.5);
-      const x1 = Math.floor(cx + half - 0.5);
+    const stamp = document.createElement('canvas');
+    stamp.width = Math.ceil(width * s) + 1;
+    stamp.height = Math.ceil(height * s) + 1;
+    const c = stamp.getContext('2d');
+    if (!c) throw new Error('no 2D canvas');
+    c.fillStyle = this.brush;
+    const a = width / 2;
+    const b = height / 2;
+    for (let y = 0; y < height; ++y) {
+      const dy = (y + 0.5 - b) / b;
+      const half = a * Math.sqrt(Math.max(0, 1 - dy * dy));
+      const x0 = Math.ceil(a - half - 0.5);
+      const x1 = Math.floor(a + half - 0.5);
       if (x1 < x0) continue;
       const dx0 = Math.round(x0 * s);
-      const dx1 = Math.round((x1 + 1) * s);
       const dy0 = Math.round(y * s);
-      const dy1 = Math.round((y + 1) * s);
-      c.fillRect(dx0, dy0, dx1 - dx0, dy1 - dy0);
+      c.fillRect(dx0, dy0, Math.round((x1 + 1) * s) - dx0, Math.round((y + 1) * s) - dy0);
     }
-    c.setTransform(s, 0, 0, s, 0, 0);
+    return stamp;
   }
 }
