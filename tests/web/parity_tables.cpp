@@ -5,6 +5,8 @@
 // on wasm `long double` is binary128 rather than the x87 type, and the
 // floating-point texts come from another standard library, so the test
 // compares what the two cores compute instead of assuming it.
+//   parity_tables                          the tables, on standard output
+//   parity_tables --csv-round-trip <file>  the CSV table read and written again
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -221,7 +223,29 @@ void planckFits() {
 
 }  // namespace
 
-int main() {
+// Reads a CSV table as the desktop's journal imports it and writes it again
+// as the desktop exports it; the page's test hands it the page's CSV.
+int csvRoundTrip(const char* path) {
+  std::FILE* file = std::fopen(path, "rb");
+  if (!file)
+    return 2;
+  std::string text;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+    text.append(buffer, n);
+  std::fclose(file);
+  const journal::PointsCsvRead read = journal::readPointsCsv(text);
+  if (!read.ok) {
+    std::fprintf(stderr, "%s\n", read.error.c_str());
+    return 1;
+  }
+  std::fputs(journal::pointsCsv(journal::journalFromPoints(read.points).points()).c_str(), stdout);
+  return 0;
+}
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--csv-round-trip")
+    return csvRoundTrip(argv[2]);
   photonEnergies();
   voltages();
   photocurrents();

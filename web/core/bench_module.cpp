@@ -263,6 +263,14 @@ class JournalBinding {
 
   std::string csv() const { return journal::pointsCsv(journal_.points()); }
 
+  // The CSV file's bytes, its byte-order mark included (a JavaScript string
+  // made from the text would lose it).
+  val csvBytes() const {
+    const std::string text = csv();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    return val(emscripten::typed_memory_view(text.size(), bytes)).call<val>("slice");
+  }
+
   // Replaces the journal with a CSV table's points; {ok, error, count}.
   val importCsv(const std::string& text) {
     const journal::PointsCsvRead read = journal::readPointsCsv(text);
@@ -486,6 +494,7 @@ EMSCRIPTEN_BINDINGS(photo_core) {
       .function("fileText", &JournalBinding::fileText)
       .function("load", &JournalBinding::load)
       .function("csv", &JournalBinding::csv)
+      .function("csvBytes", &JournalBinding::csvBytes)
       .function("importCsv", &JournalBinding::importCsv)
       .function("pointCount", &JournalBinding::pointCount)
       .function("pointsTable", &JournalBinding::pointsTable)

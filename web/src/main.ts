@@ -211,6 +211,7 @@ class BenchPage {
       this.guideStep = screen.stepNo;
       this.guideNext.disabled = !screen.nextEnabled;
       this.guideBox.textContent = screen.text;
+      this.say(screen.text);
     };
     byId('guide-start').addEventListener('click', () => show(this.core.guideStart()));
     this.guideNext.addEventListener('click', () => show(this.core.guideNext(this.guideStep)));
@@ -299,7 +300,7 @@ class BenchPage {
   private wireJournal(): void {
     this.recordButton.addEventListener('click', () => void this.record());
     byId('export-csv').addEventListener('click', () => {
-      const blob = new Blob([this.journal.csv()], { type: 'text/csv;charset=utf-8' });
+      const blob = new Blob([this.journal.csvBytes()], { type: 'text/csv;charset=utf-8' });
       const a = document.createElement('a');
       a.href = URL.createObjectURL(blob);
       a.download = 'журнал.csv';
@@ -312,12 +313,12 @@ class BenchPage {
       const chosen = file.files?.[0];
       file.value = '';
       if (!chosen) return;
-      await this.importCsv(await chosen.text());
+      await this.importCsv(new Uint8Array(await chosen.arrayBuffer()));
     });
     byId('print-report').addEventListener('click', () => window.print());
   }
 
-  async importCsv(text: string): Promise<boolean> {
+  async importCsv(text: string | Uint8Array): Promise<boolean> {
     const read = this.journal.importCsv(text);
     if (!read.ok) {
       this.status.textContent = read.error;
@@ -328,8 +329,11 @@ class BenchPage {
     return true;
   }
 
-  csv(): string {
-    return this.journal.csv();
+  // The CSV file as the page exports it, in base64 (for the tests).
+  csvFile(): string {
+    let binary = '';
+    for (const byte of this.journal.csvBytes()) binary += String.fromCharCode(byte);
+    return btoa(binary);
   }
 }
 

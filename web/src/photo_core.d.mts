@@ -128,7 +128,9 @@ export interface Journal {
   fileText(): string;
   load(text: string): { ok: boolean; error: string; warnings: string[] };
   csv(): string;
-  importCsv(text: string): { ok: boolean; error: string; count?: number };
+  csvBytes(): Uint8Array<ArrayBuffer>;
+  // Text or the file's bytes (a byte-order mark is read as the desktop reads it).
+  importCsv(text: string | Uint8Array): { ok: boolean; error: string; count?: number };
   pointCount(): number;
   pointsTable(): TextTable;
   tables(): Tables;

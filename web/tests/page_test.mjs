@@ -5,10 +5,11 @@
 // h and A as the core writes them), a reload in the middle that keeps every
 // point, the page opened offline after one visit, a second tab, the CSV
 // round trip, and screenshots at 1x and 2x.
-//   node page_test.mjs <page folder> <output folder>
+//   node page_test.mjs <page folder> <output folder> [desktop parity_tables]
 // Exits 77 (skipped) only when Chromium cannot start here.
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -17,7 +18,7 @@ import puppeteer from 'puppeteer-core';
 
 import { servePage } from '../serve.mjs';
 
-const [pageDir, outDir] = process.argv.slice(2);
+const [pageDir, outDir, desktopTables] = process.argv.slice(2);
 mkdirSync(outDir, { recursive: true });
 
 // The core as the page loads it, here under Node.js.
@@ -109,6 +110,27 @@ await check('the page shows the desktop texts', async () => {
   assert.equal(light, texts.lightCaption);
 });
 
+await check('Tab goes through the controls in the desktop window\'s order', async () => {
+  await page.focus('#guide-start');
+  const order = ['guide-start'];
+  // The guide's next button is disabled before the guide starts.
+  for (let i = 0; i < 5; ++i) {
+    await page.keyboard.press('Tab');
+    order.push(await page.evaluate(() => document.activeElement.id));
+  }
+  assert.deepEqual(order, ['guide-start', 'slider', 'light-off', 'intensity', 'frequency', 'set-work-function']);
+});
+
+await check('F5 says the readings in the polite live region', async () => {
+  await page.keyboard.press('F5');
+  const bench = new core.Bench('1');
+  bench.setWorkFunction(await page.evaluate(() => window.photoPage.bench.workFunction()));
+  const expected = bench.sentence(50, 300, 0, false);
+  await page.waitForFunction((t) => document.querySelector('#live').textContent === t, { timeout: 2000 }, expected);
+  assert.equal(await page.$eval('#live', (e) => e.getAttribute('aria-live')), 'polite');
+  bench.delete();
+});
+
 await check('the page reads what the core reads for the same inputs', async () => {
   const workFunction = await page.evaluate(() => window.photoPage.bench.workFunction());
   const bench = new core.Bench('1');
@@ -179,14 +201,24 @@ await check('the exercise, with a reload in the middle, keeps every point', asyn
   bench.delete();
 });
 
-await check('the CSV goes from the page to the core and back', async () => {
-  const csv = await page.evaluate(() => window.photoPage.csv());
+await check('the CSV goes from the page to the desktop\'s core and back', async () => {
+  const file = Buffer.from(await page.evaluate(() => window.photoPage.csvFile()), 'base64');
+  assert.deepEqual([...file.subarray(0, 3)], [0xef, 0xbb, 0xbf], 'the byte-order mark of the desktop\'s CSV');
   const journal = new core.Journal('1.0.0', '1');
-  const read = journal.importCsv(csv);
+  const read = journal.importCsv(new Uint8Array(file));
   assert.ok(read.ok, read.error);
   assert.equal(read.count, pairs.length);
-  assert.equal(journal.csv(), csv);
-  assert.equal(await page.evaluate((t) => window.photoPage.importCsv(t), journal.csv()), true);
+  assert.ok(Buffer.from(journal.csvBytes()).equals(file));
+  if (desktopTables) {
+    // The desktop's build of the core reads the page's CSV and writes the same bytes.
+    const path = join(outDir, 'page.csv');
+    writeFileSync(path, file);
+    assert.ok(execFileSync(desktopTables, ['--csv-round-trip', path]).equals(file));
+  } else {
+    console.log('# no desktop build given: the CSV is checked against the page\'s core only');
+  }
+  const back = Buffer.from(journal.csvBytes()).toString('base64');
+  assert.equal(await page.evaluate((b) => window.photoPage.importCsv(Uint8Array.from(atob(b), (c) => c.charCodeAt(0))), back), true);
   assert.equal(await pointRows(page), pairs.length);
   journal.delete();
 });
