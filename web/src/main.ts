@@ -100,6 +100,8 @@ class BenchPage {
   private readonly recordButton = byId<HTMLButtonElement>('record');
   private readonly view: JournalView;
   private guideStep = 0;
+  // Tells the other tabs of the page that the journal changed.
+  private readonly channel = new BroadcastChannel('photoeffect-journal');
   private shown: Readings | null = null;
   private holdsJournal = false;
   steps = 0;
@@ -249,7 +251,10 @@ class BenchPage {
 
   private async startSeries(): Promise<void> {
     const line = this.journal.startSeries();
-    if (line !== '' && this.holdsJournal) await this.store.append([line]);
+    if (line !== '' && this.holdsJournal) {
+      await this.store.append([line]);
+      this.journalChanged();
+    }
   }
 
   // The work function kept from an earlier visit, or this bench's first.
@@ -257,6 +262,20 @@ class BenchPage {
     const kept = await this.store.workFunction();
     if (kept !== null) this.bench.setWorkFunction(kept);
     else if (this.holdsJournal) await this.store.setWorkFunction(this.bench.workFunction());
+  }
+
+  // A tab that only shows the journal reads it again when the holder says
+  // it changed.
+  private followJournal(): void {
+    this.channel.onmessage = async () => {
+      if (this.holdsJournal) return;
+      const read = this.journal.load((await this.store.lines()).join('\n') + '\n');
+      if (read.ok) this.view.refresh(true);
+    };
+  }
+
+  private journalChanged(): void {
+    this.channel.postMessage('changed');
   }
 
   async loadJournal(lines: string[]): Promise<void> {
@@ -274,7 +293,10 @@ class BenchPage {
     this.holdsJournal = held;
     this.recordButton.disabled = !held;
     byId<HTMLButtonElement>('import-csv').disabled = !held;
-    if (!held) this.status.textContent = texts.otherTab;
+    if (!held) {
+      this.status.textContent = texts.otherTab;
+      this.followJournal();
+    }
   }
 
   private async record(): Promise<void> {
@@ -291,6 +313,7 @@ class BenchPage {
       return;
     }
     // Said only once the point is committed.
+    this.journalChanged();
     this.view.refresh(true);
     const text = this.core.benchTexts().recordedPoint.replace('%1', String(recorded.number));
     this.status.textContent = text;
@@ -325,6 +348,7 @@ class BenchPage {
       return false;
     }
     await this.store.replace(this.journal.fileText().split('\n').filter((l) => l !== ''));
+    this.journalChanged();
     this.view.refresh(true);
     return true;
   }

@@ -228,6 +228,12 @@ await check('a second tab sees the journal and says another tab holds it', async
   assert.equal(await pointRows(second), pairs.length);
   assert.equal(await second.$eval('#record', (b) => b.disabled), true);
   assert.notEqual(await second.$eval('#status', (s) => s.textContent), '');
+  // A point recorded in the first tab appears in the second.
+  await page.bringToFront();
+  await record(page, pairs.length + 1);
+  await second.waitForFunction(
+    (n) => document.querySelectorAll('#journal-tables section:first-child tbody tr').length === n,
+    { timeout: 5000 }, pairs.length + 1);
   await second.close();
 });
 
@@ -238,7 +244,7 @@ await check('the page opens offline after one visit', async () => {
   await page.setOfflineMode(true);
   await page.reload();
   await page.waitForSelector('body[data-ready=true]', { timeout: 15000 });
-  assert.equal(await pointRows(page), pairs.length);
+  assert.equal(await pointRows(page), pairs.length + 1);
   await page.setOfflineMode(false);
 });
 
