@@ -16,7 +16,7 @@
 
 #include "journal/journal.h"
 #include "journal/journal_file.h"
-#include "journal_ui/journal_session.h"
+#include "journal_store/journal_session.h"
 #include "journal_ui/journal_window.h"
 #include "model/bench.h"
 #include "model/bench_readings.h"
@@ -39,7 +39,7 @@ model::BenchSettings settingsOf(int i) {
 
 void BM_RecordWithItsFile(benchmark::State& state) {
   QTemporaryDir dir;
-  journal_ui::JournalSession session(1, dir.path());
+  journal_store::JournalSession session(1, dir.path());
   const model::BenchSettings s = settingsOf(7);
   const model::BenchReadings r = model::readingsFor(s, 2.0);
   for (auto _ : state) {
@@ -84,7 +84,7 @@ QString writeLongJournal(const QTemporaryDir& dir) {
 // the models of all four tabs and the choice lists.
 void BM_RebuildWindowTables(benchmark::State& state) {
   QTemporaryDir dir;
-  auto session = std::make_unique<journal_ui::JournalSession>(1, dir.path());
+  auto session = std::make_unique<journal_store::JournalSession>(1, dir.path());
   session->open(writeLongJournal(dir));
   journal_ui::JournalWindow window(*session);
   window.resize(900, 560);

@@ -14,14 +14,14 @@
 #include "journal/curve_analysis.h"
 #include "journal/journal.h"
 #include "journal/journal_tables.h"
-#include "journal_ui/chart_axes.h"
-#include "journal_ui/chart_style.h"
-#include "journal_ui/curve_chart.h"
-#include "journal_ui/plot_data.h"
-#include "journal_ui/plot_export.h"
-#include "journal_ui/saturation_chart.h"
-#include "journal_ui/stopping_chart.h"
 #include "model/bench_readings.h"
+#include "plots/chart_axes.h"
+#include "plots/chart_style.h"
+#include "plots/curve_chart.h"
+#include "plots/plot_data.h"
+#include "plots/plot_export.h"
+#include "plots/saturation_chart.h"
+#include "plots/stopping_chart.h"
 
 namespace {
 
@@ -60,21 +60,21 @@ journal::Journal longCurveJournal() {
 }
 
 struct Plots {
-  journal_ui::CurvePlotData curve;
-  journal_ui::SaturationPlotData saturation;
-  journal_ui::StoppingPlotData stopping;
+  plots::CurvePlotData curve;
+  plots::SaturationPlotData saturation;
+  plots::StoppingPlotData stopping;
 };
 
 Plots plotsOf(const journal::Journal& j) {
   const journal::Analysis a = journal::analyse(j.points());
-  return {journal_ui::curvePlotOf(a.groups[*a.latest]),
-          journal_ui::saturationPlotOf(a, {1, 1000, "Серия 1, 1000 ТГц"}),
-          journal_ui::stoppingPlotOf(a, {1, 100, "Серия 1, 100 мВт/м²"})};
+  return {plots::curvePlotOf(a.groups[*a.latest]),
+          plots::saturationPlotOf(a, {1, 1000, "Серия 1, 1000 ТГц"}),
+          plots::stoppingPlotOf(a, {1, 100, "Серия 1, 100 мВт/м²"})};
 }
 
 std::unique_ptr<QChart> newChart() {
   auto chart = std::make_unique<QChart>();
-  journal_ui::prepareChart(*chart);
+  plots::prepareChart(*chart);
   chart->resize(720, 430);
   return chart;
 }
@@ -90,7 +90,7 @@ void BM_StoppingChart(benchmark::State& state) {
   const Plots plots = plotsOf(widestJournal());
   const auto chart = newChart();
   for (auto _ : state) {
-    journal_ui::fillStoppingChart(*chart, &plots.stopping, QPalette());
+    plots::fillStoppingChart(*chart, &plots.stopping, QPalette());
   }
   state.counters["intervals"] = static_cast<double>(plots.stopping.points.size());
 }
@@ -100,7 +100,7 @@ void BM_CurveChart(benchmark::State& state) {
   const Plots plots = plotsOf(longCurveJournal());
   const auto chart = newChart();
   for (auto _ : state) {
-    journal_ui::fillCurveChart(*chart, &plots.curve, QPalette());
+    plots::fillCurveChart(*chart, &plots.curve, QPalette());
   }
   state.counters["points"] = static_cast<double>(plots.curve.points.size());
 }
@@ -116,12 +116,12 @@ void BM_RedrawAfterAChange(benchmark::State& state) {
   QImage image(720, 430, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     const Plots plots = plotsOf(j);
-    journal_ui::fillCurveChart(*curve, &plots.curve, QPalette());
-    journal_ui::fillSaturationChart(*saturation, &plots.saturation, QPalette());
-    journal_ui::fillStoppingChart(*stopping, &plots.stopping, QPalette());
+    plots::fillCurveChart(*curve, &plots.curve, QPalette());
+    plots::fillSaturationChart(*saturation, &plots.saturation, QPalette());
+    plots::fillStoppingChart(*stopping, &plots.stopping, QPalette());
     for (QChart* chart : {curve.get(), saturation.get(), stopping.get()}) {
       QPainter painter(&image);
-      journal_ui::renderChart(*chart, painter, QRectF(0, 0, 720, 430));
+      plots::renderChart(*chart, painter, QRectF(0, 0, 720, 430));
     }
   }
 }

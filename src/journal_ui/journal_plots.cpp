@@ -10,14 +10,14 @@
 #include <QTabWidget>
 
 #include "app_info.h"
+#include "journal_store/journal_session.h"
 #include "journal_ui/journal_actions.h"
-#include "journal_ui/journal_session.h"
 #include "journal_ui/journal_window.h"
-#include "journal_ui/plot_panel.h"
-#include "journal_ui/plot_view.h"
-#include "journal_ui/report_printer.h"
-#include "journal_ui/save_dialog.h"
 #include "journal_ui/table_page.h"
+#include "plots/plot_panel.h"
+#include "plots/plot_view.h"
+#include "plots/save_dialog.h"
+#include "report/report_printer.h"
 #include "toolkit/application.h"
 
 namespace journal_ui {
@@ -45,13 +45,13 @@ QAction* command(QMenu* menu, QAction* before, const QString& text, const QKeySe
 
 }  // namespace
 
-JournalPlots::JournalPlots(JournalWindow& window, JournalSession& session)
+JournalPlots::JournalPlots(JournalWindow& window, journal_store::JournalSession& session)
     : QObject(&window),
       window_(window),
       session_(session),
-      curve_(new PlotPanel(PlotKind::Curve)),
-      saturation_(new PlotPanel(PlotKind::Saturation)),
-      stopping_(new PlotPanel(PlotKind::Stopping)) {
+      curve_(new plots::PlotPanel(plots::PlotKind::Curve)),
+      saturation_(new plots::PlotPanel(plots::PlotKind::Saturation)),
+      stopping_(new plots::PlotPanel(plots::PlotKind::Stopping)) {
   window.curvePage()->addSideWidget(curve_);
   window.intensityPage()->addSideWidget(saturation_);
   window.frequencyPage()->addSideWidget(stopping_);
@@ -61,8 +61,8 @@ JournalPlots::JournalPlots(JournalWindow& window, JournalSession& session)
   updateCommands();
 }
 
-ReportContent JournalPlots::report() const {
-  ReportChoices choices;
+report::ReportContent JournalPlots::report() const {
+  report::ReportChoices choices;
   const int group = window_.curvePage()->currentChoice();
   if (group >= 0 && static_cast<std::size_t>(group) < window_.analysis().groups.size())
     choices.group = static_cast<std::size_t>(group);
@@ -73,7 +73,7 @@ ReportContent JournalPlots::report() const {
 }
 
 bool JournalPlots::saveReportPdf(const QString& path, QString& error) const {
-  return journal_ui::saveReportPdf(report(), path, error);
+  return report::saveReportPdf(report(), path, error);
 }
 
 void JournalPlots::buildCommands() {
@@ -94,7 +94,8 @@ void JournalPlots::buildCommands() {
 
 void JournalPlots::wire() {
   using toolkit::guarded;
-  connect(&session_, &JournalSession::changed, this, guarded([this] { redrawAll(); }));
+  connect(&session_, &journal_store::JournalSession::changed, this,
+          guarded([this] { redrawAll(); }));
   connect(window_.curvePage(), &TablePage::choiceChanged, this, guarded([this] { redrawCurve(); }));
   connect(window_.intensityPage(), &TablePage::choiceChanged, this,
           guarded([this] { redrawSaturation(); }));
@@ -102,14 +103,14 @@ void JournalPlots::wire() {
           guarded([this] { redrawStopping(); }));
   connect(window_.tabs(), &QTabWidget::currentChanged, this, [this] { updateCommands(); });
   connect(reportAction, &QAction::triggered, this,
-          guarded([this] { previewReport(report(), &window_); }));
+          guarded([this] { report::previewReport(report(), &window_); }));
   connect(pdfAction, &QAction::triggered, this, guarded([this] { chooseReportPdf(); }));
   connect(pngAction, &QAction::triggered, this, guarded([this] {
-            if (PlotPanel* plot = plotInView())
+            if (plots::PlotPanel* plot = plotInView())
               plot->view()->exportPng();
           }));
   connect(svgAction, &QAction::triggered, this, guarded([this] {
-            if (PlotPanel* plot = plotInView())
+            if (plots::PlotPanel* plot = plotInView())
               plot->view()->exportSvg();
           }));
 }
@@ -127,7 +128,7 @@ void JournalPlots::redrawCurve() {
     curve_->showCurve(nullptr);
     return;
   }
-  const CurvePlotData data = curvePlotOf(groups[static_cast<std::size_t>(group)]);
+  const plots::CurvePlotData data = plots::curvePlotOf(groups[static_cast<std::size_t>(group)]);
   curve_->showCurve(&data);
 }
 
@@ -137,7 +138,7 @@ void JournalPlots::redrawSaturation() {
     saturation_->showSaturation(nullptr);
     return;
   }
-  const SaturationPlotData data = saturationPlotOf(window_.analysis(), *choice);
+  const plots::SaturationPlotData data = plots::saturationPlotOf(window_.analysis(), *choice);
   saturation_->showSaturation(&data);
 }
 
@@ -147,11 +148,11 @@ void JournalPlots::redrawStopping() {
     stopping_->showStopping(nullptr);
     return;
   }
-  const StoppingPlotData data = stoppingPlotOf(window_.analysis(), *choice);
+  const plots::StoppingPlotData data = plots::stoppingPlotOf(window_.analysis(), *choice);
   stopping_->showStopping(&data);
 }
 
-PlotPanel* JournalPlots::plotInView() const {
+plots::PlotPanel* JournalPlots::plotInView() const {
   QWidget* page = window_.tabs()->currentWidget();
   if (page == window_.curvePage())
     return curve_;
@@ -170,13 +171,13 @@ void JournalPlots::updateCommands() {
 
 void JournalPlots::chooseReportPdf() {
   const QString title = QStringLiteral("Сохранить отчёт");
-  const QString path =
-      askSavePath(&window_, title, QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
+  const QString path = plots::askSavePath(&window_, title, QStringLiteral("Документ PDF (*.pdf)"),
+                                          QStringLiteral("pdf"));
   if (path.isEmpty())
     return;
   QString error;
   if (!saveReportPdf(path, error))
-    showSaveError(&window_, title, path, error);
+    plots::showSaveError(&window_, title, path, error);
 }
 
 }  // namespace journal_ui

@@ -7,16 +7,22 @@
 #include <QObject>
 #include <QString>
 
-#include "journal_ui/report_content.h"
+#include "report/report_content.h"
 
 class QAction;
 class QMenu;
 
+namespace journal_store {
+class JournalSession;
+}  // namespace journal_store
+
+namespace plots {
+class PlotPanel;
+}  // namespace plots
+
 namespace journal_ui {
 
-class JournalSession;
 class JournalWindow;
-class PlotPanel;
 
 class JournalPlots : public QObject {
   Q_OBJECT
@@ -24,14 +30,14 @@ class JournalPlots : public QObject {
  public:
   // Puts the plots into `window`'s pages and its commands into its menus;
   // owned by the window.
-  JournalPlots(JournalWindow& window, JournalSession& session);
+  JournalPlots(JournalWindow& window, journal_store::JournalSession& session);
 
-  PlotPanel* curve() const { return curve_; }
-  PlotPanel* saturation() const { return saturation_; }
-  PlotPanel* stopping() const { return stopping_; }
+  plots::PlotPanel* curve() const { return curve_; }
+  plots::PlotPanel* saturation() const { return saturation_; }
+  plots::PlotPanel* stopping() const { return stopping_; }
 
   // The report of the tables as the window shows them now.
-  ReportContent report() const;
+  report::ReportContent report() const;
   // Writes it as a PDF; false with a reason (Russian) on failure.
   bool saveReportPdf(const QString& path, QString& error) const;
 
@@ -49,15 +55,15 @@ class JournalPlots : public QObject {
   void redrawSaturation();
   void redrawStopping();
   // The plot of the tab in view, null on the table of every point.
-  PlotPanel* plotInView() const;
+  plots::PlotPanel* plotInView() const;
   void updateCommands();
   void chooseReportPdf();
 
   JournalWindow& window_;
-  JournalSession& session_;
-  PlotPanel* curve_;
-  PlotPanel* saturation_;
-  PlotPanel* stopping_;
+  journal_store::JournalSession& session_;
+  plots::PlotPanel* curve_;
+  plots::PlotPanel* saturation_;
+  plots::PlotPanel* stopping_;
 };
 
 }  // namespace journal_ui

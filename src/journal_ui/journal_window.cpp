@@ -21,17 +21,17 @@
 #include <optional>
 
 #include "journal/journal.h"
+#include "journal_store/journal_session.h"
 #include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_plots.h"
-#include "journal_ui/journal_session.h"
 #include "journal_ui/journal_table_view.h"
 #include "journal_ui/points_model.h"
-#include "journal_ui/qt_text.h"
 #include "journal_ui/selection_text.h"
 #include "journal_ui/table_page.h"
 #include "journal_ui/text_table_model.h"
 #include "texts/bench_texts.h"
 #include "toolkit/application.h"
+#include "toolkit/qt_text.h"
 
 namespace journal_ui {
 
@@ -57,7 +57,7 @@ journal::TextTable titlesOnly(journal::TextTable table) {
 QStringList titlesOf(const journal::TableChoices& choices) {
   QStringList titles;
   for (const journal::TableChoice& c : choices.items)
-    titles << fromUtf8(c.title);
+    titles << toolkit::fromUtf8(c.title);
   return titles;
 }
 
@@ -101,7 +101,7 @@ bool confirm(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
 
 }  // namespace
 
-JournalWindow::JournalWindow(JournalSession& session, QWidget* parent)
+JournalWindow::JournalWindow(journal_store::JournalSession& session, QWidget* parent)
     : QMainWindow(parent),
       session_(session),
       actions_(new JournalActions(*this)),
@@ -129,16 +129,16 @@ JournalWindow::~JournalWindow() {
 }
 
 void JournalWindow::buildPages() {
-  pointsPage_ = new TablePage(fromUtf8(texts::kAllPoints), pointsModel_);
+  pointsPage_ = new TablePage(toolkit::fromUtf8(texts::kAllPoints), pointsModel_);
   pointsPage_->view()->verticalHeader()->hide();
-  curvePage_ =
-      new TablePage(fromUtf8(texts::kCurveTable), curveModel_, fromUtf8(texts::kCurveChoice));
+  curvePage_ = new TablePage(toolkit::fromUtf8(texts::kCurveTable), curveModel_,
+                             toolkit::fromUtf8(texts::kCurveChoice));
   curvePage_->view()->verticalHeader()->hide();
-  intensityPage_ = new TablePage(fromUtf8(texts::kIntensityTable), intensityModel_,
-                                 fromUtf8(texts::kIntensityChoice));
+  intensityPage_ = new TablePage(toolkit::fromUtf8(texts::kIntensityTable), intensityModel_,
+                                 toolkit::fromUtf8(texts::kIntensityChoice));
   intensityPage_->view()->verticalHeader()->hide();
-  frequencyPage_ = new TablePage(fromUtf8(texts::kFrequencyTable), frequencyModel_,
-                                 fromUtf8(texts::kFrequencyChoice));
+  frequencyPage_ = new TablePage(toolkit::fromUtf8(texts::kFrequencyTable), frequencyModel_,
+                                 toolkit::fromUtf8(texts::kFrequencyChoice));
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QStringLiteral("JournalTabs"));
   for (TablePage* page : {pointsPage_, curvePage_, intensityPage_, frequencyPage_})
@@ -146,9 +146,9 @@ void JournalWindow::buildPages() {
 }
 
 void JournalWindow::buildCentre() {
-  recordButton_ = new QPushButton(fromUtf8(texts::kRecordButton));
+  recordButton_ = new QPushButton(toolkit::fromUtf8(texts::kRecordButton));
   recordButton_->setObjectName(QStringLiteral("RecordButton"));
-  recordButton_->setToolTip(fromUtf8(texts::kRecordTip));
+  recordButton_->setToolTip(toolkit::fromUtf8(texts::kRecordTip));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(recordButton_);
   buttons->addStretch(1);
@@ -196,12 +196,14 @@ void JournalWindow::wireActions() {
             emit tablesChanged();
           }));
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { updateCommands(); });
-  connect(&session_, &JournalSession::changed, this, guarded([this] { refresh(); }));
-  connect(&session_, &JournalSession::recorded, this,
+  connect(&session_, &journal_store::JournalSession::changed, this, guarded([this] { refresh(); }));
+  connect(&session_, &journal_store::JournalSession::recorded, this,
           guarded([this](qint64 number) { showRecorded(number); }));
-  for (auto signal : {&JournalSession::fileChanged, &JournalSession::writeRestored})
+  for (auto signal :
+       {&journal_store::JournalSession::fileChanged, &journal_store::JournalSession::writeRestored})
     connect(&session_, signal, this, [this] { showFileState(); });
-  connect(&session_, &JournalSession::writeFailed, this, [this] { showFileState(); });
+  connect(&session_, &journal_store::JournalSession::writeFailed, this,
+          [this] { showFileState(); });
 }
 
 void JournalWindow::refresh() {
@@ -227,7 +229,7 @@ void JournalWindow::refresh() {
   pointsModel_->refresh();
   QStringList groups;
   for (const journal::CurveGroup& g : analysis_.groups)
-    groups << fromUtf8(journal::groupTitle(g.key));
+    groups << toolkit::fromUtf8(journal::groupTitle(g.key));
   curvePage_->setChoices(groups, groupIndex(analysis_, curveKey));
   intensityPage_->setChoices(titlesOf(frequencyChoices_), indexIn(frequencyChoices_, frequency));
   frequencyPage_->setChoices(titlesOf(intensityChoices_), indexIn(intensityChoices_, intensity));
@@ -354,8 +356,9 @@ bool JournalWindow::mayReplaceJournal() {
 void JournalWindow::chooseJournal() {
   if (!mayReplaceJournal())
     return;
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть журнал"),
-                                                    JournalStore::defaultFolder(), kJournalFilter);
+  const QString path =
+      QFileDialog::getOpenFileName(this, QStringLiteral("Открыть журнал"),
+                                   journal_store::JournalStore::defaultFolder(), kJournalFilter);
   if (!path.isEmpty())
     openFile(path);
 }
@@ -363,21 +366,21 @@ void JournalWindow::chooseJournal() {
 void JournalWindow::chooseCsvToImport() {
   if (!mayReplaceJournal())
     return;
-  const QString path =
-      QFileDialog::getOpenFileName(this, fromUtf8(texts::kImportCsv), QString(), kCsvFilter);
+  const QString path = QFileDialog::getOpenFileName(this, toolkit::fromUtf8(texts::kImportCsv),
+                                                    QString(), kCsvFilter);
   if (!path.isEmpty())
     importCsvFile(path);
 }
 
 void JournalWindow::chooseCsvToExport() {
-  const QString path = QFileDialog::getSaveFileName(this, fromUtf8(texts::kExportCsv),
+  const QString path = QFileDialog::getSaveFileName(this, toolkit::fromUtf8(texts::kExportCsv),
                                                     QStringLiteral("журнал.csv"), kCsvFilter);
   if (!path.isEmpty())
     exportCsvFile(path);
 }
 
 void JournalWindow::openFile(const QString& path) {
-  const LoadResult result = session_.open(path);
+  const journal_store::LoadResult result = session_.open(path);
   if (!result.ok) {
     QMessageBox::warning(this, QStringLiteral("Открыть журнал"),
                          QStringLiteral("Журнал не открыт. %1").arg(result.error));
@@ -389,9 +392,9 @@ void JournalWindow::openFile(const QString& path) {
 }
 
 void JournalWindow::importCsvFile(const QString& path) {
-  const LoadResult result = session_.importCsv(path);
+  const journal_store::LoadResult result = session_.importCsv(path);
   if (!result.ok) {
-    QMessageBox::warning(this, fromUtf8(texts::kImportCsv),
+    QMessageBox::warning(this, toolkit::fromUtf8(texts::kImportCsv),
                          QStringLiteral("Таблица не импортирована. %1").arg(result.error));
   }
 }
@@ -399,7 +402,7 @@ void JournalWindow::importCsvFile(const QString& path) {
 void JournalWindow::exportCsvFile(const QString& path) {
   const QString error = session_.exportCsv(path);
   if (!error.isEmpty()) {
-    QMessageBox::warning(this, fromUtf8(texts::kExportCsv),
+    QMessageBox::warning(this, toolkit::fromUtf8(texts::kExportCsv),
                          QStringLiteral("Таблица не записана. %1").arg(error));
   } else {
     statusBar()->showMessage(QStringLiteral("Точки журнала записаны в %1").arg(path));

@@ -15,10 +15,13 @@
 class QPushButton;
 class QTabWidget;
 
+namespace journal_store {
+class JournalSession;
+}  // namespace journal_store
+
 namespace journal_ui {
 
 class JournalActions;
-class JournalSession;
 class PointsModel;
 class TablePage;
 class TextTableModel;
@@ -29,7 +32,7 @@ class JournalWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit JournalWindow(JournalSession& session, QWidget* parent = nullptr);
+  explicit JournalWindow(journal_store::JournalSession& session, QWidget* parent = nullptr);
   ~JournalWindow() override;
 
   JournalActions& actions() const { return *actions_; }
@@ -85,7 +88,7 @@ class JournalWindow : public QMainWindow {
   void chooseCsvToExport();
   void saveGeometryNow() const;
 
-  JournalSession& session_;
+  journal_store::JournalSession& session_;
   JournalActions* actions_;
   PointsModel* pointsModel_;
   TextTableModel* curveModel_;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "journal/journal_tables.h"
-#include "journal_ui/qt_text.h"
+#include "toolkit/qt_text.h"
 
 namespace journal_ui {
 
@@ -43,7 +43,7 @@ QVariant PointsModel::data(const QModelIndex& index, int role) const {
     return {};
   switch (role) {
     case Qt::DisplayRole:
-      return fromUtf8(
+      return toolkit::fromUtf8(
           journal::pointCellText(*point, static_cast<journal::PointColumn>(index.column())));
     case Qt::ToolTipRole:
       return toolTipOf(*point);
@@ -59,7 +59,7 @@ QVariant PointsModel::headerData(int section, Qt::Orientation orientation, int r
     return QAbstractTableModel::headerData(section, orientation, role);
   if (role != Qt::DisplayRole)
     return {};
-  return fromUtf8(journal::pointColumnTitle(static_cast<journal::PointColumn>(section)));
+  return toolkit::fromUtf8(journal::pointColumnTitle(static_cast<journal::PointColumn>(section)));
 }
 
 std::int64_t PointsModel::numberAt(int row) const {

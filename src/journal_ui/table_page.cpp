@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "journal_ui/journal_table_view.h"
-#include "journal_ui/qt_text.h"
+#include "toolkit/qt_text.h"
 
 namespace journal_ui {
 
@@ -89,8 +89,8 @@ void TablePage::setNotes(const std::vector<journal::TextCell>& notes) {
     noteLabels_.push_back(label);
   }
   for (std::size_t i = 0; i < notes.size(); ++i) {
-    noteLabels_[i]->setText(fromUtf8(notes[i].text));
-    noteLabels_[i]->setToolTip(fromUtf8(notes[i].tooltip));
+    noteLabels_[i]->setText(toolkit::fromUtf8(notes[i].text));
+    noteLabels_[i]->setToolTip(toolkit::fromUtf8(notes[i].tooltip));
   }
   notesBox_->setVisible(!notes.empty());
 }

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "journal_ui/qt_text.h"
+#include "toolkit/qt_text.h"
 
 namespace journal_ui {
 
@@ -42,9 +42,9 @@ QVariant TextTableModel::data(const QModelIndex& index, int role) const {
   const journal::TextCell& cell = row[static_cast<std::size_t>(index.column())];
   switch (role) {
     case Qt::DisplayRole:
-      return fromUtf8(cell.text);
+      return toolkit::fromUtf8(cell.text);
     case Qt::ToolTipRole:
-      return cell.tooltip.empty() ? QVariant() : QVariant(fromUtf8(cell.tooltip));
+      return cell.tooltip.empty() ? QVariant() : QVariant(toolkit::fromUtf8(cell.tooltip));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     default:
@@ -58,7 +58,7 @@ QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, in
     return QAbstractTableModel::headerData(section, orientation, role);
   if (role != Qt::DisplayRole)
     return {};
-  return fromUtf8(titles[static_cast<std::size_t>(section)]);
+  return toolkit::fromUtf8(titles[static_cast<std::size_t>(section)]);
 }
 
 }  // namespace journal_ui

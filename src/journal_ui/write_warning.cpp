@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "journal_ui/journal_session.h"
+#include "journal_store/journal_session.h"
 
 namespace journal_ui {
 
-WriteWarning::WriteWarning(JournalSession& session, QWidget* fallback)
+WriteWarning::WriteWarning(journal_store::JournalSession& session, QWidget* fallback)
     : QObject(&session), fallback_(fallback) {
-  connect(&session, &JournalSession::writeFailed, this, &WriteWarning::show);
+  connect(&session, &journal_store::JournalSession::writeFailed, this, &WriteWarning::show);
 }
 
 void WriteWarning::show(const QString& reason, const QString& path) {

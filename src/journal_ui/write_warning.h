@@ -9,9 +9,11 @@
 
 class QWidget;
 
-namespace journal_ui {
-
+namespace journal_store {
 class JournalSession;
+}  // namespace journal_store
+
+namespace journal_ui {
 
 class WriteWarning : public QObject {
   Q_OBJECT
@@ -19,7 +21,7 @@ class WriteWarning : public QObject {
  public:
   // Warns over the active window, or over `fallback` when none is active;
   // `fallback`'s shortcuts act in the warning too.
-  WriteWarning(JournalSession& session, QWidget* fallback);
+  WriteWarning(journal_store::JournalSession& session, QWidget* fallback);
 
   // The box on the screen, or null.
   QMessageBox* box() const { return box_; }

@@ -5,7 +5,7 @@
 
 #include <QAction>
 
-#include "journal_ui/journal_session.h"
+#include "journal_store/journal_session.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/write_warning.h"
 #include "model/bench_readings.h"
@@ -21,7 +21,7 @@ BenchJournal::BenchJournal(BenchWindow& form, QString folder)
     : QObject(&form),
       form_(form),
       session_(
-          std::make_unique<journal_ui::JournalSession>(form.bench().seed(), std::move(folder))),
+          std::make_unique<journal_store::JournalSession>(form.bench().seed(), std::move(folder))),
       warning_(new journal_ui::WriteWarning(*session_, &form)),
       menu_(new BenchMenu(form, this)) {
   using toolkit::guarded;

@@ -8,10 +8,13 @@
 #include <QString>
 #include <memory>
 
-#include "journal_ui/journal_store.h"
+#include "journal_store/journal_store.h"
+
+namespace journal_store {
+class JournalSession;
+}  // namespace journal_store
 
 namespace journal_ui {
-class JournalSession;
 class JournalWindow;
 class WriteWarning;
 }  // namespace journal_ui
@@ -30,10 +33,10 @@ class BenchJournal : public QObject {
  public:
   // The journal of `form`'s run, with its file in `folder`.
   explicit BenchJournal(BenchWindow& form,
-                        QString folder = journal_ui::JournalStore::defaultFolder());
+                        QString folder = journal_store::JournalStore::defaultFolder());
   ~BenchJournal() override;
 
-  journal_ui::JournalSession& session() const { return *session_; }
+  journal_store::JournalSession& session() const { return *session_; }
   BenchMenu& menu() const { return *menu_; }
   journal_ui::WriteWarning& warning() const { return *warning_; }
   // The journal window, or null until it was first opened.
@@ -47,7 +50,7 @@ class BenchJournal : public QObject {
 
  private:
   BenchWindow& form_;
-  std::unique_ptr<journal_ui::JournalSession> session_;
+  std::unique_ptr<journal_store::JournalSession> session_;
   journal_ui::WriteWarning* warning_;
   BenchMenu* menu_;
   std::unique_ptr<journal_ui::JournalWindow> window_;

@@ -8,8 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "journal_ui/journal_session.h"
-#include "journal_ui/qt_text.h"
+#include "journal_store/journal_session.h"
 #include "model/bench_readings.h"
 #include "model/readings_sentence.h"
 #include "shell/bench_menu.h"
@@ -18,6 +17,7 @@
 #include "toolkit/announcer.h"
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/static_text.h"
 
@@ -48,7 +48,7 @@ QString BenchSpeech::readingsSentence() const {
   // The meters as the last tick wrote them (before the first tick, as it
   // will), and the photon-energy box as it stands, which the frequency's
   // handler writes at once.
-  return QString::fromStdString(model::ReadingsSentence(form_->shownReadings(), form_->lightOn()));
+  return QString::fromStdString(model::readingsSentence(form_->shownReadings(), form_->lightOn()));
 }
 
 void BenchSpeech::sayReadings() {
@@ -60,7 +60,7 @@ void BenchSpeech::sayGuideStep() {
   announcer_->say(form_->guideBox->text());
 }
 
-void BenchSpeech::joinJournal(BenchMenu& menu, const journal_ui::JournalSession& session) {
+void BenchSpeech::joinJournal(BenchMenu& menu, const journal_store::JournalSession& session) {
   // With the journal's commands, before the separator that sets "О программе" apart.
   QAction* before = nullptr;
   for (QAction* action : menu.menu()->actions()) {
@@ -70,9 +70,9 @@ void BenchSpeech::joinJournal(BenchMenu& menu, const journal_ui::JournalSession&
     }
   }
   menu.menu()->insertAction(before, readingsAction_);
-  connect(&session, &journal_ui::JournalSession::recorded, this,
+  connect(&session, &journal_store::JournalSession::recorded, this,
           toolkit::guarded([this](qint64 number) {
-            announcer_->say(journal_ui::fromUtf8(texts::kRecordedPoint).arg(number));
+            announcer_->say(toolkit::fromUtf8(texts::kRecordedPoint).arg(number));
           }));
 }
 

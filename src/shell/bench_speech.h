@@ -8,9 +8,9 @@
 
 class QAction;
 
-namespace journal_ui {
+namespace journal_store {
 class JournalSession;
-}
+}  // namespace journal_store
 
 namespace toolkit {
 class Announcer;
@@ -24,7 +24,7 @@ class BenchWindow;
 // Speaks through an announcer on the main window:
 // - on "Сказать показания" (F5, wherever the focus is in the window; the key
 //   reaches no field), the readings of the last tick and the light switch
-//   as one sentence (model::ReadingsSentence);
+//   as one sentence (model::readingsSentence);
 // - after "начать" or "далее >>" has shown a step, the step's text (not
 //   the empty box at the guide's end);
 // - once joined to the journal, "Записано: точка N" for each point recorded.
@@ -48,7 +48,7 @@ class BenchSpeech : public QObject {
 
   // Puts "Сказать показания" into the window's context menu with the
   // journal's commands, and speaks each point recorded into `session`.
-  void joinJournal(BenchMenu& menu, const journal_ui::JournalSession& session);
+  void joinJournal(BenchMenu& menu, const journal_store::JournalSession& session);
 
  private:
   void sayGuideStep();

@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include "guide/guide_steps.h"
-#include "journal_ui/qt_text.h"
 #include "layout/overlay_layout.h"
 #include "light/ray_color.h"
 #include "light/ray_drawing.h"
@@ -35,6 +34,7 @@
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/picture_control.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
@@ -162,7 +162,7 @@ void BenchWindow::buildControls() {
 
 void BenchWindow::buildWindow() {
   setObjectName("benchWindow");
-  setWindowTitle(journal_ui::fromUtf8(texts::kWindowTitle));
+  setWindowTitle(toolkit::fromUtf8(texts::kWindowTitle));
   setFont(toolkit::uiFont(11));
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kMinClientWidth, kMinClientHeight);
@@ -174,7 +174,7 @@ void BenchWindow::buildWindow() {
 void BenchWindow::buildStatusBar() {
   statusBar = named(new toolkit::StatusBar(this), "statusBar");
   statusBar->setGeometry(0, 487, 737, 19);
-  statusBar->setAccessibleName(journal_ui::fromUtf8(texts::kStatusBarName));
+  statusBar->setAccessibleName(toolkit::fromUtf8(texts::kStatusBarName));
   toolkit::setAnchors(statusBar, Anchor::Left | Anchor::Right | Anchor::Bottom);
 }
 
@@ -182,16 +182,15 @@ void BenchWindow::buildGuidePanel() {
   guidePanel = named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::Lowered),
                      "guidePanel");
   guidePanel->setGeometry(16, 396, 513, 81);
-  guidePanel->setAccessibleName(journal_ui::fromUtf8(texts::kGuideName));
+  guidePanel->setAccessibleName(toolkit::fromUtf8(texts::kGuideName));
   toolkit::setAnchors(guidePanel, Anchor::Left | Anchor::Right | Anchor::Bottom);
 
-  guideStartButton =
-      named(new toolkit::BitBtn(journal_ui::fromUtf8(texts::kGuideStart), guidePanel),
-            "guideStartButton");
+  guideStartButton = named(new toolkit::BitBtn(toolkit::fromUtf8(texts::kGuideStart), guidePanel),
+                           "guideStartButton");
   guideStartButton->setGlyph(toolkit::checkMarkGlyph());
   guideStartButton->setGeometry(8, 8, 81, 25);
 
-  guideNextButton = named(new toolkit::BitBtn(journal_ui::fromUtf8(texts::kGuideNext), guidePanel),
+  guideNextButton = named(new toolkit::BitBtn(toolkit::fromUtf8(texts::kGuideNext), guidePanel),
                           "guideNextButton");
   guideNextButton->setGeometry(8, 48, 81, 25);
   guideNextButton->setEnabled(false);
@@ -204,7 +203,7 @@ void BenchWindow::buildGuidePanel() {
   guideBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   guideBox->setFont(toolkit::uiFont(13));
   guideBox->setContentsMargins(3, 2, 3, 2);  // the text clear of the box's edges
-  guideBox->setAccessibleDescription(journal_ui::fromUtf8(texts::kGuideName));
+  guideBox->setAccessibleDescription(toolkit::fromUtf8(texts::kGuideName));
   toolkit::setAnchors(guideBox, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 }
 
@@ -212,39 +211,39 @@ void BenchWindow::buildInstrumentPanel() {
   controlPanel =
       named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "controlPanel");
   controlPanel->setGeometry(536, 24, 193, 453);
-  controlPanel->setAccessibleName(journal_ui::fromUtf8(texts::kControlPanelName));
+  controlPanel->setAccessibleName(toolkit::fromUtf8(texts::kControlPanelName));
   toolkit::setAnchors(controlPanel, Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   photonEnergyCaption = panelLabel(controlPanel, "photonEnergyCaption",
-                                   journal_ui::fromUtf8(texts::kPhotonEnergyCaption), 30, 160);
+                                   toolkit::fromUtf8(texts::kPhotonEnergyCaption), 30, 160);
   intensityCaption = panelCaption(controlPanel, "intensityCaption",
-                                  journal_ui::fromUtf8(texts::kIntensityCaption), 30, 8);
+                                  toolkit::fromUtf8(texts::kIntensityCaption), 30, 8);
   sliderPositionField =
       panelSpinEdit(controlPanel, "sliderPositionField", {48, 255, 97, 30}, model::kSliderRange,
-                    journal_ui::fromUtf8(texts::kSliderCaption));
+                    toolkit::fromUtf8(texts::kSliderCaption));
   frequencyCaption = panelCaption(controlPanel, "frequencyCaption",
-                                  journal_ui::fromUtf8(texts::kFrequencyCaption), 57, 80);
+                                  toolkit::fromUtf8(texts::kFrequencyCaption), 57, 80);
   sliderPositionCaption = panelCaption(controlPanel, "sliderPositionCaption",
-                                       journal_ui::fromUtf8(texts::kSliderCaption), 25, 232);
+                                       toolkit::fromUtf8(texts::kSliderCaption), 25, 232);
 
-  lightSwitch = named(new toolkit::RadioGroup(journal_ui::fromUtf8(texts::kLightCaption),
-                                              {journal_ui::fromUtf8(texts::kLightOn),
-                                               journal_ui::fromUtf8(texts::kLightOff)},
-                                              controlPanel),
-                      "lightSwitch");
+  lightSwitch = named(
+      new toolkit::RadioGroup(
+          toolkit::fromUtf8(texts::kLightCaption),
+          {toolkit::fromUtf8(texts::kLightOn), toolkit::fromUtf8(texts::kLightOff)}, controlPanel),
+      "lightSwitch");
   lightSwitch->setFont(panelFont());
   lightSwitch->setGeometry(8, 304, 177, 73);
   lightSwitch->setItemIndex(1);
 
   intensityField =
       panelSpinEdit(controlPanel, "intensityField", {16, 30, 65, 30}, model::kIntensityRange,
-                    journal_ui::fromUtf8(texts::kIntensityCaption));
+                    toolkit::fromUtf8(texts::kIntensityCaption));
   frequencyField =
       panelSpinEdit(controlPanel, "frequencyField", {16, 104, 73, 30}, model::kFrequencyRange,
-                    journal_ui::fromUtf8(texts::kFrequencyCaption));
+                    toolkit::fromUtf8(texts::kFrequencyCaption));
 
   setWorkFunctionButton =
-      named(new toolkit::BitBtn(journal_ui::fromUtf8(texts::kSetWorkFunction), controlPanel),
+      named(new toolkit::BitBtn(toolkit::fromUtf8(texts::kSetWorkFunction), controlPanel),
             "setWorkFunctionButton");
   setWorkFunctionButton->setFont(toolkit::uiFont(13, true));
   setWorkFunctionButton->setGeometry(8, 392, 177, 49);
@@ -256,19 +255,19 @@ void BenchWindow::buildInstrumentPanel() {
   photonEnergyBox->setFillColor(kWhite);
   photonEnergyBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   photonEnergyBox->setContentsMargins(2, 0, 2, 0);
-  photonEnergyBox->setAccessibleDescription(journal_ui::fromUtf8(texts::kPhotonEnergyDescription));
+  photonEnergyBox->setAccessibleDescription(toolkit::fromUtf8(texts::kPhotonEnergyDescription));
 
-  intensityUnit = panelCaption(controlPanel, "intensityUnit",
-                               journal_ui::fromUtf8(texts::kIntensityUnit), 94, 32);
+  intensityUnit =
+      panelCaption(controlPanel, "intensityUnit", toolkit::fromUtf8(texts::kIntensityUnit), 94, 32);
   frequencyUnit = panelCaption(controlPanel, "frequencyUnit",
-                               journal_ui::fromUtf8(texts::kFrequencyUnit), 99, 106);
+                               toolkit::fromUtf8(texts::kFrequencyUnit), 99, 106);
   photonEnergyUnit = panelLabel(controlPanel, "photonEnergyUnit",
-                                journal_ui::fromUtf8(texts::kPhotonEnergyUnit), 101, 184);
+                                toolkit::fromUtf8(texts::kPhotonEnergyUnit), 101, 184);
 
   // The fields' names and descriptions say what their captions and units
   // beside them show, so a reader meets each once.
-  intensityField->setAccessibleDescription(journal_ui::fromUtf8(texts::kIntensityDescription));
-  frequencyField->setAccessibleDescription(journal_ui::fromUtf8(texts::kFrequencyDescription));
+  intensityField->setAccessibleDescription(toolkit::fromUtf8(texts::kIntensityDescription));
+  frequencyField->setAccessibleDescription(toolkit::fromUtf8(texts::kFrequencyDescription));
   for (toolkit::StaticText* caption :
        {intensityCaption, frequencyCaption, sliderPositionCaption, intensityUnit, frequencyUnit})
     caption->setHiddenFromReaders(true);
@@ -280,13 +279,13 @@ void BenchWindow::buildPicturePanel() {
   picturePanel =
       named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "picturePanel");
   picturePanel->setGeometry(16, 24, 514, 367);
-  picturePanel->setAccessibleName(journal_ui::fromUtf8(texts::kPictureName));
+  picturePanel->setAccessibleName(toolkit::fromUtf8(texts::kPictureName));
   toolkit::setAnchors(picturePanel, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   pictureView = named(new toolkit::PictureControl(picturePanel), "pictureView");
   pictureView->setGeometry(1, 1, 512, 365);
   pictureView->setPicture(drawApparatusPicture());
-  pictureView->setAccessibleName(journal_ui::fromUtf8(texts::kPictureDescription));
+  pictureView->setAccessibleName(toolkit::fromUtf8(texts::kPictureDescription));
   toolkit::setAnchors(pictureView, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   rheostatTrack = named(new toolkit::Label(picturePanel), "rheostatTrack");
@@ -297,16 +296,16 @@ void BenchWindow::buildPicturePanel() {
 
   voltmeterReadout =
       readout(picturePanel, "voltmeterReadout", kVoltmeterReadoutBox, QStringLiteral("-5,00 вольт"),
-              journal_ui::fromUtf8(texts::kVoltmeterName));
+              toolkit::fromUtf8(texts::kVoltmeterName));
   microammeterReadout =
       readout(picturePanel, "microammeterReadout", kAmmeterReadoutBox, QStringLiteral("0,000 мкА"),
-              journal_ui::fromUtf8(texts::kMicroammeterName));
+              toolkit::fromUtf8(texts::kMicroammeterName));
 
   sliderIndicator = named(new toolkit::StaticText(picturePanel), "sliderIndicator");
   sliderIndicator->setGeometry(135, 261, 2, 20);
   sliderIndicator->setBorder(toolkit::StaticText::Border::Single);
   sliderIndicator->setFillColor(kIndicatorYellow);
-  sliderIndicator->setAccessibleDescription(journal_ui::fromUtf8(texts::kSliderIndicatorName));
+  sliderIndicator->setAccessibleDescription(toolkit::fromUtf8(texts::kSliderIndicatorName));
   sliderIndicator->raise();
 }
 

@@ -5,13 +5,13 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "journal_ui/qt_text.h"
 #include "texts/bench_texts.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/edit.h"
 #include "toolkit/fonts.h"
 #include "toolkit/glyphs.h"
 #include "toolkit/label.h"
+#include "toolkit/qt_text.h"
 
 namespace shell {
 
@@ -24,7 +24,7 @@ WorkFunctionDialog::WorkFunctionDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("workFunctionDialog");
-  setWindowTitle(journal_ui::fromUtf8(texts::kDialogTitle));
+  setWindowTitle(toolkit::fromUtf8(texts::kDialogTitle));
   setFont(toolkit::uiFont(11));
   setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
@@ -33,14 +33,14 @@ WorkFunctionDialog::WorkFunctionDialog(QWidget* parent)
   promptLabel->setObjectName("promptLabel");
   promptLabel->setFont(toolkit::uiFont(13));
   promptLabel->move(8, 16);
-  promptLabel->setText(journal_ui::fromUtf8(texts::kDialogPrompt));
+  promptLabel->setText(toolkit::fromUtf8(texts::kDialogPrompt));
 
   workFunctionField = new toolkit::Edit(this);
   workFunctionField->setObjectName("workFunctionField");
   workFunctionField->setGeometry(16, 40, 97, 21);
-  workFunctionField->setAccessibleName(journal_ui::fromUtf8(texts::kDialogPrompt));
+  workFunctionField->setAccessibleName(toolkit::fromUtf8(texts::kDialogPrompt));
 
-  drawButton = new toolkit::BitBtn(journal_ui::fromUtf8(texts::kDialogDraw), this);
+  drawButton = new toolkit::BitBtn(toolkit::fromUtf8(texts::kDialogDraw), this);
   drawButton->setObjectName("drawButton");
   drawButton->setGeometry(192, 32, 137, 25);
   connect(drawButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "journal_ui/journal_session.h"
+#include "journal_store/journal_session.h"
 #include "journal_ui/journal_table_view.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/table_page.h"

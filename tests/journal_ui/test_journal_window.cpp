@@ -13,8 +13,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "journal_store/journal_session.h"
 #include "journal_ui/journal_actions.h"
-#include "journal_ui/journal_session.h"
 #include "journal_ui/journal_table_view.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/table_page.h"
@@ -22,7 +22,7 @@
 #include "model/bench_readings.h"
 #include "temp_home.h"
 
-using journal_ui::JournalSession;
+using journal_store::JournalSession;
 using journal_ui::JournalWindow;
 using journal_ui::TablePage;
 

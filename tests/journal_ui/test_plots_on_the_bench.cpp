@@ -10,15 +10,15 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "journal_store/journal_session.h"
 #include "journal_ui/journal_plots.h"
-#include "journal_ui/journal_session.h"
 #include "journal_ui/journal_window.h"
-#include "journal_ui/plot_panel.h"
-#include "journal_ui/plot_view.h"
-#include "journal_ui/results_label.h"
 #include "journal_ui/table_page.h"
 #include "modal_driver.h"
 #include "plot_probe.h"
+#include "plots/plot_panel.h"
+#include "plots/plot_view.h"
+#include "plots/results_label.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_window.h"
 #include "shell/work_function_dialog.h"
@@ -132,10 +132,10 @@ void TestPlotsOnTheBench::planckConstantFromFiveFrequencies() {
   auto* plots = window->findChild<journal_ui::JournalPlots*>();
   QVERIFY(plots != nullptr);
   window->tabs()->setCurrentWidget(window->frequencyPage());
-  QCOMPARE(plots_test::pointsOf(*plots->stopping()->view()->chart(),
-                                journal_ui::PlotRole::StoppingPoints)
-               .size(),
-           5);
+  QCOMPARE(
+      plots_test::pointsOf(*plots->stopping()->view()->chart(), plots::PlotRole::StoppingPoints)
+          .size(),
+      5);
 
   const QString results = plots->stopping()->results()->text();
   const QRegularExpression h(QStringLiteral("h = \\((\\d+,\\d+) ± \\d+,\\d+\\)·10(\\S+) Дж·с"));

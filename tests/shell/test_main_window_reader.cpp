@@ -14,7 +14,7 @@
 
 #include "accessibility_recorder.h"
 #include "guide/guide_steps.h"
-#include "journal_ui/journal_session.h"
+#include "journal_store/journal_session.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_menu.h"
 #include "shell/bench_window.h"

@@ -19,7 +19,6 @@
 #include "journal/journal_file.h"
 #include "journal/journal_tables.h"
 #include "journal/points_csv.h"
-#include "journal_ui/plot_data.h"
 #include "layout/overlay_layout.h"
 #include "model/bench.h"
 #include "model/bench_ranges.h"
@@ -27,6 +26,7 @@
 #include "model/photoelectric.h"
 #include "model/readings_sentence.h"
 #include "model/work_function.h"
+#include "plots/plot_data.h"
 
 namespace {
 
@@ -192,8 +192,8 @@ void journalTexts(const journal::Journal& journal) {
     }
   }
   for (const journal::TableChoice& choice : journal::intensityChoices(analysis).items) {
-    const auto plot = journal_ui::stoppingPlotOf(analysis, choice);
-    for (const std::string& result : journal_ui::planckLines(plot.outcome))
+    const auto plot = plots::stoppingPlotOf(analysis, choice);
+    for (const std::string& result : plots::planckLines(plot.outcome))
       line(result);
   }
 }
@@ -216,7 +216,7 @@ void planckFits() {
            bits(f.planckError) + " " + bits(f.workFunction) + " " + bits(f.thresholdTHz) + " " +
            bits(f.reducedChiSquare));
     }
-    for (const std::string& result : journal_ui::planckLines(outcome))
+    for (const std::string& result : plots::planckLines(outcome))
       line(result);
   }
 }

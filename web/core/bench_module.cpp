@@ -22,7 +22,6 @@
 #include "journal/journal_file.h"
 #include "journal/journal_tables.h"
 #include "journal/points_csv.h"
-#include "journal_ui/plot_data.h"
 #include "layout/overlay_layout.h"
 #include "light/ray_color.h"
 #include "light/ray_drawing.h"
@@ -31,6 +30,7 @@
 #include "model/number_syntax.h"
 #include "model/readings_sentence.h"
 #include "picture/picture_geometry.h"
+#include "plots/plot_data.h"
 #include "shell/electron_drawing.h"
 #include "texts/bench_texts.h"
 
@@ -91,9 +91,9 @@ val tableObject(const journal::TextTable& table) {
   return o;
 }
 
-val plotPoints(const std::vector<journal_ui::PlotPoint>& points) {
+val plotPoints(const std::vector<plots::PlotPoint>& points) {
   val list = val::array();
-  for (const journal_ui::PlotPoint& p : points) {
+  for (const plots::PlotPoint& p : points) {
     val xy = val::array();
     xy.call<void>("push", p.x);
     xy.call<void>("push", p.y);
@@ -311,7 +311,7 @@ class JournalBinding {
       val c = val::object();
       c.set("title", journal::groupTitle(group.key));
       c.set("table", tableObject(journal::curveTable(journal_.points(), group)));
-      const journal_ui::CurvePlotData plot = journal_ui::curvePlotOf(group);
+      const plots::CurvePlotData plot = plots::curvePlotOf(group);
       c.set("points", plotPoints(plot.points));
       c.set("saturationVolts", plot.saturationVolts);
       c.set("saturationMicroA", plot.saturationMicroA);
@@ -327,10 +327,10 @@ class JournalBinding {
       val c = val::object();
       c.set("title", choice.title);
       c.set("table", tableObject(journal::intensityTable(analysis, choice.series, choice.value)));
-      const journal_ui::SaturationPlotData plot = journal_ui::saturationPlotOf(analysis, choice);
+      const plots::SaturationPlotData plot = plots::saturationPlotOf(analysis, choice);
       c.set("points", plotPoints(plot.points));
       c.set("slope", plot.outcome.fit ? val(plot.outcome.fit->slope) : val::null());
-      c.set("result", journal_ui::saturationLine(plot.outcome));
+      c.set("result", plots::saturationLine(plot.outcome));
       intensity.call<void>("push", c);
     }
     o.set("intensity", intensity);
@@ -342,14 +342,14 @@ class JournalBinding {
       val c = val::object();
       c.set("title", choice.title);
       c.set("table", tableObject(journal::frequencyTable(analysis, choice.series, choice.value)));
-      const journal_ui::StoppingPlotData plot = journal_ui::stoppingPlotOf(analysis, choice);
+      const plots::StoppingPlotData plot = plots::stoppingPlotOf(analysis, choice);
       val points = val::array();
       for (const fit::StoppingPoint& p : plot.points) {
         val q = val::object();
         q.set("frequency", p.frequencyTHz);
         q.set("lower", p.lowerVolts);
         q.set("upper", p.upperVolts);
-        q.set("middle", journal_ui::middleVolts(p));
+        q.set("middle", plots::middleVolts(p));
         points.call<void>("push", q);
       }
       c.set("points", points);
@@ -357,7 +357,7 @@ class JournalBinding {
         c.set("slope", plot.outcome.fit->slope);
         c.set("intercept", plot.outcome.fit->intercept);
       }
-      c.set("results", textList(journal_ui::planckLines(plot.outcome)));
+      c.set("results", textList(plots::planckLines(plot.outcome)));
       frequency.call<void>("push", c);
     }
     o.set("frequency", frequency);

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The run's measurement journal with its file: every change the student
+// makes goes through here, is written to the file at once, and is announced
+// to the windows.
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+#include "journal/journal.h"
+#include "journal/journal_file.h"
+#include "journal_store/journal_store.h"
+#include "model/bench_readings.h"
+
+namespace journal_store {
+
+// What opening a journal or importing a table gave: on failure an error that
+// names the file, and nothing changed; on success the lines skipped.
+struct LoadResult {
+  bool ok = false;
+  QString error;
+  QStringList warnings;
+};
+
+// Owns the journal and its file. After every change the file is brought up
+// to date before the call returns; when it cannot be written, the change
+// stays in the journal, writeFailed() is emitted once, and the next write
+// that succeeds catches up every line.
+class JournalSession : public QObject {
+  Q_OBJECT
+
+ public:
+  // A run with its generator's `seed`: its file goes into `folder`, named by
+  // `start`, and is created at the first record.
+  explicit JournalSession(std::uint64_t seed, QString folder = JournalStore::defaultFolder(),
+                          const QDateTime& start = QDateTime::currentDateTime(),
+                          QObject* parent = nullptr);
+
+  const journal::Journal& journal() const { return journal_; }
+  const journal::JournalHeader& header() const { return header_; }
+  std::uint64_t seed() const { return seed_; }
+  // The file the journal goes to (for a file not yet created, the path it
+  // will get) and whether it holds every change.
+  QString filePath() const { return store_.path(); }
+  bool fileCreated() const { return store_.created(); }
+  bool allWritten() const { return store_.holds(journal_); }
+  // Why the latest write failed (Russian); empty while writing succeeds.
+  QString writeError() const { return writeError_; }
+
+  // Records the bench's settings and readings as a point of the current
+  // series, stamped with the local time; returns its number.
+  std::int64_t record(const model::BenchSettings& settings, const model::BenchReadings& readings);
+  // The work function was changed: later records go into a new series.
+  void startSeries();
+  bool remove(const std::vector<std::int64_t>& numbers);
+  bool clear();
+  bool undo();
+  bool redo();
+
+  // Opens an earlier journal file and goes on with it: new records are
+  // appended to that file.
+  LoadResult open(const QString& path);
+  // Reads a CSV table of points into a new journal, written to a new file
+  // in the journals' folder and appended to from then on.
+  LoadResult importCsv(const QString& path);
+  // Writes every point as a CSV table; returns an error, or empty.
+  QString exportCsv(const QString& path) const;
+
+ signals:
+  // The points changed (a record, delete, clear, undo, redo, open, import).
+  void changed();
+  // The point numbered `number` was recorded (after changed()).
+  void recorded(qint64 number);
+  // Writing the file failed: emitted once, at the first failure after a
+  // success; `reason` is Russian.
+  void writeFailed(const QString& reason, const QString& path);
+  // Writing succeeded again after a failure and caught up every line.
+  void writeRestored(const QString& path);
+  // The journal now goes to another file (after open or import).
+  void fileChanged(const QString& path);
+
+ private:
+  void save();
+  void changedAndSaved();
+  void takeOver(journal::Journal journal, journal::JournalHeader header, JournalStore store);
+
+  std::uint64_t seed_;
+  QString folder_;
+  journal::JournalHeader header_;
+  journal::Journal journal_;
+  JournalStore store_;
+  QString writeError_;
+};
+
+}  // namespace journal_store

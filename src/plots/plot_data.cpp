@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plots' points and fits from the journal's analysis.
+#include "plots/plot_data.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "fit/fit_text.h"
+#include "journal/meter_style.h"
+#include "numeric/extended.h"
+
+namespace plots {
+namespace {
+
+constexpr numeric::Extended kHundredthsPerVolt = 100.0L;
+constexpr numeric::Extended kThousandthsPerMicroA = 1000.0L;
+
+double voltsOf(std::int64_t hundredths) {
+  return static_cast<double>(static_cast<numeric::Extended>(hundredths) / kHundredthsPerVolt);
+}
+
+double microAOf(std::int64_t thousandths) {
+  return static_cast<double>(static_cast<numeric::Extended>(thousandths) / kThousandthsPerMicroA);
+}
+
+}  // namespace
+
+CurvePlotData curvePlotOf(const journal::CurveGroup& group) {
+  CurvePlotData data;
+  data.title = journal::groupTitle(group.key);
+  std::vector<std::pair<std::int64_t, std::int64_t>> shown;
+  shown.reserve(group.points.size());
+  for (const journal::GroupPoint& gp : group.points)
+    shown.emplace_back(gp.hundredths, gp.thousandths);
+  std::sort(shown.begin(), shown.end());
+  shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+  data.points.reserve(shown.size());
+  for (const auto& [hundredths, thousandths] : shown)
+    data.points.push_back({voltsOf(hundredths), microAOf(thousandths)});
+  data.saturationVolts = voltsOf(group.saturationHundredths);
+  data.saturationMicroA = microAOf(group.saturationThousandths);
+  data.saturationText = journal::fixedText(group.saturationHundredths, 2);
+  if (group.stopping.known) {
+    data.stoppingVolts = voltsOf(-group.stopping.hundredths);
+    data.stoppingText = group.stopping.text;
+  }
+  return data;
+}
+
+SaturationPlotData saturationPlotOf(const journal::Analysis& analysis,
+                                    const journal::TableChoice& frequency) {
+  SaturationPlotData data;
+  data.title = frequency.title;
+  std::vector<fit::SaturationPoint> samples;
+  for (const journal::CurveGroup& g : analysis.groups) {
+    if (g.key.series == frequency.series && g.key.frequency == frequency.value) {
+      const double current = microAOf(g.saturationThousandths);
+      data.points.push_back({static_cast<double>(g.key.intensity), current});
+      samples.push_back({static_cast<double>(g.key.intensity), current});
+    }
+  }
+  data.outcome = fit::fitSaturation(samples);
+  return data;
+}
+
+StoppingPlotData stoppingPlotOf(const journal::Analysis& analysis,
+                                const journal::TableChoice& intensity) {
+  StoppingPlotData data;
+  data.title = intensity.title;
+  for (const journal::CurveGroup& g : analysis.groups) {
+    if (g.key.series == intensity.series && g.key.intensity == intensity.value &&
+        g.stopping.known) {
+      data.points.push_back(
+          {static_cast<double>(g.key.frequency), g.stopping.lowerVolts, g.stopping.upperVolts});
+    }
+  }
+  data.outcome = fit::fitPlanck(data.points);
+  return data;
+}
+
+double middleVolts(const fit::StoppingPoint& point) {
+  const numeric::Extended lower = point.lowerVolts;
+  return static_cast<double>((lower + point.upperVolts) / 2.0L);
+}
+
+std::vector<std::string> planckLines(const fit::PlanckOutcome& outcome) {
+  if (!outcome.fit) {
+    return {outcome.message};
+  }
+  return {fit::planckText(*outcome.fit), fit::workFunctionText(*outcome.fit),
+          fit::thresholdText(*outcome.fit)};
+}
+
+std::string saturationLine(const fit::SaturationOutcome& outcome) {
+  if (!outcome.fit) {
+    return outcome.message;
+  }
+  return fit::saturationSlopeText(*outcome.fit);
+}
+
+}  // namespace plots

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plot panel: its view, its results and their redrawing.
+#include "plots/plot_panel.h"
+
+#include <QVBoxLayout>
+
+#include "plots/curve_chart.h"
+#include "plots/plot_view.h"
+#include "plots/results_label.h"
+#include "plots/saturation_chart.h"
+#include "plots/stopping_chart.h"
+
+namespace plots {
+namespace {
+
+QString viewName(PlotKind kind) {
+  switch (kind) {
+    case PlotKind::Curve:
+      return QStringLiteral("График 1-А: фототок от напряжения");
+    case PlotKind::Saturation:
+      return QStringLiteral("График 1-1: фототок насыщения от интенсивности");
+    case PlotKind::Stopping:
+      return QStringLiteral("График 1-2: задерживающее напряжение от частоты");
+  }
+  return {};
+}
+
+}  // namespace
+
+PlotPanel::PlotPanel(PlotKind kind, QWidget* parent)
+    : QWidget(parent), kind_(kind), view_(new PlotView(viewName(kind), this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view_, 1);
+  if (kind != PlotKind::Curve) {
+    results_ = new ResultsLabel(
+        kind == PlotKind::Stopping ? QStringLiteral("Результаты") : QStringLiteral("Наклон прямой"),
+        this);
+    results_->setContentsMargins(8, 4, 8, 6);
+    layout->addWidget(results_);
+  }
+  showCurve(nullptr);
+  showSaturation(nullptr);
+  showStopping(nullptr);
+}
+
+void PlotPanel::showCurve(const CurvePlotData* data) {
+  if (kind_ != PlotKind::Curve)
+    return;
+  curve_ = data ? std::optional(*data) : std::nullopt;
+  redrawWhenSeen();
+}
+
+void PlotPanel::showSaturation(const SaturationPlotData* data) {
+  if (kind_ != PlotKind::Saturation)
+    return;
+  saturation_ = data ? std::optional(*data) : std::nullopt;
+  results_->setLines({saturationLine(data ? data->outcome : fit::fitSaturation({}))});
+  redrawWhenSeen();
+}
+
+void PlotPanel::showStopping(const StoppingPlotData* data) {
+  if (kind_ != PlotKind::Stopping)
+    return;
+  stopping_ = data ? std::optional(*data) : std::nullopt;
+  results_->setLines(planckLines(data ? data->outcome : fit::fitPlanck({})));
+  redrawWhenSeen();
+}
+
+void PlotPanel::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stale_)
+    redraw();
+}
+
+void PlotPanel::redrawWhenSeen() {
+  stale_ = true;
+  if (isVisible())
+    redraw();
+}
+
+void PlotPanel::redraw() {
+  const auto orNull = [](const auto& data) { return data ? &*data : nullptr; };
+  switch (kind_) {
+    case PlotKind::Curve:
+      fillCurveChart(*view_->chart(), orNull(curve_), view_->palette());
+      break;
+    case PlotKind::Saturation:
+      fillSaturationChart(*view_->chart(), orNull(saturation_), view_->palette());
+      break;
+    case PlotKind::Stopping:
+      fillStoppingChart(*view_->chart(), orNull(stopping_), view_->palette());
+      break;
+  }
+  stale_ = false;
+}
+
+}  // namespace plots

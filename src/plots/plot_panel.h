@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One of the journal's plots with the lines of its fit under it, as it
+// stands beside its table: current against voltage (no fit), saturation
+// current against intensity (the slope), or stopping voltage against
+// frequency (h, A and the threshold).
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "plots/plot_data.h"
+
+namespace plots {
+
+class PlotView;
+class ResultsLabel;
+
+enum class PlotKind { Curve, Saturation, Stopping };
+
+class PlotPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PlotPanel(PlotKind kind, QWidget* parent = nullptr);
+
+  PlotKind kind() const { return kind_; }
+  PlotView* view() const { return view_; }
+  // The fit's lines; null for the current-voltage plot.
+  ResultsLabel* results() const { return results_; }
+
+  // Shows the plot of its kind from these numbers (null: nothing chosen
+  // yet); a call for another kind is ignored. The results follow at once;
+  // a hidden plot (another tab) is redrawn when it is next shown.
+  void showCurve(const CurvePlotData* data);
+  void showSaturation(const SaturationPlotData* data);
+  void showStopping(const StoppingPlotData* data);
+
+  // Whether the chart still waits for a redraw.
+  bool stale() const { return stale_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void redrawWhenSeen();
+  void redraw();
+
+  PlotKind kind_;
+  PlotView* view_;
+  ResultsLabel* results_ = nullptr;
+  std::optional<CurvePlotData> curve_;
+  std::optional<SaturationPlotData> saturation_;
+  std::optional<StoppingPlotData> stopping_;
+  bool stale_ = true;
+};
+
+}  // namespace plots

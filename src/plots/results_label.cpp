@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The results label.
+#include "plots/results_label.h"
+
+#include <QStringList>
+
+namespace plots {
+
+ResultsLabel::ResultsLabel(const QString& name, QWidget* parent) : QLabel(parent) {
+  setAccessibleName(name);
+  setTextFormat(Qt::PlainText);
+  setWordWrap(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void ResultsLabel::setLines(const std::vector<std::string>& lines) {
+  QStringList texts;
+  for (const std::string& line : lines)
+    texts.append(QString::fromStdString(line));
+  const QString text = texts.join(QLatin1Char('\n'));
+  setText(text);
+  setAccessibleDescription(text);
+}
+
+}  // namespace plots

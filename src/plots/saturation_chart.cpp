@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The saturation-current plot.
+#include "plots/saturation_chart.h"
+
+#include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include "plots/chart_axes.h"
+#include "plots/chart_series.h"
+#include "plots/chart_style.h"
+
+namespace plots {
+namespace {
+
+constexpr AxisRange kIntensityRange{0.0, 500.0};
+constexpr AxisRange kCurrentRange{0.0, 1.0};
+
+const QString& intensityTitle() {
+  static const QString title = QStringLiteral("Интенсивность P, мВт/м²");
+  return title;
+}
+
+const QString& currentTitle() {
+  static const QString title = QStringLiteral("Фототок насыщения I, мкА");
+  return title;
+}
+
+void fillPoints(QChart& chart, const SaturationPlotData& data, const QPalette& palette) {
+  chart.setTitle(QStringLiteral("Фототок насыщения от интенсивности: ") +
+                 toolkit::fromUtf8(data.title));
+  QList<QPointF> points;
+  std::vector<double> intensities;
+  std::vector<double> currents;
+  for (const PlotPoint& p : data.points) {
+    points.append(QPointF(p.x, p.y));
+    intensities.push_back(p.x);
+    currents.push_back(p.y);
+  }
+  addPoints(chart, palette, PlotRole::SaturationRate, QStringLiteral("Измерения"), points);
+  if (!data.outcome.fit) {
+    setAxes(chart, intensityTitle(), rangeOf(intensities, {0.0}, kIntensityRange), currentTitle(),
+            rangeOf(currents, {0.0}, kCurrentRange));
+    return;
+  }
+  const double slope = data.outcome.fit->slope;
+  const AxisRange x = rangeOf(intensities, {0.0}, kIntensityRange);
+  currents.push_back(slope * x.max);
+  QLineSeries* line = addLine(chart, palette, PlotRole::Fit, QStringLiteral("Прямая I = k·P"), {});
+  setAxes(chart, intensityTitle(), x, currentTitle(), rangeOf(currents, {0.0}, kCurrentRange));
+  const double end = axisX(chart)->max();
+  line->replace({QPointF(0.0, 0.0), QPointF(end, slope * end)});
+}
+
+}  // namespace
+
+void fillSaturationChart(QChart& chart, const SaturationPlotData* data, const QPalette& palette) {
+  clearChart(chart);
+  if (data && !data->points.empty()) {
+    fillPoints(chart, *data, palette);
+    styleChart(chart, palette);
+    return;
+  }
+  setEmptyChart(chart, QStringLiteral("Фототок насыщения от интенсивности"),
+                data ? &data->title : nullptr, intensityTitle(), kIntensityRange, currentTitle(),
+                kCurrentRange);
+  styleChart(chart, palette);
+}
+
+}  // namespace plots

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The stopping-voltage plot.
+#include "plots/stopping_chart.h"
+
+#include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "fit/fit_text.h"
+#include "plots/chart_axes.h"
+#include "plots/chart_series.h"
+#include "plots/chart_style.h"
+#include "plots/error_bars_item.h"
+
+namespace plots {
+namespace {
+
+constexpr AxisRange kFrequencyRange{300.0, 2000.0};
+constexpr AxisRange kVoltageRange{0.0, 1.0};
+// The frequency axis takes in the threshold only within the bench's reach
+// and a little beyond (THz); a fit of wild points must not squash the plot.
+constexpr double kThresholdReach = 3000.0;
+
+const QString& frequencyTitle() {
+  static const QString title = QStringLiteral("Частота ν, ТГц");
+  return title;
+}
+
+const QString& voltageTitle() {
+  static const QString title = QStringLiteral("Задерживающее напряжение U₀, В");
+  return title;
+}
+
+// The fitted line U0 = intercept + slope nu inside the axes' box.
+QList<QPointF> fitLine(const fit::PlanckFit& f, const QValueAxis& x, const QValueAxis& y) {
+  const double from = std::max(x.min(), (y.min() - f.intercept) / f.slope);
+  const double to = std::min(x.max(), (y.max() - f.intercept) / f.slope);
+  if (!(from < to))
+    return {};
+  return {QPointF(from, f.intercept + f.slope * from), QPointF(to, f.intercept + f.slope * to)};
+}
+
+bool thresholdShown(const fit::PlanckOutcome& outcome) {
+  return outcome.fit && std::isfinite(outcome.fit->thresholdTHz) &&
+         outcome.fit->thresholdTHz >= 0.0 && outcome.fit->thresholdTHz <= kThresholdReach;
+}
+
+void fillPoints(QChart& chart, const StoppingPlotData& data, const QPalette& palette) {
+  chart.setTitle(QStringLiteral("Задерживающее напряжение от частоты: ") +
+                 toolkit::fromUtf8(data.title));
+  QList<QPointF> middles;
+  QList<ErrorBar> bars;
+  std::vector<double> frequencies;
+  std::vector<double> volts;
+  for (const fit::StoppingPoint& p : data.points) {
+    middles.append(QPointF(p.frequencyTHz, middleVolts(p)));
+    bars.append({p.frequencyTHz, p.lowerVolts, p.upperVolts});
+    frequencies.push_back(p.frequencyTHz);
+    volts.insert(volts.end(), {p.lowerVolts, p.upperVolts});
+  }
+  QScatterSeries* points =
+      addPoints(chart, palette, PlotRole::StoppingPoints, QStringLiteral("Измерения"), middles);
+  QLineSeries* line = nullptr;
+  if (data.outcome.fit)
+    line = addLine(chart, palette, PlotRole::Fit, QStringLiteral("Прямая U₀ = (h/e)·ν − A/e"), {});
+  if (thresholdShown(data.outcome)) {
+    const double nu0 = data.outcome.fit->thresholdTHz;
+    frequencies.push_back(nu0);
+    addPoints(chart, palette, PlotRole::Threshold,
+              toolkit::fromUtf8(fit::thresholdText(*data.outcome.fit)), {QPointF(nu0, 0.0)});
+  }
+  setAxes(chart, frequencyTitle(), rangeOf(frequencies, {}, kFrequencyRange), voltageTitle(),
+          rangeOf(volts, {0.0}, kVoltageRange));
+  if (line)
+    line->replace(fitLine(*data.outcome.fit, *axisX(chart), *axisY(chart)));
+  ErrorBarsItem::of(chart)->setBars(points, std::move(bars));
+}
+
+}  // namespace
+
+void fillStoppingChart(QChart& chart, const StoppingPlotData* data, const QPalette& palette) {
+  clearChart(chart);
+  if (data && !data->points.empty()) {
+    fillPoints(chart, *data, palette);
+    styleChart(chart, palette);
+    return;
+  }
+  setEmptyChart(chart, QStringLiteral("Задерживающее напряжение от частоты"),
+                data ? &data->title : nullptr, frequencyTitle(), kFrequencyRange, voltageTitle(),
+                kVoltageRange);
+  styleChart(chart, palette);
+}
+
+}  // namespace plots

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The report's plots: made once in a scene of their own, drawn wherever the
+// document's layout puts them.
+#include "report/report_charts.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGraphicsLayout>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtCharts/QChart>
+#include <QtCharts/QLegend>
+
+#include "plots/chart_axes.h"
+#include "plots/chart_style.h"
+#include "plots/curve_chart.h"
+#include "plots/plot_export.h"
+#include "plots/saturation_chart.h"
+#include "plots/stopping_chart.h"
+
+namespace report {
+namespace {
+
+constexpr int kObjectType = QTextFormat::UserObject + 13;
+constexpr int kIndexProperty = QTextFormat::UserProperty + 1;
+// The size the plots are laid out at, in their own pixels: its proportions
+// are the plot's on the page, and at the text's width of A4 a pixel is about
+// a quarter of a millimetre, so the fonts print at about 9 pt.
+constexpr QSizeF kDrawingSize(720.0, 430.0);
+
+template <typename Data>
+const Data* orNull(const std::optional<Data>& data) {
+  return data ? &*data : nullptr;
+}
+
+}  // namespace
+
+ReportCharts::ReportCharts(const ReportContent& content, QObject* parent) : QObject(parent) {
+  for (std::size_t i = 0; i < charts_.size(); ++i) {
+    charts_[i] = new QChart;
+    plots::prepareChart(*charts_[i]);
+    scene_.addItem(charts_[i]);
+    charts_[i]->setGeometry(
+        QRectF(QPointF(0.0, kDrawingSize.height() * 1.5 * static_cast<double>(i)), kDrawingSize));
+  }
+  const QPalette paper = plots::paperPalette();
+  plots::fillCurveChart(*charts_[kCurve], orNull(content.curvePlot), paper);
+  plots::fillSaturationChart(*charts_[kSaturation], orNull(content.saturationPlot), paper);
+  plots::fillStoppingChart(*charts_[kStopping], orNull(content.stoppingPlot), paper);
+  for (QChart* chart : charts_)
+    chart->layout()->activate();
+}
+
+void ReportCharts::install(QTextDocument& document) {
+  document.documentLayout()->registerHandler(kObjectType, this);
+}
+
+void ReportCharts::insert(QTextCursor& cursor, Index index) {
+  QTextCharFormat format;
+  format.setObjectType(kObjectType);
+  format.setProperty(kIndexProperty, static_cast<int>(index));
+  cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
+}
+
+QSizeF ReportCharts::intrinsicSize(QTextDocument* document, int, const QTextFormat&) {
+  const qreal width =
+      document->textWidth() > 0 ? document->textWidth() * 0.98 : kDrawingSize.width();
+  return {width, width * kDrawingSize.height() / kDrawingSize.width()};
+}
+
+void ReportCharts::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+                              const QTextFormat& format) {
+  const int index = format.property(kIndexProperty).toInt();
+  if (index < 0 || index >= static_cast<int>(charts_.size()))
+    return;
+  // A page's paint reaches the objects of a paragraph that begins on it but
+  // was moved on to the next page; their items set clips of their own, so
+  // the page's clip would not hold them. A plot is never split, so it is
+  // drawn on the page that holds most of it.
+  if (painter->hasClipping() &&
+      painter->clipBoundingRect().intersected(rect).height() < rect.height() / 2)
+    return;
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing);
+  plots::renderChart(*charts_[static_cast<std::size_t>(index)], *painter, rect);
+  painter->restore();
+}
+
+}  // namespace report

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Gathering the report's tables, plots and results from the journal.
+#include "report/report_content.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace report {
+namespace {
+
+constexpr const char* kTitle = "Отчёт о лабораторной работе №1 «Фотоэффект»";
+
+bool holds(const std::vector<journal::TableChoice>& items,
+           const std::optional<journal::TableChoice>& choice) {
+  return choice && std::find(items.begin(), items.end(), *choice) != items.end();
+}
+
+void addCurve(ReportContent& report, const std::vector<journal::Point>& points,
+              const journal::Analysis& analysis, std::optional<std::size_t> group) {
+  report.curve.heading = "Таблица 1-А. Фототок от напряжения";
+  if (!group || *group >= analysis.groups.size())
+    return;
+  const journal::CurveGroup& g = analysis.groups[*group];
+  report.curve = {report.curve.heading, journal::groupTitle(g.key), false,
+                  journal::curveTable(points, g)};
+  report.curvePlot = plots::curvePlotOf(g);
+}
+
+void addSaturation(ReportContent& report, const journal::Analysis& analysis,
+                   const std::optional<journal::TableChoice>& choice) {
+  report.saturation.heading = "Таблица 1-1. Фототок насыщения от интенсивности";
+  plots::SaturationPlotData plot;
+  if (holds(journal::frequencyChoices(analysis).items, choice)) {
+    report.saturation.subject = choice->title;
+    report.saturation.empty = false;
+    report.saturation.table = journal::intensityTable(analysis, choice->series, choice->value);
+    plot = plots::saturationPlotOf(analysis, *choice);
+    report.saturationPlot = plot;
+  } else {
+    plot.outcome = fit::fitSaturation({});
+  }
+  report.slopeLine = plots::saturationLine(plot.outcome);
+}
+
+void addStopping(ReportContent& report, const journal::Analysis& analysis,
+                 const std::optional<journal::TableChoice>& choice) {
+  report.stopping.heading = "Таблица 1-2. Задерживающее напряжение от частоты";
+  plots::StoppingPlotData plot;
+  if (holds(journal::intensityChoices(analysis).items, choice)) {
+    report.stopping.subject = choice->title;
+    report.stopping.empty = false;
+    report.stopping.table = journal::frequencyTable(analysis, choice->series, choice->value);
+    plot = plots::stoppingPlotOf(analysis, *choice);
+    report.stoppingPlot = plot;
+  } else {
+    plot.outcome = fit::fitPlanck({});
+  }
+  report.results = plots::planckLines(plot.outcome);
+}
+
+}  // namespace
+
+ReportContent reportOf(const std::vector<journal::Point>& points, const journal::Analysis& analysis,
+                       const ReportChoices& choices, std::string version, std::uint64_t seed,
+                       std::string date) {
+  ReportContent report;
+  report.title = kTitle;
+  report.date = std::move(date);
+  report.version = std::move(version);
+  report.seed = seed;
+  addCurve(report, points, analysis, choices.group);
+  addSaturation(report, analysis, choices.frequency);
+  addStopping(report, analysis, choices.intensity);
+  return report;
+}
+
+std::vector<std::string> particularsLines(const ReportContent& content) {
+  return {"Дата: " + content.date, "Версия программы: " + content.version,
+          "Зерно генератора случайных чисел: " + std::to_string(content.seed)};
+}
+
+}  // namespace report

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The report on paper: pages of A4 with their numbers, in a print preview,
+// on a printer or as a PDF with selectable text and embedded fonts.
+#pragma once
+
+#include <QString>
+
+#include "report/report_content.h"
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace report {
+
+// Paints the report onto `device`'s pages, with its page layout's margins.
+void printReport(const ReportContent& content, QPagedPaintDevice& device);
+
+// Writes the report to `path` as a PDF on A4, replacing the file only when
+// the whole report was written; false with a reason (Russian) otherwise.
+bool saveReportPdf(const ReportContent& content, const QString& path, QString& error);
+
+// The page layout of the report: A4 portrait with margins for binding.
+void setReportPage(QPagedPaintDevice& device);
+
+// Opens the print preview of the report over `parent` and waits for it.
+void previewReport(const ReportContent& content, QWidget* parent);
+
+}  // namespace report
