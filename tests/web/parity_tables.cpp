@@ -80,7 +80,7 @@ void photocurrents() {
         const double e = model::photonEnergyFor(f);
         for (std::int32_t p = 0; p <= 1040; p += 40) {
           const double c = model::photocurrentFor(model::voltageFor(p), e, w, i, true);
-          line(bits(c) + " " + model::MicroammeterText(c));
+          line(bits(c) + " " + model::microammeterText(c));
         }
       }
     }
@@ -165,7 +165,7 @@ void electronRun(journal::Journal& journal) {
          "|" + step.readings.microammeterText + " " + number(step.moves.count) + " " +
          bits(bench.emissionCounter()) + " " + std::to_string(hash));
     if (t % 37 == 0) {
-      line(model::ReadingsSentence(step.readings, settings.lightOn));
+      line(model::readingsSentence(step.readings, settings.lightOn));
       const int second = t % 60;
       const std::string time = "2026-12-22T10:" + std::string(t / 60 % 60 < 10 ? "0" : "") +
                                number(t / 60 % 60) + ":" + (second < 10 ? "0" : "") +

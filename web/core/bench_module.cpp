@@ -165,7 +165,7 @@ class BenchBinding {
   }
 
   std::string sentence(int intensity, int frequency, int slider, bool lightOn) const {
-    return model::ReadingsSentence(
+    return model::readingsSentence(
         bench_.readingsFor(settingsOf(intensity, frequency, slider, lightOn)), lightOn);
   }
 
