@@ -42,42 +42,70 @@ function randomSeed(): string {
   return ((BigInt(words[0]) << 32n) | BigInt(words[1])).toString();
 }
 
-// A field of the bench: the value typed counts as it stands; leaving the
-// field holds it to its range, as the desktop's spin edits do.
+// A field of the bench, as the desktop's spin edit behaves: its value is
+// its text read as a signed decimal integer, or the minimum when the text is
+// no 32-bit integer. A typed value counts as it stands; leaving the field
+// holds an integer to the range (a text that is no number stays). Up and
+// Down step by 1, PageUp and PageDown by the page step, held to the range.
+// Typing takes only digits, signs and the decimal separator; a paste is not
+// filtered.
 class Field {
   constructor(
     readonly input: HTMLInputElement,
     private readonly range: FieldRange,
     onChange: () => void,
   ) {
-    input.min = String(range.minimum);
-    input.max = String(range.maximum);
-    input.step = String(range.step);
-    input.addEventListener('input', onChange);
-    input.addEventListener('change', () => {
-      this.hold();
+    input.setAttribute('role', 'spinbutton');
+    input.setAttribute('aria-valuemin', String(range.minimum));
+    input.setAttribute('aria-valuemax', String(range.maximum));
+    input.addEventListener('input', () => {
+      this.showValue();
       onChange();
     });
+    input.addEventListener('blur', () => {
+      if (this.integer() === null) return;
+      const before = this.input.value;
+      this.set(this.value());
+      if (this.input.value !== before) onChange();
+    });
+    input.addEventListener('beforeinput', (e) => {
+      if (e.inputType === 'insertText' && e.data !== null && !/^[0-9+\-,]*$/.test(e.data)) e.preventDefault();
+      if (e.inputType === 'insertLineBreak') e.preventDefault();
+    });
     input.addEventListener('keydown', (e) => {
-      if (e.key !== 'PageUp' && e.key !== 'PageDown') return;
+      const steps: { [key: string]: number } = {
+        ArrowUp: range.step,
+        ArrowDown: -range.step,
+        PageUp: range.pageStep,
+        PageDown: -range.pageStep,
+      };
+      const step = steps[e.key];
+      if (step === undefined) return;
       e.preventDefault();
-      const step = e.key === 'PageUp' ? range.pageStep : -range.pageStep;
       this.set(this.value() + step);
       onChange();
     });
   }
 
+  // The text as a 32-bit integer, or null.
+  private integer(): number | null {
+    const text = this.input.value;
+    if (!/^[+-]?[0-9]+$/.test(text)) return null;
+    const n = Number(text);
+    return n >= -2147483648 && n <= 2147483647 ? n : null;
+  }
+
   value(): number {
-    const n = Number.parseInt(this.input.value, 10);
-    return Number.isFinite(n) ? Math.max(-2147483648, Math.min(2147483647, n)) : this.range.minimum;
+    return this.integer() ?? this.range.minimum;
   }
 
   set(n: number): void {
     this.input.value = String(Math.max(this.range.minimum, Math.min(this.range.maximum, n)));
+    this.showValue();
   }
 
-  hold(): void {
-    this.set(this.value());
+  private showValue(): void {
+    this.input.setAttribute('aria-valuenow', String(this.value()));
   }
 }
 

@@ -121,6 +121,36 @@ await check('Tab goes through the controls in the desktop window\'s order', asyn
   assert.deepEqual(order, ['guide-start', 'slider', 'light-off', 'intensity', 'frequency', 'set-work-function']);
 });
 
+await check('the fields take typed values as the desktop\'s spin edits do', async () => {
+  const bench = new core.Bench('1');
+  const value = () => page.evaluate(() => window.photoPage.settings());
+  // Typed beyond the range: counts as it stands until the focus leaves.
+  await page.click('#frequency', { clickCount: 3 });
+  await page.keyboard.type('2500');
+  assert.equal((await value())[1], 2500);
+  await page.keyboard.press('Tab');
+  assert.equal(await page.$eval('#frequency', (e) => e.value), '2000');
+  // Letters are refused; a text that is no number reads as the minimum and stays.
+  await page.click('#intensity', { clickCount: 3 });
+  await page.keyboard.type('7x');
+  assert.equal(await page.$eval('#intensity', (e) => e.value), '7');
+  await page.keyboard.press('Backspace');
+  assert.equal((await value())[0], 50);
+  await page.keyboard.type('-');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.$eval('#intensity', (e) => e.value), '-');
+  // PageUp steps by the page step from the value, held to the range.
+  await page.focus('#slider');
+  await page.keyboard.press('PageUp');
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await page.$eval('#slider', (e) => e.value), '11');
+  await page.keyboard.press('PageDown');
+  await page.keyboard.press('PageDown');
+  assert.equal(await page.$eval('#slider', (e) => e.value), '0');
+  await setBench(page, [50, 300, 0, false]);
+  bench.delete();
+});
+
 await check('F5 says the readings in the polite live region', async () => {
   await page.keyboard.press('F5');
   const bench = new core.Bench('1');
