@@ -73,6 +73,11 @@ class ChoicePage {
   }
 }
 
+// Tick labels with the decimal comma the tables use.
+function commaValues(_u: uPlot, values: number[]): string[] {
+  return values.map((v) => (v === null ? '' : String(Number(v.toPrecision(6))).replace('.', ',').replace('-', '−')));
+}
+
 function plot(
   title: string,
   xLabel: string,
@@ -98,7 +103,10 @@ function plot(
       width: 420,
       height: 260,
       scales: { x: { time: false } },
-      axes: [{ label: xLabel }, { label: yLabel }],
+      axes: [
+        { label: xLabel, values: commaValues },
+        { label: yLabel, values: commaValues },
+      ],
       legend: { show: false },
       series,
     },

@@ -395,6 +395,8 @@ function applyTexts(texts: { [key: string]: string }): void {
     e.textContent = texts[e.dataset.text ?? ''] ?? '';
   for (const e of document.querySelectorAll<HTMLElement>('[data-label]'))
     e.setAttribute('aria-label', texts[e.dataset.label ?? ''] ?? '');
+  for (const e of document.querySelectorAll<HTMLElement>('[data-title]'))
+    e.title = texts[e.dataset.title ?? ''] ?? '';
   for (const e of document.querySelectorAll<HTMLElement>('[data-description]'))
     e.setAttribute('aria-description', texts[e.dataset.description ?? ''] ?? '');
 }
