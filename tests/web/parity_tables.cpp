@@ -26,6 +26,7 @@
 #include "model/photoelectric.h"
 #include "model/readings_sentence.h"
 #include "model/work_function.h"
+#include "numeric/extended.h"
 #include "plots/plot_data.h"
 
 namespace {
@@ -43,6 +44,32 @@ std::string bits(double value) {
   return text;
 }
 
+// An extended value as its sign and exponent and its 64-bit significand, in
+// hex: the x87 format's bits on the desktop, the same read from the wider
+// type where it is emulated.
+std::string extendedBits(numeric::Extended value) {
+  std::uint64_t significand = 0;
+  std::uint32_t signExponent = 0;
+#if defined(__x86_64__) || defined(__i386__)
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &value, sizeof value);
+  std::memcpy(&significand, bytes, 8);
+  signExponent = bytes[8] | (std::uint32_t{bytes[9]} << 8);
+#else
+  const long double wide = value.wide();
+  unsigned __int128 b = 0;
+  std::memcpy(&b, &wide, sizeof b);
+  signExponent = static_cast<std::uint32_t>(b >> 112);
+  const auto fraction = static_cast<std::uint64_t>((b >> 49) & ((std::uint64_t{1} << 63) - 1));
+  const bool normal = (signExponent & 0x7fff) != 0;
+  significand = (normal ? std::uint64_t{1} << 63 : 0) | fraction;
+#endif
+  char text[40];
+  std::snprintf(text, sizeof text, "%04x:%016llx", signExponent,
+                static_cast<unsigned long long>(significand));
+  return text;
+}
+
 void line(const std::string& text) {
   std::fputs(text.c_str(), stdout);
   std::fputc('\n', stdout);
@@ -50,6 +77,34 @@ void line(const std::string& text) {
 
 std::string number(long long n) {
   return std::to_string(n);
+}
+
+void extendedArithmetic() {
+  line("# extended arithmetic, to the last bit of the significand");
+  const numeric::Extended values[] = {1.0L,
+                                      3.0L,
+                                      0.1L,
+                                      0.00414L,
+                                      0.03141592L,
+                                      2310.0L,
+                                      1.602176634e-19L,
+                                      9.1093837015e-31L,
+                                      6.62607015e-34L,
+                                      520.0L,
+                                      5.0L / 520.0L,
+                                      -2.5L,
+                                      1.0e15L,
+                                      0.0L,
+                                      1.0L / 3.0L,
+                                      123456789.123456789L};
+  for (const numeric::Extended a : values) {
+    line(extendedBits(a) + " " + extendedBits(std::sqrt(std::fabs(a))) + " " +
+         extendedBits(std::trunc(a * 1000.0L)) + " " + extendedBits(std::rint(a * 100.0L)));
+    for (const numeric::Extended b : values) {
+      line(extendedBits(a + b) + " " + extendedBits(a - b) + " " + extendedBits(a * b) + " " +
+           (b == 0.0L ? std::string("-") : extendedBits(a / b)));
+    }
+  }
 }
 
 void photonEnergies() {
@@ -246,6 +301,7 @@ int csvRoundTrip(const char* path) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--csv-round-trip")
     return csvRoundTrip(argv[2]);
+  extendedArithmetic();
   photonEnergies();
   voltages();
   photocurrents();
