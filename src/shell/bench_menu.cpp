@@ -26,7 +26,7 @@ BenchMenu::BenchMenu(QWidget& window, QObject* parent)
                         QKeySequence(Qt::CTRL | Qt::Key_J));
   menu_->addSeparator();
   about_ = addCommand(menu_, toolkit::fromUtf8(texts::kAboutCommand));
-  connect(about_, &QAction::triggered, this, [this] { showAboutBox(&window_); });
+  connect(about_, &QAction::triggered, this, [this] { showAboutBox(&window_, aboutNote_); });
   // On the window, so that the shortcuts act while it is active; actions
   // add no widget to it.
   window.addActions(menu_->actions());

@@ -16,18 +16,20 @@
 #include "fit/planck_fit.h"
 #include "journal/curve_analysis.h"
 #include "journal/journal.h"
-#include "journal/journal_file.h"
-#include "journal/journal_tables.h"
-#include "journal/points_csv.h"
+#include "journal_file/journal_file.h"
+#include "journal_file/points_csv.h"
 #include "layout/overlay_layout.h"
 #include "model/bench.h"
 #include "model/bench_ranges.h"
 #include "model/number_syntax.h"
 #include "model/photoelectric.h"
-#include "model/readings_sentence.h"
 #include "model/work_function.h"
 #include "numeric/extended.h"
 #include "plots/plot_data.h"
+#include "texts/guide_texts.h"
+#include "texts/journal_tables.h"
+#include "texts/meter_texts.h"
+#include "texts/readings_sentence.h"
 
 namespace {
 
@@ -113,7 +115,7 @@ void photonEnergies() {
        f <= model::kFrequencyRange.maximum + 10; ++f) {
     const double e = model::photonEnergyFor(f);
     line(number(f) + " " + bits(e) + " " + number(model::photonEnergyThousandths(e)) + " " +
-         model::photonEnergyText(e));
+         texts::photonEnergyText(model::photonEnergyThousandths(e)));
   }
 }
 
@@ -123,7 +125,7 @@ void voltages() {
        ++p) {
     const double v = model::voltageFor(p);
     line(number(p) + " " + bits(v) + " " + number(model::voltmeterHundredths(v)) + " " +
-         model::voltmeterText(v));
+         texts::voltmeterText(model::voltmeterHundredths(v)));
   }
 }
 
@@ -135,7 +137,7 @@ void photocurrents() {
         const double e = model::photonEnergyFor(f);
         for (std::int32_t p = 0; p <= 1040; p += 40) {
           const double c = model::photocurrentFor(model::voltageFor(p), e, w, i, true);
-          line(bits(c) + " " + model::microammeterText(c));
+          line(bits(c) + " " + texts::microammeterText(model::microammeterThousandths(c)));
         }
       }
     }
@@ -216,11 +218,13 @@ void electronRun(journal::Journal& journal) {
              (m.left ? " left" : ""));
       }
     }
-    line(number(t) + " " + step.readings.photonEnergyText + "|" + step.readings.voltmeterText +
-         "|" + step.readings.microammeterText + " " + number(step.moves.count) + " " +
-         bits(bench.emissionCounter()) + " " + std::to_string(hash));
+    line(number(t) + " " + texts::photonEnergyText(step.readings.photonEnergyThousandths) + "|" +
+         texts::voltmeterText(step.readings.voltageHundredths) + "|" +
+         texts::microammeterText(step.readings.photocurrentThousandths) + " " +
+         number(step.moves.count) + " " + bits(bench.emissionCounter()) + " " +
+         std::to_string(hash));
     if (t % 37 == 0) {
-      line(model::readingsSentence(step.readings, settings.lightOn));
+      line(texts::readingsSentence(step.readings, settings.lightOn));
       const int second = t % 60;
       const std::string time = "2026-12-22T10:" + std::string(t / 60 % 60 < 10 ? "0" : "") +
                                number(t / 60 % 60) + ":" + (second < 10 ? "0" : "") +
@@ -238,15 +242,15 @@ void journalTexts(const journal::Journal& journal) {
   line(journal::pointsCsv(journal.points()));
   const journal::Analysis analysis = journal::analyse(journal.points());
   for (const journal::CurveGroup& group : analysis.groups) {
-    line(journal::groupTitle(group.key));
-    for (const auto& row : journal::curveTable(journal.points(), group).rows) {
+    line(texts::groupTitle(group.key));
+    for (const auto& row : texts::curveTable(journal.points(), group).rows) {
       std::string text;
-      for (const journal::TextCell& cell : row)
+      for (const texts::TextCell& cell : row)
         text += cell.text + "|";
       line(text);
     }
   }
-  for (const journal::TableChoice& choice : journal::intensityChoices(analysis).items) {
+  for (const texts::TableChoice& choice : texts::intensityChoices(analysis).items) {
     const auto plot = plots::stoppingPlotOf(analysis, choice);
     for (const std::string& result : plots::planckLines(plot.outcome))
       line(result);

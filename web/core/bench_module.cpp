@@ -19,20 +19,22 @@
 #include "guide/guide_steps.h"
 #include "journal/curve_analysis.h"
 #include "journal/journal.h"
-#include "journal/journal_file.h"
-#include "journal/journal_tables.h"
-#include "journal/points_csv.h"
+#include "journal_file/journal_file.h"
+#include "journal_file/points_csv.h"
 #include "layout/overlay_layout.h"
 #include "light/ray_color.h"
 #include "light/ray_drawing.h"
 #include "model/bench.h"
 #include "model/bench_ranges.h"
 #include "model/number_syntax.h"
-#include "model/readings_sentence.h"
 #include "picture/picture_geometry.h"
 #include "plots/plot_data.h"
 #include "shell/electron_drawing.h"
 #include "texts/bench_texts.h"
+#include "texts/guide_texts.h"
+#include "texts/journal_tables.h"
+#include "texts/meter_texts.h"
+#include "texts/readings_sentence.h"
 
 namespace web {
 
@@ -59,9 +61,9 @@ val readingsObject(const model::BenchReadings& r) {
   o.set("photonEnergy", r.photonEnergy);
   o.set("voltage", r.voltage);
   o.set("photocurrent", r.photocurrent);
-  o.set("photonEnergyText", r.photonEnergyText);
-  o.set("voltmeterText", r.voltmeterText);
-  o.set("microammeterText", r.microammeterText);
+  o.set("photonEnergyText", texts::photonEnergyText(r.photonEnergyThousandths));
+  o.set("voltmeterText", texts::voltmeterText(r.voltageHundredths));
+  o.set("microammeterText", texts::microammeterText(r.photocurrentThousandths));
   return o;
 }
 
@@ -72,20 +74,20 @@ val textList(const std::vector<std::string>& texts) {
   return list;
 }
 
-val tableObject(const journal::TextTable& table) {
+val tableObject(const texts::TextTable& table) {
   val o = val::object();
   o.set("titles", textList(table.titles));
   o.set("rowTitles", textList(table.rowTitles));
   val rows = val::array();
   for (const auto& row : table.rows) {
     val cells = val::array();
-    for (const journal::TextCell& cell : row)
+    for (const texts::TextCell& cell : row)
       cells.call<void>("push", cell.text);
     rows.call<void>("push", cells);
   }
   o.set("rows", rows);
   val notes = val::array();
-  for (const journal::TextCell& note : table.notes)
+  for (const texts::TextCell& note : table.notes)
     notes.call<void>("push", note.text);
   o.set("notes", notes);
   return o;
@@ -106,7 +108,7 @@ val guideObject(const guide::GuideScreen& screen) {
   val o = val::object();
   o.set("stepNo", screen.stepNo);
   o.set("nextEnabled", screen.nextEnabled);
-  o.set("text", std::string(screen.text));
+  o.set("text", std::string(texts::guideStepText(screen.stepNo)));
   return o;
 }
 
@@ -165,7 +167,7 @@ class BenchBinding {
   }
 
   std::string sentence(int intensity, int frequency, int slider, bool lightOn) const {
-    return model::readingsSentence(
+    return texts::readingsSentence(
         bench_.readingsFor(settingsOf(intensity, frequency, slider, lightOn)), lightOn);
   }
 
@@ -288,13 +290,13 @@ class JournalBinding {
 
   // The table of every point.
   val pointsTable() const {
-    journal::TextTable table;
-    for (int c = 0; c < journal::kPointColumnCount; ++c)
-      table.titles.push_back(journal::pointColumnTitle(static_cast<journal::PointColumn>(c)));
+    texts::TextTable table;
+    for (int c = 0; c < texts::kPointColumnCount; ++c)
+      table.titles.push_back(texts::pointColumnTitle(static_cast<texts::PointColumn>(c)));
     for (const journal::Point& p : journal_.points()) {
-      std::vector<journal::TextCell> row;
-      for (int c = 0; c < journal::kPointColumnCount; ++c)
-        row.push_back({journal::pointCellText(p, static_cast<journal::PointColumn>(c)), {}});
+      std::vector<texts::TextCell> row;
+      for (int c = 0; c < texts::kPointColumnCount; ++c)
+        row.push_back({texts::pointCellText(p, static_cast<texts::PointColumn>(c)), {}});
       table.rows.push_back(std::move(row));
     }
     return tableObject(table);
@@ -309,8 +311,8 @@ class JournalBinding {
     val curves = val::array();
     for (const journal::CurveGroup& group : analysis.groups) {
       val c = val::object();
-      c.set("title", journal::groupTitle(group.key));
-      c.set("table", tableObject(journal::curveTable(journal_.points(), group)));
+      c.set("title", texts::groupTitle(group.key));
+      c.set("table", tableObject(texts::curveTable(journal_.points(), group)));
       const plots::CurvePlotData plot = plots::curvePlotOf(group);
       c.set("points", plotPoints(plot.points));
       c.set("saturationVolts", plot.saturationVolts);
@@ -321,12 +323,12 @@ class JournalBinding {
     o.set("curves", curves);
     o.set("latestCurve", analysis.latest ? static_cast<int>(*analysis.latest) : 0);
 
-    const journal::TableChoices frequencies = journal::frequencyChoices(analysis);
+    const texts::TableChoices frequencies = texts::frequencyChoices(analysis);
     val intensity = val::array();
-    for (const journal::TableChoice& choice : frequencies.items) {
+    for (const texts::TableChoice& choice : frequencies.items) {
       val c = val::object();
       c.set("title", choice.title);
-      c.set("table", tableObject(journal::intensityTable(analysis, choice.series, choice.value)));
+      c.set("table", tableObject(texts::intensityTable(analysis, choice.series, choice.value)));
       const plots::SaturationPlotData plot = plots::saturationPlotOf(analysis, choice);
       c.set("points", plotPoints(plot.points));
       c.set("slope", plot.outcome.fit ? val(plot.outcome.fit->slope) : val::null());
@@ -336,12 +338,12 @@ class JournalBinding {
     o.set("intensity", intensity);
     o.set("latestIntensity", static_cast<int>(frequencies.latest));
 
-    const journal::TableChoices intensities = journal::intensityChoices(analysis);
+    const texts::TableChoices intensities = texts::intensityChoices(analysis);
     val frequency = val::array();
-    for (const journal::TableChoice& choice : intensities.items) {
+    for (const texts::TableChoice& choice : intensities.items) {
       val c = val::object();
       c.set("title", choice.title);
-      c.set("table", tableObject(journal::frequencyTable(analysis, choice.series, choice.value)));
+      c.set("table", tableObject(texts::frequencyTable(analysis, choice.series, choice.value)));
       const plots::StoppingPlotData plot = plots::stoppingPlotOf(analysis, choice);
       val points = val::array();
       for (const fit::StoppingPoint& p : plot.points) {
