@@ -4,7 +4,7 @@
 // function 2 through the dialog, five frequencies, boundary pairs recorded,
 // h and A as the core writes them), a reload in the middle that keeps every
 // point, the page opened offline after one visit, a second tab, the CSV
-// round trip, and screenshots at 1x and 2x.
+// round trip, the manifest, and screenshots at 1x and 2x.
 //   node page_test.mjs <page folder> <output folder> [desktop parity_tables]
 // Exits 77 (skipped) only when Chromium cannot start here.
 import assert from 'node:assert/strict';
@@ -265,6 +265,17 @@ await check('a second tab sees the journal and says another tab holds it', async
     (n) => document.querySelectorAll('#journal-tables section:first-child tbody tr').length === n,
     { timeout: 5000 }, pairs.length + 1);
   await second.close();
+});
+
+await check('the page is installable: its manifest and icon are accepted', async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cdp = await page.createCDPSession();
+  const manifest = await cdp.send('Page.getAppManifest');
+  assert.deepEqual(manifest.errors, []);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  // The test's own browser context is an incognito one, where nothing installs.
+  assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), []);
+  await cdp.detach();
 });
 
 await check('the page opens offline after one visit', async () => {
