@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSize>
 
 namespace shell {
 
@@ -14,8 +15,14 @@ namespace shell {
 // (picture/picture_geometry.h) in QImage::Format_RGB32.
 QImage drawApparatusPicture();
 
-// The same drawing on any painter in picture coordinates, over what is
-// already there: the page takes it as vectors (an SVG) at any pixel ratio.
+// The same picture drawn at `size` pixels (the picture's size scaled to the
+// screen's device pixels): every straight stroke snapped to whole pixels of
+// that size and as wide as every other stroke of its kind, curves smooth.
+// At the picture's own size it is the picture above.
+QImage drawApparatusPicture(QSize size);
+
+// The picture at its own size on any painter, over what is already there:
+// the page takes it as vectors (an SVG) and scales it to its pixel ratio.
 void paintApparatusPicture(QPainter& painter);
 
 }  // namespace shell
