@@ -33,6 +33,7 @@
 #include "journal_ui/selection_text.h"
 #include "journal_ui/table_page.h"
 #include "journal_ui/text_table_model.h"
+#include "texts/bench_texts.h"
 #include "toolkit/announcer.h"
 #include "toolkit/application.h"
 #include "toolkit/qt_text.h"
@@ -135,15 +136,16 @@ JournalWindow::~JournalWindow() {
 }
 
 void JournalWindow::buildPages() {
-  pointsPage_ = new TablePage(QStringLiteral("Все измерения"), pointsModel_);
+  pointsPage_ = new TablePage(toolkit::fromUtf8(texts::kAllPoints), pointsModel_);
   pointsPage_->view()->verticalHeader()->hide();
-  curvePage_ = new TablePage(QStringLiteral("Таблица 1-А"), curveModel_, QStringLiteral("Группа:"));
+  curvePage_ = new TablePage(toolkit::fromUtf8(texts::kCurveTable), curveModel_,
+                             toolkit::fromUtf8(texts::kCurveChoice));
   curvePage_->view()->verticalHeader()->hide();
-  intensityPage_ = new TablePage(QStringLiteral("Таблица 1-1"), intensityModel_,
-                                 QStringLiteral("Серия и частота:"));
+  intensityPage_ = new TablePage(toolkit::fromUtf8(texts::kIntensityTable), intensityModel_,
+                                 toolkit::fromUtf8(texts::kIntensityChoice));
   intensityPage_->view()->verticalHeader()->hide();
-  frequencyPage_ = new TablePage(QStringLiteral("Таблица 1-2"), frequencyModel_,
-                                 QStringLiteral("Серия и интенсивность:"));
+  frequencyPage_ = new TablePage(toolkit::fromUtf8(texts::kFrequencyTable), frequencyModel_,
+                                 toolkit::fromUtf8(texts::kFrequencyChoice));
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QStringLiteral("JournalTabs"));
   for (TablePage* page : {pointsPage_, curvePage_, intensityPage_, frequencyPage_})
@@ -151,9 +153,9 @@ void JournalWindow::buildPages() {
 }
 
 void JournalWindow::buildCentre() {
-  recordButton_ = new QPushButton(QStringLiteral("Записать"));
+  recordButton_ = new QPushButton(toolkit::fromUtf8(texts::kRecordButton));
   recordButton_->setObjectName(QStringLiteral("RecordButton"));
-  recordButton_->setToolTip(QStringLiteral("Записать показания приборов (Ctrl+R)"));
+  recordButton_->setToolTip(toolkit::fromUtf8(texts::kRecordTip));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(recordButton_);
   buttons->addStretch(1);
@@ -448,14 +450,14 @@ void JournalWindow::chooseJournal() {
 void JournalWindow::chooseCsvToImport() {
   if (!mayReplaceJournal())
     return;
-  const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Импорт CSV"), QString(), kCsvFilter);
+  const QString path = QFileDialog::getOpenFileName(this, toolkit::fromUtf8(texts::kImportCsv),
+                                                    QString(), kCsvFilter);
   if (!path.isEmpty())
     importCsvFile(path);
 }
 
 void JournalWindow::chooseCsvToExport() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт CSV"),
+  const QString path = QFileDialog::getSaveFileName(this, toolkit::fromUtf8(texts::kExportCsv),
                                                     QStringLiteral("журнал.csv"), kCsvFilter);
   if (!path.isEmpty())
     exportCsvFile(path);
@@ -481,7 +483,7 @@ void JournalWindow::openFile(const QString& path) {
 void JournalWindow::importCsvFile(const QString& path) {
   const journal_store::LoadResult result = session_.importCsv(path);
   if (!result.ok) {
-    QMessageBox::warning(this, QStringLiteral("Импорт CSV"),
+    QMessageBox::warning(this, toolkit::fromUtf8(texts::kImportCsv),
                          QStringLiteral("Таблица не импортирована. %1").arg(result.error));
     return;
   }
@@ -493,7 +495,7 @@ void JournalWindow::importCsvFile(const QString& path) {
 void JournalWindow::exportCsvFile(const QString& path) {
   const QString error = session_.exportCsv(path);
   if (!error.isEmpty()) {
-    QMessageBox::warning(this, QStringLiteral("Экспорт CSV"),
+    QMessageBox::warning(this, toolkit::fromUtf8(texts::kExportCsv),
                          QStringLiteral("Таблица не записана. %1").arg(error));
   } else {
     statusBar()->showMessage(QStringLiteral("Точки журнала записаны в %1").arg(path));

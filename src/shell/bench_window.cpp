@@ -28,6 +28,7 @@
 #include "shell/electron_drawing.h"
 #include "shell/slider_drag.h"
 #include "shell/work_function_dialog.h"
+#include "texts/bench_texts.h"
 #include "texts/guide_texts.h"
 #include "texts/meter_texts.h"
 #include "toolkit/anchors.h"
@@ -39,6 +40,7 @@
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/picture_control.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
@@ -206,7 +208,7 @@ void BenchWindow::buildControls() {
 
 void BenchWindow::buildWindow() {
   setObjectName("benchWindow");
-  setWindowTitle(QStringLiteral("Лабораторная работа №1 -- Фотоэффект"));
+  setWindowTitle(toolkit::fromUtf8(texts::kWindowTitle));
   setFont(toolkit::uiFont(11));
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kMinClientWidth, kMinClientHeight);
@@ -218,7 +220,7 @@ void BenchWindow::buildWindow() {
 void BenchWindow::buildStatusBar() {
   statusBar = named(new toolkit::StatusBar(this), "statusBar");
   statusBar->setGeometry(0, 487, 737, 19);
-  statusBar->setAccessibleName(QStringLiteral("Строка состояния"));
+  statusBar->setAccessibleName(toolkit::fromUtf8(texts::kStatusBarName));
   toolkit::setAnchors(statusBar, Anchor::Left | Anchor::Right | Anchor::Bottom);
 }
 
@@ -226,16 +228,16 @@ void BenchWindow::buildGuidePanel() {
   guidePanel = named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::Lowered),
                      "guidePanel");
   guidePanel->setGeometry(16, 396, 513, 81);
-  guidePanel->setAccessibleName(QStringLiteral("Указания"));
+  guidePanel->setAccessibleName(toolkit::fromUtf8(texts::kGuideName));
   toolkit::setAnchors(guidePanel, Anchor::Left | Anchor::Right | Anchor::Bottom);
 
-  guideStartButton =
-      named(new toolkit::BitBtn(QStringLiteral("начать"), guidePanel), "guideStartButton");
+  guideStartButton = named(new toolkit::BitBtn(toolkit::fromUtf8(texts::kGuideStart), guidePanel),
+                           "guideStartButton");
   guideStartButton->setGlyph(toolkit::checkMarkGlyph());
   guideStartButton->setGeometry(8, 8, 81, 25);
 
-  guideNextButton =
-      named(new toolkit::BitBtn(QStringLiteral("далее >>"), guidePanel), "guideNextButton");
+  guideNextButton = named(new toolkit::BitBtn(toolkit::fromUtf8(texts::kGuideNext), guidePanel),
+                          "guideNextButton");
   guideNextButton->setGeometry(8, 48, 81, 25);
   guideNextButton->setEnabled(false);
 
@@ -247,7 +249,7 @@ void BenchWindow::buildGuidePanel() {
   guideBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   guideBox->setFont(toolkit::uiFont(13));
   guideBox->setContentsMargins(3, 2, 3, 2);  // the text clear of the box's edges
-  guideBox->setAccessibleDescription(QStringLiteral("Указания"));
+  guideBox->setAccessibleDescription(toolkit::fromUtf8(texts::kGuideName));
   toolkit::setAnchors(guideBox, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 }
 
@@ -255,35 +257,39 @@ void BenchWindow::buildInstrumentPanel() {
   controlPanel =
       named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "controlPanel");
   controlPanel->setGeometry(536, 24, 193, 453);
-  controlPanel->setAccessibleName(QStringLiteral("Управление"));
+  controlPanel->setAccessibleName(toolkit::fromUtf8(texts::kControlPanelName));
   toolkit::setAnchors(controlPanel, Anchor::Top | Anchor::Right | Anchor::Bottom);
 
-  photonEnergyCaption =
-      panelLabel(controlPanel, "photonEnergyCaption", QStringLiteral("Энергия фотона"), 30, 160);
-  intensityCaption =
-      panelCaption(controlPanel, "intensityCaption", QStringLiteral("Интенсивность"), 30, 8);
-  sliderPositionField = panelSpinEdit(controlPanel, "sliderPositionField", {48, 255, 97, 30},
-                                      model::kSliderRange, QStringLiteral("Позиция движка"));
-  frequencyCaption =
-      panelCaption(controlPanel, "frequencyCaption", QStringLiteral("Частота"), 57, 80);
+  photonEnergyCaption = panelLabel(controlPanel, "photonEnergyCaption",
+                                   toolkit::fromUtf8(texts::kPhotonEnergyCaption), 30, 160);
+  intensityCaption = panelCaption(controlPanel, "intensityCaption",
+                                  toolkit::fromUtf8(texts::kIntensityCaption), 30, 8);
+  sliderPositionField =
+      panelSpinEdit(controlPanel, "sliderPositionField", {48, 255, 97, 30}, model::kSliderRange,
+                    toolkit::fromUtf8(texts::kSliderCaption));
+  frequencyCaption = panelCaption(controlPanel, "frequencyCaption",
+                                  toolkit::fromUtf8(texts::kFrequencyCaption), 57, 80);
   sliderPositionCaption = panelCaption(controlPanel, "sliderPositionCaption",
-                                       QStringLiteral("Позиция движка"), 25, 232);
+                                       toolkit::fromUtf8(texts::kSliderCaption), 25, 232);
 
-  lightSwitch = named(new toolkit::RadioGroup(
-                          QStringLiteral("Источник света"),
-                          {QStringLiteral("включено"), QStringLiteral("выключено")}, controlPanel),
-                      "lightSwitch");
+  lightSwitch = named(
+      new toolkit::RadioGroup(
+          toolkit::fromUtf8(texts::kLightCaption),
+          {toolkit::fromUtf8(texts::kLightOn), toolkit::fromUtf8(texts::kLightOff)}, controlPanel),
+      "lightSwitch");
   lightSwitch->setFont(panelFont());
   lightSwitch->setGeometry(8, 304, 177, 73);
   lightSwitch->setItemIndex(1);
 
-  intensityField = panelSpinEdit(controlPanel, "intensityField", {16, 30, 65, 30},
-                                 model::kIntensityRange, QStringLiteral("Интенсивность"));
-  frequencyField = panelSpinEdit(controlPanel, "frequencyField", {16, 104, 73, 30},
-                                 model::kFrequencyRange, QStringLiteral("Частота"));
+  intensityField =
+      panelSpinEdit(controlPanel, "intensityField", {16, 30, 65, 30}, model::kIntensityRange,
+                    toolkit::fromUtf8(texts::kIntensityCaption));
+  frequencyField =
+      panelSpinEdit(controlPanel, "frequencyField", {16, 104, 73, 30}, model::kFrequencyRange,
+                    toolkit::fromUtf8(texts::kFrequencyCaption));
 
   setWorkFunctionButton =
-      named(new toolkit::BitBtn(QStringLiteral("Задать работу выхода"), controlPanel),
+      named(new toolkit::BitBtn(toolkit::fromUtf8(texts::kSetWorkFunction), controlPanel),
             "setWorkFunctionButton");
   setWorkFunctionButton->setFont(toolkit::uiFont(13, true));
   setWorkFunctionButton->setGeometry(8, 392, 177, 49);
@@ -298,16 +304,19 @@ void BenchWindow::buildInstrumentPanel() {
   // to itself, so the text is indented instead; at the field's largest
   // frequency the text ends well clear of the right edge too.
   photonEnergyBox->setIndent(kPhotonEnergyIndent);
-  photonEnergyBox->setAccessibleDescription(QStringLiteral("Энергия фотона, эВ"));
+  photonEnergyBox->setAccessibleDescription(toolkit::fromUtf8(texts::kPhotonEnergyDescription));
 
-  intensityUnit = panelCaption(controlPanel, "intensityUnit", QStringLiteral("мВт/м*м"), 94, 32);
-  frequencyUnit = panelCaption(controlPanel, "frequencyUnit", QStringLiteral("ТГц"), 99, 106);
-  photonEnergyUnit = panelLabel(controlPanel, "photonEnergyUnit", QStringLiteral("эВ"), 101, 184);
+  intensityUnit =
+      panelCaption(controlPanel, "intensityUnit", toolkit::fromUtf8(texts::kIntensityUnit), 94, 32);
+  frequencyUnit = panelCaption(controlPanel, "frequencyUnit",
+                               toolkit::fromUtf8(texts::kFrequencyUnit), 99, 106);
+  photonEnergyUnit = panelLabel(controlPanel, "photonEnergyUnit",
+                                toolkit::fromUtf8(texts::kPhotonEnergyUnit), 101, 184);
 
   // The fields' names and descriptions say what their captions and units
   // beside them show, so a reader meets each once.
-  intensityField->setAccessibleDescription(QStringLiteral("милливатт на квадратный метр"));
-  frequencyField->setAccessibleDescription(QStringLiteral("терагерц"));
+  intensityField->setAccessibleDescription(toolkit::fromUtf8(texts::kIntensityDescription));
+  frequencyField->setAccessibleDescription(toolkit::fromUtf8(texts::kFrequencyDescription));
   for (toolkit::StaticText* caption :
        {intensityCaption, frequencyCaption, sliderPositionCaption, intensityUnit, frequencyUnit})
     caption->setHiddenFromReaders(true);
@@ -319,15 +328,14 @@ void BenchWindow::buildPicturePanel() {
   picturePanel =
       named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "picturePanel");
   picturePanel->setGeometry(16, 24, 514, 367);
-  picturePanel->setAccessibleName(QStringLiteral("Установка"));
+  picturePanel->setAccessibleName(toolkit::fromUtf8(texts::kPictureName));
   toolkit::setAnchors(picturePanel, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   pictureView = named(new toolkit::PictureControl(picturePanel), "pictureView");
   pictureView->setGeometry(1, 1, 512, 365);
   pictureView->setPicture(drawApparatusPicture(),
                           [](QSize size) { return drawApparatusPicture(size); });
-  pictureView->setAccessibleName(
-      QStringLiteral("Установка: фотоэлемент, микроамперметр, вольтметр, реостат"));
+  pictureView->setAccessibleName(toolkit::fromUtf8(texts::kPictureDescription));
   toolkit::setAnchors(pictureView, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   rheostatTrack = named(new toolkit::Label(picturePanel), "rheostatTrack");
@@ -336,17 +344,18 @@ void BenchWindow::buildPicturePanel() {
   rheostatTrack->setHiddenFromReaders(true);  // draws nothing
   toolkit::setAnchors(rheostatTrack, Anchor::Right | Anchor::Bottom);
 
-  voltmeterReadout = readout(picturePanel, "voltmeterReadout", kVoltmeterReadoutBox,
-                             QStringLiteral("-5,00 вольт"), QStringLiteral("Показание вольтметра"));
+  voltmeterReadout =
+      readout(picturePanel, "voltmeterReadout", kVoltmeterReadoutBox, QStringLiteral("-5,00 вольт"),
+              toolkit::fromUtf8(texts::kVoltmeterName));
   microammeterReadout =
       readout(picturePanel, "microammeterReadout", kAmmeterReadoutBox, QStringLiteral("0,000 мкА"),
-              QStringLiteral("Показание микроамперметра"));
+              toolkit::fromUtf8(texts::kMicroammeterName));
 
   sliderIndicator = named(new toolkit::StaticText(picturePanel), "sliderIndicator");
   sliderIndicator->setGeometry(135, 261, 2, 20);
   sliderIndicator->setBorder(toolkit::StaticText::Border::Single);
   sliderIndicator->setFillColor(kIndicatorYellow);
-  sliderIndicator->setAccessibleDescription(QStringLiteral("Движок реостата"));
+  sliderIndicator->setAccessibleDescription(toolkit::fromUtf8(texts::kSliderIndicatorName));
   sliderIndicator->raise();
 
   // The mouse can drag the indicator along the rheostat; the position field
