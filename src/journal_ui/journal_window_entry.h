@@ -6,11 +6,10 @@
 // take no memory before; tests and benchmarks link it.
 #pragma once
 
+#include <QAction>
+#include <QMenu>
 #include <QWidget>
 #include <functional>
-
-class QAction;
-class QMenu;
 
 namespace journal_store {
 class JournalSession;
