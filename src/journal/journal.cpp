@@ -35,7 +35,37 @@ bool hasNumber(const std::vector<Point>& points, std::int64_t number) {
   return findNumber(points, number) != points.end();
 }
 
+std::string& lineOf(Signature& signature, SignatureField field) {
+  switch (field) {
+    case SignatureField::Group:
+      return signature.group;
+    case SignatureField::Conclusion:
+      return signature.conclusion;
+    case SignatureField::Student:
+      break;
+  }
+  return signature.student;
+}
+
 }  // namespace
+
+const std::string& signatureText(const Signature& signature, SignatureField field) {
+  switch (field) {
+    case SignatureField::Group:
+      return signature.group;
+    case SignatureField::Conclusion:
+      return signature.conclusion;
+    case SignatureField::Student:
+      break;
+  }
+  return signature.student;
+}
+
+bool Journal::sign(SignatureField field, std::string text) {
+  if (signatureText(signature_, field) == text)
+    return false;
+  return apply(SignatureChanged{field, std::move(text)}).empty();
+}
 
 const Point& Journal::record(std::string time, const model::BenchSettings& settings,
                              const model::BenchReadings& readings) {
@@ -91,6 +121,7 @@ std::string Journal::apply(Event event) {
                      [this](const Redone&) { return applyRedone(); },
                      [this](const SeriesStarted& e) { return applySeries(e.series); },
                      [this](const RunContinued& e) { return applySeries(e.series); },
+                     [this](const SignatureChanged& e) { return applySignature(e); },
                  },
                  event);
   if (reason.empty()) {
@@ -116,7 +147,7 @@ std::string Journal::applyRecorded(const Recorded& e) {
     series_ = p.series;
     seriesUsed_ = true;
   }
-  edit(Edit{true, {p}});
+  edit(Edit{true, {p}, std::nullopt});
   return {};
 }
 
@@ -125,7 +156,7 @@ std::string Journal::applyDeleted(const Deleted& e) {
                                               std::greater_equal<>()) != e.numbers.end()) {
     return "номера удаляемых точек не идут по возрастанию";
   }
-  Edit removed{false, {}};
+  Edit removed{false, {}, std::nullopt};
   for (std::int64_t n : e.numbers) {
     const auto it = findNumber(points_, n);
     if (it == points_.end()) {
@@ -141,7 +172,7 @@ std::string Journal::applyCleared() {
   if (points_.empty()) {
     return "журнал уже пуст";
   }
-  edit(Edit{false, points_});
+  edit(Edit{false, points_, std::nullopt});
   return {};
 }
 
@@ -151,7 +182,7 @@ std::string Journal::applyUndone() {
   }
   Edit e = std::move(undo_.back());
   undo_.pop_back();
-  e.adds ? take(e.points) : put(e.points);
+  perform(e, false);
   redo_.push_back(std::move(e));
   return {};
 }
@@ -162,7 +193,7 @@ std::string Journal::applyRedone() {
   }
   Edit e = std::move(redo_.back());
   redo_.pop_back();
-  e.adds ? put(e.points) : take(e.points);
+  perform(e, true);
   undo_.push_back(std::move(e));
   return {};
 }
@@ -176,8 +207,26 @@ std::string Journal::applySeries(std::int32_t series) {
   return {};
 }
 
+std::string Journal::applySignature(const SignatureChanged& e) {
+  const std::string& before = signatureText(signature_, e.field);
+  if (before == e.text)
+    return "подпись уже такая";
+  edit(Edit{true, {}, SignatureEdit{e.field, before, e.text}});
+  return {};
+}
+
+void Journal::perform(const Edit& e, bool forward) {
+  if (e.signature) {
+    lineOf(signature_, e.signature->field) = forward ? e.signature->after : e.signature->before;
+  } else if (e.adds == forward) {
+    put(e.points);
+  } else {
+    take(e.points);
+  }
+}
+
 void Journal::edit(Edit e) {
-  e.adds ? put(e.points) : take(e.points);
+  perform(e, true);
   undo_.push_back(std::move(e));
   redo_.clear();
 }

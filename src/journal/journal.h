@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,17 @@
 #include "model/bench_readings.h"
 
 namespace journal {
+
+// The report's signature as the student wrote it: empty lines until then.
+struct Signature {
+  std::string student;
+  std::string group;
+  std::string conclusion;
+  friend bool operator==(const Signature&, const Signature&) = default;
+};
+
+// The text of one line of `signature`.
+const std::string& signatureText(const Signature& signature, SignatureField field);
 
 // Every change goes through one event that `events()` then holds, so the
 // window writes exactly what changed and a file replays to the same journal.
@@ -28,6 +40,8 @@ class Journal {
   const std::vector<Point>& points() const { return points_; }
   // Every event applied, in order.
   const std::vector<Event>& events() const { return events_; }
+  // The student's name, group and conclusion.
+  const Signature& signature() const { return signature_; }
   // The series the next record goes into.
   std::int32_t series() const { return series_; }
   bool canUndo() const { return !undo_.empty(); }
@@ -45,7 +59,11 @@ class Journal {
   bool remove(std::vector<std::int64_t> numbers);
   // Deletes every point; false, and no event, when there is none.
   bool clear();
-  // Undoes the latest record, delete or clear not yet undone; false when none.
+  // Writes `text` into one line of the signature, as an edit that undo takes
+  // back; false, and no event, when the line already says it.
+  bool sign(SignatureField field, std::string text);
+  // Undoes the latest record, delete, clear or signature not yet undone;
+  // false when none.
   bool undo();
   // Redoes the latest undo; false when none (a record, delete or clear after
   // an undo drops what could be redone).
@@ -64,10 +82,19 @@ class Journal {
   friend bool operator==(const Journal&, const Journal&) = default;
 
  private:
-  // One undoable edit: the points it added or the points it removed.
+  // A line of the signature before and after an edit.
+  struct SignatureEdit {
+    SignatureField field = SignatureField::Student;
+    std::string before;
+    std::string after;
+    friend bool operator==(const SignatureEdit&, const SignatureEdit&) = default;
+  };
+  // One undoable edit: the points it added or the points it removed, or a
+  // line of the signature it rewrote.
   struct Edit {
     bool adds = true;
     std::vector<Point> points;  // in increasing number
+    std::optional<SignatureEdit> signature;
     friend bool operator==(const Edit&, const Edit&) = default;
   };
 
@@ -77,12 +104,15 @@ class Journal {
   std::string applyUndone();
   std::string applyRedone();
   std::string applySeries(std::int32_t series);
+  std::string applySignature(const SignatureChanged& e);
+  void perform(const Edit& e, bool forward);
   std::int32_t nextSeries() const;
   void edit(Edit e);
   void put(const std::vector<Point>& points);
   void take(const std::vector<Point>& points);
 
   std::vector<Point> points_;
+  Signature signature_;
   std::vector<Event> events_;
   std::vector<Edit> undo_;
   std::vector<Edit> redo_;

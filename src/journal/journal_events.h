@@ -55,6 +55,19 @@ struct RunContinued {
   friend bool operator==(const RunContinued&, const RunContinued&) = default;
 };
 
-using Event = std::variant<Recorded, Deleted, Cleared, Undone, Redone, SeriesStarted, RunContinued>;
+// The lines a student fills in to sign the report.
+enum class SignatureField { Student, Group, Conclusion };
+
+// What the student wrote in one line of the signature: the name ("Студент"),
+// the group ("Группа") or the conclusion ("Вывод"). Undone and redone like
+// an edit of the points.
+struct SignatureChanged {
+  SignatureField field = SignatureField::Student;
+  std::string text;
+  friend bool operator==(const SignatureChanged&, const SignatureChanged&) = default;
+};
+
+using Event = std::variant<Recorded, Deleted, Cleared, Undone, Redone, SeriesStarted, RunContinued,
+                           SignatureChanged>;
 
 }  // namespace journal

@@ -25,6 +25,7 @@ constexpr std::string_view kUndoKind = "отмена";
 constexpr std::string_view kRedoKind = "возврат";
 constexpr std::string_view kSeriesKind = "смена работы выхода";
 constexpr std::string_view kRunKind = "продолжение";
+constexpr std::string_view kSignatureKind = "подпись";
 
 constexpr std::string_view kFormatKey = "формат";
 constexpr std::string_view kProgramKey = "программа";
@@ -42,6 +43,11 @@ constexpr std::string_view kMicroammeterKey = "микроамперметр";
 constexpr std::string_view kEnergyKey = "энергия точно, эВ";
 constexpr std::string_view kVoltageKey = "напряжение точно, В";
 constexpr std::string_view kCurrentKey = "ток точно, мкА";
+constexpr std::string_view kLineKey = "строка";
+constexpr std::string_view kTextKey = "текст";
+constexpr std::string_view kStudentLine = "студент";
+constexpr std::string_view kGroupLine = "группа";
+constexpr std::string_view kConclusionLine = "вывод";
 
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
@@ -81,6 +87,18 @@ std::string recordLine(const Point& p) {
       .text(kVoltageKey, exactText(p.readings.voltage))
       .text(kCurrentKey, exactText(p.readings.photocurrent))
       .done();
+}
+
+std::string_view signatureLineName(SignatureField field) {
+  switch (field) {
+    case SignatureField::Group:
+      return kGroupLine;
+    case SignatureField::Conclusion:
+      return kConclusionLine;
+    case SignatureField::Student:
+      break;
+  }
+  return kStudentLine;
 }
 
 std::string numbersText(const std::vector<std::int64_t>& numbers) {
@@ -232,6 +250,22 @@ Deleted parseDeleted(FieldCursor& c) {
   return d;
 }
 
+SignatureChanged parseSignature(FieldCursor& c) {
+  SignatureChanged e;
+  const std::string line = c.text(kLineKey);
+  if (line == kStudentLine) {
+    e.field = SignatureField::Student;
+  } else if (line == kGroupLine) {
+    e.field = SignatureField::Group;
+  } else if (line == kConclusionLine) {
+    e.field = SignatureField::Conclusion;
+  } else {
+    throw LineError{"поле «строка»: " + quoted(line) + " не «студент», не «группа» и не «вывод»"};
+  }
+  e.text = c.text(kTextKey);
+  return e;
+}
+
 Event parseEvent(std::string_view line) {
   FieldCursor c(line);
   Event event;
@@ -254,6 +288,8 @@ Event parseEvent(std::string_view line) {
     run.seed = seedOf(c.raw(kSeedKey));
     run.series = int32Field(c, kSeriesKey, 1);
     event = std::move(run);
+  } else if (kind == kSignatureKind) {
+    event = parseSignature(c);
   } else {
     throw LineError{"неизвестная запись " + quoted(kind)};
   }
@@ -337,6 +373,12 @@ std::string journalEventLine(const Event& event) {
         .text(kProgramKey, run->programVersion)
         .seed(run->seed)
         .number(kSeriesKey, run->series)
+        .done();
+  }
+  if (const auto* sign = std::get_if<SignatureChanged>(&event)) {
+    return LineWriter(kSignatureKind)
+        .text(kLineKey, signatureLineName(sign->field))
+        .text(kTextKey, sign->text)
         .done();
   }
   const std::string_view kind = std::holds_alternative<Cleared>(event)  ? kClearKind
