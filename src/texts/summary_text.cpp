@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The summary lines of a Planck fit.
+#include "texts/summary_text.h"
+
+#include <cmath>
+
+#include "fit/decimal_rounding.h"
+#include "fit/fit_text.h"
+
+namespace texts {
+
+std::string thresholdWithErrorText(const fit::PlanckFit& fit) {
+  if (!std::isfinite(fit.thresholdTHz))
+    return "ν₀ = — ТГц";
+  const fit::RoundedMeasure m = fit::roundMeasure(fit.thresholdTHz, fit.thresholdError);
+  if (!m.error)
+    return "ν₀ = " + fit::fixedText(m.value) + " ТГц";
+  return "ν₀ = (" + fit::fixedText(m.value) + " ± " + fit::fixedText(*m.error) + ") ТГц";
+}
+
+std::string deviationInErrorsText(const fit::PlanckFit& fit) {
+  if (!(fit.planckError > 0.0) || !std::isfinite(fit.planck))
+    return {};
+  const long double errors =
+      std::fabs((static_cast<long double>(fit.planck) - fit::kPlanckConstant) / fit.planckError);
+  return "табличное значение отличается на " +
+         fit::fixedText(fit::roundToPlace(static_cast<double>(errors), -1)) + "σ";
+}
+
+std::vector<std::string> planckSummaryLines(const std::string& title, const fit::PlanckFit& fit) {
+  std::string h = fit::planckText(fit);
+  const std::string sigma = deviationInErrorsText(fit);
+  if (!sigma.empty())
+    h += ", " + sigma;
+  return {title + " (частот: " + std::to_string(fit.points) + ")", h,
+          fit::workFunctionText(fit) + ", " + thresholdWithErrorText(fit)};
+}
+
+}  // namespace texts
