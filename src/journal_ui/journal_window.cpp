@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,14 +22,17 @@
 #include <optional>
 
 #include "journal/journal.h"
+#include "journal/table_defaults.h"
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_plots.h"
 #include "journal_ui/journal_table_view.h"
 #include "journal_ui/points_model.h"
 #include "journal_ui/selection_text.h"
+#include "journal_ui/signature_page.h"
 #include "journal_ui/table_page.h"
 #include "journal_ui/text_table_model.h"
+#include "texts/seeds_text.h"
 #include "toolkit/application.h"
 #include "toolkit/qt_text.h"
 
@@ -37,6 +41,8 @@ namespace journal_ui {
 namespace {
 
 constexpr QSize kFirstSize(900, 560);
+// How long the status line shows what a command did, in milliseconds.
+constexpr int kStatusMilliseconds = 8000;
 const QString kGeometryKey = QStringLiteral("JournalWindow/geometry");
 const QString kJournalFilter = QStringLiteral("Журналы измерений (*.journal);;Все файлы (*)");
 const QString kCsvFilter = QStringLiteral("Таблицы CSV (*.csv);;Все файлы (*)");
@@ -60,14 +66,14 @@ QStringList titlesOf(const journal::TableChoices& choices) {
   return titles;
 }
 
-// The entry of `choices` with the same series and value as `kept`, else the
-// latest point's.
-int indexIn(const journal::TableChoices& choices, const std::optional<journal::TableChoice>& kept) {
+// The entry of `choices` with the same series and value as `kept`.
+std::optional<std::size_t> indexIn(const journal::TableChoices& choices,
+                                   const std::optional<journal::TableChoice>& kept) {
   for (std::size_t i = 0; kept && i < choices.items.size(); ++i) {
     if (choices.items[i].series == kept->series && choices.items[i].value == kept->value)
-      return static_cast<int>(i);
+      return i;
   }
-  return static_cast<int>(choices.latest);
+  return std::nullopt;
 }
 
 std::optional<journal::TableChoice> chosen(const journal::TableChoices& choices, int index) {
@@ -76,12 +82,36 @@ std::optional<journal::TableChoice> chosen(const journal::TableChoices& choices,
   return choices.items[static_cast<std::size_t>(index)];
 }
 
-int groupIndex(const journal::Analysis& analysis, const std::optional<journal::GroupKey>& kept) {
+std::optional<std::size_t> groupIndex(const journal::Analysis& analysis,
+                                      const std::optional<journal::GroupKey>& kept) {
   for (std::size_t i = 0; kept && i < analysis.groups.size(); ++i) {
     if (analysis.groups[i].key == *kept)
-      return static_cast<int>(i);
+      return i;
   }
-  return static_cast<int>(analysis.latest.value_or(0));
+  return std::nullopt;
+}
+
+// The numbers of `points`, in order.
+std::vector<std::int64_t> numbersOf(const std::vector<journal::Point>& points) {
+  std::vector<std::int64_t> numbers;
+  for (const journal::Point& p : points)
+    numbers.push_back(p.number);
+  return numbers;
+}
+
+// The numbers of `a` that `b` lacks; both in increasing order.
+std::vector<std::int64_t> missingFrom(const std::vector<std::int64_t>& a,
+                                      const std::vector<std::int64_t>& b) {
+  std::vector<std::int64_t> out;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+  return out;
+}
+
+// "точка 12" or "точки 3–7, 9".
+QString pointsText(const std::vector<std::int64_t>& numbers) {
+  return QStringLiteral("%1 %2").arg(
+      numbers.size() == 1 ? QStringLiteral("точка") : QStringLiteral("точки"),
+      toolkit::fromUtf8(texts::numberRangesText(numbers)));
 }
 
 QString fileName(const QString& path) {
@@ -116,7 +146,7 @@ JournalWindow::JournalWindow(journal_store::JournalSession& session, QWidget* pa
   buildCentre();
   wireActions();
   resize(kFirstSize);
-  restoreGeometry(settings().value(kGeometryKey).toByteArray());
+  remembered_ = restoreGeometry(settings().value(kGeometryKey).toByteArray());
   refresh();
   showFileState();
   new JournalPlots(*this, session_);
@@ -137,10 +167,12 @@ void JournalWindow::buildPages() {
   intensityPage_->view()->verticalHeader()->hide();
   frequencyPage_ = new TablePage(QStringLiteral("Таблица 1-2"), frequencyModel_,
                                  QStringLiteral("Серия и интенсивность:"));
+  signaturePage_ = new SignaturePage(session_);
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QStringLiteral("JournalTabs"));
   for (TablePage* page : {pointsPage_, curvePage_, intensityPage_, frequencyPage_})
     tabs_->addTab(page, page->view()->accessibleName());
+  tabs_->addTab(signaturePage_, QStringLiteral("Отчёт"));
 }
 
 void JournalWindow::buildCentre() {
@@ -156,6 +188,10 @@ void JournalWindow::buildCentre() {
   layout->addLayout(buttons);
   setCentralWidget(centre);
   statusBar()->setSizeGripEnabled(true);
+  fileLabel_ = new QLabel;
+  fileLabel_->setObjectName(QStringLiteral("FileLabel"));
+  fileLabel_->setTextFormat(Qt::PlainText);
+  statusBar()->addPermanentWidget(fileLabel_);
 }
 
 void JournalWindow::wireActions() {
@@ -168,8 +204,8 @@ void JournalWindow::wireActions() {
   connect(a.exportCsv, &QAction::triggered, this, guarded([this] { chooseCsvToExport(); }));
   connect(a.clear, &QAction::triggered, this, guarded([this] { askClear(); }));
   connect(a.close, &QAction::triggered, this, &QWidget::close);
-  connect(a.undo, &QAction::triggered, this, guarded([this] { session_.undo(); }));
-  connect(a.redo, &QAction::triggered, this, guarded([this] { session_.redo(); }));
+  connect(a.undo, &QAction::triggered, this, guarded([this] { undoOrRedo(true); }));
+  connect(a.redo, &QAction::triggered, this, guarded([this] { undoOrRedo(false); }));
   connect(a.copy, &QAction::triggered, this, guarded([this] { copySelection(); }));
   connect(a.remove, &QAction::triggered, this, guarded([this] { deleteSelected(); }));
   connect(a.about, &QAction::triggered, this, [this] {
@@ -182,19 +218,29 @@ void JournalWindow::wireActions() {
     page->view()->addActions({a.copy, a.remove});
   }
   connect(curvePage_, &TablePage::choiceChanged, this, guarded([this](int i) {
+            if (i >= 0 && static_cast<std::size_t>(i) < analysis_.groups.size())
+              curveChosen_ = analysis_.groups[static_cast<std::size_t>(i)].key;
             showCurve(i);
             emit tablesChanged();
           }));
   connect(intensityPage_, &TablePage::choiceChanged, this, guarded([this](int i) {
+            frequencyChosen_ = chosen(frequencyChoices_, i);
             showIntensities(i);
             emit tablesChanged();
           }));
   connect(frequencyPage_, &TablePage::choiceChanged, this, guarded([this](int i) {
+            intensityChosen_ = chosen(intensityChoices_, i);
             showFrequencies(i);
             emit tablesChanged();
           }));
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] { signaturePage_->commit(); });
+  connect(&session_, &journal_store::JournalSession::fileChanged, this,
+          [this] { fileReplaced_ = true; });
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { updateCommands(); });
-  connect(&session_, &journal_store::JournalSession::changed, this, guarded([this] { refresh(); }));
+  connect(&session_, &journal_store::JournalSession::changed, this, guarded([this] {
+    refresh();
+    showFileState();
+  }));
   connect(&session_, &journal_store::JournalSession::recorded, this,
           guarded([this](qint64 number) { showRecorded(number); }));
   for (auto signal :
@@ -205,21 +251,28 @@ void JournalWindow::wireActions() {
 }
 
 void JournalWindow::refresh() {
-  // A new record brings its own group and choices up; any other change
-  // keeps what the student chose, while it is still there.
+  // Each list shows the group with the most points that gives a result,
+  // unless the student chose another: that choice stays until another file
+  // comes in or a point is recorded into another group.
   const auto& points = session_.journal().points();
   const std::int64_t newest = points.empty() ? 0 : points.back().number;
-  const bool follow = newest > newestSeen_;
-  newestSeen_ = std::max(newestSeen_, newest);
-  const int curveChoice = curvePage_->currentChoice();
-  std::optional<journal::GroupKey> curveKey;
-  if (!follow && curveChoice >= 0 &&
-      static_cast<std::size_t>(curveChoice) < analysis_.groups.size())
-    curveKey = analysis_.groups[static_cast<std::size_t>(curveChoice)].key;
-  const auto frequency =
-      follow ? std::nullopt : chosen(frequencyChoices_, intensityPage_->currentChoice());
-  const auto intensity =
-      follow ? std::nullopt : chosen(intensityChoices_, frequencyPage_->currentChoice());
+  const bool recorded = newest > newestSeen_;
+  newestSeen_ = fileReplaced_ ? newest : std::max(newestSeen_, newest);
+  if (fileReplaced_) {
+    defaultChoices();
+    fileReplaced_ = false;
+  } else if (recorded && points.back().settings.lightOn) {
+    const journal::Point& p = points.back();
+    if (curveChosen_ &&
+        !(*curveChosen_ == journal::GroupKey{p.series, p.settings.intensity, p.settings.frequency}))
+      curveChosen_.reset();
+    if (frequencyChosen_ &&
+        (frequencyChosen_->series != p.series || frequencyChosen_->value != p.settings.frequency))
+      frequencyChosen_.reset();
+    if (intensityChosen_ &&
+        (intensityChosen_->series != p.series || intensityChosen_->value != p.settings.intensity))
+      intensityChosen_.reset();
+  }
 
   analysis_ = journal::analyse(points);
   frequencyChoices_ = journal::frequencyChoices(analysis_);
@@ -228,14 +281,60 @@ void JournalWindow::refresh() {
   QStringList groups;
   for (const journal::CurveGroup& g : analysis_.groups)
     groups << toolkit::fromUtf8(journal::groupTitle(g.key));
-  curvePage_->setChoices(groups, groupIndex(analysis_, curveKey));
-  intensityPage_->setChoices(titlesOf(frequencyChoices_), indexIn(frequencyChoices_, frequency));
-  frequencyPage_->setChoices(titlesOf(intensityChoices_), indexIn(intensityChoices_, intensity));
+  const auto curve = groupIndex(analysis_, curveChosen_);
+  const auto frequency = indexIn(frequencyChoices_, frequencyChosen_);
+  const auto intensity = indexIn(intensityChoices_, intensityChosen_);
+  if (!curve)
+    curveChosen_.reset();
+  if (!frequency)
+    frequencyChosen_.reset();
+  if (!intensity)
+    intensityChosen_.reset();
+  curvePage_->setChoices(groups,
+                         static_cast<int>(curve.value_or(journal::defaultGroup(analysis_))));
+  intensityPage_->setChoices(titlesOf(frequencyChoices_),
+                             static_cast<int>(frequency.value_or(
+                                 journal::defaultFrequencyChoice(analysis_, frequencyChoices_))));
+  frequencyPage_->setChoices(titlesOf(intensityChoices_),
+                             static_cast<int>(intensity.value_or(
+                                 journal::defaultIntensityChoice(analysis_, intensityChoices_))));
   showCurve(curvePage_->currentChoice());
   showIntensities(intensityPage_->currentChoice());
   showFrequencies(frequencyPage_->currentChoice());
+  signaturePage_->refresh();
   updateCommands();
   emit tablesChanged();
+}
+
+void JournalWindow::defaultChoices() {
+  curveChosen_.reset();
+  frequencyChosen_.reset();
+  intensityChosen_.reset();
+}
+
+void JournalWindow::showStatus(const QString& text) {
+  statusBar()->showMessage(text, kStatusMilliseconds);
+}
+
+void JournalWindow::undoOrRedo(bool undo) {
+  const std::vector<std::int64_t> before = numbersOf(session_.journal().points());
+  const journal::Signature signature = session_.journal().signature();
+  if (!(undo ? session_.undo() : session_.redo()))
+    return;
+  const std::vector<std::int64_t> after = numbersOf(session_.journal().points());
+  const std::vector<std::int64_t> added = missingFrom(after, before);
+  const std::vector<std::int64_t> removed = missingFrom(before, after);
+  const QString done = undo ? QStringLiteral("Отменено") : QStringLiteral("Возвращено");
+  if (!added.empty()) {
+    showStatus(QStringLiteral("%1: %2 снова в журнале").arg(done, pointsText(added)));
+    showRecorded(added.front());
+  } else if (!removed.empty()) {
+    showStatus(QStringLiteral("%1: %2 %3 из журнала")
+                   .arg(done, pointsText(removed),
+                        removed.size() == 1 ? QStringLiteral("убрана") : QStringLiteral("убраны")));
+  } else if (!(signature == session_.journal().signature())) {
+    showStatus(QStringLiteral("%1: изменение подписи отчёта").arg(done));
+  }
 }
 
 void JournalWindow::showRecorded(std::int64_t number) {
@@ -291,14 +390,14 @@ void JournalWindow::updateCommands() {
 void JournalWindow::showFileState() {
   const QString path = session_.filePath();
   if (!session_.writeError().isEmpty()) {
-    statusBar()->showMessage(
+    fileLabel_->setText(
         QStringLiteral("Журнал не записывается в файл %1: %2").arg(path, session_.writeError()));
   } else if (session_.fileCreated()) {
-    statusBar()->showMessage(QStringLiteral("Файл журнала: %1").arg(path));
+    fileLabel_->setText(QStringLiteral("Файл журнала: %1").arg(path));
   } else {
-    statusBar()->showMessage(
-        QStringLiteral("Файл журнала появится при первой записи: %1").arg(path));
+    fileLabel_->setText(QStringLiteral("Файл журнала появится при первой записи: %1").arg(path));
   }
+  fileLabel_->setToolTip(path);
 }
 
 void JournalWindow::copySelection() {
@@ -325,7 +424,11 @@ std::vector<std::int64_t> JournalWindow::selectedNumbers() const {
 }
 
 void JournalWindow::deleteSelected() {
-  session_.remove(selectedNumbers());
+  const std::vector<std::int64_t> numbers = selectedNumbers();
+  if (session_.remove(numbers)) {
+    showStatus(QStringLiteral("Удалено: %1; вернуть — Ctrl+Z")
+                   .arg(pointsText(missingFrom(numbers, numbersOf(session_.journal().points())))));
+  }
 }
 
 void JournalWindow::askClear() {
@@ -336,8 +439,9 @@ void JournalWindow::askClear() {
               QStringLiteral("Удалить из журнала все точки (%1)? Вернуть их можно командой "
                              "«Отменить» (Ctrl+Z).")
                   .arg(count),
-              QStringLiteral("Очистить")))
-    session_.clear();
+              QStringLiteral("Очистить")) &&
+      session_.clear())
+    showStatus(QStringLiteral("Журнал очищен: удалено точек — %1; вернуть их — Ctrl+Z").arg(count));
 }
 
 bool JournalWindow::mayReplaceJournal() {
@@ -366,8 +470,23 @@ void JournalWindow::chooseCsvToImport() {
     return;
   const QString path =
       QFileDialog::getOpenFileName(this, QStringLiteral("Импорт CSV"), QString(), kCsvFilter);
-  if (!path.isEmpty())
+  if (!path.isEmpty() && askImport(path))
     importCsvFile(path);
+}
+
+bool JournalWindow::askImport(const QString& path) {
+  const QString stays =
+      session_.fileCreated()
+          ? QStringLiteral(
+                "Журнал в окне останется в своём файле «%1» (%2); открыть его снова "
+                "можно командой «Открыть журнал…».")
+                .arg(fileName(session_.filePath()), session_.filePath())
+          : QStringLiteral("В журнале в окне ещё нет записей, в файл он не записывался.");
+  return confirm(this, QMessageBox::Question, QStringLiteral("Импорт CSV"),
+                 QStringLiteral("Импортировать таблицу «%1»?\n\n%2 Импортированные точки станут "
+                                "новым журналом в новом файле, и следующие записи пойдут в него.")
+                     .arg(fileName(path), stays),
+                 QStringLiteral("Импортировать"));
 }
 
 void JournalWindow::chooseCsvToExport() {
@@ -379,6 +498,8 @@ void JournalWindow::chooseCsvToExport() {
 
 void JournalWindow::openFile(const QString& path) {
   const journal_store::LoadResult result = session_.open(path);
+  if (result.ok)
+    showStatus(QStringLiteral("Открыт журнал: %1").arg(session_.filePath()));
   if (!result.ok) {
     QMessageBox::warning(this, QStringLiteral("Открыть журнал"),
                          QStringLiteral("Журнал не открыт. %1").arg(result.error));
@@ -394,6 +515,9 @@ void JournalWindow::importCsvFile(const QString& path) {
   if (!result.ok) {
     QMessageBox::warning(this, QStringLiteral("Импорт CSV"),
                          QStringLiteral("Таблица не импортирована. %1").arg(result.error));
+  } else {
+    showStatus(QStringLiteral("Таблица «%1» импортирована в новый журнал: %2")
+                   .arg(fileName(path), session_.filePath()));
   }
 }
 
@@ -403,11 +527,12 @@ void JournalWindow::exportCsvFile(const QString& path) {
     QMessageBox::warning(this, QStringLiteral("Экспорт CSV"),
                          QStringLiteral("Таблица не записана. %1").arg(error));
   } else {
-    statusBar()->showMessage(QStringLiteral("Точки журнала записаны в %1").arg(path));
+    showStatus(QStringLiteral("Точки журнала записаны в %1").arg(path));
   }
 }
 
 void JournalWindow::closeEvent(QCloseEvent* event) {
+  signaturePage_->commit();
   saveGeometryNow();
   QMainWindow::closeEvent(event);
 }

@@ -18,9 +18,9 @@ namespace journal_ui {
 namespace {
 
 // The row with the label and the choice list.
-QWidget* choiceRow(const QString& label, QComboBox* choices) {
+QWidget* choiceRow(const QString& label, QComboBox* choices, QHBoxLayout*& layout) {
   auto* row = new QWidget;
-  auto* layout = new QHBoxLayout(row);
+  layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* caption = new QLabel(label, row);
   caption->setBuddy(choices);
@@ -46,7 +46,7 @@ TablePage::TablePage(const QString& name, QAbstractItemModel* model, const QStri
     choices_ = new QComboBox;
     choices_->setAccessibleName(choiceLabel.chopped(choiceLabel.endsWith(u':') ? 1 : 0));
     choices_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    column->addWidget(choiceRow(choiceLabel, choices_));
+    column->addWidget(choiceRow(choiceLabel, choices_, choiceRow_));
     connect(choices_, &QComboBox::currentIndexChanged, this, &TablePage::choiceChanged);
   }
   column->addWidget(view_, 1);
@@ -60,6 +60,11 @@ TablePage::TablePage(const QString& name, QAbstractItemModel* model, const QStri
 
 void TablePage::addSideWidget(QWidget* widget) {
   splitter_->addWidget(widget);
+}
+
+void TablePage::addToChoiceRow(QWidget* widget) {
+  if (choiceRow_)
+    choiceRow_->addWidget(widget);
 }
 
 void TablePage::setChoices(const QStringList& titles, int current) {

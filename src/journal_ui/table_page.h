@@ -12,6 +12,7 @@
 
 class QAbstractItemModel;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QSplitter;
 class QVBoxLayout;
@@ -35,6 +36,8 @@ class TablePage : public QWidget {
   QSplitter* splitter() const { return splitter_; }
   // Puts `widget` beside the table, on the splitter's right.
   void addSideWidget(QWidget* widget);
+  // Puts `widget` after the choice list (on a page with choices).
+  void addToChoiceRow(QWidget* widget);
 
   // Fills the choice list with `titles` and selects `current`, without
   // emitting choiceChanged(); an empty list is disabled.
@@ -52,6 +55,7 @@ class TablePage : public QWidget {
  private:
   QSplitter* splitter_;
   QComboBox* choices_ = nullptr;
+  QHBoxLayout* choiceRow_ = nullptr;
   JournalTableView* view_;
   QWidget* notesBox_;
   QVBoxLayout* notesLayout_;

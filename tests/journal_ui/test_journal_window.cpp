@@ -8,8 +8,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -98,7 +100,8 @@ class TestJournalWindow : public QObject {
   void titleAndTabs() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Журнал измерений"));
     QVERIFY(!window->isModal());
-    const QStringList expected{"Все измерения", "Таблица 1-А", "Таблица 1-1", "Таблица 1-2"};
+    const QStringList expected{"Все измерения", "Таблица 1-А", "Таблица 1-1", "Таблица 1-2",
+                               "Отчёт"};
     QCOMPARE(window->tabs()->count(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
       QCOMPARE(window->tabs()->tabText(i), expected[i]);
@@ -150,22 +153,39 @@ class TestJournalWindow : public QObject {
     QVERIFY(!threshold.data(Qt::ToolTipRole).toString().isEmpty());
   }
 
-  void listsFollowTheNewRecordAndKeepAChoice() {
-    recordCurve(100);
-    recordCurve(200);
+  // Each list opens on the group with the most points that gives a result,
+  // not on the latest record's; a student's choice stays until a record
+  // goes into another group or another file comes in.
+  void listsOpenWhereTheResultsAre() {
+    recordCurve(100);  // four points with a stopping voltage
+    record(1040, 200);
+    record(1040, 200, 800);
     QComboBox* groups = window->curvePage()->choices();
-    QCOMPARE(groups->count(), 2);
+    QComboBox* intensities = window->frequencyPage()->choices();
+    QComboBox* frequencies = window->intensityPage()->choices();
+    QCOMPARE(groups->count(), 3);
+    QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 100 мВт/м², 1000 ТГц"));
+    QCOMPARE(intensities->currentText(), QStringLiteral("Серия 1, 100 мВт/м²"));
+    // Two intensities at 1000 THz, one at 800.
+    QCOMPARE(frequencies->currentText(), QStringLiteral("Серия 1, 1000 ТГц"));
+
+    groups->setCurrentIndex(2);  // "Серия 1, 200 мВт/м², 1000 ТГц"
     QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 200 мВт/м², 1000 ТГц"));
-    groups->setCurrentIndex(0);
-    QCOMPARE(cell(window->curvePage()->view()->model(), 0, 0), QStringLiteral("1"));
-    session->remove({8});
-    QCOMPARE(groups->currentIndex(), 0);  // a delete keeps the choice
-    QCOMPARE(window->frequencyPage()->choices()->currentText(),
-             QStringLiteral("Серия 1, 200 мВт/м²"));
+    record(0, 200);  // into the chosen group
+    QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 200 мВт/м², 1000 ТГц"));
+    session->remove({2});  // a delete keeps the choice
+    QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 200 мВт/м², 1000 ТГц"));
     QSignalSpy rebuilt(window.get(), &JournalWindow::tablesChanged);
-    record(520, 200);
-    QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 200 мВт/м², 1000 ТГц"));
+    record(297, 100);  // into another group: the default again
+    QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 100 мВт/м², 1000 ТГц"));
     QCOMPARE(rebuilt.count(), 1);  // once per change, for whatever draws beside the tables
+
+    groups->setCurrentIndex(1);
+    QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 200 мВт/м², 800 ТГц"));
+    const QString csv = home->root() + QStringLiteral("/точки.csv");
+    window->exportCsvFile(csv);
+    window->importCsvFile(csv);  // another file: every list on its default
+    QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 100 мВт/м², 1000 ТГц"));
   }
 
   void newRecordSelectedAndInView() {
@@ -336,12 +356,28 @@ class TestJournalWindow : public QObject {
     window->actions().exportCsv->trigger();
     QVERIFY(QFileInfo::exists(csv));
 
-    JournalSession other(6);
-    JournalWindow otherWindow(other);
+    // The import asks first, naming the journal that stays in its file.
+    auto question = std::make_shared<QString>();
     journal_ui_test::chooseFile(csv);
-    otherWindow.actions().importCsv->trigger();
-    QCOMPARE(otherWindow.pointsPage()->view()->model()->rowCount(), 4);
-    QVERIFY(other.journal().points() == session->journal().points());
+    journal_ui_test::answer(false, question);
+    window->actions().importCsv->trigger();
+    QTRY_VERIFY(!question->isEmpty());
+    const QString before = session->filePath();
+    QVERIFY2(question->contains(QFileInfo(before).fileName()), qPrintable(*question));
+    QVERIFY2(question->contains(QStringLiteral("новым журналом в новом файле")),
+             qPrintable(*question));
+    QCOMPARE(session->filePath(), before);
+
+    question->clear();
+    journal_ui_test::chooseFile(csv);
+    journal_ui_test::answer(true, question);
+    window->actions().importCsv->trigger();
+    QTRY_VERIFY(session->filePath() != before);
+    QCOMPARE(window->pointsPage()->view()->model()->rowCount(), 4);
+    QVERIFY2(window->statusBar()->currentMessage().contains(session->filePath()),
+             qPrintable(window->statusBar()->currentMessage()));
+    QVERIFY2(window->fileLabel()->text().contains(session->filePath()),
+             qPrintable(window->fileLabel()->text()));
   }
 
   void openAsksWhileTheJournalIsNotWritten() {
