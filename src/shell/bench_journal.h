@@ -45,10 +45,17 @@ class BenchJournal : public QObject {
   // Records the bench's settings as its controls read now, typed values
   // included, with the readings of those settings.
   void record();
-  // Opens the journal window, or raises and activates it.
+  // Opens the journal window, or raises and activates it. Its first place
+  // (none remembered) is beside the main window where the screen has room,
+  // else over the picture.
   void showJournal();
 
+  // What the main window's status bar says at start.
+  static const QString kShortcutsHint;
+
  private:
+  void placeJournal();
+
   BenchWindow& form_;
   std::unique_ptr<journal_store::JournalSession> session_;
   journal_ui::WriteWarning* warning_;

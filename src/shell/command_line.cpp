@@ -24,12 +24,21 @@ struct Options {
                                          "от часов.")
                               .arg(seedRange()),
                           QStringLiteral("N")};
+  QCommandLineOption report{QStringLiteral("report"),
+                            QStringLiteral("Записать отчёт по файлу журнала ЖУРНАЛ в файл PDF, "
+                                           "указанный параметром -o, не открывая окна, и выйти."),
+                            QStringLiteral("ЖУРНАЛ")};
+  QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
+                            QStringLiteral("Файл PDF для отчёта (вместе с --report)."),
+                            QStringLiteral("ОТЧЁТ.pdf")};
   QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                           QStringLiteral("Показать эту справку и выйти.")};
   QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                              QStringLiteral("Показать версию программы и выйти.")};
 
-  QList<const QCommandLineOption*> all() const { return {&seed, &help, &version}; }
+  QList<const QCommandLineOption*> all() const {
+    return {&seed, &report, &output, &help, &version};
+  }
 };
 
 // "-h, --help", "--seed N": an option's names as the help shows them.
@@ -57,8 +66,8 @@ QString helpText(const Options& options) {
 
 QString usageLine() {
   return QStringLiteral(
-      "Использование: photoeffect [--seed N] [--help] [--version]; подробнее: photoeffect "
-      "--help\n");
+      "Использование: photoeffect [--seed N] [--report ЖУРНАЛ -o ОТЧЁТ.pdf] [--help] "
+      "[--version]; подробнее: photoeffect --help\n");
 }
 
 CommandLine usageError(const QString& message) {
@@ -94,6 +103,11 @@ CommandLine parserError(const QCommandLineParser& parser, const QStringList& arg
   if (arguments.constLast().startsWith(QLatin1String("--seed")))
     return usageError(
         QStringLiteral("у параметра --seed нет значения (нужно %1)").arg(seedRange()));
+  if (arguments.constLast().startsWith(QLatin1String("--report")))
+    return usageError(QStringLiteral("у параметра --report нет значения (нужен файл журнала)"));
+  if (arguments.constLast() == QLatin1String("-o") ||
+      arguments.constLast().startsWith(QLatin1String("--output")))
+    return usageError(QStringLiteral("у параметра -o нет значения (нужен файл PDF)"));
   return usageError(parser.errorText());
 }
 
@@ -141,6 +155,13 @@ CommandLine readCommandLine(const QStringList& arguments) {
                             .arg(text, seedRange()));
     }
   }
+  if (parser.isSet(options.report) != parser.isSet(options.output)) {
+    return usageError(parser.isSet(options.report)
+                          ? QStringLiteral("у параметра --report нет файла отчёта -o ОТЧЁТ.pdf")
+                          : QStringLiteral("параметр -o задаётся только вместе с --report"));
+  }
+  run.reportJournal = parser.value(options.report);
+  run.reportOutput = parser.value(options.output);
   CommandLine line;
   line.run = run;
   return line;

@@ -14,6 +14,10 @@ struct RunOptions {
   // Seeds the random generator, so that a run can be replayed; without it
   // the clock seeds it.
   std::optional<std::uint64_t> seed;
+  // "--report JOURNAL -o REPORT.pdf": write the report of a journal file as
+  // a PDF, with no window, and exit.
+  QString reportJournal;
+  QString reportOutput;
 };
 
 // What the command line asks for: a run with its options, or an exit with a

@@ -2,6 +2,7 @@
 // The program: reads its command line, builds the main window (which builds
 // its work-function dialog) and the measurement journal beside it, then runs
 // the event loop until the main window is closed.
+#include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -14,6 +15,7 @@
 #include "shell/bench_journal.h"
 #include "shell/bench_window.h"
 #include "shell/command_line.h"
+#include "shell/report_command.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
@@ -42,6 +44,20 @@ int main(int argc, char* argv[]) {
   print(stderr, commandLine.err);
   if (!commandLine.run)
     return commandLine.exitStatus;
+
+  if (!commandLine.run->reportJournal.isEmpty()) {
+    // A report needs fonts and a painter but no screen.
+    // Its standard error is one line of ours: Qt's own notes (a missing
+    // runtime folder and the like) are not the teacher's concern.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication reportApp(argc, argv);
+    QString error;
+    const int status = shell::writeReportOfFile(commandLine.run->reportJournal,
+                                                commandLine.run->reportOutput, error);
+    print(stderr, error);
+    return status;
+  }
 
   toolkit::Application app(argc, argv);
   // Qt's own texts (file dialogs, the fields' editing menu, standard buttons)
