@@ -21,7 +21,8 @@ inline constexpr int kWindowGap = 8;
 // it and below it, `preferred` the frame's size wanted. Beside `main` on the
 // right, else on the left, when that side has `kNarrowestBeside` pixels;
 // otherwise in the part of the screen up to the picture's right and bottom
-// edges, as large as `preferred` allows, its corner on the picture's.
+// edges, as large as `preferred` allows, its corner on the picture's,
+// unless the wider side is larger still.
 QRect journalPlace(const QRect& screen, const QRect& main, const QRect& picture,
                    const QSize& preferred);
 
