@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view kStoppingTitle = "Задерживающее напряжение U₀, В";
 constexpr std::string_view kSaturationTitle = "Фототок насыщения, мкА";
-constexpr std::string_view kSpeedTitle = "Максимальная скорость v";
+// The unit once in the header; the cells hold the numbers alone.
+constexpr std::string_view kSpeedTitle = "Максимальная скорость v, м/с";
+constexpr std::string_view kSpeedUnit = " м/с";
 
 std::string seriesTitle(std::int32_t series) {
   return "Серия " + std::to_string(series);
@@ -36,7 +38,10 @@ TextCell stoppingCell(const StoppingVoltage& s) {
 }
 
 TextCell speedCell(const CurveGroup& g) {
-  return {g.speed.text, g.speed.known ? "" : g.stopping.reason};
+  std::string text = g.speed.text;
+  if (text.ends_with(kSpeedUnit))
+    text.resize(text.size() - kSpeedUnit.size());
+  return {text, g.speed.known ? "" : g.stopping.reason};
 }
 
 TextCell saturationCell(const CurveGroup& g) {
@@ -88,7 +93,8 @@ std::string pointColumnTitle(PointColumn column) {
       "Положение движка",
       "Напряжение, В",
       "Фототок, мкА",
-      "Энергия фотона, эВ"};
+      "Энергия фотона, эВ",
+      "Свет"};
   return std::string(kTitles[static_cast<std::size_t>(column)]);
 }
 
@@ -112,6 +118,8 @@ std::string pointCellText(const Point& point, PointColumn column) {
       return std::string(withoutUnit(point.readings.microammeterText, kMicroammeterUnit));
     case PointColumn::PhotonEnergy:
       return point.readings.photonEnergyText;
+    case PointColumn::Light:
+      return std::string(lightText(point.settings.lightOn));
   }
   return {};
 }
@@ -143,7 +151,7 @@ TextTable curveTable(const std::vector<Point>& points, const CurveGroup& group) 
   table.notes = {{"Фототок насыщения: " + fixedText(group.saturationThousandths, 3) + " мкА", ""},
                  {"Напряжение насыщения: " + fixedText(group.saturationHundredths, 2) + " В", ""},
                  {"Задерживающее напряжение U₀: " + stopping.text + unit, stopping.tooltip},
-                 {"Максимальная скорость электрона v: " + speed.text, speed.tooltip}};
+                 {"Максимальная скорость электрона v: " + group.speed.text, speed.tooltip}};
   return table;
 }
 

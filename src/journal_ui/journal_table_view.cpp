@@ -16,6 +16,8 @@ JournalTableView::JournalTableView(const QString& name, QWidget* parent) : QTabl
   setAlternatingRowColors(true);
   setWordWrap(false);
   setContextMenuPolicy(Qt::ActionsContextMenu);
+  // Tab and Shift+Tab move on to the next control, not along the cells.
+  setTabKeyNavigation(false);
   horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   // Only the rows on the screen are measured, however long the journal.
   horizontalHeader()->setResizeContentsPrecision(0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A table view of the journal: whole rows selected, columns sized to their
-// texts, and Ctrl+C copying the selection rather than one cell.
+// texts, Ctrl+C copying the selection rather than one cell, and Tab leaving
+// the table.
 #pragma once
 
 #include <QTableView>

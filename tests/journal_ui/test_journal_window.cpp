@@ -122,7 +122,8 @@ class TestJournalWindow : public QObject {
     QCOMPARE(points->rowCount(), 4);
     QCOMPARE(points->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Напряжение, В"));
     const QStringList second = rowTexts(points, 1);
-    QCOMPARE(second.mid(3), (QStringList{"100", "1000", "297", "-2,14", "0,000", "4,139"}));
+    QCOMPARE(second.mid(3),
+             (QStringList{"100", "1000", "297", "-2,14", "0,000", "4,139", "включено"}));
 
     TablePage* curve = window->curvePage();
     QCOMPARE(curve->choices()->currentText(), QStringLiteral("Серия 1, 100 мВт/м², 1000 ТГц"));
@@ -135,11 +136,11 @@ class TestJournalWindow : public QObject {
     const QAbstractItemModel* t11 = window->intensityPage()->view()->model();
     QCOMPARE(window->intensityPage()->choices()->currentText(),
              QStringLiteral("Серия 1, 1000 ТГц"));
-    QCOMPARE(rowTexts(t11, 0), (QStringList{"100", "3,141", "2,14", "8,68·10⁵ м/с"}));
+    QCOMPARE(rowTexts(t11, 0), (QStringList{"100", "3,141", "2,14", "8,68·10⁵"}));
 
     const QAbstractItemModel* t12 = window->frequencyPage()->view()->model();
     QCOMPARE(t12->headerData(0, Qt::Vertical).toString(), QStringLiteral("Порог"));
-    QCOMPARE(rowTexts(t12, 1), (QStringList{"1000", "4,139", "2,14", "3,141", "8,68·10⁵ м/с"}));
+    QCOMPARE(rowTexts(t12, 1), (QStringList{"1000", "4,139", "2,14", "3,141", "8,68·10⁵"}));
     QVERIFY(!window->frequencyPage()->view()->verticalHeader()->isHidden());
   }
 
@@ -261,7 +262,7 @@ class TestJournalWindow : public QObject {
         << 3 << QList<int>{0}
         << QStringList{
                "\tЧастота, ТГц\tЭнергия фотона, эВ\tЗадерживающее напряжение U₀, "
-               "В\tФототок насыщения, мкА\tМаксимальная скорость v",
+               "В\tФототок насыщения, мкА\tМаксимальная скорость v, м/с",
                "Порог\t—\t—\t\t\t"};
   }
   void copyGivesTabSeparatedText() {
@@ -288,10 +289,67 @@ class TestJournalWindow : public QObject {
     QCOMPARE(lines.size(), 4);  // the header row, two rows, the final line feed
     QVERIFY(lines[0].startsWith(QStringLiteral("№\tСерия\tВремя\tИнтенсивность, мВт/м²")));
     const QStringList last = lines[2].split(u'\t');
-    QCOMPARE(last.size(), 9);
+    QCOMPARE(last.size(), 10);
     QCOMPARE(last[0], QStringLiteral("4"));
     QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(last[2]).hasMatch());
-    QCOMPARE(last.mid(6), (QStringList{"5,00", "3,141", "4,139"}));
+    QCOMPARE(last.mid(6), (QStringList{"5,00", "3,141", "4,139", "включено"}));
+  }
+
+  // A light-off point says in "Свет" why no table holds it; units stand
+  // once in a header; no header is cut; Tab leaves a table; an undo brings
+  // its row into view.
+  void tablesReadAsAStudentNeeds() {
+    window->resize(700, 300);
+    showWindow();
+    recordCurve();
+    const model::BenchSettings dark{100, 1000, 1040, false};
+    session->record(dark, model::readingsFor(dark, kWorkFunction));
+    const QAbstractItemModel* points = window->pointsPage()->view()->model();
+    const int light = points->columnCount() - 1;
+    QCOMPARE(points->headerData(light, Qt::Horizontal).toString(), QStringLiteral("Свет"));
+    QCOMPARE(cell(points, 0, light), QStringLiteral("включено"));
+    QCOMPARE(cell(points, 4, light), QStringLiteral("выключено"));
+    QVERIFY(points->index(0, light).data(Qt::ToolTipRole).isNull());
+    QVERIFY(points->index(4, light)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .contains(QStringLiteral("не входит ни в таблицу 1-А")));
+
+    for (TablePage* page : {window->intensityPage(), window->frequencyPage()}) {
+      window->tabs()->setCurrentWidget(page);
+      QHeaderView* header = page->view()->horizontalHeader();
+      const QAbstractItemModel* model = page->view()->model();
+      for (int c = 0; c < model->columnCount(); ++c) {
+        const QString title = model->headerData(c, Qt::Horizontal).toString();
+        for (const QString& line : title.split(u'\n'))
+          QVERIFY2(header->sectionSize(c) >= header->fontMetrics().horizontalAdvance(line),
+                   qPrintable(line));
+      }
+      const QString speed = model->headerData(model->columnCount() - 1, Qt::Horizontal).toString();
+      QVERIFY2(speed.endsWith(QStringLiteral("\nскорость v, м/с")), qPrintable(speed));
+      QVERIFY(!cell(model, page == window->intensityPage() ? 0 : 1, model->columnCount() - 1)
+                   .contains(QStringLiteral("м/с")));
+    }
+
+    window->tabs()->setCurrentWidget(window->pointsPage());
+    journal_ui::JournalTableView* view = window->pointsPage()->view();
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_Tab);
+    QVERIFY(!view->hasFocus());
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(!view->hasFocus());
+
+    for (int i = 0; i < 30; ++i)
+      record(1040);
+    selectRows(view, {0});
+    window->actions().remove->trigger();
+    view->scrollToBottom();
+    window->actions().undo->trigger();
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QStringLiteral("Отменено: точка 1 снова в журнале"));
+    QCOMPARE(view->rowAt(0), 0);  // the restored first row is in view
+    QCOMPARE(view->currentIndex().row(), 0);
   }
 
   void everyTableReadableThroughAccessibility() {
