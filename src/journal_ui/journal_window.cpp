@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,6 +33,7 @@
 #include "journal_ui/text_table_model.h"
 #include "texts/seeds_text.h"
 #include "toolkit/application.h"
+#include "toolkit/file_dialog.h"
 #include "toolkit/qt_text.h"
 
 namespace journal_ui {
@@ -459,8 +459,8 @@ void JournalWindow::chooseJournal() {
   if (!mayReplaceJournal())
     return;
   const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Открыть журнал"),
-                                   journal_store::JournalStore::defaultFolder(), kJournalFilter);
+      toolkit::askFilePath(this, toolkit::FileDialogMode::Open, QStringLiteral("Открыть журнал"),
+                           journal_store::JournalStore::defaultFolder(), kJournalFilter);
   if (!path.isEmpty())
     openFile(path);
 }
@@ -468,8 +468,8 @@ void JournalWindow::chooseJournal() {
 void JournalWindow::chooseCsvToImport() {
   if (!mayReplaceJournal())
     return;
-  const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Импорт CSV"), QString(), kCsvFilter);
+  const QString path = toolkit::askFilePath(this, toolkit::FileDialogMode::Open,
+                                            QStringLiteral("Импорт CSV"), QString(), kCsvFilter);
   if (!path.isEmpty() && askImport(path))
     importCsvFile(path);
 }
@@ -490,8 +490,9 @@ bool JournalWindow::askImport(const QString& path) {
 }
 
 void JournalWindow::chooseCsvToExport() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт CSV"),
-                                                    QStringLiteral("журнал.csv"), kCsvFilter);
+  const QString path = toolkit::askFilePath(this, toolkit::FileDialogMode::Save,
+                                            QStringLiteral("Экспорт CSV"), QString(), kCsvFilter,
+                                            QStringLiteral("журнал.csv"), QStringLiteral("csv"));
   if (!path.isEmpty())
     exportCsvFile(path);
 }
