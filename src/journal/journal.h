@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,37 @@ struct Signature {
 
 // The text of one line of `signature`.
 const std::string& signatureText(const Signature& signature, SignatureField field);
+
+// Why an event read from a file cannot apply to a journal.
+struct Refusal {
+  enum class Kind {
+    None,                // it applied
+    NumberUsed,          // a record's number `number` is at most the last used, `last`
+    SeriesBelowOne,      // a record's series `number` is below 1
+    NotATime,            // a record's time `time` is no journal time
+    DeletesOutOfOrder,   // the numbers to delete do not increase
+    NoSuchPoint,         // no point has number `number` to delete
+    AlreadyEmpty,        // a clear of an empty journal
+    NothingToUndo,       // an undo with nothing to undo
+    NothingToRedo,       // a redo with nothing to redo
+    SeriesBelowCurrent,  // a new series `number` below the current one, `last`
+    SignatureSame,       // a line of the signature set to the text it holds
+  };
+  Kind kind = Kind::None;
+  std::int64_t number = 0;
+  std::int64_t last = 0;
+  std::string time;
+
+  bool refused() const { return kind != Kind::None; }
+  friend bool operator==(const Refusal&, const Refusal&) = default;
+};
+
+// A record after the largest number a journal can hold, `lastNumber`.
+struct NumbersExhausted : std::length_error {
+  explicit NumbersExhausted(std::int64_t last)
+      : std::length_error("journal: every point number is used"), lastNumber(last) {}
+  std::int64_t lastNumber;
+};
 
 // Every change goes through one event that `events()` then holds, so the
 // window writes exactly what changed and a file replays to the same journal.
@@ -50,8 +82,8 @@ class Journal {
   // Records a point of the current series, numbered after every number used
   // so far, and returns it. `time` must pass isJournalTime (otherwise
   // std::invalid_argument, and nothing changes). A journal read from a file
-  // may already have used the largest number: then std::length_error, with
-  // a Russian text for the error box, and nothing changes.
+  // may already have used the largest number: then NumbersExhausted, and
+  // nothing changes.
   const Point& record(std::string time, const model::BenchSettings& settings,
                       const model::BenchReadings& readings);
   // Deletes the points with these numbers, in any order; numbers that no
@@ -73,11 +105,14 @@ class Journal {
   // Another run goes on with this journal, with a work function of its own:
   // later records go into a new series. `programVersion` and `seed` name it.
   void continueRun(std::string programVersion, std::uint64_t seed);
+  // Keeps a sealed work function of the current series made by the run
+  // `run`; the points and the series stay as they are.
+  void seal(std::string run, std::string sealed);
 
-  // Applies one event as read from a file. Returns an empty text when it was
-  // applied, otherwise (Russian) why it cannot be and was skipped, e.g. an
+  // Applies one event as read from a file. Returns a refusal of kind None
+  // when it was applied, otherwise why it cannot be and was skipped, e.g. an
   // undo with nothing to undo, or a record of a number already used.
-  std::string apply(Event event);
+  Refusal apply(Event event);
 
   friend bool operator==(const Journal&, const Journal&) = default;
 
@@ -98,13 +133,13 @@ class Journal {
     friend bool operator==(const Edit&, const Edit&) = default;
   };
 
-  std::string applyRecorded(const Recorded& e);
-  std::string applyDeleted(const Deleted& e);
-  std::string applyCleared();
-  std::string applyUndone();
-  std::string applyRedone();
-  std::string applySeries(std::int32_t series);
-  std::string applySignature(const SignatureChanged& e);
+  Refusal applyRecorded(const Recorded& e);
+  Refusal applyDeleted(const Deleted& e);
+  Refusal applyCleared();
+  Refusal applyUndone();
+  Refusal applyRedone();
+  Refusal applySeries(std::int32_t series);
+  Refusal applySignature(const SignatureChanged& e);
   void perform(const Edit& e, bool forward);
   std::int32_t nextSeries() const;
   void edit(Edit e);

@@ -8,8 +8,9 @@
 
 namespace journal {
 
-std::vector<RecordingRun> recordingRuns(const JournalHeader& header, const Journal& journal) {
-  std::vector<RecordingRun> runs{{header.programVersion, header.seed, {}}};
+std::vector<RecordingRun> recordingRuns(const std::string& firstVersion, std::uint64_t firstSeed,
+                                        const Journal& journal) {
+  std::vector<RecordingRun> runs{{firstVersion, firstSeed, {}}};
   std::unordered_map<std::int64_t, std::size_t> runOf;  // point number -> index in runs
   for (const Event& event : journal.events()) {
     if (const auto* run = std::get_if<RunContinued>(&event)) {

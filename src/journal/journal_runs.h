@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "journal/journal.h"
-#include "journal/journal_file.h"
 
 namespace journal {
 
@@ -22,10 +21,12 @@ struct RecordingRun {
   friend bool operator==(const RecordingRun&, const RecordingRun&) = default;
 };
 
-// The runs behind the points of `journal`, begun by the one `header` names
-// and then one per continuation, in order; runs whose points are all deleted
-// (or that recorded none) are left out.
-std::vector<RecordingRun> recordingRuns(const JournalHeader& header, const Journal& journal);
+// The runs behind the points of `journal`, begun by the run of version
+// `firstVersion` with `firstSeed` (the file's header names it) and then one
+// per continuation, in order; runs whose points are all deleted (or that
+// recorded none) are left out.
+std::vector<RecordingRun> recordingRuns(const std::string& firstVersion, std::uint64_t firstSeed,
+                                        const Journal& journal);
 
 // Whether a seed of a run by `programVersion` replays every series of that
 // run: version 1.0.0 drew every work function after the first from the

@@ -2,7 +2,9 @@
 // Counting what each group and choice gives, and taking the largest.
 #include "journal/table_defaults.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace journal {
 namespace {
@@ -16,6 +18,20 @@ std::size_t largest(std::size_t count, Score score) {
       best = i;
   }
   return best;
+}
+
+// The distinct series and frequencies (or intensities) of the groups, in
+// increasing order, as the tables list them.
+std::vector<SeriesValue> pairsOf(const Analysis& analysis, bool byFrequency) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
+  for (const CurveGroup& g : analysis.groups)
+    pairs.emplace_back(g.key.series, byFrequency ? g.key.frequency : g.key.intensity);
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  std::vector<SeriesValue> out;
+  for (const auto& [series, value] : pairs)
+    out.push_back({series, value});
+  return out;
 }
 
 }  // namespace
@@ -41,20 +57,25 @@ std::size_t defaultGroup(const Analysis& analysis) {
   });
 }
 
-std::size_t defaultFrequencyChoice(const Analysis& analysis, const TableChoices& choices) {
-  return largest(choices.items.size(), [&](std::size_t i) {
-    return saturationCount(analysis, choices.items[i].series, choices.items[i].value);
-  });
+std::optional<SeriesValue> defaultFrequency(const Analysis& analysis) {
+  const std::vector<SeriesValue> pairs = pairsOf(analysis, true);
+  if (pairs.empty())
+    return std::nullopt;
+  return pairs[largest(pairs.size(), [&](std::size_t i) {
+    return saturationCount(analysis, pairs[i].series, pairs[i].value);
+  })];
 }
 
-std::size_t defaultIntensityChoice(const Analysis& analysis, const TableChoices& choices) {
-  return largest(choices.items.size(), [&](std::size_t i) {
-    const TableChoice& c = choices.items[i];
+std::optional<SeriesValue> defaultIntensity(const Analysis& analysis) {
+  const std::vector<SeriesValue> pairs = pairsOf(analysis, false);
+  if (pairs.empty())
+    return std::nullopt;
+  return pairs[largest(pairs.size(), [&](std::size_t i) {
     int groups = 0;
     for (const CurveGroup& g : analysis.groups)
-      groups += g.key.series == c.series && g.key.intensity == c.value ? 1 : 0;
-    return std::pair{stoppingCount(analysis, c.series, c.value), groups};
-  });
+      groups += g.key.series == pairs[i].series && g.key.intensity == pairs[i].value ? 1 : 0;
+    return std::pair{stoppingCount(analysis, pairs[i].series, pairs[i].value), groups};
+  })];
 }
 
 }  // namespace journal

@@ -5,11 +5,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "journal/curve_analysis.h"
-#include "journal/journal_tables.h"
 
 namespace journal {
+
+// A series and a frequency (table 1-1) or an intensity (table 1-2).
+struct SeriesValue {
+  std::int32_t series = 1;
+  std::int32_t value = 0;
+  friend bool operator==(const SeriesValue&, const SeriesValue&) = default;
+};
 
 // The frequencies of a series and intensity with a known stopping voltage:
 // the points of its table 1-2's fit (two or more give Planck's constant).
@@ -24,11 +31,11 @@ int saturationCount(const Analysis& analysis, std::int32_t series, std::int32_t 
 // equals. 0 when there is none.
 std::size_t defaultGroup(const Analysis& analysis);
 
-// The entry of table 1-1's choices (series and frequency) with the most
-// intensities, and of table 1-2's (series and intensity) with the most
-// frequencies with a stopping voltage; the first of equals, 0 when there is
-// none.
-std::size_t defaultFrequencyChoice(const Analysis& analysis, const TableChoices& choices);
-std::size_t defaultIntensityChoice(const Analysis& analysis, const TableChoices& choices);
+// Table 1-1's series and frequency with the most intensities, and table
+// 1-2's series and intensity with the most frequencies with a stopping
+// voltage (then with the most groups); the lowest series and value of
+// equals, nothing without a group.
+std::optional<SeriesValue> defaultFrequency(const Analysis& analysis);
+std::optional<SeriesValue> defaultIntensity(const Analysis& analysis);
 
 }  // namespace journal

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "journal/curve_analysis.h"
-#include "journal/journal_tables.h"
+#include "texts/journal_tables.h"
 
 class QLabel;
 class QPushButton;
@@ -57,8 +57,8 @@ class JournalWindow : public QMainWindow {
 
   // The analysis the tables show, and the choices behind their lists.
   const journal::Analysis& analysis() const { return analysis_; }
-  const journal::TableChoices& frequencyChoices() const { return frequencyChoices_; }
-  const journal::TableChoices& intensityChoices() const { return intensityChoices_; }
+  const texts::TableChoices& frequencyChoices() const { return frequencyChoices_; }
+  const texts::TableChoices& intensityChoices() const { return intensityChoices_; }
 
   // What "О программе" shows, over the window it is given.
   void setAboutBox(std::function<void(QWidget*)> show) { aboutBox_ = std::move(show); }
@@ -122,12 +122,12 @@ class JournalWindow : public QMainWindow {
   // The student's own choice in each list; none while the list shows its
   // default. Dropped when the journal changes under it.
   std::optional<journal::GroupKey> curveChosen_;
-  std::optional<journal::TableChoice> frequencyChosen_;
-  std::optional<journal::TableChoice> intensityChosen_;
+  std::optional<texts::TableChoice> frequencyChosen_;
+  std::optional<texts::TableChoice> intensityChosen_;
   bool fileReplaced_ = false;  // the next refresh follows another file
   journal::Analysis analysis_;
-  journal::TableChoices frequencyChoices_;
-  journal::TableChoices intensityChoices_;
+  texts::TableChoices frequencyChoices_;
+  texts::TableChoices intensityChoices_;
   std::vector<std::int64_t> curveNumbers_;  // the point of each row of table 1-А
   std::int64_t newestSeen_ = 0;             // the highest point number shown so far
   std::function<void(QWidget*)> aboutBox_;

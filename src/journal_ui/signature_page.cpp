@@ -84,8 +84,8 @@ void SignaturePage::refresh() {
   const QString conclusion = toolkit::fromUtf8(signature.conclusion);
   if (conclusion_->toPlainText() != conclusion)
     conclusion_->setPlainText(conclusion);
-  const auto lines =
-      texts::seedsLines(journal::recordingRuns(session_.header(), session_.journal()));
+  const auto lines = texts::seedsLines(journal::recordingRuns(
+      session_.header().programVersion, session_.header().seed, session_.journal()));
   QStringList texts;
   for (const std::string& line : lines)
     texts << toolkit::fromUtf8(line);

@@ -7,6 +7,7 @@
 
 #include "journal/journal_runs.h"
 #include "journal/table_defaults.h"
+#include "texts/fit_texts.h"
 #include "texts/seeds_text.h"
 #include "texts/summary_text.h"
 
@@ -48,21 +49,21 @@ void addSeries(ReportContent& report, const std::vector<journal::Point>& points,
       continue;
     ReportSection s{Kind::Curve,
                     kCurveHeading,
-                    journal::groupTitle(g.key),
-                    journal::curveTable(points, g),
+                    texts::groupTitle(g.key),
+                    texts::curveTable(points, g),
                     plots::curvePlotOf(g),
                     {},
                     {},
                     {}};
     report.sections.push_back(std::move(s));
   }
-  for (const journal::TableChoice& c : journal::frequencyChoices(analysis).items) {
+  for (const texts::TableChoice& c : texts::frequencyChoices(analysis).items) {
     if (c.series != series || journal::saturationCount(analysis, c.series, c.value) < 2)
       continue;
     ReportSection s{Kind::Saturation,
                     kSaturationHeading,
                     c.title,
-                    journal::intensityTable(analysis, c.series, c.value),
+                    texts::intensityTable(analysis, c.series, c.value),
                     {},
                     plots::saturationPlotOf(analysis, c),
                     {},
@@ -70,13 +71,13 @@ void addSeries(ReportContent& report, const std::vector<journal::Point>& points,
     s.results = {plots::saturationLine(s.saturationPlot->outcome)};
     report.sections.push_back(std::move(s));
   }
-  for (const journal::TableChoice& c : journal::intensityChoices(analysis).items) {
+  for (const texts::TableChoice& c : texts::intensityChoices(analysis).items) {
     if (c.series != series || journal::stoppingCount(analysis, c.series, c.value) < 2)
       continue;
     ReportSection s{Kind::Stopping,
                     kStoppingHeading,
                     c.title,
-                    journal::frequencyTable(analysis, c.series, c.value),
+                    texts::frequencyTable(analysis, c.series, c.value),
                     {},
                     {},
                     plots::stoppingPlotOf(analysis, c),
@@ -86,7 +87,8 @@ void addSeries(ReportContent& report, const std::vector<journal::Point>& points,
       for (std::string& line : texts::planckSummaryLines(c.title, *fit))
         report.summary.push_back(std::move(line));
     } else {
-      report.summary.push_back(c.title + ": " + s.stoppingPlot->outcome.message);
+      report.summary.push_back(c.title + ": " +
+                               texts::planckProblemText(s.stoppingPlot->outcome.problem));
     }
     report.sections.push_back(std::move(s));
   }
@@ -117,14 +119,15 @@ ReportContent reportOf(const journal::JournalHeader& header, const journal::Jour
   report.lines = {"Студент: " + orBlank(signature.student), "Группа: " + orBlank(signature.group),
                   "Дата выполнения работы: " + workDate(points, today),
                   "Версия программы: " + report.version};
-  for (std::string& line : texts::seedsLines(journal::recordingRuns(header, journal)))
+  for (std::string& line :
+       texts::seedsLines(journal::recordingRuns(header.programVersion, header.seed, journal)))
     report.lines.push_back(std::move(line));
   report.lines.push_back("Точек в журнале: " + std::to_string(points.size()));
   const journal::Analysis analysis = journal::analyse(points);
   for (const std::int32_t series : seriesOf(analysis))
     addSeries(report, points, analysis, options, series);
   if (report.summary.empty()) {
-    report.summary.push_back(fit::fitPlanck({}).message);
+    report.summary.push_back(texts::planckProblemText(fit::fitPlanck({}).problem));
   }
   report.conclusionTitle = "Вывод";
   report.conclusion = signature.conclusion;

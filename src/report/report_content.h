@@ -14,9 +14,9 @@
 
 #include "journal/curve_analysis.h"
 #include "journal/journal.h"
-#include "journal/journal_file.h"
-#include "journal/journal_tables.h"
+#include "journal_file/journal_file.h"
 #include "plots/plot_data.h"
+#include "texts/journal_tables.h"
 
 namespace report {
 
@@ -26,7 +26,7 @@ struct ReportSection {
   Kind kind = Kind::Curve;
   std::string heading;  // "Таблица 1-А. Фототок от напряжения"
   std::string subject;  // the group's, "Серия 1, 100 мВт/м², 1000 ТГц"
-  journal::TextTable table;
+  texts::TextTable table;
   std::optional<plots::CurvePlotData> curvePlot;
   std::optional<plots::SaturationPlotData> saturationPlot;
   std::optional<plots::StoppingPlotData> stoppingPlot;

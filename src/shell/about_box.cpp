@@ -11,8 +11,8 @@
 
 namespace shell {
 
-void showAboutBox(QWidget* parent) {
-  const QString text =
+void showAboutBox(QWidget* parent, const QString& note) {
+  QString text =
       QStringLiteral(
           "<p><b>Фотоэффект</b>, версия %1</p>"
           "<p>Лабораторная работа №1: модель установки для изучения внешнего фотоэффекта. "
@@ -22,6 +22,8 @@ void showAboutBox(QWidget* parent) {
           "<p>Лицензия: %2 (%3). Программа распространяется без каких-либо гарантий.</p>")
           .arg(QString::fromLatin1(app_info::kVersion), QString::fromLatin1(app_info::kLicenseName),
                QString::fromLatin1(app_info::kLicenseSpdx));
+  if (!note.isEmpty())
+    text += QStringLiteral("<p>%1</p>").arg(note.toHtmlEscaped());
   QMessageBox box(parent);
   box.setObjectName(QStringLiteral("AboutBox"));
   box.setWindowTitle(QStringLiteral("О программе"));

@@ -3,6 +3,7 @@
 #include "shell/command_line.h"
 
 #include <QCommandLineParser>
+#include <cmath>
 #include <limits>
 
 #include "app_info.h"
@@ -24,6 +25,40 @@ struct Options {
                                          "от часов.")
                               .arg(seedRange()),
                           QStringLiteral("N")};
+  QCommandLineOption teacherPub{
+      QStringLiteral("teacher-pub"),
+      QStringLiteral("Запечатывать работу выхода открытым ключом преподавателя из ФАЙЛА. Без "
+                     "него ключ teacher.pub ищется в папках настроек (~/.config/photoeffect/, "
+                     "/etc/xdg/photoeffect/)."),
+      QStringLiteral("ФАЙЛ")};
+  QCommandLineOption teacherKeys{
+      QStringLiteral("teacher-keys"),
+      QStringLiteral("Создать ключи преподавателя в ПАПКЕ: teacher.key (секретный, остаётся у "
+                     "преподавателя) и teacher.pub (открытый, для компьютеров класса), и выйти."),
+      QStringLiteral("ПАПКА")};
+  QCommandLineOption check{
+      QStringLiteral("check"),
+      QStringLiteral("Проверить журналы (файлы или папки с ними) секретным ключом из --key и "
+                     "выйти: 0 — у каждой строки есть итог, 1 — у какой-то нет, 2 — неверные "
+                     "параметры или ключ не читается.")};
+  QCommandLineOption key{QStringLiteral("key"),
+                         QStringLiteral("Секретный ключ преподавателя для --check."),
+                         QStringLiteral("ФАЙЛ")};
+  QCommandLineOption csv{QStringLiteral("csv"),
+                         QStringLiteral("С --check: записать ещё и таблицу CSV для электронной "
+                                        "таблицы."),
+                         QStringLiteral("ФАЙЛ")};
+  QCommandLineOption maxSigma{QStringLiteral("max-sigma"),
+                              QStringLiteral("С --check: зачтено, если A не дальше N σ от "
+                                             "истинной (по умолчанию 2)."),
+                              QStringLiteral("N")};
+  QCommandLineOption maxEv{QStringLiteral("max-ev"),
+                           QStringLiteral("С --check: и не дальше X эВ (по умолчанию 0,05)."),
+                           QStringLiteral("X")};
+  QCommandLineOption maxPlanckPercent{
+      QStringLiteral("max-h-percent"),
+      QStringLiteral("С --check: и h не дальше P % от табличного (по умолчанию 5)."),
+      QStringLiteral("P")};
   QCommandLineOption report{QStringLiteral("report"),
                             QStringLiteral("Записать отчёт по файлу журнала ЖУРНАЛ в файл PDF, "
                                            "указанный параметром -o, не открывая окна, и выйти."),
@@ -37,7 +72,12 @@ struct Options {
                              QStringLiteral("Показать версию программы и выйти.")};
 
   QList<const QCommandLineOption*> all() const {
-    return {&seed, &report, &output, &help, &version};
+    return {&seed,  &teacherPub,       &teacherKeys, &check,  &key,  &csv,    &maxSigma,
+            &maxEv, &maxPlanckPercent, &report,      &output, &help, &version};
+  }
+  // The options that only --check takes.
+  QList<const QCommandLineOption*> checkOnly() const {
+    return {&key, &csv, &maxSigma, &maxEv, &maxPlanckPercent};
   }
 };
 
@@ -55,7 +95,9 @@ QString namesOf(const QCommandLineOption& option) {
 // The usage line and every option with its description, in Russian.
 QString helpText(const Options& options) {
   QString text = QStringLiteral(
-      "Использование: photoeffect [параметры]\n\n"
+      "Использование: photoeffect [параметры]\n"
+      "       photoeffect --teacher-keys ПАПКА\n"
+      "       photoeffect --check --key teacher.key ЖУРНАЛ_ИЛИ_ПАПКА...\n\n"
       "Лабораторная работа «Фотоэффект»: модель установки для изучения внешнего "
       "фотоэффекта.\n\nПараметры:\n");
   for (const QCommandLineOption* option : options.all()) {
@@ -66,8 +108,8 @@ QString helpText(const Options& options) {
 
 QString usageLine() {
   return QStringLiteral(
-      "Использование: photoeffect [--seed N] [--report ЖУРНАЛ -o ОТЧЁТ.pdf] [--help] "
-      "[--version]; подробнее: photoeffect --help\n");
+      "Использование: photoeffect [--seed N] [--teacher-pub ФАЙЛ] [--report ЖУРНАЛ -o "
+      "ОТЧЁТ.pdf] [--help] [--version]; подробнее: photoeffect --help\n");
 }
 
 CommandLine usageError(const QString& message) {
@@ -103,12 +145,53 @@ CommandLine parserError(const QCommandLineParser& parser, const QStringList& arg
   if (arguments.constLast().startsWith(QLatin1String("--seed")))
     return usageError(
         QStringLiteral("у параметра --seed нет значения (нужно %1)").arg(seedRange()));
-  if (arguments.constLast().startsWith(QLatin1String("--report")))
-    return usageError(QStringLiteral("у параметра --report нет значения (нужен файл журнала)"));
-  if (arguments.constLast() == QLatin1String("-o") ||
-      arguments.constLast().startsWith(QLatin1String("--output")))
+  if (arguments.constLast() == QLatin1String("-o"))
     return usageError(QStringLiteral("у параметра -o нет значения (нужен файл PDF)"));
+  if (arguments.constLast().startsWith(QLatin1String("--")))
+    return usageError(QStringLiteral("у параметра %1 нет значения").arg(arguments.constLast()));
   return usageError(parser.errorText());
+}
+
+// A threshold of the check: a finite number not below 0, with a decimal
+// comma or point.
+std::optional<double> thresholdOf(QString text) {
+  text.replace(u',', u'.');
+  bool ok = false;
+  const double value = text.toDouble(&ok);
+  if (!ok || !std::isfinite(value) || value < 0.0)
+    return std::nullopt;
+  return value;
+}
+
+CommandLine checkLine(const Options& options, const QCommandLineParser& parser) {
+  CheckCommand check;
+  if (!parser.isSet(options.key))
+    return usageError(QStringLiteral("для --check нужен секретный ключ: --key teacher.key"));
+  check.key = parser.value(options.key);
+  check.paths = parser.positionalArguments();
+  if (check.paths.isEmpty())
+    return usageError(QStringLiteral("для --check нужны журналы или папки с ними"));
+  if (parser.isSet(options.csv))
+    check.csv = parser.value(options.csv);
+  struct Threshold {
+    const QCommandLineOption& option;
+    double& value;
+  };
+  for (const Threshold& t :
+       {Threshold{options.maxSigma, check.sigmas}, Threshold{options.maxEv, check.electronVolts},
+        Threshold{options.maxPlanckPercent, check.planckPercent}}) {
+    if (!parser.isSet(t.option))
+      continue;
+    const std::optional<double> value = thresholdOf(parser.value(t.option));
+    if (!value)
+      return usageError(QStringLiteral("недопустимое значение параметра --%1: «%2» (нужно "
+                                       "число не меньше 0, например 0,05)")
+                            .arg(t.option.names().constFirst(), parser.value(t.option)));
+    t.value = *value;
+  }
+  CommandLine line;
+  line.check = check;
+  return line;
 }
 
 }  // namespace
@@ -137,14 +220,46 @@ CommandLine readCommandLine(const QStringList& arguments) {
     parser.addOption(*option);
   if (!parser.parse(arguments))
     return parserError(parser, arguments);
-  if (!parser.positionalArguments().isEmpty()) {
-    return usageError(
-        QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().first()));
-  }
   if (parser.isSet(options.help))
     return exitWith(helpText(options));
   if (parser.isSet(options.version))
     return exitWith(QStringLiteral("%1 %2\n").arg(app_info::kName, app_info::kVersion));
+  const bool checking = parser.isSet(options.check);
+  if (!checking && !parser.positionalArguments().isEmpty()) {
+    return usageError(
+        QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().first()));
+  }
+  if (!checking) {
+    for (const QCommandLineOption* option : options.checkOnly()) {
+      if (parser.isSet(*option))
+        return usageError(QStringLiteral("параметр --%1 задаётся только вместе с --check")
+                              .arg(option->names().constFirst()));
+    }
+  }
+  const bool reporting = parser.isSet(options.report);
+  if (parser.isSet(options.output) && !reporting)
+    return usageError(QStringLiteral("параметр -o задаётся только вместе с --report"));
+  const int commands = int{checking} + int{parser.isSet(options.teacherKeys)} + int{reporting};
+  if (commands > 1 ||
+      (commands > 0 && (parser.isSet(options.seed) || parser.isSet(options.teacherPub)))) {
+    return usageError(
+        QStringLiteral("--teacher-keys, --check, --report и запуск установки "
+                       "(--seed, --teacher-pub) не сочетаются"));
+  }
+  if (reporting) {
+    if (!parser.isSet(options.output))
+      return usageError(QStringLiteral("для --report нужен файл отчёта: -o ОТЧЁТ.pdf"));
+    CommandLine line;
+    line.report = ReportCommand{parser.value(options.report), parser.value(options.output)};
+    return line;
+  }
+  if (checking)
+    return checkLine(options, parser);
+  if (parser.isSet(options.teacherKeys)) {
+    CommandLine line;
+    line.teacherKeys = TeacherKeysCommand{parser.value(options.teacherKeys)};
+    return line;
+  }
 
   RunOptions run;
   if (parser.isSet(options.seed)) {
@@ -155,13 +270,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
                             .arg(text, seedRange()));
     }
   }
-  if (parser.isSet(options.report) != parser.isSet(options.output)) {
-    return usageError(parser.isSet(options.report)
-                          ? QStringLiteral("у параметра --report нет файла отчёта -o ОТЧЁТ.pdf")
-                          : QStringLiteral("параметр -o задаётся только вместе с --report"));
-  }
-  run.reportJournal = parser.value(options.report);
-  run.reportOutput = parser.value(options.output);
+  if (parser.isSet(options.teacherPub))
+    run.teacherPub = parser.value(options.teacherPub);
   CommandLine line;
   line.run = run;
   return line;

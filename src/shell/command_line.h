@@ -14,16 +14,41 @@ struct RunOptions {
   // Seeds the random generator, so that a run can be replayed; without it
   // the clock seeds it.
   std::optional<std::uint64_t> seed;
-  // "--report JOURNAL -o REPORT.pdf": write the report of a journal file as
-  // a PDF, with no window, and exit.
-  QString reportJournal;
-  QString reportOutput;
+  // The teacher's public key file given on the command line; without it the
+  // configuration folders are searched.
+  std::optional<QString> teacherPub;
 };
 
-// What the command line asks for: a run with its options, or an exit with a
-// status and the texts to print on standard output and standard error.
+// "--teacher-keys DIR": a new key pair is to be written into the folder.
+struct TeacherKeysCommand {
+  QString folder;
+};
+
+// "--report JOURNAL -o REPORT.pdf": the report of a journal file is to be
+// written as a PDF, with no window.
+struct ReportCommand {
+  QString journal;
+  QString output;
+};
+
+// "--check --key FILE PATH...": the journals are to be checked.
+struct CheckCommand {
+  QString key;
+  QStringList paths;
+  std::optional<QString> csv;
+  double sigmas = 2.0;
+  double electronVolts = 0.05;
+  double planckPercent = 5.0;
+};
+
+// What the command line asks for: a run with its options, one of the
+// teacher's commands (no window), or an exit with a status and the texts to
+// print on standard output and standard error.
 struct CommandLine {
   std::optional<RunOptions> run;
+  std::optional<TeacherKeysCommand> teacherKeys;
+  std::optional<CheckCommand> check;
+  std::optional<ReportCommand> report;
   int exitStatus = 0;
   QString out;
   QString err;

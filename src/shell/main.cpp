@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: reads its command line, builds the main window (which builds
-// its work-function dialog) and the measurement journal beside it, then runs
-// the event loop until the main window is closed.
+// The program: reads its command line; runs a teacher's command or writes a
+// journal's report and exits, or builds the main window (which builds its
+// work-function dialog) and the measurement journal beside it, sealed for the
+// teacher when the teacher's public key is found, then runs the event loop
+// until the main window is closed.
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -16,6 +18,8 @@
 #include "shell/bench_window.h"
 #include "shell/command_line.h"
 #include "shell/report_command.h"
+#include "shell/teacher_commands.h"
+#include "teacher_ui/key_load.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
@@ -42,22 +46,29 @@ int main(int argc, char* argv[]) {
   const shell::CommandLine commandLine = shell::readCommandLine(argumentsOf(argc, argv));
   print(stdout, commandLine.out);
   print(stderr, commandLine.err);
-  if (!commandLine.run)
-    return commandLine.exitStatus;
-
-  if (!commandLine.run->reportJournal.isEmpty()) {
-    // A report needs fonts and a painter but no screen.
-    // Its standard error is one line of ours: Qt's own notes (a missing
-    // runtime folder and the like) are not the teacher's concern.
+  if (commandLine.teacherKeys || commandLine.check) {
+    const shell::CommandOutcome outcome = commandLine.teacherKeys
+                                              ? shell::makeTeacherKeys(*commandLine.teacherKeys)
+                                              : shell::runTeacherCheck(*commandLine.check);
+    print(stdout, outcome.out);
+    print(stderr, outcome.err);
+    return outcome.exitStatus;
+  }
+  if (commandLine.report) {
+    // A report needs fonts and a painter but no screen. Its standard error
+    // is one line of ours: Qt's own notes (a missing runtime folder and the
+    // like) are not the teacher's concern.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication reportApp(argc, argv);
     QString error;
-    const int status = shell::writeReportOfFile(commandLine.run->reportJournal,
-                                                commandLine.run->reportOutput, error);
+    const int status =
+        shell::writeReportOfFile(commandLine.report->journal, commandLine.report->output, error);
     print(stderr, error);
     return status;
   }
+  if (!commandLine.run)
+    return commandLine.exitStatus;
 
   toolkit::Application app(argc, argv);
   // Qt's own texts (file dialogs, the fields' editing menu, standard buttons)
@@ -82,9 +93,18 @@ int main(int argc, char* argv[]) {
   }
   QApplication::setWindowIcon(icon);
 
+  // The teacher's public key: a broken one is said once, and the bench runs
+  // as without one.
+  const teacher_ui::PublicKeyLoad teacherKey =
+      teacher_ui::findPublicKey(commandLine.run->teacherPub);
+  if (!teacherKey.warning.isEmpty())
+    print(stderr, QStringLiteral("photoeffect: %1\n").arg(teacherKey.warning));
+
   shell::BenchWindow window(commandLine.run->seed);
   // The journal and the main window's context menu, owned by the window.
-  new shell::BenchJournal(window);
+  auto* journal =
+      new shell::BenchJournal(window, journal_store::JournalStore::defaultFolder(), teacherKey.key);
+  journal->setAboutNote(teacher_ui::aboutNote(teacherKey));
 
   window.show();
   const int code = app.exec();

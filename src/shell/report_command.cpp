@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app_info.h"
-#include "journal/journal_file.h"
+#include "journal_file/journal_file.h"
 #include "report/report_content.h"
 #include "report/report_printer.h"
 #include "shell/command_line.h"

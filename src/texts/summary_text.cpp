@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "fit/decimal_rounding.h"
-#include "fit/fit_text.h"
+#include "texts/fit_texts.h"
 
 namespace texts {
 
@@ -28,12 +28,12 @@ std::string deviationInErrorsText(const fit::PlanckFit& fit) {
 }
 
 std::vector<std::string> planckSummaryLines(const std::string& title, const fit::PlanckFit& fit) {
-  std::string h = fit::planckText(fit);
+  std::string h = planckText(fit);
   const std::string sigma = deviationInErrorsText(fit);
   if (!sigma.empty())
     h += ", " + sigma;
   return {title + " (частот: " + std::to_string(fit.points) + ")", h,
-          fit::workFunctionText(fit) + ", " + thresholdWithErrorText(fit)};
+          workFunctionText(fit) + ", " + thresholdWithErrorText(fit)};
 }
 
 }  // namespace texts

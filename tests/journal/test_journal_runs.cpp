@@ -59,14 +59,14 @@ TEST(RecordingRuns, NameTheSeedOfEveryPointStillInTheJournal) {
   recordAt(j, 100, 600, 1040);
   recordAt(j, 100, 600, 0);
   j.remove({6});
-  const auto runs = journal::recordingRuns({"1.0.0", 42}, j);
+  const auto runs = journal::recordingRuns("1.0.0", 42, j);
   const std::vector<journal::RecordingRun> expected{{"1.0.0", 42, {1, 2, 3, 4}},
                                                     {"1.1.0", 44, {5}}};
   EXPECT_EQ(runs, expected);
   EXPECT_FALSE(journal::seedReplaysEverySeries("1.0.0"));
   EXPECT_TRUE(journal::seedReplaysEverySeries("1.1.0"));
   j.clear();
-  EXPECT_TRUE(journal::recordingRuns({"1.0.0", 42}, j).empty());
+  EXPECT_TRUE(journal::recordingRuns("1.0.0", 42, j).empty());
 }
 
 // Slider places that give a stopping voltage at 2 eV: no current, then a
@@ -95,17 +95,16 @@ TEST(TableDefaults, TakeTheGroupWithTheMostPointsThatGivesAResult) {
   // 1-А: the 200 mW/m² group has four points but no stopping voltage.
   EXPECT_EQ(key(journal::defaultGroup(a)), (journal::GroupKey{1, 100, 800}));
   // 1-2: 100 mW/m² with three frequencies, not the latest point's 50.
-  const journal::TableChoices intensities = journal::intensityChoices(a);
-  EXPECT_EQ(intensities.items[journal::defaultIntensityChoice(a, intensities)].value, 100);
+  EXPECT_EQ(journal::defaultIntensity(a), (journal::SeriesValue{1, 100}));
   EXPECT_EQ(journal::stoppingCount(a, 1, 100), 3);
   // 1-1: 1000 THz with three intensities.
-  const journal::TableChoices frequencies = journal::frequencyChoices(a);
-  EXPECT_EQ(frequencies.items[journal::defaultFrequencyChoice(a, frequencies)].value, 1000);
+  EXPECT_EQ(journal::defaultFrequency(a), (journal::SeriesValue{1, 1000}));
   EXPECT_EQ(journal::saturationCount(a, 1, 1000), 3);
-  // Nothing recorded: the first entry of nothing.
+  // Nothing recorded: no group and no choice.
   const journal::Analysis none = journal::analyse({});
   EXPECT_EQ(journal::defaultGroup(none), 0U);
-  EXPECT_EQ(journal::defaultIntensityChoice(none, journal::intensityChoices(none)), 0U);
+  EXPECT_FALSE(journal::defaultIntensity(none));
+  EXPECT_FALSE(journal::defaultFrequency(none));
 }
 
 }  // namespace

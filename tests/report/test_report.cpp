@@ -15,13 +15,13 @@
 #include <QTextTable>
 #include <QtTest>
 
-#include "fit/fit_text.h"
 #include "journal/curve_analysis.h"
-#include "journal/journal_file.h"
+#include "journal_file/journal_file.h"
 #include "report/report_content.h"
 #include "report/report_document.h"
 #include "report/report_printer.h"
 #include "sample_journal.h"
+#include "texts/fit_texts.h"
 
 namespace {
 
@@ -182,7 +182,8 @@ void TestReport::emptyJournal() {
   // Lines to write on for the name, the group and the conclusion.
   QVERIFY(text.contains(QStringLiteral("Студент: ") + QString::fromLatin1(report::kBlank)));
   QVERIFY(text.contains(QStringLiteral("Группа: ") + QString::fromLatin1(report::kBlank)));
-  QVERIFY(text.contains(QString::fromStdString(fit::fitPlanck({}).message)));
+  QVERIFY(
+      text.contains(QString::fromStdString(texts::planckProblemText(fit::fitPlanck({}).problem))));
   QVERIFY(text.contains(QStringLiteral("Дата выполнения работы: 22 декабря 2026 г.")));
 }
 

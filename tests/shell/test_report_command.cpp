@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "journal/journal_file.h"
+#include "journal_file/journal_file.h"
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_plots.h"
 #include "journal_ui/journal_window.h"

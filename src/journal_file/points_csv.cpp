@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The columns of the points' CSV table, and the checks of every field when a
+// table is read back, all before any point is taken.
+#include "journal_file/points_csv.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "journal/file_problem.h"
+#include "journal_file/csv_text.h"
+#include "journal_file/file_keywords.h"
+#include "journal_file/file_numbers.h"
+#include "texts/file_messages.h"
+#include "texts/meter_texts.h"
+
+namespace journal {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+
+// A field that is not what its column holds.
+struct CellError {
+  std::size_t column;
+  FileProblem problem;
+};
+
+using Kind = FileProblem::Kind;
+
+CellError cellError(std::size_t column, Kind kind, std::string_view value) {
+  return CellError{column, FileProblem{kind, {}, std::string(value), 0, 0, 0, {}}};
+}
+
+std::int64_t integerCell(const std::vector<std::string>& f, std::size_t column, std::int64_t min,
+                         std::int64_t max) {
+  const std::string& text = f[column];
+  std::int64_t n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+    throw cellError(column, Kind::NotAnInteger, text);
+  }
+  if (n < min || n > max) {
+    CellError e = cellError(column, Kind::OutOfRange, text);
+    e.problem.number = n;
+    e.problem.low = min;
+    e.problem.high = max;
+    throw e;
+  }
+  return n;
+}
+
+std::int32_t int32Cell(const std::vector<std::string>& f, std::size_t column,
+                       std::int64_t min = kInt32Min) {
+  return static_cast<std::int32_t>(integerCell(f, column, min, kInt32Max));
+}
+
+std::int64_t fixedCell(const std::vector<std::string>& f, std::size_t column, int decimals) {
+  const std::optional<std::int64_t> units = parseFixed(f[column], decimals);
+  if (!units) {
+    CellError e = cellError(column, Kind::NotAFixed, f[column]);
+    e.problem.number = decimals;
+    throw e;
+  }
+  return *units;
+}
+
+double exactCell(const std::vector<std::string>& f, std::size_t column) {
+  const auto value = parseExact(f[column]);
+  if (!value) {
+    throw cellError(column, Kind::NotANumber, f[column]);
+  }
+  return *value;
+}
+
+Point rowPoint(const std::vector<std::string>& f) {
+  Point p;
+  p.number = integerCell(f, 0, 1, kInt64Max);
+  p.series = int32Cell(f, 1, 1);
+  p.time = f[2];
+  if (!isJournalTime(p.time)) {
+    throw cellError(2, Kind::NotATime, p.time);
+  }
+  p.settings.intensity = int32Cell(f, 3);
+  p.settings.frequency = int32Cell(f, 4);
+  p.settings.sliderPosition = int32Cell(f, 5);
+  if (f[6] != keywords::kLightOn && f[6] != keywords::kLightOff) {
+    CellError e = cellError(6, Kind::NotALight, f[6]);
+    e.problem.allowed = {std::string(keywords::kLightOn), std::string(keywords::kLightOff)};
+    throw e;
+  }
+  p.settings.lightOn = f[6] == keywords::kLightOn;
+  p.readings.photonEnergyThousandths = fixedCell(f, 7, 3);
+  p.readings.voltageHundredths = fixedCell(f, 8, 2);
+  p.readings.photocurrentThousandths = fixedCell(f, 9, 3);
+  p.readings.photonEnergy = exactCell(f, 10);
+  p.readings.voltage = exactCell(f, 11);
+  p.readings.photocurrent = exactCell(f, 12);
+  return p;
+}
+
+std::vector<std::string> pointFields(const Point& p) {
+  return {std::to_string(p.number),
+          std::to_string(p.series),
+          p.time,
+          std::to_string(p.settings.intensity),
+          std::to_string(p.settings.frequency),
+          std::to_string(p.settings.sliderPosition),
+          std::string(p.settings.lightOn ? keywords::kLightOn : keywords::kLightOff),
+          texts::photonEnergyText(p.readings.photonEnergyThousandths),
+          texts::voltsText(p.readings.voltageHundredths),
+          texts::microampsText(p.readings.photocurrentThousandths),
+          exactText(p.readings.photonEnergy),
+          exactText(p.readings.voltage),
+          exactText(p.readings.photocurrent)};
+}
+
+std::string headerError(const std::vector<std::string>& fields) {
+  const std::vector<std::string>& columns = pointsCsvColumns();
+  if (fields.size() != columns.size()) {
+    return texts::csvHeaderCountText(fields.size(), columns.size());
+  }
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (fields[i] != columns[i]) {
+      return texts::csvColumnNameText(i + 1, fields[i], columns[i]);
+    }
+  }
+  return {};
+}
+
+PointsCsvRead failure(std::string error) {
+  PointsCsvRead result;
+  result.error = std::move(error);
+  return result;
+}
+
+// Sorts the points by number; an error names a number given twice.
+std::string sortByNumber(std::vector<std::pair<Point, std::size_t>>& rows) {
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a.first.number < b.first.number; });
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    if (rows[i].first.number == rows[i - 1].first.number) {
+      const auto [first, second] = std::minmax(rows[i - 1].second, rows[i].second);
+      return texts::csvNumberTwiceText(second, rows[i].first.number, first);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+const std::vector<std::string>& pointsCsvColumns() {
+  static const std::vector<std::string> kColumns(keywords::kCsvColumns.begin(),
+                                                 keywords::kCsvColumns.end());
+  return kColumns;
+}
+
+std::string pointsCsv(const std::vector<Point>& points) {
+  std::string text(kByteOrderMark);
+  text += csvRow(pointsCsvColumns());
+  for (const Point& p : points) {
+    text += csvRow(pointFields(p));
+  }
+  return text;
+}
+
+PointsCsvRead readPointsCsv(std::string_view text) {
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    text.remove_prefix(kByteOrderMark.size());
+  }
+  CsvReader reader(text);
+  std::vector<std::string> fields;
+  std::size_t line = 1;
+  if (!reader.next(fields, line)) {
+    return failure(reader.error().empty() ? texts::csvNoHeaderText() : reader.error());
+  }
+  if (std::string error = headerError(fields); !error.empty()) {
+    return failure(std::move(error));
+  }
+  const std::size_t columns = pointsCsvColumns().size();
+  std::vector<std::pair<Point, std::size_t>> rows;
+  while (reader.next(fields, line)) {
+    if (fields.size() == 1 && fields.front().empty()) {
+      continue;
+    }
+    if (fields.size() != columns) {
+      return failure(texts::csvFieldCountText(line, fields.size(), columns));
+    }
+    try {
+      rows.emplace_back(rowPoint(fields), line);
+    } catch (const CellError& e) {
+      return failure(texts::csvCellErrorText(line, pointsCsvColumns()[e.column], e.problem));
+    }
+  }
+  if (!reader.error().empty()) {
+    return failure(reader.error());
+  }
+  if (std::string error = sortByNumber(rows); !error.empty()) {
+    return failure(std::move(error));
+  }
+  PointsCsvRead result;
+  result.ok = true;
+  for (auto& row : rows) {
+    result.points.push_back(std::move(row.first));
+  }
+  return result;
+}
+
+}  // namespace journal

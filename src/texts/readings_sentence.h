@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bench's state as one sentence, for a screen reader to speak on demand.
+#pragma once
+
+#include <string>
+
+#include "model/bench_readings.h"
+
+namespace texts {
+
+// "Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 5,381
+// электронвольт, свет выключен" (UTF-8): the numbers exactly as the
+// voltmeter, the microammeter and the photon-energy box show them, each with
+// its unit in words, then the light switch ("свет включён" when `lightOn`).
+std::string readingsSentence(const model::BenchReadings& readings, bool lightOn);
+
+}  // namespace texts

@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the current-voltage groups and what follows from them: the
+// stopping voltage and its interval, saturation, the electron's speed, the
+// threshold, and the tables built on them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "journal/curve_analysis.h"
+#include "sample_points.h"
+#include "texts/analysis_texts.h"
+#include "texts/journal_tables.h"
+
+namespace {
+
+using journal::Point;
+using journal_test::benchPoint;
+using journal_test::caseName;
+using journal_test::settingsOf;
+using journal_test::shownPoint;
+
+// The tooltips of an unknown stopping voltage or threshold.
+constexpr std::string_view kNoCurrentReason =
+    "Ни в одной точке этой группы нет тока, задерживающее напряжение не определить.";
+constexpr std::string_view kNoZeroBelowReason =
+    "Нет точки с нулевым током при напряжении ниже первой точки с током: запишите точку "
+    "левее.";
+constexpr std::string_view kNoThresholdCurrentReason =
+    "При положении движка 1040 и этой интенсивности нет ни одной точки с током.";
+constexpr std::string_view kNoThresholdZeroReason =
+    "При положении движка 1040 нет точки без тока на частоте ниже первой частоты с током.";
+
+// A group given as the meters' texts of its points, in recording order.
+struct GroupCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> shown;  // volts, microamps
+  const char* stopping;                                    // U0 as shown
+  double lower, upper;                                     // the interval of U0, V
+  std::string_view reason;
+  const char* saturationCurrent;
+  const char* saturationVoltage;
+};
+
+void PrintTo(const GroupCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const GroupCase kGroupCases[] = {
+    {"adjacent_zero_and_current",
+     {{"0,00", "2,141"}, {"-2,13", "0,005"}, {"-2,14", "0,000"}, {"-2,15", "0,000"}},
+     "2,14",
+     2.13,
+     2.14,
+     "",
+     "2,141",
+     "0,00"},
+    {"gap_between_zero_and_current",
+     {{"-3,00", "0,000"}, {"-1,00", "1,000"}, {"1,00", "3,141"}},
+     "3,00",
+     1.0,
+     3.0,
+     "",
+     "3,141",
+     "1,00"},
+    {"zero_above_the_first_current_ignored",
+     {{"-2,50", "0,000"}, {"-2,00", "0,100"}, {"-1,00", "0,000"}, {"0,00", "2,141"}},
+     "2,50",
+     2.0,
+     2.5,
+     "",
+     "2,141",
+     "0,00"},
+    {"zero_at_the_first_current_voltage_and_slider_place_is_not_below_it",
+     {{"-2,14", "0,004"}, {"-2,14", "0,000"}, {"-2,16", "0,000"}},
+     "2,16",
+     2.14,
+     2.16,
+     "",
+     "0,004",
+     "-2,14"},
+    {"no_zero_point_below",
+     {{"-1,00", "1,000"}, {"0,00", "2,141"}, {"2,00", "0,000"}},
+     "—",
+     0.0,
+     0.0,
+     kNoZeroBelowReason,
+     "2,141",
+     "0,00"},
+    {"no_current_at_all",
+     {{"-3,00", "0,000"}, {"1,00", "0,000"}},
+     "—",
+     0.0,
+     0.0,
+     kNoCurrentReason,
+     "0,000",
+     "-3,00"},
+    {"saturation_at_the_lowest_voltage_of_the_plateau",
+     {{"2,00", "3,141"}, {"0,50", "2,900"}, {"1,00", "3,141"}, {"-2,20", "0,000"}},
+     "2,20",
+     -0.5,
+     2.2,
+     "",
+     "3,141",
+     "1,00"},
+};
+
+class GroupRule : public testing::TestWithParam<GroupCase> {};
+
+TEST_P(GroupRule, GivesStoppingVoltageAndSaturation) {
+  const GroupCase& c = GetParam();
+  std::vector<Point> points;
+  for (const auto& [volts, microamps] : c.shown) {
+    points.push_back(shownPoint(static_cast<std::int64_t>(points.size()) + 1, volts, microamps));
+  }
+  const journal::Analysis analysis = journal::analyse(points);
+  ASSERT_EQ(analysis.groups.size(), 1u);
+  const journal::CurveGroup& g = analysis.groups.front();
+  EXPECT_EQ(texts::stoppingText(g.stopping), c.stopping);
+  EXPECT_EQ(g.stopping.known, c.reason.empty());
+  EXPECT_EQ(texts::stoppingUnknownText(g.stopping.unknown), c.reason);
+  if (g.stopping.known) {
+    EXPECT_DOUBLE_EQ(g.stopping.lowerVolts, c.lower);
+    EXPECT_DOUBLE_EQ(g.stopping.upperVolts, c.upper);
+  }
+  const texts::TextTable table = texts::curveTable(points, g);
+  ASSERT_EQ(table.notes.size(), 4u);
+  EXPECT_EQ(table.notes[0].text, "Фототок насыщения: " + std::string(c.saturationCurrent) + " мкА");
+  EXPECT_EQ(table.notes[1].text,
+            "Напряжение насыщения: " + std::string(c.saturationVoltage) + " В");
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, GroupRule, testing::ValuesIn(kGroupCases), caseName<GroupCase>);
+
+TEST(Groups, SplitBySeriesIntensityAndFrequencyWithoutLightOffPoints) {
+  std::vector<Point> points = {
+      shownPoint(1, "-2,15", "0,000", 1, 100, 1000), shownPoint(2, "-2,13", "0,005", 1, 100, 1000),
+      shownPoint(3, "-1,00", "0,000", 2, 100, 1000), shownPoint(4, "-0,90", "0,500", 2, 100, 1000),
+      shownPoint(5, "-3,00", "0,000", 1, 200, 1000), shownPoint(6, "-2,00", "1,000", 1, 200, 1000),
+      shownPoint(7, "-2,50", "0,000", 1, 100, 1000), shownPoint(8, "-4,00", "0,000", 1, 100, 1200),
+  };
+  points[6].settings.lightOn = false;  // would move U0 of the first group to 2,50
+  const journal::Analysis analysis = journal::analyse(points);
+  std::vector<std::pair<std::string, std::string>> seen;
+  for (const journal::CurveGroup& g : analysis.groups) {
+    seen.emplace_back(texts::groupTitle(g.key), texts::stoppingText(g.stopping));
+  }
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Серия 1, 100 мВт/м², 1000 ТГц", "2,15"},
+      {"Серия 1, 100 мВт/м², 1200 ТГц", "—"},
+      {"Серия 1, 200 мВт/м², 1000 ТГц", "3,00"},
+      {"Серия 2, 100 мВт/м², 1000 ТГц", "1,00"},
+  };
+  EXPECT_EQ(seen, expected);
+  ASSERT_TRUE(analysis.latest.has_value());
+  EXPECT_EQ(texts::groupTitle(analysis.groups[*analysis.latest].key), expected[1].first);
+}
+
+// At 1300 THz with a work function of 2 eV the cut-off of -3,382 V falls
+// between slider places 168 (-3,3846 V, no current) and 169 (-3,375 V,
+// current), which both show "-3,38": the place further left is the lower
+// voltage, so U0 is that shown value and its interval shrinks to it.
+TEST(Stopping, NeighboursShowingTheSameVoltageGiveThatVoltage) {
+  std::vector<Point> points;
+  for (const std::int32_t position : {169, 168, 150}) {
+    points.push_back(benchPoint(static_cast<std::int64_t>(points.size()) + 1, 1,
+                                settingsOf(100, 1300, position), 2.0));
+  }
+  ASSERT_EQ(points[0].readings.voltageHundredths, -338);
+  ASSERT_EQ(points[1].readings.voltageHundredths, -338);
+  ASSERT_NE(points[0].readings.photocurrentThousandths, 0);
+  ASSERT_EQ(points[1].readings.photocurrentThousandths, 0);
+  const journal::Analysis analysis = journal::analyse(points);
+  ASSERT_EQ(analysis.groups.size(), 1U);
+  const journal::StoppingVoltage& s = analysis.groups[0].stopping;
+  EXPECT_TRUE(s.known);
+  EXPECT_EQ(texts::stoppingText(s), "3,38");
+  EXPECT_EQ(s.lowerVolts, 3.38);
+  EXPECT_EQ(s.upperVolts, 3.38);
+}
+
+TEST(Speed, AtTwoPointFourteenVoltsMatchesTheHandValue) {
+  // v = sqrt(2 e U0 / m):
+  //   2 e U0 = 2 * 1.602176634e-19 C * 2.14 V = 6.85731599352e-19 J
+  //   / m    = 6.85731599352e-19 / 9.1093837015e-31 kg = 7.527749646105e11 m^2/s^2
+  //   sqrt   = 8.676260511e5 m/s, to three figures 8,68·10⁵ м/с.
+  EXPECT_NEAR(journal::maximalSpeed(214), 867626.0511, 1e-4);
+  journal::StoppingVoltage s;
+  s.known = true;
+  s.hundredths = 214;
+  EXPECT_EQ(texts::speedText(journal::speedOf(s)), "8,68·10⁵ м/с");
+}
+
+// The bench with W = 2 eV: at 1000 THz the cut-off is -2.14 V, between
+// positions 297 ("-2,14", no current) and 298 ("-2,13", 0,005); at 483 THz
+// the photon energy is below W and at 500 THz above it.
+constexpr double kW = 2.0;
+
+std::vector<Point> sessionPoints() {
+  const std::vector<model::BenchSettings> settings = {
+      settingsOf(100, 1000, 297), settingsOf(100, 1000, 298), settingsOf(100, 1000, 1040),
+      settingsOf(200, 1000, 297), settingsOf(200, 1000, 298), settingsOf(200, 1000, 1040),
+      settingsOf(100, 483, 1040), settingsOf(100, 500, 1040), settingsOf(100, 400, 1040),
+      settingsOf(400, 483, 1040), settingsOf(400, 800, 520),  settingsOf(300, 500, 1040),
+      settingsOf(300, 700, 1040),
+  };
+  std::vector<Point> points;
+  for (const model::BenchSettings& s : settings) {
+    points.push_back(benchPoint(static_cast<std::int64_t>(points.size()) + 1, 1, s, kW));
+  }
+  return points;
+}
+
+std::vector<std::string> cellTexts(const std::vector<texts::TextCell>& row) {
+  std::vector<std::string> out;
+  for (const texts::TextCell& cell : row) {
+    out.push_back(cell.text);
+  }
+  return out;
+}
+
+TEST(Tables, IntensityTableGivesSaturationStoppingVoltageAndSpeed) {
+  const texts::TextTable t = texts::intensityTable(journal::analyse(sessionPoints()), 1, 1000);
+  ASSERT_EQ(t.rows.size(), 2u);
+  EXPECT_EQ(cellTexts(t.rows[0]), (std::vector<std::string>{"100", "3,141", "2,14", "8,68·10⁵"}));
+  EXPECT_EQ(cellTexts(t.rows[1]), (std::vector<std::string>{"200", "6,283", "2,14", "8,68·10⁵"}));
+  EXPECT_EQ(t.rows[0][2].tooltip, "U₀ лежит в промежутке (2,13; 2,14] В");
+}
+
+struct ThresholdCase {
+  const char* name;
+  std::int32_t intensity;
+  std::vector<std::string> row;
+  std::string_view reason;
+};
+
+void PrintTo(const ThresholdCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const ThresholdCase kThresholdCases[] = {
+    {"zero_below_then_current", 100, {"500", "2,069", "", "", ""}, ""},
+    {"current_without_a_zero_below", 300, {"—", "—", "", "", ""}, kNoThresholdZeroReason},
+    {"current_only_off_the_right_end", 400, {"—", "—", "", "", ""}, kNoThresholdCurrentReason},
+};
+
+class ThresholdRow : public testing::TestWithParam<ThresholdCase> {};
+
+TEST_P(ThresholdRow, LeadsTheFrequencyTable) {
+  const ThresholdCase& c = GetParam();
+  const journal::Analysis analysis = journal::analyse(sessionPoints());
+  const texts::TextTable t = texts::frequencyTable(analysis, 1, c.intensity);
+  ASSERT_FALSE(t.rows.empty());
+  EXPECT_EQ(t.rowTitles.front(), "Порог");
+  EXPECT_EQ(cellTexts(t.rows.front()), c.row);
+  EXPECT_EQ(texts::thresholdUnknownText(journal::thresholdOf(analysis, 1, c.intensity).unknown),
+            c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, ThresholdRow, testing::ValuesIn(kThresholdCases),
+                         caseName<ThresholdCase>);
+
+TEST(Tables, FrequencyTableListsEveryFrequencyOfTheIntensity) {
+  const texts::TextTable t = texts::frequencyTable(journal::analyse(sessionPoints()), 1, 100);
+  ASSERT_EQ(t.rows.size(), 5u);
+  EXPECT_EQ(cellTexts(t.rows[1]), (std::vector<std::string>{"400", "1,655", "—", "0,000", "—"}));
+  EXPECT_EQ(cellTexts(t.rows[3]), (std::vector<std::string>{"500", "2,069", "—", "3,141", "—"}));
+  EXPECT_EQ(cellTexts(t.rows[4]),
+            (std::vector<std::string>{"1000", "4,139", "2,14", "3,141", "8,68·10⁵"}));
+  EXPECT_EQ(t.rows[3][4].tooltip, kNoZeroBelowReason);
+}
+
+TEST(Tables, ChoicesDefaultToTheLatestPoint) {
+  const journal::Analysis analysis = journal::analyse(sessionPoints());
+  const texts::TableChoices byFrequency = texts::frequencyChoices(analysis);
+  const texts::TableChoices byIntensity = texts::intensityChoices(analysis);
+  EXPECT_EQ(byFrequency.items[byFrequency.latest].title, "Серия 1, 700 ТГц");
+  EXPECT_EQ(byIntensity.items[byIntensity.latest].title, "Серия 1, 300 мВт/м²");
+  EXPECT_EQ(byFrequency.items.size(), 6u);  // 400, 483, 500, 700, 800, 1000
+}
+
+TEST(Tables, APlotWithoutPointsSaysSoAfterItsChoice) {
+  const std::string choice = "Серия 2, 300 мВт/м²";
+  EXPECT_EQ(texts::noPointsTitle("Фототок насыщения", &choice),
+            "Фототок насыщения: Серия 2, 300 мВт/м², точек нет");
+  EXPECT_EQ(texts::noPointsTitle("Фототок насыщения", nullptr), "Фототок насыщения: точек нет");
+}
+
+}  // namespace
