@@ -19,6 +19,7 @@
 #include "plots/plot_view.h"
 #include "plots/save_dialog.h"
 #include "report/report_printer.h"
+#include "toolkit/announcer.h"
 #include "toolkit/application.h"
 
 namespace journal_ui {
@@ -127,14 +128,16 @@ void JournalPlots::wire() {
   connect(window_.frequencyPage(), &TablePage::choiceChanged, this,
           guarded([this] { redrawStopping(); }));
   connect(window_.tabs(), &QTabWidget::currentChanged, this, [this] { updateCommands(); });
-  for (plots::PlotPanel* plot : {curve_, saturation_, stopping_}) {
-    connect(plot->view(), &plots::PlotView::saved, this, [this](const QString& path) {
-      window_.showStatus(QStringLiteral("График записан в %1").arg(path));
-    });
-  }
   connect(reportAction, &QAction::triggered, this,
           guarded([this] { report::previewReport(report(), &window_); }));
   connect(pdfAction, &QAction::triggered, this, guarded([this] { chooseReportPdf(); }));
+  for (plots::PlotPanel* plot : {curve_, saturation_, stopping_}) {
+    connect(plot->view(), &plots::PlotView::saved, this, [this](const QString& path) {
+      window_.showStatus(QStringLiteral("График записан в %1").arg(path));
+      window_.announcer()->say(
+          QStringLiteral("График сохранён в файл «%1»").arg(path.section(u'/', -1)));
+    });
+  }
   connect(pngAction, &QAction::triggered, this, guarded([this] {
             if (plots::PlotPanel* plot = plotInView())
               plot->view()->exportPng();
@@ -206,10 +209,13 @@ void JournalPlots::chooseReportPdf() {
   if (path.isEmpty())
     return;
   QString error;
-  if (!saveReportPdf(path, error))
+  if (!saveReportPdf(path, error)) {
     plots::showSaveError(&window_, title, path, error);
-  else
-    window_.showStatus(QStringLiteral("Отчёт записан в %1").arg(path));
+    return;
+  }
+  window_.showStatus(QStringLiteral("Отчёт записан в %1").arg(path));
+  window_.announcer()->say(
+      QStringLiteral("Отчёт сохранён в файл «%1»").arg(path.section(u'/', -1)));
 }
 
 }  // namespace journal_ui

@@ -12,17 +12,21 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 #include "journal/journal.h"
 #include "journal/table_defaults.h"
 #include "journal_store/journal_session.h"
+#include "journal_ui/action_text.h"
 #include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_plots.h"
 #include "journal_ui/journal_table_view.h"
@@ -32,6 +36,7 @@
 #include "journal_ui/table_page.h"
 #include "journal_ui/text_table_model.h"
 #include "texts/seeds_text.h"
+#include "toolkit/announcer.h"
 #include "toolkit/application.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/qt_text.h"
@@ -101,22 +106,6 @@ std::optional<std::size_t> groupIndex(const journal::Analysis& analysis,
   return std::nullopt;
 }
 
-// The numbers of `points`, in order.
-std::vector<std::int64_t> numbersOf(const std::vector<journal::Point>& points) {
-  std::vector<std::int64_t> numbers;
-  for (const journal::Point& p : points)
-    numbers.push_back(p.number);
-  return numbers;
-}
-
-// The numbers of `a` that `b` lacks; both in increasing order.
-std::vector<std::int64_t> missingFrom(const std::vector<std::int64_t>& a,
-                                      const std::vector<std::int64_t>& b) {
-  std::vector<std::int64_t> out;
-  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
-  return out;
-}
-
 // "точка 12" or "точки 3–7, 9".
 QString pointsText(const std::vector<std::int64_t>& numbers) {
   return QStringLiteral("%1 %2").arg(
@@ -144,6 +133,7 @@ JournalWindow::JournalWindow(journal_store::JournalSession& session, QWidget* pa
     : QMainWindow(parent),
       session_(session),
       actions_(new JournalActions(*this)),
+      announcer_(new toolkit::Announcer(this)),
       pointsModel_(new PointsModel(session.journal(), this)),
       curveModel_(new TextTableModel(this)),
       intensityModel_(new TextTableModel(this)),
@@ -154,6 +144,7 @@ JournalWindow::JournalWindow(journal_store::JournalSession& session, QWidget* pa
   setAttribute(Qt::WA_QuitOnClose, false);
   buildPages();
   buildCentre();
+  buildKeys();
   wireActions();
   resize(kFirstSize);
   remembered_ = restoreGeometry(settings().value(kGeometryKey).toByteArray());
@@ -202,6 +193,33 @@ void JournalWindow::buildCentre() {
   fileLabel_->setObjectName(QStringLiteral("FileLabel"));
   fileLabel_->setTextFormat(Qt::PlainText);
   statusBar()->addPermanentWidget(fileLabel_);
+}
+
+void JournalWindow::buildKeys() {
+  // Keys of the whole window, with no menu entry: the tabs from wherever
+  // the focus is, and F10 into the menu bar.
+  const auto windowKey = [this](std::initializer_list<QKeySequence> keys, auto slot) {
+    auto* action = new QAction(this);
+    action->setShortcuts(QList<QKeySequence>(keys));
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, slot);
+  };
+  windowKey({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+            [this] { switchTab(1); });
+  windowKey(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+      [this] { switchTab(-1); });
+  windowKey({QKeySequence(Qt::Key_F10)},
+            [this] { menuBar()->setActiveAction(actions_->journalMenu->menuAction()); });
+}
+
+void JournalWindow::switchTab(int step) {
+  const int count = tabs_->count();
+  tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
+  // The tab bar takes the focus, so that a screen reader names the tab.
+  tabs_->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 void JournalWindow::wireActions() {
@@ -326,32 +344,13 @@ void JournalWindow::showStatus(const QString& text) {
   statusBar()->showMessage(text, kStatusMilliseconds);
 }
 
-void JournalWindow::undoOrRedo(bool undo) {
-  const std::vector<std::int64_t> before = numbersOf(session_.journal().points());
-  const journal::Signature signature = session_.journal().signature();
-  if (!(undo ? session_.undo() : session_.redo()))
-    return;
-  const std::vector<std::int64_t> after = numbersOf(session_.journal().points());
-  const std::vector<std::int64_t> added = missingFrom(after, before);
-  const std::vector<std::int64_t> removed = missingFrom(before, after);
-  const QString done = undo ? QStringLiteral("Отменено") : QStringLiteral("Возвращено");
-  if (!added.empty()) {
-    showStatus(QStringLiteral("%1: %2 снова в журнале").arg(done, pointsText(added)));
-    showRecorded(added.front());
-  } else if (!removed.empty()) {
-    showStatus(QStringLiteral("%1: %2 %3 из журнала")
-                   .arg(done, pointsText(removed),
-                        removed.size() == 1 ? QStringLiteral("убрана") : QStringLiteral("убраны")));
-  } else if (!(signature == session_.journal().signature())) {
-    showStatus(QStringLiteral("%1: изменение подписи отчёта").arg(done));
-  }
-}
-
 void JournalWindow::showRecorded(std::int64_t number) {
-  pointsPage_->view()->showRow(pointsModel_->rowOf(number));
+  // Quietly: the record itself is spoken ("Записано: точка N"), and a
+  // table on a hidden tab must not be.
+  pointsPage_->view()->showRowQuietly(pointsModel_->rowOf(number));
   for (std::size_t row = 0; row < curveNumbers_.size(); ++row) {
     if (curveNumbers_[row] == number)
-      curvePage_->view()->showRow(static_cast<int>(row));
+      curvePage_->view()->showRowQuietly(static_cast<int>(row));
   }
 }
 
@@ -433,12 +432,70 @@ std::vector<std::int64_t> JournalWindow::selectedNumbers() const {
   return numbers;
 }
 
+std::vector<std::int64_t> JournalWindow::allNumbers() const {
+  std::vector<std::int64_t> numbers;
+  for (const journal::Point& p : session_.journal().points())
+    numbers.push_back(p.number);
+  return numbers;
+}
+
+void JournalWindow::keepRow(TablePage* page, int row) {
+  const int rows = page->view()->model()->rowCount();
+  if (rows > 0)
+    page->view()->showRowQuietly(std::clamp(row, 0, rows - 1));
+}
+
 void JournalWindow::deleteSelected() {
-  const std::vector<std::int64_t> numbers = selectedNumbers();
-  if (session_.remove(numbers)) {
-    showStatus(QStringLiteral("Удалено: %1; вернуть — Ctrl+Z")
-                   .arg(pointsText(missingFrom(numbers, numbersOf(session_.journal().points())))));
+  auto* page = static_cast<TablePage*>(tabs_->currentWidget());
+  int firstRow = -1;
+  for (const QModelIndex& index : page->view()->selectionModel()->selectedRows())
+    firstRow = firstRow < 0 ? index.row() : std::min(firstRow, index.row());
+  std::vector<std::int64_t> numbers = selectedNumbers();
+  if (!session_.remove(numbers))
+    return;
+  // The focus stays in the table, on the row that took the first deleted
+  // row's place, and the reader is told what went.
+  keepRow(page, firstRow);
+  std::sort(numbers.begin(), numbers.end());
+  showStatus(QStringLiteral("Удалено: %1; вернуть — Ctrl+Z").arg(pointsText(numbers)));
+  announcer_->say(deletedText(numbers));
+}
+
+void JournalWindow::undoOrRedo(bool undo) {
+  const std::vector<std::int64_t> before = allNumbers();
+  const journal::Signature signature = session_.journal().signature();
+  if (!(undo ? session_.undo() : session_.redo()))
+    return;
+  const std::vector<std::int64_t> after = allNumbers();
+  const std::vector<std::int64_t> added = numbersGone(after, before);
+  const std::vector<std::int64_t> removed = numbersGone(before, after);
+  // The table in view keeps a row near the change: the first point brought
+  // back, or the one in the place of the first taken away.
+  if (tabs_->currentWidget() == pointsPage_) {
+    if (!added.empty()) {
+      keepRow(pointsPage_, pointsModel_->rowOf(added.front()));
+    } else if (!removed.empty()) {
+      const auto at = std::lower_bound(before.begin(), before.end(), removed.front());
+      keepRow(pointsPage_, static_cast<int>(at - before.begin()));
+    }
+  } else if (tabs_->currentWidget() == curvePage_ && !added.empty()) {
+    const auto at = std::find(curveNumbers_.begin(), curveNumbers_.end(), added.front());
+    keepRow(curvePage_,
+            at == curveNumbers_.end() ? 0 : static_cast<int>(at - curveNumbers_.begin()));
   }
+  const QString done = undo ? QStringLiteral("Отменено") : QStringLiteral("Возвращено");
+  if (!added.empty()) {
+    showStatus(QStringLiteral("%1: %2 снова в журнале").arg(done, pointsText(added)));
+  } else if (!removed.empty()) {
+    showStatus(QStringLiteral("%1: %2 %3 из журнала")
+                   .arg(done, pointsText(removed),
+                        removed.size() == 1 ? QStringLiteral("убрана") : QStringLiteral("убраны")));
+  } else if (!(signature == session_.journal().signature())) {
+    showStatus(QStringLiteral("%1: изменение подписи отчёта").arg(done));
+    announcer_->say(QStringLiteral("%1: изменение подписи отчёта").arg(done));
+    return;
+  }
+  announcer_->say(undo ? undoneText(added, removed) : redoneText(added, removed));
 }
 
 void JournalWindow::askClear() {
@@ -450,8 +507,10 @@ void JournalWindow::askClear() {
                              "«Отменить» (Ctrl+Z).")
                   .arg(count),
               QStringLiteral("Очистить")) &&
-      session_.clear())
+      session_.clear()) {
     showStatus(QStringLiteral("Журнал очищен: удалено точек — %1; вернуть их — Ctrl+Z").arg(count));
+    announcer_->say(QStringLiteral("Журнал очищен, удалено точек: %1").arg(count));
+  }
 }
 
 bool JournalWindow::mayReplaceJournal() {
@@ -509,8 +568,6 @@ void JournalWindow::chooseCsvToExport() {
 
 void JournalWindow::openFile(const QString& path) {
   const journal_store::LoadResult result = session_.open(path);
-  if (result.ok)
-    showStatus(QStringLiteral("Открыт журнал: %1").arg(session_.filePath()));
   if (!result.ok) {
     QMessageBox::warning(this, QStringLiteral("Открыть журнал"),
                          QStringLiteral("Журнал не открыт. %1").arg(result.error));
@@ -519,6 +576,12 @@ void JournalWindow::openFile(const QString& path) {
                              QStringLiteral("Журнал «%1» открыт, но часть строк пропущена:\n%2")
                                  .arg(fileName(path), result.warnings.join(u'\n')));
   }
+  if (result.ok) {
+    showStatus(QStringLiteral("Открыт журнал: %1").arg(session_.filePath()));
+    announcer_->say(QStringLiteral("Открыт журнал «%1», точек: %2")
+                        .arg(fileName(path))
+                        .arg(session_.journal().points().size()));
+  }
 }
 
 void JournalWindow::importCsvFile(const QString& path) {
@@ -526,10 +589,13 @@ void JournalWindow::importCsvFile(const QString& path) {
   if (!result.ok) {
     QMessageBox::warning(this, QStringLiteral("Импорт CSV"),
                          QStringLiteral("Таблица не импортирована. %1").arg(result.error));
-  } else {
-    showStatus(QStringLiteral("Таблица «%1» импортирована в новый журнал: %2")
-                   .arg(fileName(path), session_.filePath()));
+    return;
   }
+  showStatus(QStringLiteral("Таблица «%1» импортирована в новый журнал: %2")
+                 .arg(fileName(path), session_.filePath()));
+  announcer_->say(QStringLiteral("Импортирована таблица «%1», точек: %2")
+                      .arg(fileName(path))
+                      .arg(session_.journal().points().size()));
 }
 
 void JournalWindow::exportCsvFile(const QString& path) {
@@ -539,6 +605,9 @@ void JournalWindow::exportCsvFile(const QString& path) {
                          QStringLiteral("Таблица не записана. %1").arg(error));
   } else {
     showStatus(QStringLiteral("Точки журнала записаны в %1").arg(path));
+    announcer_->say(QStringLiteral("Экспортировано точек: %1, файл «%2»")
+                        .arg(session_.journal().points().size())
+                        .arg(fileName(path)));
   }
 }
 

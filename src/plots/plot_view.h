@@ -29,7 +29,7 @@ class PlotView : public QChartView {
   void exportSvg();
 
  signals:
-  // exportPng or exportSvg wrote the plot to `path`.
+  // exportPng() or exportSvg() wrote the plot to `path`.
   void saved(const QString& path);
 
  protected:
