@@ -84,7 +84,10 @@ void addSeries(ReportContent& report, const std::vector<journal::Point>& points,
                     {}};
     s.results = plots::planckLines(s.stoppingPlot->outcome);
     if (const auto& fit = s.stoppingPlot->outcome.fit) {
-      for (std::string& line : texts::planckSummaryLines(c.title, *fit))
+      std::size_t points = 0;
+      for (const journal::CurveGroup& g : analysis.groups)
+        points += g.key.series == c.series && g.key.intensity == c.value ? g.points.size() : 0;
+      for (std::string& line : texts::planckSummaryLines(c.title, *fit, points))
         report.summary.push_back(std::move(line));
     } else {
       report.summary.push_back(c.title + ": " +

@@ -27,13 +27,15 @@ std::string deviationInErrorsText(const fit::PlanckFit& fit) {
          fit::fixedText(fit::roundToPlace(static_cast<double>(errors), -1)) + "σ";
 }
 
-std::vector<std::string> planckSummaryLines(const std::string& title, const fit::PlanckFit& fit) {
+std::vector<std::string> planckSummaryLines(const std::string& title, const fit::PlanckFit& fit,
+                                            std::size_t points) {
   std::string h = planckText(fit);
   const std::string sigma = deviationInErrorsText(fit);
   if (!sigma.empty())
     h += ", " + sigma;
-  return {title + " (частот: " + std::to_string(fit.points) + ")", h,
-          workFunctionText(fit) + ", " + thresholdWithErrorText(fit)};
+  return {title + " (частот: " + std::to_string(fit.points) + ", точек: " + std::to_string(points) +
+              ")",
+          h, workFunctionText(fit) + ", " + thresholdWithErrorText(fit)};
 }
 
 }  // namespace texts

@@ -17,9 +17,11 @@ std::string thresholdWithErrorText(const fit::PlanckFit& fit);
 // error, to a tenth.
 std::string deviationInErrorsText(const fit::PlanckFit& fit);
 
-// The summary of one fit titled `title` ("Серия 1, 100 мВт/м²"): the title
-// with the number of points, then h with its deviation in per cent and in
-// standard errors, A and ν₀ with their errors.
-std::vector<std::string> planckSummaryLines(const std::string& title, const fit::PlanckFit& fit);
+// The summary of one fit titled `title` ("Серия 1, 100 мВт/м²") over
+// `points` recorded points: the title with the numbers of frequencies and
+// points, then h with its deviation in per cent and in standard errors, A
+// and ν₀ with their errors.
+std::vector<std::string> planckSummaryLines(const std::string& title, const fit::PlanckFit& fit,
+                                            std::size_t points);
 
 }  // namespace texts

@@ -29,9 +29,9 @@ TEST(SummaryText, GivesTheThresholdsErrorAndTheDeviationInStandardErrors) {
   // |6,622 − 6,62607| / 0,007 = 0,58…
   EXPECT_EQ(texts::deviationInErrorsText(f), "табличное значение отличается на 0,6σ");
   EXPECT_EQ(texts::deviationInErrorsText(fitOf(6.63e-34, 0.0)), "");
-  const std::vector<std::string> lines = texts::planckSummaryLines("Серия 1, 100 мВт/м²", f);
+  const std::vector<std::string> lines = texts::planckSummaryLines("Серия 1, 100 мВт/м²", f, 15);
   ASSERT_EQ(lines.size(), 3U);
-  EXPECT_EQ(lines[0], "Серия 1, 100 мВт/м² (частот: 5)");
+  EXPECT_EQ(lines[0], "Серия 1, 100 мВт/м² (частот: 5, точек: 15)");
   EXPECT_EQ(lines[1].rfind("h = (6,622 ± 0,007)·10⁻³⁴ Дж·с, отклонение", 0), 0U) << lines[1];
   EXPECT_NE(lines[1].find(", табличное значение отличается на 0,6σ"), std::string::npos);
   EXPECT_EQ(lines[2], "A = (1,995 ± 0,004) эВ, ν₀ = (482,5 ± 0,6) ТГц");
