@@ -329,6 +329,8 @@ void JournalWindow::refresh() {
   showCurve(curvePage_->currentChoice());
   showIntensities(intensityPage_->currentChoice());
   showFrequencies(frequencyPage_->currentChoice());
+  for (TablePage* page : {curvePage_, intensityPage_, frequencyPage_})
+    page->fitTableWidth();
   signaturePage_->refresh();
   updateCommands();
   emit tablesChanged();

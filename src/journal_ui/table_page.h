@@ -47,6 +47,18 @@ class TablePage : public QWidget {
   void setNotes(const std::vector<texts::TextCell>& notes);
   // The texts of the lines under the table.
   QStringList notes() const;
+  // Widens the table's side of the splitter to the table's columns, up to
+  // kWidestTable and leaving the side widget kNarrowestSide, so that no
+  // column hides behind the plot: when the page is shown and whenever the
+  // splitter is resized, until the student moves its handle.
+  void fitTableWidth();
+
+  static constexpr int kWidestTable = 600;    // in pixels
+  static constexpr int kNarrowestSide = 300;  // in pixels
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
   // The student chose another entry of the list.
@@ -56,6 +68,12 @@ class TablePage : public QWidget {
   QSplitter* splitter_;
   QComboBox* choices_ = nullptr;
   QHBoxLayout* choiceRow_ = nullptr;
+  QWidget* left_ = nullptr;
+  bool handleMoved_ = false;
+
+  void applyTableWidth();
+  // What the table's columns need, up to kWidestTable.
+  int tableWidth() const;
   JournalTableView* view_;
   QWidget* notesBox_;
   QVBoxLayout* notesLayout_;

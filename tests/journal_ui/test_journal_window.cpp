@@ -275,7 +275,10 @@ class TestJournalWindow : public QObject {
     recordCurve();
     for (int tab = 0; tab < window->tabs()->count(); ++tab) {
       window->tabs()->setCurrentIndex(tab);
-      auto* view = static_cast<TablePage*>(window->tabs()->currentWidget())->view();
+      auto* page = qobject_cast<TablePage*>(window->tabs()->currentWidget());
+      if (page == nullptr)
+        continue;  // the tab "Отчёт" holds no table
+      auto* view = page->view();
       view->setFocus();
       QTest::keyClick(view, Qt::Key_Tab);
       QVERIFY(QApplication::focusWidget() != view);
@@ -388,6 +391,12 @@ class TestJournalWindow : public QObject {
           QVERIFY2(header->sectionSize(c) >= header->fontMetrics().horizontalAdvance(line),
                    qPrintable(line));
       }
+      // The table's side keeps every column in view beside the plot.
+      window->resize(1000, 600);
+      QTRY_VERIFY2(page->view()->viewport()->width() >= header->length(),
+                   qPrintable(QStringLiteral("%1 < %2")
+                                  .arg(page->view()->viewport()->width())
+                                  .arg(header->length())));
       const QString speed = model->headerData(model->columnCount() - 1, Qt::Horizontal).toString();
       QVERIFY2(speed.endsWith(QStringLiteral("\nскорость v, м/с")), qPrintable(speed));
       QVERIFY(!cell(model, page == window->intensityPage() ? 0 : 1, model->columnCount() - 1)
