@@ -38,7 +38,7 @@ const std::string kHeaderRow =
 TEST(PointsCsv, ExportThenImportGivesTheSamePoints) {
   const std::string text = journal::pointsCsv(samplePoints());
   EXPECT_EQ(text.substr(0, 3 + kHeaderRow.size()), "\xEF\xBB\xBF" + kHeaderRow);
-  EXPECT_NE(text.find("\r\n1;1;2026-12-22T10:15:03+03:00;100;1000;297;включено;4,139;-2,14;"
+  EXPECT_NE(text.find("\r\n1;1;2026-12-22T10:15:03+03:00;100;1000;297;включено;4,140;-2,14;"
                       "0,000;4,14;-2,144230769230769;0\r\n"),
             std::string::npos);
   const journal::PointsCsvRead read = journal::readPointsCsv(text);

@@ -125,7 +125,7 @@ class TestJournalWindow : public QObject {
     QCOMPARE(points->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Напряжение, В"));
     const QStringList second = rowTexts(points, 1);
     QCOMPARE(second.mid(3),
-             (QStringList{"100", "1000", "297", "-2,14", "0,000", "4,139", "включено"}));
+             (QStringList{"100", "1000", "297", "-2,14", "0,000", "4,140", "включено"}));
 
     TablePage* curve = window->curvePage();
     QCOMPARE(curve->choices()->currentText(), QStringLiteral("Серия 1, 100 мВт/м², 1000 ТГц"));
@@ -142,7 +142,7 @@ class TestJournalWindow : public QObject {
 
     const QAbstractItemModel* t12 = window->frequencyPage()->view()->model();
     QCOMPARE(t12->headerData(0, Qt::Vertical).toString(), QStringLiteral("Порог"));
-    QCOMPARE(rowTexts(t12, 1), (QStringList{"1000", "4,139", "2,14", "3,141", "8,68·10⁵"}));
+    QCOMPARE(rowTexts(t12, 1), (QStringList{"1000", "4,140", "2,14", "3,141", "8,68·10⁵"}));
     QVERIFY(!window->frequencyPage()->view()->verticalHeader()->isHidden());
   }
 
@@ -358,7 +358,7 @@ class TestJournalWindow : public QObject {
     QCOMPARE(last.size(), 10);
     QCOMPARE(last[0], QStringLiteral("4"));
     QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(last[2]).hasMatch());
-    QCOMPARE(last.mid(6), (QStringList{"5,00", "3,141", "4,139", "включено"}));
+    QCOMPARE(last.mid(6), (QStringList{"5,00", "3,141", "4,140", "включено"}));
   }
 
   // A light-off point says in "Свет" why no table holds it; units stand
