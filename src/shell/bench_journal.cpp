@@ -110,8 +110,10 @@ void BenchJournal::placeJournal() {
   const QRect picture(form_.picturePanel->mapToGlobal(QPoint(0, 0)), form_.picturePanel->size());
   const QRect place =
       journal_ui::journalPlace(screen->availableGeometry(), main, picture, window_->size() + frame);
-  window_->resize(place.size() - frame);
-  window_->move(place.topLeft());
+  // The window's own area inside that frame: a window not yet shown has no
+  // frame to move by.
+  const QPoint inset = form_.geometry().topLeft() - main.topLeft();
+  window_->setGeometry(QRect(place.topLeft() + inset, place.size() - frame));
 }
 
 void BenchJournal::setAboutNote(const QString& note) {
