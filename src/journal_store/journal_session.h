@@ -64,6 +64,9 @@ class JournalSession : public QObject {
   bool clear();
   bool undo();
   bool redo();
+  // Writes one line of the report's signature; false when it says that
+  // already.
+  bool sign(journal::SignatureField field, const std::string& text);
 
   // Opens an earlier journal file and goes on with it: new records are
   // appended to that file.
@@ -75,7 +78,8 @@ class JournalSession : public QObject {
   QString exportCsv(const QString& path) const;
 
  signals:
-  // The points changed (a record, delete, clear, undo, redo, open, import).
+  // The journal changed (a record, delete, clear, undo, redo, signature,
+  // open, import).
   void changed();
   // The point numbered `number` was recorded (after changed()).
   void recorded(qint64 number);

@@ -12,5 +12,7 @@ extern "C" QWidget* photoeffectMakeJournalWindow(journal_store::JournalSession& 
   if (hooks.addJournalCommands)
     hooks.addJournalCommands(window->actions().journalMenu, window->actions().close);
   QObject::connect(window, &journal_ui::JournalWindow::recordRequested, window, hooks.record);
+  if (hooks.place && !window->hasRememberedPlace())
+    hooks.place(window);
   return window;
 }

@@ -25,6 +25,8 @@ struct JournalWindowHooks {
   std::function<void(QWidget*)> aboutBox;
   // Adds the bench's own commands to the menu "Журнал", before "Закрыть".
   std::function<void(QMenu* journalMenu, QAction* close)> addJournalCommands;
+  // Places the new window, when it has no place remembered from a run before.
+  std::function<void(QWidget* window)> place;
 };
 
 // The entry point's type, and its name in the module.

@@ -2,6 +2,7 @@
 // The cells of the table of every point, from the core's texts.
 #include "journal_ui/points_model.h"
 
+#include <QPalette>
 #include <algorithm>
 
 #include "texts/journal_tables.h"
@@ -20,7 +21,9 @@ const journal::Point* pointAt(const journal::Journal& journal, int row) {
 // Why a point says nothing of the photocurrent's dependence on the voltage.
 QVariant toolTipOf(const journal::Point& point) {
   if (!point.settings.lightOn)
-    return QStringLiteral("Свет выключен: точка не входит в таблицы 1-А, 1-1 и 1-2.");
+    return QStringLiteral(
+        "Свет выключен: без света фототока нет при любом напряжении, поэтому "
+        "точка не входит ни в таблицу 1-А, ни в таблицы 1-1 и 1-2.");
   return {};
 }
 
@@ -48,7 +51,15 @@ QVariant PointsModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
       return toolTipOf(*point);
     case Qt::TextAlignmentRole:
-      return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+      return QVariant::fromValue((index.column() == static_cast<int>(texts::PointColumn::Light)
+                                      ? Qt::AlignLeft
+                                      : Qt::AlignRight) |
+                                 Qt::AlignVCenter);
+    case Qt::ForegroundRole:
+      // A point left out of every table is shown greyed.
+      if (!point->settings.lightOn)
+        return QPalette().brush(QPalette::Disabled, QPalette::Text);
+      return {};
     default:
       return {};
   }

@@ -2,19 +2,16 @@
 // The save dialog and its error box.
 #include "plots/save_dialog.h"
 
-#include <QFileDialog>
 #include <QMessageBox>
+
+#include "toolkit/file_dialog.h"
 
 namespace plots {
 
 QString askSavePath(QWidget* parent, const QString& title, const QString& filter,
                     const QString& suffix) {
-  QFileDialog dialog(parent, title, QString(), filter);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(suffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return {};
-  return dialog.selectedFiles().front();
+  return toolkit::askFilePath(parent, toolkit::FileDialogMode::Save, title, QString(), filter, {},
+                              suffix);
 }
 
 void showSaveError(QWidget* parent, const QString& title, const QString& path,

@@ -2,81 +2,139 @@
 // Gathering the report's tables, plots and results from the journal.
 #include "report/report_content.h"
 
-#include <algorithm>
+#include <array>
 #include <utility>
+
+#include "journal/journal_runs.h"
+#include "journal/table_defaults.h"
+#include "texts/fit_texts.h"
+#include "texts/seeds_text.h"
+#include "texts/summary_text.h"
 
 namespace report {
 namespace {
 
-constexpr const char* kTitle = "Отчёт о лабораторной работе №1 «Фотоэффект»";
+constexpr const char* kTitle = "Отчёт по лабораторной работе №1 «Фотоэффект»";
+constexpr const char* kCurveHeading = "Таблица 1-А. Фототок от напряжения";
+constexpr const char* kSaturationHeading = "Таблица 1-1. Фототок насыщения от интенсивности";
+constexpr const char* kStoppingHeading = "Таблица 1-2. Задерживающее напряжение от частоты";
 
-bool holds(const std::vector<texts::TableChoice>& items,
-           const std::optional<texts::TableChoice>& choice) {
-  return choice && std::find(items.begin(), items.end(), *choice) != items.end();
+std::string orBlank(const std::string& text) {
+  return text.empty() ? std::string(kBlank) : text;
 }
 
-void addCurve(ReportContent& report, const std::vector<journal::Point>& points,
-              const journal::Analysis& analysis, std::optional<std::size_t> group) {
-  report.curve.heading = "Таблица 1-А. Фототок от напряжения";
-  if (!group || *group >= analysis.groups.size())
-    return;
-  const journal::CurveGroup& g = analysis.groups[*group];
-  report.curve = {report.curve.heading, texts::groupTitle(g.key), false,
-                  texts::curveTable(points, g)};
-  report.curvePlot = plots::curvePlotOf(g);
+std::string workDate(const std::vector<journal::Point>& points, const std::string& today) {
+  if (points.empty())
+    return today;
+  const std::string first = dateText(points.front().time);
+  const std::string last = dateText(points.back().time);
+  return first == last ? first : first + " — " + last;
 }
 
-void addSaturation(ReportContent& report, const journal::Analysis& analysis,
-                   const std::optional<texts::TableChoice>& choice) {
-  report.saturation.heading = "Таблица 1-1. Фототок насыщения от интенсивности";
-  plots::SaturationPlotData plot;
-  if (holds(texts::frequencyChoices(analysis).items, choice)) {
-    report.saturation.subject = choice->title;
-    report.saturation.empty = false;
-    report.saturation.table = texts::intensityTable(analysis, choice->series, choice->value);
-    plot = plots::saturationPlotOf(analysis, *choice);
-    report.saturationPlot = plot;
-  } else {
-    plot.outcome = fit::fitSaturation({});
+std::vector<std::int32_t> seriesOf(const journal::Analysis& analysis) {
+  std::vector<std::int32_t> series;
+  for (const journal::CurveGroup& g : analysis.groups) {
+    if (series.empty() || series.back() != g.key.series)
+      series.push_back(g.key.series);
   }
-  report.slopeLine = plots::saturationLine(plot.outcome);
+  return series;
 }
 
-void addStopping(ReportContent& report, const journal::Analysis& analysis,
-                 const std::optional<texts::TableChoice>& choice) {
-  report.stopping.heading = "Таблица 1-2. Задерживающее напряжение от частоты";
-  plots::StoppingPlotData plot;
-  if (holds(texts::intensityChoices(analysis).items, choice)) {
-    report.stopping.subject = choice->title;
-    report.stopping.empty = false;
-    report.stopping.table = texts::frequencyTable(analysis, choice->series, choice->value);
-    plot = plots::stoppingPlotOf(analysis, *choice);
-    report.stoppingPlot = plot;
-  } else {
-    plot.outcome = fit::fitPlanck({});
+void addSeries(ReportContent& report, const std::vector<journal::Point>& points,
+               const journal::Analysis& analysis, const ReportOptions& options,
+               std::int32_t series) {
+  using Kind = ReportSection::Kind;
+  for (const journal::CurveGroup& g : analysis.groups) {
+    if (g.key.series != series || options.leftOut.contains(g.key))
+      continue;
+    ReportSection s{Kind::Curve,
+                    kCurveHeading,
+                    texts::groupTitle(g.key),
+                    texts::curveTable(points, g),
+                    plots::curvePlotOf(g),
+                    {},
+                    {},
+                    {}};
+    report.sections.push_back(std::move(s));
   }
-  report.results = plots::planckLines(plot.outcome);
+  for (const texts::TableChoice& c : texts::frequencyChoices(analysis).items) {
+    if (c.series != series || journal::saturationCount(analysis, c.series, c.value) < 2)
+      continue;
+    ReportSection s{Kind::Saturation,
+                    kSaturationHeading,
+                    c.title,
+                    texts::intensityTable(analysis, c.series, c.value),
+                    {},
+                    plots::saturationPlotOf(analysis, c),
+                    {},
+                    {}};
+    s.results = {plots::saturationLine(s.saturationPlot->outcome)};
+    report.sections.push_back(std::move(s));
+  }
+  for (const texts::TableChoice& c : texts::intensityChoices(analysis).items) {
+    if (c.series != series || journal::stoppingCount(analysis, c.series, c.value) < 2)
+      continue;
+    ReportSection s{Kind::Stopping,
+                    kStoppingHeading,
+                    c.title,
+                    texts::frequencyTable(analysis, c.series, c.value),
+                    {},
+                    {},
+                    plots::stoppingPlotOf(analysis, c),
+                    {}};
+    s.results = plots::planckLines(s.stoppingPlot->outcome);
+    if (const auto& fit = s.stoppingPlot->outcome.fit) {
+      std::size_t points = 0;
+      for (const journal::CurveGroup& g : analysis.groups)
+        points += g.key.series == c.series && g.key.intensity == c.value ? g.points.size() : 0;
+      for (std::string& line : texts::planckSummaryLines(c.title, *fit, points))
+        report.summary.push_back(std::move(line));
+    } else {
+      report.summary.push_back(c.title + ": " +
+                               texts::planckProblemText(s.stoppingPlot->outcome.problem));
+    }
+    report.sections.push_back(std::move(s));
+  }
 }
 
 }  // namespace
 
-ReportContent reportOf(const std::vector<journal::Point>& points, const journal::Analysis& analysis,
-                       const ReportChoices& choices, std::string version, std::uint64_t seed,
-                       std::string date) {
-  ReportContent report;
-  report.title = kTitle;
-  report.date = std::move(date);
-  report.version = std::move(version);
-  report.seed = seed;
-  addCurve(report, points, analysis, choices.group);
-  addSaturation(report, analysis, choices.frequency);
-  addStopping(report, analysis, choices.intensity);
-  return report;
+std::string dateText(const std::string& time) {
+  static constexpr std::array<const char*, 12> kMonths = {
+      "января", "февраля", "марта",    "апреля",  "мая",    "июня",
+      "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+  if (!journal::isJournalTime(time))
+    return time;
+  const int month = std::stoi(time.substr(5, 2));
+  const int day = std::stoi(time.substr(8, 2));
+  return std::to_string(day) + " " + kMonths[static_cast<std::size_t>(month - 1)] + " " +
+         time.substr(0, 4) + " г.";
 }
 
-std::vector<std::string> particularsLines(const ReportContent& content) {
-  return {"Дата: " + content.date, "Версия программы: " + content.version,
-          "Зерно генератора случайных чисел: " + std::to_string(content.seed)};
+ReportContent reportOf(const journal::JournalHeader& header, const journal::Journal& journal,
+                       const ReportOptions& options, std::string version,
+                       const std::string& today) {
+  const std::vector<journal::Point>& points = journal.points();
+  const journal::Signature& signature = journal.signature();
+  ReportContent report;
+  report.title = kTitle;
+  report.version = std::move(version);
+  report.lines = {"Студент: " + orBlank(signature.student), "Группа: " + orBlank(signature.group),
+                  "Дата выполнения работы: " + workDate(points, today),
+                  "Версия программы: " + report.version};
+  for (std::string& line :
+       texts::seedsLines(journal::recordingRuns(header.programVersion, header.seed, journal)))
+    report.lines.push_back(std::move(line));
+  report.lines.push_back("Точек в журнале: " + std::to_string(points.size()));
+  const journal::Analysis analysis = journal::analyse(points);
+  for (const std::int32_t series : seriesOf(analysis))
+    addSeries(report, points, analysis, options, series);
+  if (report.summary.empty()) {
+    report.summary.push_back(texts::planckProblemText(fit::fitPlanck({}).problem));
+  }
+  report.conclusionTitle = "Вывод";
+  report.conclusion = signature.conclusion;
+  return report;
 }
 
 }  // namespace report

@@ -3,6 +3,7 @@
 #include "report/report_printer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDate>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -33,7 +34,7 @@ void paintFooter(QPainter& painter, const QRectF& page, int number, int count, q
   const QRectF footer(page.left(), page.bottom() - kFooterRoom * perPoint * 0.8, page.width(),
                       kFooterRoom * perPoint * 0.8);
   painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
-                   QStringLiteral("Страница %1 из %2").arg(number).arg(count));
+                   QStringLiteral("стр. %1 из %2").arg(number).arg(count));
 }
 
 // Paints every page of `document`, laid out in `device`'s pixels with pages
@@ -67,6 +68,11 @@ qreal formatPixelsPerPoint() {
 
 }  // namespace
 
+std::string todayText() {
+  const QDate today = QDate::currentDate();
+  return dateText(today.toString(QStringLiteral("yyyy-MM-dd'T00:00:00Z'")).toStdString());
+}
+
 void printReport(const ReportContent& content, QPagedPaintDevice& device) {
   QPainter painter;
   if (!painter.begin(&device))
@@ -82,8 +88,9 @@ void printReport(const ReportContent& content, QPagedPaintDevice& device) {
   document.setPageSize(body);
   ReportCharts charts(content);
   charts.install(document);
-  writeReport(document, content, charts, formatPixelsPerPoint());
-  keepTablesWhole(document);
+  const std::vector<SectionBlocks> sections =
+      writeReport(document, content, charts, formatPixelsPerPoint());
+  keepSectionsTogether(document, sections);
   paintPages(document, device, painter, body, perPoint);
 }
 

@@ -59,14 +59,21 @@ struct Options {
       QStringLiteral("max-h-percent"),
       QStringLiteral("С --check: и h не дальше P % от табличного (по умолчанию 5)."),
       QStringLiteral("P")};
+  QCommandLineOption report{QStringLiteral("report"),
+                            QStringLiteral("Записать отчёт по файлу журнала ЖУРНАЛ в файл PDF, "
+                                           "указанный параметром -o, не открывая окна, и выйти."),
+                            QStringLiteral("ЖУРНАЛ")};
+  QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
+                            QStringLiteral("Файл PDF для отчёта (вместе с --report)."),
+                            QStringLiteral("ОТЧЁТ.pdf")};
   QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                           QStringLiteral("Показать эту справку и выйти.")};
   QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                              QStringLiteral("Показать версию программы и выйти.")};
 
   QList<const QCommandLineOption*> all() const {
-    return {&seed,     &teacherPub, &teacherKeys,      &check, &key,    &csv,
-            &maxSigma, &maxEv,      &maxPlanckPercent, &help,  &version};
+    return {&seed,  &teacherPub,       &teacherKeys, &check,  &key,  &csv,    &maxSigma,
+            &maxEv, &maxPlanckPercent, &report,      &output, &help, &version};
   }
   // The options that only --check takes.
   QList<const QCommandLineOption*> checkOnly() const {
@@ -101,8 +108,8 @@ QString helpText(const Options& options) {
 
 QString usageLine() {
   return QStringLiteral(
-      "Использование: photoeffect [--seed N] [--teacher-pub ФАЙЛ] [--help] [--version]; "
-      "подробнее: photoeffect --help\n");
+      "Использование: photoeffect [--seed N] [--teacher-pub ФАЙЛ] [--report ЖУРНАЛ -o "
+      "ОТЧЁТ.pdf] [--help] [--version]; подробнее: photoeffect --help\n");
 }
 
 CommandLine usageError(const QString& message) {
@@ -138,6 +145,8 @@ CommandLine parserError(const QCommandLineParser& parser, const QStringList& arg
   if (arguments.constLast().startsWith(QLatin1String("--seed")))
     return usageError(
         QStringLiteral("у параметра --seed нет значения (нужно %1)").arg(seedRange()));
+  if (arguments.constLast() == QLatin1String("-o"))
+    return usageError(QStringLiteral("у параметра -o нет значения (нужен файл PDF)"));
   if (arguments.constLast().startsWith(QLatin1String("--")))
     return usageError(QStringLiteral("у параметра %1 нет значения").arg(arguments.constLast()));
   return usageError(parser.errorText());
@@ -227,11 +236,22 @@ CommandLine readCommandLine(const QStringList& arguments) {
                               .arg(option->names().constFirst()));
     }
   }
-  const int commands = int{checking} + int{parser.isSet(options.teacherKeys)};
+  const bool reporting = parser.isSet(options.report);
+  if (parser.isSet(options.output) && !reporting)
+    return usageError(QStringLiteral("параметр -o задаётся только вместе с --report"));
+  const int commands = int{checking} + int{parser.isSet(options.teacherKeys)} + int{reporting};
   if (commands > 1 ||
       (commands > 0 && (parser.isSet(options.seed) || parser.isSet(options.teacherPub)))) {
-    return usageError(QStringLiteral(
-        "--teacher-keys, --check и запуск установки (--seed, --teacher-pub) не сочетаются"));
+    return usageError(
+        QStringLiteral("--teacher-keys, --check, --report и запуск установки "
+                       "(--seed, --teacher-pub) не сочетаются"));
+  }
+  if (reporting) {
+    if (!parser.isSet(options.output))
+      return usageError(QStringLiteral("для --report нужен файл отчёта: -o ОТЧЁТ.pdf"));
+    CommandLine line;
+    line.report = ReportCommand{parser.value(options.report), parser.value(options.output)};
+    return line;
   }
   if (checking)
     return checkLine(options, parser);

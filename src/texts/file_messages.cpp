@@ -55,6 +55,7 @@ std::string journalFileProblemText(const journal::FileProblem& p) {
     case Kind::NotATime:
       return field + quoted(p.value) + std::string(kTimeForm);
     case Kind::NotALight:
+    case Kind::NotOneOf:
       return field + notALightText(p);
     case Kind::NotAFixed:
       return field + csvCellProblemText(p);
@@ -113,6 +114,8 @@ std::string refusalText(const journal::Refusal& r) {
       return "нечего возвращать";
     case R::SeriesBelowCurrent:
       return "серия " + std::to_string(r.number) + " меньше текущей " + std::to_string(r.last);
+    case R::SignatureSame:
+      return "подпись отчёта уже такая";
   }
   return {};
 }

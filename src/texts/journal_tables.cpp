@@ -22,7 +22,9 @@ using journal::Threshold;
 
 constexpr std::string_view kStoppingTitle = "Задерживающее напряжение U₀, В";
 constexpr std::string_view kSaturationTitle = "Фототок насыщения, мкА";
-constexpr std::string_view kSpeedTitle = "Максимальная скорость v";
+// The unit once in the header; the cells hold the numbers alone.
+constexpr std::string_view kSpeedTitle = "Максимальная скорость v, м/с";
+constexpr std::string_view kSpeedUnit = " м/с";
 
 std::string seriesTitle(std::int32_t series) {
   return "Серия " + std::to_string(series);
@@ -45,7 +47,10 @@ TextCell stoppingCell(const StoppingVoltage& s) {
 }
 
 TextCell speedCell(const CurveGroup& g) {
-  return {speedText(g.speed), g.speed.known ? "" : stoppingUnknownText(g.stopping.unknown)};
+  std::string text = speedText(g.speed);
+  if (text.ends_with(kSpeedUnit))
+    text.resize(text.size() - kSpeedUnit.size());
+  return {text, g.speed.known ? "" : stoppingUnknownText(g.stopping.unknown)};
 }
 
 TextCell saturationCell(const CurveGroup& g) {
@@ -102,7 +107,8 @@ std::string pointColumnTitle(PointColumn column) {
       "Положение движка",
       "Напряжение, В",
       "Фототок, мкА",
-      "Энергия фотона, эВ"};
+      "Энергия фотона, эВ",
+      "Свет"};
   return std::string(kTitles[static_cast<std::size_t>(column)]);
 }
 
@@ -126,6 +132,9 @@ std::string pointCellText(const Point& point, PointColumn column) {
       return microampsText(point.readings.photocurrentThousandths);
     case PointColumn::PhotonEnergy:
       return photonEnergyText(point.readings.photonEnergyThousandths);
+    case PointColumn::Light:
+      // The light switch's own items.
+      return point.settings.lightOn ? "включено" : "выключено";
   }
   return {};
 }
@@ -162,7 +171,7 @@ TextTable curveTable(const std::vector<Point>& points, const CurveGroup& group) 
   table.notes = {{"Фототок насыщения: " + microampsText(group.saturationThousandths) + " мкА", ""},
                  {"Напряжение насыщения: " + voltsText(group.saturationHundredths) + " В", ""},
                  {"Задерживающее напряжение U₀: " + stopping.text + unit, stopping.tooltip},
-                 {"Максимальная скорость электрона v: " + speed.text, speed.tooltip}};
+                 {"Максимальная скорость электрона v: " + speedText(group.speed), speed.tooltip}};
   return table;
 }
 
