@@ -13,22 +13,35 @@
 
 namespace shell {
 
-journal_ui::MakeJournalWindow journalWindowMaker() {
-  static journal_ui::MakeJournalWindow maker = nullptr;
-  if (maker)
-    return maker;
+namespace {
+
+// The entry point `symbol` of the module, loaded on the first call.
+QFunctionPointer moduleEntry(const char* symbol) {
   // Installed or in the build tree, the module stands at the same place
   // relative to the program.
   const QString path = QDir(QCoreApplication::applicationDirPath())
                            .filePath(QString::fromUtf8(app_info::kJournalModule));
   QLibrary module(QDir::cleanPath(path));
   module.setLoadHints(QLibrary::PreventUnloadHint);
-  maker = reinterpret_cast<journal_ui::MakeJournalWindow>(
-      module.resolve(journal_ui::kMakeJournalWindowSymbol));
-  if (!maker)
+  const QFunctionPointer entry = module.resolve(symbol);
+  if (!entry)
     throw std::runtime_error(
         QStringLiteral("Окно журнала не открыть: %1").arg(module.errorString()).toStdString());
+  return entry;
+}
+
+}  // namespace
+
+journal_ui::MakeJournalWindow journalWindowMaker() {
+  static const auto maker = reinterpret_cast<journal_ui::MakeJournalWindow>(
+      moduleEntry(journal_ui::kMakeJournalWindowSymbol));
   return maker;
+}
+
+WriteReportOfFile reportWriter() {
+  static const auto writer =
+      reinterpret_cast<WriteReportOfFile>(moduleEntry("photoeffectWriteReportOfFile"));
+  return writer;
 }
 
 }  // namespace shell

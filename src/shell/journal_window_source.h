@@ -5,6 +5,8 @@
 // Each binary links exactly one of the two.
 #pragma once
 
+#include <QString>
+
 #include "journal_ui/journal_window_entry.h"
 
 namespace shell {
@@ -12,5 +14,11 @@ namespace shell {
 // The function that makes the journal window. Throws std::runtime_error,
 // naming the module and the reason, when the window cannot be had.
 journal_ui::MakeJournalWindow journalWindowMaker();
+
+// The report command (shell/report_command.h), from the same place; throws
+// as journalWindowMaker() does.
+using WriteReportOfFile = int (*)(const QString& journalPath, const QString& pdfPath,
+                                  QString& error);
+WriteReportOfFile reportWriter();
 
 }  // namespace shell

@@ -14,13 +14,14 @@
 #include <QStringList>
 #include <QTranslator>
 #include <cstdio>
+#include <exception>
 #include <iterator>
 
 #include "app_info.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_window.h"
 #include "shell/command_line.h"
-#include "shell/report_command.h"
+#include "shell/journal_window_source.h"
 #include "shell/teacher_commands.h"
 #include "teacher_ui/key_load.h"
 #include "toolkit/accessibility.h"
@@ -66,10 +67,15 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication reportApp(argc, argv);
     QString error;
-    const int status =
-        shell::writeReportOfFile(commandLine.report->journal, commandLine.report->output, error);
-    print(stderr, error);
-    return status;
+    try {
+      const int status =
+          shell::reportWriter()(commandLine.report->journal, commandLine.report->output, error);
+      print(stderr, error);
+      return status;
+    } catch (const std::exception& e) {
+      print(stderr, QStringLiteral("photoeffect: %1\n").arg(QString::fromUtf8(e.what())));
+      return 1;
+    }
   }
   if (!commandLine.run)
     return commandLine.exitStatus;
