@@ -3,6 +3,7 @@
 #include "journal_ui/journal_plots.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QMenu>
@@ -31,8 +32,11 @@ std::optional<journal::TableChoice> chosen(const journal::TableChoices& choices,
 }
 
 std::string today() {
-  const QLocale russian(QLocale::Russian, QLocale::Russia);
-  return russian.toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy 'г.'")).toStdString();
+  // The date as the run's language writes it ("25 декабря 2026 г.").
+  return QLocale()
+      .toString(QDate::currentDate(),
+                QCoreApplication::translate("journal_ui::JournalPlots", "d MMMM yyyy 'г.'"))
+      .toStdString();
 }
 
 QAction* command(QMenu* menu, QAction* before, const QString& text, const QKeySequence& key = {}) {
@@ -83,13 +87,12 @@ void JournalPlots::buildCommands() {
   const qsizetype at = items.indexOf(actions.exportCsv) + 1;
   QAction* before = at > 0 && at < items.size() ? items[at] : nullptr;
   journal->insertSeparator(before);
-  reportAction =
-      command(journal, before, QStringLiteral("&Отчёт…"), QKeySequence(Qt::CTRL | Qt::Key_P));
-  pdfAction = command(journal, before, QStringLiteral("Сохранить &PDF…"));
-  plotMenu = new QMenu(QStringLiteral("&График"), window_.menuBar());
+  reportAction = command(journal, before, tr("&Отчёт…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  pdfAction = command(journal, before, tr("Сохранить &PDF…"));
+  plotMenu = new QMenu(tr("&График"), window_.menuBar());
   window_.menuBar()->insertMenu(actions.helpMenu->menuAction(), plotMenu);
-  pngAction = command(plotMenu, nullptr, QStringLiteral("Сохранить как &PNG…"));
-  svgAction = command(plotMenu, nullptr, QStringLiteral("Сохранить как &SVG…"));
+  pngAction = command(plotMenu, nullptr, tr("Сохранить как &PNG…"));
+  svgAction = command(plotMenu, nullptr, tr("Сохранить как &SVG…"));
 }
 
 void JournalPlots::wire() {
@@ -170,9 +173,9 @@ void JournalPlots::updateCommands() {
 }
 
 void JournalPlots::chooseReportPdf() {
-  const QString title = QStringLiteral("Сохранить отчёт");
-  const QString path = plots::askSavePath(&window_, title, QStringLiteral("Документ PDF (*.pdf)"),
-                                          QStringLiteral("pdf"));
+  const QString title = tr("Сохранить отчёт");
+  const QString path =
+      plots::askSavePath(&window_, title, tr("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
   if (path.isEmpty())
     return;
   QString error;

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,8 +39,17 @@ namespace {
 
 constexpr QSize kFirstSize(900, 560);
 const QString kGeometryKey = QStringLiteral("JournalWindow/geometry");
-const QString kJournalFilter = QStringLiteral("Журналы измерений (*.journal);;Все файлы (*)");
-const QString kCsvFilter = QStringLiteral("Таблицы CSV (*.csv);;Все файлы (*)");
+
+// The file dialogs' filters, in the run's language.
+QString journalFilter() {
+  return QCoreApplication::translate("journal_ui::JournalWindow",
+                                     "Журналы измерений (*.journal);;Все файлы (*)");
+}
+
+QString csvFilter() {
+  return QCoreApplication::translate("journal_ui::JournalWindow",
+                                     "Таблицы CSV (*.csv);;Все файлы (*)");
+}
 
 QSettings settings() {
   return QSettings(QStringLiteral("photoeffect"), QStringLiteral("photoeffect"));
@@ -93,7 +103,8 @@ bool confirm(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
              const QString& yes) {
   QMessageBox box(icon, title, question, QMessageBox::NoButton, parent);
   QPushButton* accept = box.addButton(yes, QMessageBox::AcceptRole);
-  box.setDefaultButton(box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole));
+  box.setDefaultButton(box.addButton(
+      QCoreApplication::translate("journal_ui::JournalWindow", "Отмена"), QMessageBox::RejectRole));
   box.exec();
   return box.clickedButton() == accept;
 }
@@ -109,7 +120,7 @@ JournalWindow::JournalWindow(journal_store::JournalSession& session, QWidget* pa
       intensityModel_(new TextTableModel(this)),
       frequencyModel_(new TextTableModel(this)) {
   setObjectName(QStringLiteral("JournalWindow"));
-  setWindowTitle(QStringLiteral("Журнал измерений"));
+  setWindowTitle(tr("Журнал измерений"));
   // Closing the bench ends the program even while this window is open.
   setAttribute(Qt::WA_QuitOnClose, false);
   buildPages();
@@ -128,15 +139,13 @@ JournalWindow::~JournalWindow() {
 }
 
 void JournalWindow::buildPages() {
-  pointsPage_ = new TablePage(QStringLiteral("Все измерения"), pointsModel_);
+  pointsPage_ = new TablePage(tr("Все измерения"), pointsModel_);
   pointsPage_->view()->verticalHeader()->hide();
-  curvePage_ = new TablePage(QStringLiteral("Таблица 1-А"), curveModel_, QStringLiteral("Группа:"));
+  curvePage_ = new TablePage(tr("Таблица 1-А"), curveModel_, tr("Группа:"));
   curvePage_->view()->verticalHeader()->hide();
-  intensityPage_ = new TablePage(QStringLiteral("Таблица 1-1"), intensityModel_,
-                                 QStringLiteral("Серия и частота:"));
+  intensityPage_ = new TablePage(tr("Таблица 1-1"), intensityModel_, tr("Серия и частота:"));
   intensityPage_->view()->verticalHeader()->hide();
-  frequencyPage_ = new TablePage(QStringLiteral("Таблица 1-2"), frequencyModel_,
-                                 QStringLiteral("Серия и интенсивность:"));
+  frequencyPage_ = new TablePage(tr("Таблица 1-2"), frequencyModel_, tr("Серия и интенсивность:"));
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QStringLiteral("JournalTabs"));
   for (TablePage* page : {pointsPage_, curvePage_, intensityPage_, frequencyPage_})
@@ -144,9 +153,9 @@ void JournalWindow::buildPages() {
 }
 
 void JournalWindow::buildCentre() {
-  recordButton_ = new QPushButton(QStringLiteral("Записать"));
+  recordButton_ = new QPushButton(tr("Записать"));
   recordButton_->setObjectName(QStringLiteral("RecordButton"));
-  recordButton_->setToolTip(QStringLiteral("Записать показания приборов (Ctrl+R)"));
+  recordButton_->setToolTip(tr("Записать показания приборов (Ctrl+R)"));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(recordButton_);
   buttons->addStretch(1);
@@ -292,12 +301,11 @@ void JournalWindow::showFileState() {
   const QString path = session_.filePath();
   if (!session_.writeError().isEmpty()) {
     statusBar()->showMessage(
-        QStringLiteral("Журнал не записывается в файл %1: %2").arg(path, session_.writeError()));
+        tr("Журнал не записывается в файл %1: %2").arg(path, session_.writeError()));
   } else if (session_.fileCreated()) {
-    statusBar()->showMessage(QStringLiteral("Файл журнала: %1").arg(path));
+    statusBar()->showMessage(tr("Файл журнала: %1").arg(path));
   } else {
-    statusBar()->showMessage(
-        QStringLiteral("Файл журнала появится при первой записи: %1").arg(path));
+    statusBar()->showMessage(tr("Файл журнала появится при первой записи: %1").arg(path));
   }
 }
 
@@ -332,31 +340,30 @@ void JournalWindow::askClear() {
   const auto count = session_.journal().points().size();
   if (count == 0)
     return;
-  if (confirm(this, QMessageBox::Question, QStringLiteral("Очистить журнал"),
-              QStringLiteral("Удалить из журнала все точки (%1)? Вернуть их можно командой "
-                             "«Отменить» (Ctrl+Z).")
+  if (confirm(this, QMessageBox::Question, tr("Очистить журнал"),
+              tr("Удалить из журнала все точки (%1)? Вернуть их можно командой "
+                 "«Отменить» (Ctrl+Z).")
                   .arg(count),
-              QStringLiteral("Очистить")))
+              tr("Очистить")))
     session_.clear();
 }
 
 bool JournalWindow::mayReplaceJournal() {
   if (session_.allWritten())
     return true;
-  return confirm(this, QMessageBox::Warning, QStringLiteral("Журнал не записан"),
-                 QStringLiteral("Часть журнала не записана в файл %1 (%2). Если открыть другой "
-                                "журнал, эти точки пропадут; их можно сохранить командой "
-                                "«Экспорт CSV…». Открыть другой журнал?")
+  return confirm(this, QMessageBox::Warning, tr("Журнал не записан"),
+                 tr("Часть журнала не записана в файл %1 (%2). Если открыть другой "
+                    "журнал, эти точки пропадут; их можно сохранить командой "
+                    "«Экспорт CSV…». Открыть другой журнал?")
                      .arg(session_.filePath(), session_.writeError()),
-                 QStringLiteral("Открыть"));
+                 tr("Открыть"));
 }
 
 void JournalWindow::chooseJournal() {
   if (!mayReplaceJournal())
     return;
-  const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Открыть журнал"),
-                                   journal_store::JournalStore::defaultFolder(), kJournalFilter);
+  const QString path = QFileDialog::getOpenFileName(
+      this, tr("Открыть журнал"), journal_store::JournalStore::defaultFolder(), journalFilter());
   if (!path.isEmpty())
     openFile(path);
 }
@@ -364,15 +371,14 @@ void JournalWindow::chooseJournal() {
 void JournalWindow::chooseCsvToImport() {
   if (!mayReplaceJournal())
     return;
-  const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Импорт CSV"), QString(), kCsvFilter);
+  const QString path = QFileDialog::getOpenFileName(this, tr("Импорт CSV"), QString(), csvFilter());
   if (!path.isEmpty())
     importCsvFile(path);
 }
 
 void JournalWindow::chooseCsvToExport() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт CSV"),
-                                                    QStringLiteral("журнал.csv"), kCsvFilter);
+  const QString path =
+      QFileDialog::getSaveFileName(this, tr("Экспорт CSV"), tr("журнал.csv"), csvFilter());
   if (!path.isEmpty())
     exportCsvFile(path);
 }
@@ -380,11 +386,10 @@ void JournalWindow::chooseCsvToExport() {
 void JournalWindow::openFile(const QString& path) {
   const journal_store::LoadResult result = session_.open(path);
   if (!result.ok) {
-    QMessageBox::warning(this, QStringLiteral("Открыть журнал"),
-                         QStringLiteral("Журнал не открыт. %1").arg(result.error));
+    QMessageBox::warning(this, tr("Открыть журнал"), tr("Журнал не открыт. %1").arg(result.error));
   } else if (!result.warnings.isEmpty()) {
-    QMessageBox::information(this, QStringLiteral("Открыть журнал"),
-                             QStringLiteral("Журнал «%1» открыт, но часть строк пропущена:\n%2")
+    QMessageBox::information(this, tr("Открыть журнал"),
+                             tr("Журнал «%1» открыт, но часть строк пропущена:\n%2")
                                  .arg(fileName(path), result.warnings.join(u'\n')));
   }
 }
@@ -392,18 +397,17 @@ void JournalWindow::openFile(const QString& path) {
 void JournalWindow::importCsvFile(const QString& path) {
   const journal_store::LoadResult result = session_.importCsv(path);
   if (!result.ok) {
-    QMessageBox::warning(this, QStringLiteral("Импорт CSV"),
-                         QStringLiteral("Таблица не импортирована. %1").arg(result.error));
+    QMessageBox::warning(this, tr("Импорт CSV"),
+                         tr("Таблица не импортирована. %1").arg(result.error));
   }
 }
 
 void JournalWindow::exportCsvFile(const QString& path) {
   const QString error = session_.exportCsv(path);
   if (!error.isEmpty()) {
-    QMessageBox::warning(this, QStringLiteral("Экспорт CSV"),
-                         QStringLiteral("Таблица не записана. %1").arg(error));
+    QMessageBox::warning(this, tr("Экспорт CSV"), tr("Таблица не записана. %1").arg(error));
   } else {
-    statusBar()->showMessage(QStringLiteral("Точки журнала записаны в %1").arg(path));
+    statusBar()->showMessage(tr("Точки журнала записаны в %1").arg(path));
   }
 }
 

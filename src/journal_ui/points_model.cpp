@@ -2,6 +2,7 @@
 // The cells of the table of every point, from the core's texts.
 #include "journal_ui/points_model.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "journal/journal_tables.h"
@@ -20,7 +21,8 @@ const journal::Point* pointAt(const journal::Journal& journal, int row) {
 // Why a point says nothing of the photocurrent's dependence on the voltage.
 QVariant toolTipOf(const journal::Point& point) {
   if (!point.settings.lightOn)
-    return QStringLiteral("Свет выключен: точка не входит в таблицы 1-А, 1-1 и 1-2.");
+    return QCoreApplication::translate("journal_ui::PointsModel",
+                                       "Свет выключен: точка не входит в таблицы 1-А, 1-1 и 1-2.");
   return {};
 }
 

@@ -2,6 +2,7 @@
 // Axis ranges, titles and number format of the plots.
 #include "plots/chart_axes.h"
 
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QLocale>
 #include <QtCharts/QChart>
@@ -100,9 +101,11 @@ void prepareChart(QChart& chart) {
   chart.layout()->setContentsMargins(0, 0, 0, 0);
   chart.legend()->setAlignment(Qt::AlignBottom);
   chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-  QLocale russian(QLocale::Russian, QLocale::Russia);
-  russian.setNumberOptions(QLocale::OmitGroupSeparator);
-  chart.setLocale(russian);
+  // The axes' numbers in the run's language: comma decimals in Russian,
+  // point decimals in English.
+  QLocale numbers;
+  numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+  chart.setLocale(numbers);
   chart.setLocalizeNumbers(true);
 }
 
@@ -142,7 +145,7 @@ void clearChart(QChart& chart) {
 
 void setEmptyChart(QChart& chart, const QString& subject, const std::string* choice,
                    const QString& xTitle, AxisRange x, const QString& yTitle, AxisRange y) {
-  const QString none = QStringLiteral("точек нет");
+  const QString none = QCoreApplication::translate("plots::ChartAxes", "точек нет");
   chart.setTitle(subject + QStringLiteral(": ") +
                  (choice ? toolkit::fromUtf8(*choice) + QStringLiteral(", ") + none : none));
   setAxes(chart, xTitle, x, yTitle, y);

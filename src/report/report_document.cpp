@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBrush>
+#include <QCoreApplication>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -79,7 +80,8 @@ void addSection(QTextCursor& cursor, const ReportTable& section, ReportCharts& c
   addParagraph(cursor, toolkit::fromUtf8(section.heading), textFormat(kHeadingPoints, true), 14.0,
                pixelsPerPoint);
   if (section.empty) {
-    addParagraph(cursor, QStringLiteral("Точек нет."), textFormat(), 4.0, pixelsPerPoint);
+    addParagraph(cursor, QCoreApplication::translate("report::ReportDocument", "Точек нет."),
+                 textFormat(), 4.0, pixelsPerPoint);
   } else {
     addParagraph(cursor, toolkit::fromUtf8(section.subject), textFormat(), 2.0, pixelsPerPoint);
     addTable(cursor, section.table, pixelsPerPoint);
@@ -89,7 +91,8 @@ void addSection(QTextCursor& cursor, const ReportTable& section, ReportCharts& c
   addParagraph(cursor, QString(), textFormat(), 6.0, pixelsPerPoint);
   charts.insert(cursor, chart);
   if (chart == ReportCharts::kStopping)
-    addParagraph(cursor, QStringLiteral("Результаты"), textFormat(0.0, true), 6.0, pixelsPerPoint);
+    addParagraph(cursor, QCoreApplication::translate("report::ReportDocument", "Результаты"),
+                 textFormat(0.0, true), 6.0, pixelsPerPoint);
   for (const std::string& line : results)
     addParagraph(cursor, toolkit::fromUtf8(line), textFormat(), 3.0, pixelsPerPoint);
 }

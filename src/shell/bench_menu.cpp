@@ -18,12 +18,10 @@ using toolkit::addCommand;
 BenchMenu::BenchMenu(QWidget& window, QObject* parent)
     : QObject(parent), window_(window), menu_(new QMenu) {
   menu_->setObjectName(QStringLiteral("BenchMenu"));
-  record_ =
-      addCommand(menu_, QStringLiteral("Записать показания"), QKeySequence(Qt::CTRL | Qt::Key_R));
-  journal_ =
-      addCommand(menu_, QStringLiteral("Журнал измерений"), QKeySequence(Qt::CTRL | Qt::Key_J));
+  record_ = addCommand(menu_, tr("Записать показания"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  journal_ = addCommand(menu_, tr("Журнал измерений"), QKeySequence(Qt::CTRL | Qt::Key_J));
   menu_->addSeparator();
-  about_ = addCommand(menu_, QStringLiteral("О программе"));
+  about_ = addCommand(menu_, tr("О программе"));
   connect(about_, &QAction::triggered, this, [this] { showAboutBox(&window_); });
   // On the window, so that the shortcuts act while it is active; actions
   // add no widget to it.

@@ -160,7 +160,7 @@ void BenchWindow::buildControls() {
 
 void BenchWindow::buildWindow() {
   setObjectName("benchWindow");
-  setWindowTitle(QStringLiteral("Лабораторная работа №1 -- Фотоэффект"));
+  setWindowTitle(tr("Лабораторная работа №1 -- Фотоэффект"));
   setFont(toolkit::uiFont(11));
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kMinClientWidth, kMinClientHeight);
@@ -172,7 +172,7 @@ void BenchWindow::buildWindow() {
 void BenchWindow::buildStatusBar() {
   statusBar = named(new toolkit::StatusBar(this), "statusBar");
   statusBar->setGeometry(0, 487, 737, 19);
-  statusBar->setAccessibleName(QStringLiteral("Строка состояния"));
+  statusBar->setAccessibleName(tr("Строка состояния"));
   toolkit::setAnchors(statusBar, Anchor::Left | Anchor::Right | Anchor::Bottom);
 }
 
@@ -180,16 +180,14 @@ void BenchWindow::buildGuidePanel() {
   guidePanel = named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::Lowered),
                      "guidePanel");
   guidePanel->setGeometry(16, 396, 513, 81);
-  guidePanel->setAccessibleName(QStringLiteral("Указания"));
+  guidePanel->setAccessibleName(tr("Указания"));
   toolkit::setAnchors(guidePanel, Anchor::Left | Anchor::Right | Anchor::Bottom);
 
-  guideStartButton =
-      named(new toolkit::BitBtn(QStringLiteral("начать"), guidePanel), "guideStartButton");
+  guideStartButton = named(new toolkit::BitBtn(tr("начать"), guidePanel), "guideStartButton");
   guideStartButton->setGlyph(toolkit::checkMarkGlyph());
   guideStartButton->setGeometry(8, 8, 81, 25);
 
-  guideNextButton =
-      named(new toolkit::BitBtn(QStringLiteral("далее >>"), guidePanel), "guideNextButton");
+  guideNextButton = named(new toolkit::BitBtn(tr("далее >>"), guidePanel), "guideNextButton");
   guideNextButton->setGeometry(8, 48, 81, 25);
   guideNextButton->setEnabled(false);
 
@@ -201,7 +199,7 @@ void BenchWindow::buildGuidePanel() {
   guideBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   guideBox->setFont(toolkit::uiFont(13));
   guideBox->setContentsMargins(3, 2, 3, 2);  // the text clear of the box's edges
-  guideBox->setAccessibleDescription(QStringLiteral("Указания"));
+  guideBox->setAccessibleDescription(tr("Указания"));
   toolkit::setAnchors(guideBox, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 }
 
@@ -209,36 +207,32 @@ void BenchWindow::buildInstrumentPanel() {
   controlPanel =
       named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "controlPanel");
   controlPanel->setGeometry(536, 24, 193, 453);
-  controlPanel->setAccessibleName(QStringLiteral("Управление"));
+  controlPanel->setAccessibleName(tr("Управление"));
   toolkit::setAnchors(controlPanel, Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   photonEnergyCaption =
-      panelLabel(controlPanel, "photonEnergyCaption", QStringLiteral("Энергия фотона"), 30, 160);
-  intensityCaption =
-      panelCaption(controlPanel, "intensityCaption", QStringLiteral("Интенсивность"), 30, 8);
+      panelLabel(controlPanel, "photonEnergyCaption", tr("Энергия фотона"), 30, 160);
+  intensityCaption = panelCaption(controlPanel, "intensityCaption", tr("Интенсивность"), 30, 8);
   sliderPositionField = panelSpinEdit(controlPanel, "sliderPositionField", {48, 255, 97, 30},
-                                      model::kSliderRange, QStringLiteral("Позиция движка"));
-  frequencyCaption =
-      panelCaption(controlPanel, "frequencyCaption", QStringLiteral("Частота"), 57, 80);
-  sliderPositionCaption = panelCaption(controlPanel, "sliderPositionCaption",
-                                       QStringLiteral("Позиция движка"), 25, 232);
+                                      model::kSliderRange, tr("Позиция движка"));
+  frequencyCaption = panelCaption(controlPanel, "frequencyCaption", tr("Частота"), 57, 80);
+  sliderPositionCaption =
+      panelCaption(controlPanel, "sliderPositionCaption", tr("Позиция движка"), 25, 232);
 
-  lightSwitch = named(new toolkit::RadioGroup(
-                          QStringLiteral("Источник света"),
-                          {QStringLiteral("включено"), QStringLiteral("выключено")}, controlPanel),
+  lightSwitch = named(new toolkit::RadioGroup(tr("Источник света"),
+                                              {tr("включено"), tr("выключено")}, controlPanel),
                       "lightSwitch");
   lightSwitch->setFont(panelFont());
   lightSwitch->setGeometry(8, 304, 177, 73);
   lightSwitch->setItemIndex(1);
 
   intensityField = panelSpinEdit(controlPanel, "intensityField", {16, 30, 65, 30},
-                                 model::kIntensityRange, QStringLiteral("Интенсивность"));
+                                 model::kIntensityRange, tr("Интенсивность"));
   frequencyField = panelSpinEdit(controlPanel, "frequencyField", {16, 104, 73, 30},
-                                 model::kFrequencyRange, QStringLiteral("Частота"));
+                                 model::kFrequencyRange, tr("Частота"));
 
   setWorkFunctionButton =
-      named(new toolkit::BitBtn(QStringLiteral("Задать работу выхода"), controlPanel),
-            "setWorkFunctionButton");
+      named(new toolkit::BitBtn(tr("Задать работу выхода"), controlPanel), "setWorkFunctionButton");
   setWorkFunctionButton->setFont(toolkit::uiFont(13, true));
   setWorkFunctionButton->setGeometry(8, 392, 177, 49);
 
@@ -249,16 +243,16 @@ void BenchWindow::buildInstrumentPanel() {
   photonEnergyBox->setFillColor(kWhite);
   photonEnergyBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   photonEnergyBox->setContentsMargins(2, 0, 2, 0);
-  photonEnergyBox->setAccessibleDescription(QStringLiteral("Энергия фотона, эВ"));
+  photonEnergyBox->setAccessibleDescription(tr("Энергия фотона, эВ"));
 
-  intensityUnit = panelCaption(controlPanel, "intensityUnit", QStringLiteral("мВт/м*м"), 94, 32);
-  frequencyUnit = panelCaption(controlPanel, "frequencyUnit", QStringLiteral("ТГц"), 99, 106);
-  photonEnergyUnit = panelLabel(controlPanel, "photonEnergyUnit", QStringLiteral("эВ"), 101, 184);
+  intensityUnit = panelCaption(controlPanel, "intensityUnit", tr("мВт/м*м"), 94, 32);
+  frequencyUnit = panelCaption(controlPanel, "frequencyUnit", tr("ТГц"), 99, 106);
+  photonEnergyUnit = panelLabel(controlPanel, "photonEnergyUnit", tr("эВ"), 101, 184);
 
   // The fields' names and descriptions say what their captions and units
   // beside them show, so a reader meets each once.
-  intensityField->setAccessibleDescription(QStringLiteral("милливатт на квадратный метр"));
-  frequencyField->setAccessibleDescription(QStringLiteral("терагерц"));
+  intensityField->setAccessibleDescription(tr("милливатт на квадратный метр"));
+  frequencyField->setAccessibleDescription(tr("терагерц"));
   for (toolkit::StaticText* caption :
        {intensityCaption, frequencyCaption, sliderPositionCaption, intensityUnit, frequencyUnit})
     caption->setHiddenFromReaders(true);
@@ -270,14 +264,13 @@ void BenchWindow::buildPicturePanel() {
   picturePanel =
       named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "picturePanel");
   picturePanel->setGeometry(16, 24, 514, 367);
-  picturePanel->setAccessibleName(QStringLiteral("Установка"));
+  picturePanel->setAccessibleName(tr("Установка"));
   toolkit::setAnchors(picturePanel, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   pictureView = named(new toolkit::PictureControl(picturePanel), "pictureView");
   pictureView->setGeometry(1, 1, 512, 365);
   pictureView->setPicture(drawApparatusPicture());
-  pictureView->setAccessibleName(
-      QStringLiteral("Установка: фотоэлемент, микроамперметр, вольтметр, реостат"));
+  pictureView->setAccessibleName(tr("Установка: фотоэлемент, микроамперметр, вольтметр, реостат"));
   toolkit::setAnchors(pictureView, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   rheostatTrack = named(new toolkit::Label(picturePanel), "rheostatTrack");
@@ -287,16 +280,15 @@ void BenchWindow::buildPicturePanel() {
   toolkit::setAnchors(rheostatTrack, Anchor::Right | Anchor::Bottom);
 
   voltmeterReadout = readout(picturePanel, "voltmeterReadout", kVoltmeterReadoutBox,
-                             QStringLiteral("-5,00 вольт"), QStringLiteral("Показание вольтметра"));
-  microammeterReadout =
-      readout(picturePanel, "microammeterReadout", kAmmeterReadoutBox, QStringLiteral("0,000 мкА"),
-              QStringLiteral("Показание микроамперметра"));
+                             tr("-5,00 вольт"), tr("Показание вольтметра"));
+  microammeterReadout = readout(picturePanel, "microammeterReadout", kAmmeterReadoutBox,
+                                tr("0,000 мкА"), tr("Показание микроамперметра"));
 
   sliderIndicator = named(new toolkit::StaticText(picturePanel), "sliderIndicator");
   sliderIndicator->setGeometry(135, 261, 2, 20);
   sliderIndicator->setBorder(toolkit::StaticText::Border::Single);
   sliderIndicator->setFillColor(kIndicatorYellow);
-  sliderIndicator->setAccessibleDescription(QStringLiteral("Движок реостата"));
+  sliderIndicator->setAccessibleDescription(tr("Движок реостата"));
   sliderIndicator->raise();
 }
 

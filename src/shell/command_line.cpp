@@ -3,6 +3,7 @@
 #include "shell/command_line.h"
 
 #include <QCommandLineParser>
+#include <QTranslator>
 #include <limits>
 
 #include "app_info.h"
@@ -11,25 +12,57 @@ namespace shell {
 
 namespace {
 
+// The command line is read before any application object exists, so its
+// texts are looked up in the run's translator itself; the sources are
+// marked for lupdate under one context.
+class Texts {
+ public:
+  explicit Texts(const QTranslator* translator) : translator_(translator) {}
+
+  QString operator()(const char* source) const {
+    const QString text =
+        translator_ ? translator_->translate("shell::CommandLine", source) : QString();
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+  }
+
+ private:
+  const QTranslator* translator_;
+};
+
 // What a seed must be, for the messages.
-QString seedRange() {
-  return QStringLiteral("целое число от 0 до %1").arg(std::numeric_limits<std::uint64_t>::max());
+QString seedRange(const Texts& texts) {
+  return texts(QT_TRANSLATE_NOOP("shell::CommandLine", "целое число от 0 до %1"))
+      .arg(std::numeric_limits<std::uint64_t>::max());
 }
 
 // The program's options, in the order the help lists them.
 struct Options {
-  QCommandLineOption seed{QStringLiteral("seed"),
-                          QStringLiteral("Задать начальное значение генератора случайных чисел, "
-                                         "чтобы повторить запуск: %1. Без него значение берётся "
-                                         "от часов.")
-                              .arg(seedRange()),
-                          QStringLiteral("N")};
-  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                          QStringLiteral("Показать эту справку и выйти.")};
-  QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                             QStringLiteral("Показать версию программы и выйти.")};
+  explicit Options(const Texts& texts)
+      : seed(QStringLiteral("seed"),
+             texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                     "Задать начальное значение генератора случайных чисел, "
+                                     "чтобы повторить запуск: %1. Без него значение берётся "
+                                     "от часов."))
+                 .arg(seedRange(texts)),
+             QStringLiteral("N")),
+        lang(QStringLiteral("lang"),
+             texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                     "Язык надписей: ru (русский) или en (английский). Без него — "
+                                     "язык рабочего стола, если программа на него переведена, "
+                                     "иначе русский.")),
+             QStringLiteral("ru|en")),
+        help({QStringLiteral("h"), QStringLiteral("help")},
+             texts(QT_TRANSLATE_NOOP("shell::CommandLine", "Показать эту справку и выйти."))),
+        version(
+            {QStringLiteral("v"), QStringLiteral("version")},
+            texts(QT_TRANSLATE_NOOP("shell::CommandLine", "Показать версию программы и выйти."))) {}
 
-  QList<const QCommandLineOption*> all() const { return {&seed, &help, &version}; }
+  QCommandLineOption seed;
+  QCommandLineOption lang;
+  QCommandLineOption help;
+  QCommandLineOption version;
+
+  QList<const QCommandLineOption*> all() const { return {&seed, &lang, &help, &version}; }
 };
 
 // "-h, --help", "--seed N": an option's names as the help shows them.
@@ -44,27 +77,29 @@ QString namesOf(const QCommandLineOption& option) {
 }
 
 // The usage line and every option with its description, in Russian.
-QString helpText(const Options& options) {
-  QString text = QStringLiteral(
-      "Использование: photoeffect [параметры]\n\n"
-      "Лабораторная работа «Фотоэффект»: модель установки для изучения внешнего "
-      "фотоэффекта.\n\nПараметры:\n");
+QString helpText(const Options& options, const Texts& texts) {
+  QString text = texts(
+      QT_TRANSLATE_NOOP("shell::CommandLine",
+                        "Использование: photoeffect [параметры]\n\n"
+                        "Лабораторная работа «Фотоэффект»: модель установки для изучения внешнего "
+                        "фотоэффекта.\n\nПараметры:\n"));
   for (const QCommandLineOption* option : options.all()) {
     text += QStringLiteral("  %1\n      %2\n").arg(namesOf(*option), option->description());
   }
   return text;
 }
 
-QString usageLine() {
-  return QStringLiteral(
-      "Использование: photoeffect [--seed N] [--help] [--version]; подробнее: photoeffect "
-      "--help\n");
+QString usageLine(const Texts& texts) {
+  return texts(QT_TRANSLATE_NOOP(
+      "shell::CommandLine",
+      "Использование: photoeffect [--seed N] [--lang ru|en] [--help] [--version]; "
+      "подробнее: photoeffect --help\n"));
 }
 
-CommandLine usageError(const QString& message) {
+CommandLine usageError(const QString& message, const Texts& texts) {
   CommandLine line;
   line.exitStatus = kUsageError;
-  line.err = QStringLiteral("photoeffect: %1\n").arg(message) + usageLine();
+  line.err = QStringLiteral("photoeffect: %1\n").arg(message) + usageLine(texts);
   return line;
 }
 
@@ -86,15 +121,24 @@ QString typedOption(const QString& name, const QStringList& arguments) {
 
 // The parser's own failures, in our words: an unknown option, or a missing
 // value, named with what was typed.
-CommandLine parserError(const QCommandLineParser& parser, const QStringList& arguments) {
+CommandLine parserError(const QCommandLineParser& parser, const QStringList& arguments,
+                        const Texts& texts) {
   if (!parser.unknownOptionNames().isEmpty()) {
     const QString typed = typedOption(parser.unknownOptionNames().first(), arguments);
-    return usageError(QStringLiteral("неизвестный параметр «%1»").arg(typed));
+    return usageError(
+        texts(QT_TRANSLATE_NOOP("shell::CommandLine", "неизвестный параметр «%1»")).arg(typed),
+        texts);
   }
   if (arguments.constLast().startsWith(QLatin1String("--seed")))
     return usageError(
-        QStringLiteral("у параметра --seed нет значения (нужно %1)").arg(seedRange()));
-  return usageError(parser.errorText());
+        texts(QT_TRANSLATE_NOOP("shell::CommandLine", "у параметра --seed нет значения (нужно %1)"))
+            .arg(seedRange(texts)),
+        texts);
+  if (arguments.constLast().startsWith(QLatin1String("--lang")))
+    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                              "у параметра --lang нет значения (нужно ru или en)")),
+                      texts);
+  return usageError(parser.errorText(), texts);
 }
 
 }  // namespace
@@ -115,20 +159,39 @@ std::optional<std::uint64_t> parseSeed(const QString& text) {
   return value;
 }
 
-CommandLine readCommandLine(const QStringList& arguments) {
-  const Options options;
+std::optional<Language> requestedLanguage(const QStringList& arguments) {
+  std::optional<Language> language;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == QLatin1String("--"))
+      break;
+    if (argument == QLatin1String("--lang") || argument == QLatin1String("-lang")) {
+      if (i + 1 < arguments.size())
+        language = languageNamed(arguments[++i]);
+    } else if (argument.startsWith(QLatin1String("--lang=")) ||
+               argument.startsWith(QLatin1String("-lang="))) {
+      language = languageNamed(argument.section(u'=', 1));
+    }
+  }
+  return language;
+}
+
+CommandLine readCommandLine(const QStringList& arguments, const QTranslator* translator) {
+  const Texts texts(translator);
+  const Options options(texts);
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   for (const QCommandLineOption* option : options.all())
     parser.addOption(*option);
   if (!parser.parse(arguments))
-    return parserError(parser, arguments);
+    return parserError(parser, arguments, texts);
   if (!parser.positionalArguments().isEmpty()) {
-    return usageError(
-        QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().first()));
+    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine", "лишний аргумент «%1»"))
+                          .arg(parser.positionalArguments().first()),
+                      texts);
   }
   if (parser.isSet(options.help))
-    return exitWith(helpText(options));
+    return exitWith(helpText(options, texts));
   if (parser.isSet(options.version))
     return exitWith(QStringLiteral("%1 %2\n").arg(app_info::kName, app_info::kVersion));
 
@@ -137,8 +200,22 @@ CommandLine readCommandLine(const QStringList& arguments) {
     const QString text = parser.value(options.seed);
     run.seed = parseSeed(text);
     if (!run.seed) {
-      return usageError(QStringLiteral("недопустимое значение параметра --seed: «%1» (нужно %2)")
-                            .arg(text, seedRange()));
+      return usageError(
+          texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                  "недопустимое значение параметра --seed: «%1» (нужно %2)"))
+              .arg(text, seedRange(texts)),
+          texts);
+    }
+  }
+  if (parser.isSet(options.lang)) {
+    const QString text = parser.value(options.lang);
+    run.language = languageNamed(text);
+    if (!run.language) {
+      return usageError(
+          texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                  "недопустимое значение параметра --lang: «%1» (нужно ru или en)"))
+              .arg(text),
+          texts);
     }
   }
   CommandLine line;

@@ -3,17 +3,16 @@
 // its work-function dialog) and the measurement journal beside it, then runs
 // the event loop until the main window is closed.
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
 #include <cstdio>
 
 #include "app_info.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_window.h"
 #include "shell/command_line.h"
+#include "shell/translations.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
@@ -37,20 +36,22 @@ void print(std::FILE* stream, const QString& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const shell::CommandLine commandLine = shell::readCommandLine(argumentsOf(argc, argv));
+  // The language first (`--lang`, else the desktop's), so that even the
+  // command line's messages are in it.
+  const QStringList arguments = argumentsOf(argc, argv);
+  shell::Translations translations(shell::requestedLanguage(arguments).value_or(
+      shell::desktopLanguage(QLocale::system().uiLanguages())));
+  const shell::CommandLine commandLine = shell::readCommandLine(arguments, &translations.program());
   print(stdout, commandLine.out);
   print(stderr, commandLine.err);
   if (!commandLine.run)
     return commandLine.exitStatus;
 
   toolkit::Application app(argc, argv);
-  // Qt's own texts (file dialogs, the fields' editing menu, standard buttons)
-  // in Russian, like ours; where the translations are not installed they stay
-  // in English.
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                   QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    app.installTranslator(&qtTexts);
+  // Ours and Qt's own texts (file dialogs, the fields' editing menu, standard
+  // buttons) in the run's language; where Qt's translations are not
+  // installed, Qt's stay in English.
+  translations.install(app);
   // Our accessible interfaces answer before Qt's own, from the first window on.
   toolkit::installAccessibility();
   app.setApplicationName(QStringLiteral("photoeffect"));

@@ -22,7 +22,7 @@ WorkFunctionDialog::WorkFunctionDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("workFunctionDialog");
-  setWindowTitle(QStringLiteral("Ввод данных -- работа выхода"));
+  setWindowTitle(tr("Ввод данных -- работа выхода"));
   setFont(toolkit::uiFont(11));
   setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
@@ -31,14 +31,14 @@ WorkFunctionDialog::WorkFunctionDialog(QWidget* parent)
   promptLabel->setObjectName("promptLabel");
   promptLabel->setFont(toolkit::uiFont(13));
   promptLabel->move(8, 16);
-  promptLabel->setText(QStringLiteral("Задайте работу выхода:"));
+  promptLabel->setText(tr("Задайте работу выхода:"));
 
   workFunctionField = new toolkit::Edit(this);
   workFunctionField->setObjectName("workFunctionField");
   workFunctionField->setGeometry(16, 40, 97, 21);
-  workFunctionField->setAccessibleName(QStringLiteral("Задайте работу выхода:"));
+  workFunctionField->setAccessibleName(tr("Задайте работу выхода:"));
 
-  drawButton = new toolkit::BitBtn(QStringLiteral("задать автоматически"), this);
+  drawButton = new toolkit::BitBtn(tr("задать автоматически"), this);
   drawButton->setObjectName("drawButton");
   drawButton->setGeometry(192, 32, 137, 25);
   connect(drawButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Finds and loads the bench's and Qt's translations for the run's language.
+#include "shell/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+
+#include "app_info.h"
+
+namespace shell {
+
+QString translationsFolder() {
+  // The program's own path without an application object: the kernel's link.
+  const QFileInfo program(QStringLiteral("/proc/self/exe"));
+  const QString bin = QFileInfo(program.canonicalFilePath()).absolutePath();
+  return QDir::cleanPath(bin + QStringLiteral("/../share/") + QString::fromLatin1(app_info::kName) +
+                         QStringLiteral("/translations"));
+}
+
+Translations::Translations(Language language, const QString& folder) : language_(language) {
+  const QString code = languageCode(language);
+  if (language != Language::Russian)
+    (void)program_.load(QString::fromLatin1(app_info::kName) + u'_' + code, folder);
+  (void)qt_.load(QStringLiteral("qtbase_") + code,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void Translations::install(QCoreApplication& app) {
+  QLocale::setDefault(localeOf(language_));
+  if (!program_.isEmpty())
+    app.installTranslator(&program_);
+  if (!qt_.isEmpty())
+    app.installTranslator(&qt_);
+}
+
+}  // namespace shell

@@ -1,0 +1,718 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>journal_store::PosixFile</name>
+    <message>
+        <source>нет прав доступа</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>файловая система доступна только для чтения</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>диск заполнен</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>исчерпана дисковая квота</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>файл или папка не найдены</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>в пути к папке стоит файл, а не папка</source>
+        <translation>a file stands in the folder’s path where a folder should be</translation>
+    </message>
+    <message>
+        <source>на месте файла стоит папка</source>
+        <translation>a folder stands where the file should be</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода на диске</source>
+        <translation>input/output error on the disk</translation>
+    </message>
+</context>
+<context>
+    <name>journal_ui::JournalActions</name>
+    <message>
+        <source>&amp;Журнал</source>
+        <translation>&amp;Journal</translation>
+    </message>
+    <message>
+        <source>&amp;Записать показания</source>
+        <translation>&amp;Record readings</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Импорт CSV…</source>
+        <translation>&amp;Import CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт CSV…</source>
+        <translation>&amp;Export CSV…</translation>
+    </message>
+    <message>
+        <source>О&amp;чистить журнал…</source>
+        <translation>C&amp;lear journal…</translation>
+    </message>
+    <message>
+        <source>За&amp;крыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;About</translation>
+    </message>
+</context>
+<context>
+    <name>journal_ui::JournalPlots</name>
+    <message>
+        <source>d MMMM yyyy &apos;г.&apos;</source>
+        <translation>MMMM d, yyyy</translation>
+    </message>
+    <message>
+        <source>&amp;Отчёт…</source>
+        <translation>Re&amp;port…</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;PDF…</source>
+        <translation>Save &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;График</source>
+        <translation>&amp;Plot</translation>
+    </message>
+    <message>
+        <source>Сохранить как &amp;PNG…</source>
+        <translation>Save as &amp;PNG…</translation>
+    </message>
+    <message>
+        <source>Сохранить как &amp;SVG…</source>
+        <translation>Save as &amp;SVG…</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>journal_ui::JournalWindow</name>
+    <message>
+        <source>Журналы измерений (*.journal);;Все файлы (*)</source>
+        <translation>Measurement journals (*.journal);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv);;Все файлы (*)</source>
+        <translation>CSV tables (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Журнал измерений</source>
+        <translation>Measurement journal</translation>
+    </message>
+    <message>
+        <source>Все измерения</source>
+        <translation>All measurements</translation>
+    </message>
+    <message>
+        <source>Таблица 1-А</source>
+        <translation>Table 1-A</translation>
+    </message>
+    <message>
+        <source>Группа:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Таблица 1-1</source>
+        <translation>Table 1-1</translation>
+    </message>
+    <message>
+        <source>Серия и частота:</source>
+        <translation>Series and frequency:</translation>
+    </message>
+    <message>
+        <source>Таблица 1-2</source>
+        <translation>Table 1-2</translation>
+    </message>
+    <message>
+        <source>Серия и интенсивность:</source>
+        <translation>Series and intensity:</translation>
+    </message>
+    <message>
+        <source>Записать</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Записать показания приборов (Ctrl+R)</source>
+        <translation>Record the instruments’ readings (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Журнал не записывается в файл %1: %2</source>
+        <translation>The journal is not being written to the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Файл журнала: %1</source>
+        <translation>Journal file: %1</translation>
+    </message>
+    <message>
+        <source>Файл журнала появится при первой записи: %1</source>
+        <translation>The journal file will appear at the first record: %1</translation>
+    </message>
+    <message>
+        <source>Очистить журнал</source>
+        <translation>Clear journal</translation>
+    </message>
+    <message>
+        <source>Удалить из журнала все точки (%1)? Вернуть их можно командой «Отменить» (Ctrl+Z).</source>
+        <translation>Delete all points (%1) from the journal? The “Undo” command (Ctrl+Z) brings them back.</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Журнал не записан</source>
+        <translation>Journal not written</translation>
+    </message>
+    <message>
+        <source>Часть журнала не записана в файл %1 (%2). Если открыть другой журнал, эти точки пропадут; их можно сохранить командой «Экспорт CSV…». Открыть другой журнал?</source>
+        <translation>Part of the journal is not written to the file %1 (%2). If another journal is opened, these points are lost; the “Export CSV…” command can save them. Open another journal?</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Открыть журнал</source>
+        <translation>Open journal</translation>
+    </message>
+    <message>
+        <source>Импорт CSV</source>
+        <translation>Import CSV</translation>
+    </message>
+    <message>
+        <source>Экспорт CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>журнал.csv</source>
+        <translation>journal.csv</translation>
+    </message>
+    <message>
+        <source>Журнал не открыт. %1</source>
+        <translation>The journal is not opened. %1</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» открыт, но часть строк пропущена:
+%2</source>
+        <translation>The journal “%1” is opened, but some lines are skipped:
+%2</translation>
+    </message>
+    <message>
+        <source>Таблица не импортирована. %1</source>
+        <translation>The table is not imported. %1</translation>
+    </message>
+    <message>
+        <source>Таблица не записана. %1</source>
+        <translation>The table is not written. %1</translation>
+    </message>
+    <message>
+        <source>Точки журнала записаны в %1</source>
+        <translation>The journal’s points are written to %1</translation>
+    </message>
+</context>
+<context>
+    <name>journal_ui::PointsModel</name>
+    <message>
+        <source>Свет выключен: точка не входит в таблицы 1-А, 1-1 и 1-2.</source>
+        <translation>The light is off: the point is not in tables 1-A, 1-1 and 1-2.</translation>
+    </message>
+</context>
+<context>
+    <name>journal_ui::WriteWarning</name>
+    <message>
+        <source>Журнал измерений</source>
+        <translation>Measurement journal</translation>
+    </message>
+    <message>
+        <source>Журнал не удаётся записать в файл.</source>
+        <translation>The journal cannot be written to its file.</translation>
+    </message>
+    <message>
+        <source>Файл: %1
+Причина: %2
+
+Точки остаются в журнале программы и будут дописаны в файл при следующей удачной записи. Пока запись не восстановилась, точки можно сохранить командой «Экспорт CSV…» в окне журнала.</source>
+        <translation>File: %1
+Reason: %2
+
+The points stay in the program’s journal and are added to the file at the next write that succeeds. Until writing works again, the “Export CSV…” command in the journal window can save the points.</translation>
+    </message>
+</context>
+<context>
+    <name>plots::ChartAxes</name>
+    <message>
+        <source>точек нет</source>
+        <translation>no points</translation>
+    </message>
+</context>
+<context>
+    <name>plots::CurveChart</name>
+    <message>
+        <source>Фототок от напряжения: </source>
+        <translation>Photocurrent against voltage: </translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Насыщение: </source>
+        <translation>Saturation: </translation>
+    </message>
+    <message>
+        <source> В</source>
+        <translation> V</translation>
+    </message>
+    <message>
+        <source>Запирание: U₀ = </source>
+        <translation>Cut-off: U₀ = </translation>
+    </message>
+    <message>
+        <source>Напряжение U, В</source>
+        <translation>Voltage U, V</translation>
+    </message>
+    <message>
+        <source>Фототок I, мкА</source>
+        <translation>Photocurrent I, µA</translation>
+    </message>
+    <message>
+        <source>Фототок от напряжения</source>
+        <translation>Photocurrent against voltage</translation>
+    </message>
+</context>
+<context>
+    <name>plots::PlotExport</name>
+    <message>
+        <source>Не удалось начать рисование SVG.</source>
+        <translation>Could not start drawing the SVG.</translation>
+    </message>
+</context>
+<context>
+    <name>plots::PlotPanel</name>
+    <message>
+        <source>График 1-А: фототок от напряжения</source>
+        <translation>Plot 1-A: photocurrent against voltage</translation>
+    </message>
+    <message>
+        <source>График 1-1: фототок насыщения от интенсивности</source>
+        <translation>Plot 1-1: saturation photocurrent against intensity</translation>
+    </message>
+    <message>
+        <source>График 1-2: задерживающее напряжение от частоты</source>
+        <translation>Plot 1-2: stopping voltage against frequency</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Наклон прямой</source>
+        <translation>Slope of the line</translation>
+    </message>
+</context>
+<context>
+    <name>plots::PlotView</name>
+    <message>
+        <source>Изображение PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Сохранить график как PNG…</source>
+        <translation>Save plot as PNG…</translation>
+    </message>
+    <message>
+        <source>Сохранить график как SVG…</source>
+        <translation>Save plot as SVG…</translation>
+    </message>
+    <message>
+        <source>Сохранить график</source>
+        <translation>Save plot</translation>
+    </message>
+</context>
+<context>
+    <name>plots::SaturationChart</name>
+    <message>
+        <source>Интенсивность P, мВт/м²</source>
+        <translation>Intensity P, mW/m²</translation>
+    </message>
+    <message>
+        <source>Фототок насыщения I, мкА</source>
+        <translation>Saturation photocurrent I, µA</translation>
+    </message>
+    <message>
+        <source>Фототок насыщения от интенсивности: </source>
+        <translation>Saturation photocurrent against intensity: </translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Прямая I = k·P</source>
+        <translation>Line I = k·P</translation>
+    </message>
+    <message>
+        <source>Фототок насыщения от интенсивности</source>
+        <translation>Saturation photocurrent against intensity</translation>
+    </message>
+</context>
+<context>
+    <name>plots::SaveDialog</name>
+    <message>
+        <source>Не удалось записать файл %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>plots::StoppingChart</name>
+    <message>
+        <source>Частота ν, ТГц</source>
+        <translation>Frequency ν, THz</translation>
+    </message>
+    <message>
+        <source>Задерживающее напряжение U₀, В</source>
+        <translation>Stopping voltage U₀, V</translation>
+    </message>
+    <message>
+        <source>Задерживающее напряжение от частоты: </source>
+        <translation>Stopping voltage against frequency: </translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Прямая U₀ = (h/e)·ν − A/e</source>
+        <translation>Line U₀ = (h/e)·ν − A/e</translation>
+    </message>
+    <message>
+        <source>Задерживающее напряжение от частоты</source>
+        <translation>Stopping voltage against frequency</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportDocument</name>
+    <message>
+        <source>Точек нет.</source>
+        <translation>No points.</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+</context>
+<context>
+    <name>report::ReportPrinter</name>
+    <message>
+        <source>Страница %1 из %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Отчёт — предварительный просмотр</source>
+        <translation>Report — print preview</translation>
+    </message>
+</context>
+<context>
+    <name>shell::AboutBox</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Фотоэффект&lt;/b&gt;, версия %1&lt;/p&gt;&lt;p&gt;Лабораторная работа №1: модель установки для изучения внешнего фотоэффекта. Студент задаёт интенсивность и частоту света и положение движка реостата, следит за фотоэлектронами и по задерживающему напряжению при разных частотах находит постоянную Планка и работу выхода катода.&lt;/p&gt;&lt;p&gt;Лицензия: %2 (%3). Программа распространяется без каких-либо гарантий.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Photoelectric Effect&lt;/b&gt;, version %1&lt;/p&gt;&lt;p&gt;Laboratory exercise No. 1: a model of the bench for studying the external photoelectric effect. The student sets the light’s intensity and frequency and the rheostat slider’s position, watches the photoelectrons and, from the stopping voltage at several frequencies, finds Planck’s constant and the cathode’s work function.&lt;/p&gt;&lt;p&gt;Licence: %2 (%3). The program comes with no warranty of any kind.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>shell::BenchMenu</name>
+    <message>
+        <source>Записать показания</source>
+        <translation>Record readings</translation>
+    </message>
+    <message>
+        <source>Журнал измерений</source>
+        <translation>Measurement journal</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>shell::BenchSpeech</name>
+    <message>
+        <source>Сказать показания</source>
+        <translation>Speak readings</translation>
+    </message>
+    <message>
+        <source>Записано: точка %1</source>
+        <translation>Recorded: point %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::BenchWindow</name>
+    <message>
+        <source>Лабораторная работа №1 -- Фотоэффект</source>
+        <translation>Laboratory exercise No. 1 -- Photoelectric effect</translation>
+    </message>
+    <message>
+        <source>Строка состояния</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Указания</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>начать</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>далее &gt;&gt;</source>
+        <translation>next &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Управление</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Энергия фотона</source>
+        <translation>Photon energy</translation>
+    </message>
+    <message>
+        <source>Интенсивность</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Позиция движка</source>
+        <translation>Slider position</translation>
+    </message>
+    <message>
+        <source>Частота</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Источник света</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>включено</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>выключено</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Задать работу выхода</source>
+        <translation>Set work function</translation>
+    </message>
+    <message>
+        <source>Энергия фотона, эВ</source>
+        <translation>Photon energy, eV</translation>
+    </message>
+    <message>
+        <source>мВт/м*м</source>
+        <translation>mW/m*m</translation>
+    </message>
+    <message>
+        <source>ТГц</source>
+        <translation>THz</translation>
+    </message>
+    <message>
+        <source>эВ</source>
+        <translation>eV</translation>
+    </message>
+    <message>
+        <source>милливатт на квадратный метр</source>
+        <translation>milliwatts per square metre</translation>
+    </message>
+    <message>
+        <source>терагерц</source>
+        <translation>terahertz</translation>
+    </message>
+    <message>
+        <source>Установка</source>
+        <translation>Apparatus</translation>
+    </message>
+    <message>
+        <source>Установка: фотоэлемент, микроамперметр, вольтметр, реостат</source>
+        <translation>Apparatus: photocell, microammeter, voltmeter, rheostat</translation>
+    </message>
+    <message>
+        <source>-5,00 вольт</source>
+        <translation>-5.00 V</translation>
+    </message>
+    <message>
+        <source>Показание вольтметра</source>
+        <translation>Voltmeter reading</translation>
+    </message>
+    <message>
+        <source>0,000 мкА</source>
+        <translation>0.000 µA</translation>
+    </message>
+    <message>
+        <source>Показание микроамперметра</source>
+        <translation>Microammeter reading</translation>
+    </message>
+    <message>
+        <source>Движок реостата</source>
+        <translation>Rheostat slider</translation>
+    </message>
+</context>
+<context>
+    <name>shell::CommandLine</name>
+    <message>
+        <source>целое число от 0 до %1</source>
+        <translation>an integer from 0 to %1</translation>
+    </message>
+    <message>
+        <source>Задать начальное значение генератора случайных чисел, чтобы повторить запуск: %1. Без него значение берётся от часов.</source>
+        <translation>Seed the random number generator, to replay a run: %1. Without it the clock gives the seed.</translation>
+    </message>
+    <message>
+        <source>Язык надписей: ru (русский) или en (английский). Без него — язык рабочего стола, если программа на него переведена, иначе русский.</source>
+        <translation>The language of the texts: ru (Russian) or en (English). Without it, the desktop’s language if the program is translated into it, else Russian.</translation>
+    </message>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Показать версию программы и выйти.</source>
+        <translation>Show the program’s version and exit.</translation>
+    </message>
+    <message>
+        <source>Использование: photoeffect [параметры]
+
+Лабораторная работа «Фотоэффект»: модель установки для изучения внешнего фотоэффекта.
+
+Параметры:
+</source>
+        <translation>Usage: photoeffect [options]
+
+Laboratory exercise “Photoelectric effect”: a model of the bench for studying the external photoelectric effect.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>Использование: photoeffect [--seed N] [--lang ru|en] [--help] [--version]; подробнее: photoeffect --help
+</source>
+        <translation>Usage: photoeffect [--seed N] [--lang ru|en] [--help] [--version]; more: photoeffect --help
+</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>у параметра --seed нет значения (нужно %1)</source>
+        <translation>the option --seed has no value (it needs %1)</translation>
+    </message>
+    <message>
+        <source>у параметра --lang нет значения (нужно ru или en)</source>
+        <translation>the option --lang has no value (it needs ru or en)</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»</source>
+        <translation>unexpected argument “%1”</translation>
+    </message>
+    <message>
+        <source>недопустимое значение параметра --seed: «%1» (нужно %2)</source>
+        <translation>invalid value of the option --seed: “%1” (it needs %2)</translation>
+    </message>
+    <message>
+        <source>недопустимое значение параметра --lang: «%1» (нужно ru или en)</source>
+        <translation>invalid value of the option --lang: “%1” (it needs ru or en)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::WorkFunctionDialog</name>
+    <message>
+        <source>Ввод данных -- работа выхода</source>
+        <translation>Data entry -- work function</translation>
+    </message>
+    <message>
+        <source>Задайте работу выхода:</source>
+        <translation>Enter the work function:</translation>
+    </message>
+    <message>
+        <source>задать автоматически</source>
+        <translation>set automatically</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::Application</name>
+    <message>
+        <source>Неизвестная ошибка.</source>
+        <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::Fonts</name>
+    <message>
+        <source>photoeffect: шрифт «%1» не установлен; надписи показаны шрифтом «%2» и могут выглядеть иначе. Установите пакет %3: sudo apt install %3
+</source>
+        <translation>photoeffect: the font “%1” is not installed; the texts are shown in “%2” and may look different. Install the package %3: sudo apt install %3
+</translation>
+    </message>
+    <message>
+        <source>по умолчанию</source>
+        <translation>the default font</translation>
+    </message>
+</context>
+</TS>
