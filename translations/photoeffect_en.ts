@@ -703,6 +703,37 @@ Options:
     </message>
 </context>
 <context>
+    <name>toolkit::FileSizeTexts</name>
+    <message>
+        <source>%1 КиБ</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 МиБ</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 ГиБ</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 ТиБ</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 ПиБ</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message>
+        <source>%1 ЭиБ</source>
+        <translation>%1 EiB</translation>
+    </message>
+    <message>
+        <source>%1 байт</source>
+        <translation>%1 bytes</translation>
+    </message>
+</context>
+<context>
     <name>toolkit::Fonts</name>
     <message>
         <source>photoeffect: шрифт «%1» не установлен; надписи показаны шрифтом «%2» и могут выглядеть иначе. Установите пакет %3: sudo apt install %3

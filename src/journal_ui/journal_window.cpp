@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
@@ -31,6 +30,7 @@
 #include "journal_ui/table_page.h"
 #include "journal_ui/text_table_model.h"
 #include "toolkit/application.h"
+#include "toolkit/file_dialogs.h"
 #include "toolkit/qt_text.h"
 
 namespace journal_ui {
@@ -362,7 +362,7 @@ bool JournalWindow::mayReplaceJournal() {
 void JournalWindow::chooseJournal() {
   if (!mayReplaceJournal())
     return;
-  const QString path = QFileDialog::getOpenFileName(
+  const QString path = toolkit::askOpenPath(
       this, tr("Открыть журнал"), journal_store::JournalStore::defaultFolder(), journalFilter());
   if (!path.isEmpty())
     openFile(path);
@@ -371,14 +371,13 @@ void JournalWindow::chooseJournal() {
 void JournalWindow::chooseCsvToImport() {
   if (!mayReplaceJournal())
     return;
-  const QString path = QFileDialog::getOpenFileName(this, tr("Импорт CSV"), QString(), csvFilter());
+  const QString path = toolkit::askOpenPath(this, tr("Импорт CSV"), QString(), csvFilter());
   if (!path.isEmpty())
     importCsvFile(path);
 }
 
 void JournalWindow::chooseCsvToExport() {
-  const QString path =
-      QFileDialog::getSaveFileName(this, tr("Экспорт CSV"), tr("журнал.csv"), csvFilter());
+  const QString path = toolkit::askSavePath(this, tr("Экспорт CSV"), tr("журнал.csv"), csvFilter());
   if (!path.isEmpty())
     exportCsvFile(path);
 }

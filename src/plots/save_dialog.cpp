@@ -3,19 +3,15 @@
 #include "plots/save_dialog.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QMessageBox>
+
+#include "toolkit/file_dialogs.h"
 
 namespace plots {
 
 QString askSavePath(QWidget* parent, const QString& title, const QString& filter,
                     const QString& suffix) {
-  QFileDialog dialog(parent, title, QString(), filter);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(suffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return {};
-  return dialog.selectedFiles().front();
+  return toolkit::askSavePath(parent, title, QString(), filter, suffix);
 }
 
 void showSaveError(QWidget* parent, const QString& title, const QString& path,

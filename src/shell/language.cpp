@@ -2,6 +2,9 @@
 // Names the bench's languages and picks one from the desktop's.
 #include "shell/language.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
 namespace shell {
 
 QString languageCode(Language language) {
@@ -27,6 +30,45 @@ Language desktopLanguage(const QStringList& uiLanguages) {
       return Language::English;
   }
   return Language::Russian;
+}
+
+namespace {
+
+// The locale's name without its character set: "ru_RU" of "ru_RU.UTF-8".
+QString localeName(const QString& variable) {
+  return variable.section(u'.', 0, 0).section(u'@', 0, 0);
+}
+
+}  // namespace
+
+QStringList environmentUiLanguages() {
+  QString messages;
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    messages = qEnvironmentVariable(variable);
+    if (!messages.isEmpty())
+      break;
+  }
+  messages = localeName(messages);
+  if (messages.isEmpty() || messages == u'C' || messages == QLatin1String("POSIX"))
+    return {QStringLiteral("C")};
+  QStringList languages;
+  for (const QString& entry : qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts))
+    languages << localeName(entry);
+  return languages << messages;
+}
+
+void setLocaleEnvironment(Language language) {
+  // LC_ALL would override every category: its value moves to LANG, where it
+  // still gives the character set and the categories not set here.
+  const QByteArray all = qgetenv("LC_ALL");
+  if (!all.isEmpty()) {
+    qputenv("LANG", all);
+    qunsetenv("LC_ALL");
+  }
+  const QByteArray name = localeOf(language).name().toLatin1() + ".UTF-8";
+  for (const char* variable : {"LC_NUMERIC", "LC_TIME", "LC_MONETARY", "LC_MESSAGES"})
+    qputenv(variable, name);
+  qputenv("LANGUAGE", languageCode(language).toLatin1());
 }
 
 QLocale localeOf(Language language) {

@@ -24,6 +24,19 @@ std::optional<Language> languageNamed(const QString& code);
 // starts with the C locale's "C" (LANG unset or C).
 Language desktopLanguage(const QStringList& uiLanguages);
 
+// The desktop's UI languages as the environment names them, read as Qt's
+// system locale reads them (the first of LC_ALL, LC_MESSAGES and LANG, after
+// the entries of LANGUAGE unless that locale is C), without touching
+// QLocale::system(), which reads the environment only once.
+QStringList environmentUiLanguages();
+
+// Makes `language` the system locale Qt's own texts and numbers follow (the
+// file dialog's sizes and dates, for one), whatever the desktop's: sets the
+// numbers', dates' and messages' locale variables, keeping the character
+// set's. To be called before anything asks QLocale::system(), that is
+// before the application object exists.
+void setLocaleEnvironment(Language language);
+
 // The locale the language writes its numbers and dates in: comma decimals in
 // Russian, point decimals in English. Without group separators, as the
 // bench's meters write their numbers.

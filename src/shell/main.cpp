@@ -3,9 +3,9 @@
 // its work-function dialog) and the measurement journal beside it, then runs
 // the event loop until the main window is closed.
 #include <QIcon>
-#include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <clocale>
 #include <cstdio>
 
 #include "app_info.h"
@@ -37,10 +37,12 @@ void print(std::FILE* stream, const QString& text) {
 
 int main(int argc, char* argv[]) {
   // The language first (`--lang`, else the desktop's), so that even the
-  // command line's messages are in it.
+  // command line's messages are in it, and Qt's system locale with it, so
+  // that Qt's own dialogs write their numbers and dates in it too.
   const QStringList arguments = argumentsOf(argc, argv);
   shell::Translations translations(shell::requestedLanguage(arguments).value_or(
-      shell::desktopLanguage(QLocale::system().uiLanguages())));
+      shell::desktopLanguage(shell::environmentUiLanguages())));
+  shell::setLocaleEnvironment(translations.language());
   const shell::CommandLine commandLine = shell::readCommandLine(arguments, &translations.program());
   print(stdout, commandLine.out);
   print(stderr, commandLine.err);
@@ -48,6 +50,10 @@ int main(int argc, char* argv[]) {
     return commandLine.exitStatus;
 
   toolkit::Application app(argc, argv);
+  // The application object set the C library's locale from the environment;
+  // its numbers keep the point, as the journal's files and the C++ library
+  // expect, whatever the language.
+  std::setlocale(LC_NUMERIC, "C");
   // Ours and Qt's own texts (file dialogs, the fields' editing menu, standard
   // buttons) in the run's language; where Qt's translations are not
   // installed, Qt's stay in English.

@@ -21,7 +21,9 @@ QString translationsFolder() {
 
 Translations::Translations(Language language, const QString& folder) : language_(language) {
   const QString code = languageCode(language);
-  if (language != Language::Russian)
+  if (language == Language::Russian)
+    (void)qtSupplement_.load(QStringLiteral("qtbase_supplement_ru"), folder);
+  else
     (void)program_.load(QString::fromLatin1(app_info::kName) + u'_' + code, folder);
   (void)qt_.load(QStringLiteral("qtbase_") + code,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -31,8 +33,11 @@ void Translations::install(QCoreApplication& app) {
   QLocale::setDefault(localeOf(language_));
   if (!program_.isEmpty())
     app.installTranslator(&program_);
+  // The last installed is asked first: the supplement before Qt's own.
   if (!qt_.isEmpty())
     app.installTranslator(&qt_);
+  if (!qtSupplement_.isEmpty())
+    app.installTranslator(&qtSupplement_);
 }
 
 }  // namespace shell

@@ -19,8 +19,8 @@ QString translationsFolder();
 
 // Loads the translations for `language` when it is built; nothing needs to
 // be loaded for Russian, the bench's source language, but Qt's Russian
-// texts. Loading needs no application object, so the command line's
-// messages are read from `program()` before one exists.
+// texts and our supplement of the few that Qt's translation lacks. Loading needs no application
+// object, so the command line's messages are read from `program()` before one exists.
 class Translations {
  public:
   explicit Translations(Language language, const QString& folder = translationsFolder());
@@ -39,6 +39,7 @@ class Translations {
   Language language_;
   QTranslator program_;
   QTranslator qt_;
+  QTranslator qtSupplement_;
 };
 
 }  // namespace shell

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the bench's languages: which one a run picks from the desktop's
+// and from --lang, the numbers each writes, every text of the main window,
+// its dialog and the journal window in English (no Cyrillic letter left),
+// and Qt's own file dialog in Russian (no English word left) when the locale
+// is C or unset.
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QtTest>
+
+#include "journal_store/journal_session.h"
+#include "journal_ui/journal_window.h"
+#include "shell/bench_journal.h"
+#include "shell/bench_window.h"
+#include "shell/command_line.h"
+#include "shell/language.h"
+#include "shell/translations.h"
+#include "shell/work_function_dialog.h"
+#include "temp_home.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/bit_btn.h"
+#include "toolkit/file_dialogs.h"
+#include "toolkit/radio_group.h"
+#include "toolkit/spin_edit.h"
+#include "visible_texts.h"
+
+using shell::Language;
+
+Q_DECLARE_METATYPE(Language)
+
+namespace {
+
+// The .qm files next to the test programs' bin/ folder, as next to the
+// program's.
+shell::Translations installed(Language language) {
+  return shell::Translations(language);
+}
+
+}  // namespace
+
+class TestLanguages : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { toolkit::installAccessibility(); }
+
+  void desktopLanguage_data() {
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<Language>("expected");
+    QTest::newRow("C locale") << QStringList{"C"} << Language::Russian;
+    QTest::newRow("nothing") << QStringList{} << Language::Russian;
+    QTest::newRow("Russian") << QStringList{"ru-RU", "ru-Cyrl-RU", "ru"} << Language::Russian;
+    QTest::newRow("American") << QStringList{"en-US", "en-Latn-US", "en"} << Language::English;
+    QTest::newRow("British") << QStringList{"en-GB", "en-Latn-GB"} << Language::English;
+    QTest::newRow("German only") << QStringList{"de-DE", "de"} << Language::Russian;
+    QTest::newRow("German, then English")
+        << QStringList{"de", "de-DE", "en", "en-US"} << Language::English;
+    QTest::newRow("Ukrainian, then Russian") << QStringList{"uk-UA", "ru-RU"} << Language::Russian;
+    QTest::newRow("English before Russian") << QStringList{"en-CA", "ru-RU"} << Language::English;
+  }
+  void desktopLanguage() {
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(Language, expected);
+    QCOMPARE(shell::desktopLanguage(uiLanguages), expected);
+  }
+
+  void environmentUiLanguages_data() {
+    QTest::addColumn<QStringList>("variables");  // LC_ALL, LC_MESSAGES, LANG, LANGUAGE
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("unset") << QStringList{"", "", "", ""} << QStringList{"C"};
+    QTest::newRow("C with LANGUAGE") << QStringList{"", "", "C.UTF-8", "en"} << QStringList{"C"};
+    QTest::newRow("POSIX") << QStringList{"", "", "POSIX", ""} << QStringList{"C"};
+    QTest::newRow("LANG") << QStringList{"", "", "en_US.UTF-8", ""} << QStringList{"en_US"};
+    QTest::newRow("LANGUAGE first")
+        << QStringList{"", "", "de_DE.UTF-8", "fr:en_GB"} << QStringList{"fr", "en_GB", "de_DE"};
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QStringList{"", "ru_RU.UTF-8", "en_US.UTF-8", ""} << QStringList{"ru_RU"};
+    QTest::newRow("LC_ALL over all")
+        << QStringList{"en_GB.UTF-8", "ru_RU", "de_DE", ""} << QStringList{"en_GB"};
+  }
+  void environmentUiLanguages() {
+    QFETCH(QStringList, variables);
+    QFETCH(QStringList, expected);
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    QList<QByteArray> saved;
+    for (int i = 0; i < 4; ++i) {
+      saved << qgetenv(names[i]);
+      if (variables[i].isEmpty())
+        qunsetenv(names[i]);
+      else
+        qputenv(names[i], variables[i].toLatin1());
+    }
+    const QStringList languages = shell::environmentUiLanguages();
+    for (int i = 0; i < 4; ++i) {
+      if (saved[i].isEmpty())
+        qunsetenv(names[i]);
+      else
+        qputenv(names[i], saved[i]);
+    }
+    QCOMPARE(languages, expected);
+  }
+
+  void requestedLanguage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << QStringList{"photoeffect", "--seed", "5"} << QString();
+    QTest::newRow("en") << QStringList{"photoeffect", "--lang", "en"} << "en";
+    QTest::newRow("ru with =") << QStringList{"photoeffect", "--lang=ru"} << "ru";
+    QTest::newRow("one dash") << QStringList{"photoeffect", "-lang", "en"} << "en";
+    QTest::newRow("the last wins")
+        << QStringList{"photoeffect", "--lang", "ru", "--lang=en"} << "en";
+    QTest::newRow("unknown") << QStringList{"photoeffect", "--lang", "de"} << QString();
+    QTest::newRow("no value") << QStringList{"photoeffect", "--lang"} << QString();
+    QTest::newRow("after --") << QStringList{"photoeffect", "--", "--lang", "en"} << QString();
+  }
+  void requestedLanguage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    const std::optional<Language> language = shell::requestedLanguage(arguments);
+    QCOMPARE(language ? shell::languageCode(*language) : QString(), expected);
+  }
+
+  // The command line refuses a language it does not have, in the language
+  // it was asked for otherwise.
+  void commandLineLanguage() {
+    const shell::Translations english = installed(Language::English);
+    const shell::CommandLine good =
+        shell::readCommandLine({"photoeffect", "--lang", "en"}, &english.program());
+    QVERIFY(good.run);
+    QCOMPARE(good.run->language, Language::English);
+    const shell::CommandLine bad =
+        shell::readCommandLine({"photoeffect", "--lang", "fr"}, &english.program());
+    QCOMPARE(bad.exitStatus, shell::kUsageError);
+    QVERIFY2(bad.err.startsWith(
+                 "photoeffect: invalid value of the option --lang: “fr” (it needs ru or en)\n"
+                 "Usage: photoeffect"),
+             qPrintable(bad.err));
+    const shell::CommandLine russian = shell::readCommandLine({"photoeffect", "--lang", "fr"});
+    QVERIFY2(russian.err.startsWith("photoeffect: недопустимое значение параметра --lang: «fr» "
+                                    "(нужно ru или en)\n"),
+             qPrintable(russian.err));
+  }
+
+  void numbersFollowTheLanguage_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Russian") << Language::Russian << "-2,14 1241,5";
+    QTest::newRow("English") << Language::English << "-2.14 1241.5";
+  }
+  void numbersFollowTheLanguage() {
+    QFETCH(Language, language);
+    QFETCH(QString, expected);
+    const QLocale locale = shell::localeOf(language);
+    QCOMPARE(locale.toString(-2.14, 'f', 2) + u' ' + locale.toString(1241.5, 'f', 1), expected);
+  }
+
+  // Every text of the main window, its dialog, its context menu and the
+  // journal window with points recorded, in English.
+  void englishHasNoCyrillic() {
+    journal_ui_test::TempHome home;
+    shell::Translations english = installed(Language::English);
+    QVERIFY2(!english.program().isEmpty(), "photoeffect_en.qm is not built");
+    english.install(*qApp);
+
+    shell::BenchWindow window(7);
+    auto* journal = new shell::BenchJournal(window, home.journals());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.guideStartButton->click();
+    window.lightSwitch->setItemIndex(0);
+    for (const int position : {0, 400, 800, 1040}) {
+      window.sliderPositionField->setValue(position);
+      QTest::qWait(40);
+      journal->record();
+    }
+    window.guideNextButton->click();
+    journal->showJournal();
+    QVERIFY(journal->window());
+
+    visible_texts::Harvest texts;
+    texts.addWidgetTree(&window);
+    texts.addWidgetTree(window.workFunctionDialog());
+    texts.addWidgetTree(journal->window());
+    const QStringList russian = texts.matching(visible_texts::cyrillic());
+    for (const QString& line : russian)
+      qWarning("%s", qPrintable(line));
+    QVERIFY2(russian.isEmpty(),
+             qPrintable(QStringLiteral("%1 texts in Russian").arg(russian.size())));
+    QVERIFY(texts.found().size() > 100);  // the harvest reached the windows' texts
+    QLocale::setDefault(QLocale::c());
+  }
+
+  // Qt's own file dialog, as the journal's commands open it, in Russian with
+  // the C locale's language and numbers: names, sizes, dates, buttons.
+  void russianFileDialogHasNoEnglishWord() {
+    // The test's environment has no LANG, as a C locale; main() set the
+    // locale's variables for the desktop's language before the application
+    // object, as the program's main() does.
+    QCOMPARE(QLocale::system().language(), QLocale::Russian);
+    shell::Translations russian = installed(shell::desktopLanguage({QStringLiteral("C")}));
+    QCOMPARE(russian.language(), Language::Russian);
+    russian.install(*qApp);
+
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("серия")));
+    QFile file(folder.filePath(QStringLiteral("журнал.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1536, 'x'));
+    file.close();
+
+    QFileDialog dialog(nullptr, QStringLiteral("Импорт"), folder.path(),
+                       QStringLiteral("Все файлы (*)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    toolkit::writeSizesInLanguage(dialog);
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    QVERIFY(model);
+    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(loaded.count() > 0 || loaded.wait(5000));
+    QTRY_COMPARE(model->rowCount(model->index(folder.path())), 2);
+
+    visible_texts::Harvest texts;
+    texts.addWidgetTree(&dialog);
+    // The folders' paths and names (the temporary one's, the home's in the
+    // sidebar) are the student's, not Qt's.
+    QStringList names = QDir::cleanPath(folder.path()).split(u'/', Qt::SkipEmptyParts);
+    names << QDir::cleanPath(QDir::homePath()).split(u'/', Qt::SkipEmptyParts)
+          << QStringLiteral("журнал.csv");
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    QStringList english;
+    for (const QString& line : texts.matching(visible_texts::latinWord())) {
+      QString text = line.section(QStringLiteral(": "), 1);
+      for (const QString& name : names)
+        text.remove(name);
+      if (visible_texts::latinWord().match(text).hasMatch())
+        english << line;
+    }
+    for (const QString& line : english)
+      qWarning("%s", qPrintable(line));
+    QVERIFY2(english.isEmpty(),
+             qPrintable(QStringLiteral("%1 texts in English").arg(english.size())));
+    QLocale::setDefault(QLocale::c());
+  }
+};
+
+// As the program starts: the desktop's language (here the C locale's,
+// Russian) made Qt's system locale before the application object exists.
+int main(int argc, char* argv[]) {
+  shell::setLocaleEnvironment(shell::desktopLanguage(shell::environmentUiLanguages()));
+  QApplication app(argc, argv);
+  TestLanguages test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "test_languages.moc"
