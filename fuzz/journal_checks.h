@@ -107,7 +107,14 @@ inline void continueAndRecord(journal::Journal& j) {
   const std::int64_t highest = highestNumber(j);
   const journal::Journal before = j;
   const model::BenchSettings settings{100, 1000, 297, true};
-  const model::BenchReadings readings{4.14, -2.14, 0.0, "4,139", "-2,14 вольт", "0,000  мкА"};
+  model::BenchReadings readings{};
+  readings.photonEnergy = 4.14;
+  readings.voltage = -2.14;
+  readings.photonEnergyThousandths = 4139;
+  readings.voltageHundredths = -214;
+  readings.photonEnergyText = "4,139";
+  readings.voltmeterText = "-2,14 вольт";
+  readings.microammeterText = "0,000  мкА";
   try {
     const journal::Point& p = j.record("2026-12-22T10:15:03+03:00", settings, readings);
     require(p.number == highest + 1 && p.series == j.series() && inNumberOrder(j.points()));

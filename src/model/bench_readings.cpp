@@ -17,7 +17,7 @@ BenchReadings readingsFor(const BenchSettings& settings, double workFunction) {
   r.photocurrentThousandths = microammeterThousandths(r.photocurrent);
   r.photonEnergyText = photonEnergyText(r.photonEnergy);
   r.voltmeterText = voltmeterText(r.voltage);
-  r.microammeterText = MicroammeterText(r.photocurrent);
+  r.microammeterText = microammeterText(r.photocurrent);
   return r;
 }
 

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "model/bench_ranges.h"
 
@@ -91,6 +92,23 @@ std::int64_t signedUnits(bool negative, std::int64_t whole, std::int64_t fractio
   return negative ? -units : units;
 }
 
+// Beyond this magnitude a value is no reading the bench can show, and its
+// units would not fit in 64 bits: they saturate instead (NaN gives 0), so
+// a journal file holding any number reads without undefined behaviour.
+constexpr long double kLargestShown = 1.0e15L;
+
+std::optional<std::int64_t> saturated(double value, std::int64_t scale) {
+  const long double v = value;
+  if (std::fabs(v) < kLargestShown) {
+    return std::nullopt;
+  }
+  const auto limit = static_cast<std::int64_t>(kLargestShown) * scale;
+  if (std::isnan(v)) {
+    return 0;
+  }
+  return v < 0.0L ? -limit : limit;
+}
+
 std::int64_t wholePart(double value) {
   return static_cast<std::int64_t>(std::trunc(std::fabs(static_cast<long double>(value))));
 }
@@ -98,11 +116,17 @@ std::int64_t wholePart(double value) {
 }  // namespace
 
 std::int64_t photonEnergyThousandths(double photonEnergy) {
+  if (const auto limit = saturated(photonEnergy, 1000)) {
+    return *limit;
+  }
   return signedUnits(photonEnergy < 0.0, wholePart(photonEnergy),
                      truncatedFraction(photonEnergy, 1000.0L), 1000);
 }
 
 std::int64_t voltmeterHundredths(double voltage) {
+  if (const auto limit = saturated(voltage, 100)) {
+    return *limit;
+  }
   const long double v = voltage;
   const std::int64_t hundredths =
       std::llabs(static_cast<std::int64_t>(std::rint(v * 100.0L - std::trunc(v) * 100.0L)));
@@ -110,6 +134,9 @@ std::int64_t voltmeterHundredths(double voltage) {
 }
 
 std::int64_t microammeterThousandths(double photocurrent) {
+  if (const auto limit = saturated(photocurrent, 1000)) {
+    return *limit;
+  }
   return signedUnits(photocurrent < 0.0, wholePart(photocurrent),
                      truncatedFraction(photocurrent, 1000.0L), 1000);
 }
@@ -135,7 +162,7 @@ std::string voltmeterText(double voltage) {
   return sign + decimalText(whole) + "," + fractionText(hundredths, 2) + " вольт";
 }
 
-std::string MicroammeterText(double photocurrent) {
+std::string microammeterText(double photocurrent) {
   const auto whole = static_cast<std::int64_t>(std::trunc(static_cast<long double>(photocurrent)));
   return decimalText(whole) + "," + fractionText(truncatedFraction(photocurrent, 1000.0L), 3) +
          "  мкА";

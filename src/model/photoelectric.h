@@ -53,6 +53,6 @@ std::string voltmeterText(double voltage);
 
 // The microammeter: three truncated decimals and "  мкА" (two spaces), e.g.
 // "3,141  мкА".
-std::string MicroammeterText(double photocurrent);
+std::string microammeterText(double photocurrent);
 
 }  // namespace model

@@ -15,7 +15,7 @@ std::string_view numberOf(std::string_view meterText) {
 
 }  // namespace
 
-std::string ReadingsSentence(const BenchReadings& readings, bool lightOn) {
+std::string readingsSentence(const BenchReadings& readings, bool lightOn) {
   std::string sentence = "Напряжение ";
   sentence += numberOf(readings.voltmeterText);
   sentence += " вольт, фототок ";

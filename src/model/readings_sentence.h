@@ -13,6 +13,6 @@ namespace model {
 // voltmeter, the microammeter and the photon-energy box show them (a meter's
 // text up to its unit, the box's text as it stands), each with its unit in
 // words, then the light switch ("свет включён" when `lightOn`).
-std::string ReadingsSentence(const BenchReadings& readings, bool lightOn);
+std::string readingsSentence(const BenchReadings& readings, bool lightOn);
 
 }  // namespace model

@@ -46,7 +46,7 @@ QString BenchSpeech::readingsSentence() const {
   // The meters as the last tick wrote them (before the first tick, as it
   // will), and the photon-energy box as it stands, which the frequency's
   // handler writes at once.
-  return QString::fromStdString(model::ReadingsSentence(form_->shownReadings(), form_->lightOn()));
+  return QString::fromStdString(model::readingsSentence(form_->shownReadings(), form_->lightOn()));
 }
 
 void BenchSpeech::sayReadings() {

@@ -214,7 +214,7 @@ const MicroammeterTextCase kMicroammeterTextCases[] = {
 class MicroammeterText : public testing::TestWithParam<MicroammeterTextCase> {};
 
 TEST_P(MicroammeterText, PadsTheThousandths) {
-  EXPECT_EQ(model::MicroammeterText(GetParam().current), GetParam().text);
+  EXPECT_EQ(model::microammeterText(GetParam().current), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MicroammeterText, testing::ValuesIn(kMicroammeterTextCases),
@@ -249,10 +249,23 @@ TEST(Readings, IntegersMatchTheTextsTheyStandFor) {
     for (std::int32_t p = 0; p <= 1040; p += 13) {
       const double c =
           model::photocurrentFor(model::voltageFor(p), model::photonEnergyFor(1500), 2.0, i, true);
-      ASSERT_EQ(shown(model::microammeterThousandths(c), 3) + "  мкА", model::MicroammeterText(c))
+      ASSERT_EQ(shown(model::microammeterThousandths(c), 3) + "  мкА", model::microammeterText(c))
           << i << " " << p;
     }
   }
+}
+
+// A journal file may hold any number where a reading stood: its units
+// saturate far beyond every reading instead of overflowing 64 bits.
+TEST(Readings, UnitsOfNumbersNoBenchShowsSaturate) {
+  constexpr std::int64_t kLimit = 1'000'000'000'000'000;
+  for (const double huge : {1.0e19, 1.0e300, std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(model::photonEnergyThousandths(huge), kLimit * 1000) << huge;
+    EXPECT_EQ(model::voltmeterHundredths(-huge), -kLimit * 100) << huge;
+    EXPECT_EQ(model::microammeterThousandths(huge), kLimit * 1000) << huge;
+  }
+  EXPECT_EQ(model::photonEnergyThousandths(std::numeric_limits<double>::quiet_NaN()), 0);
+  EXPECT_EQ(model::voltmeterHundredths(999'999'999.99), 99'999'999'999);
 }
 
 }  // namespace

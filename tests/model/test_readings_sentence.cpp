@@ -49,7 +49,7 @@ TEST_P(ReadingsSentence, SaysTheShownNumbersAndTheLight) {
   readings.voltmeterText = c.voltmeter;
   readings.microammeterText = c.microammeter;
   readings.photonEnergyText = c.photonEnergy;
-  EXPECT_EQ(model::ReadingsSentence(readings, c.lightOn), c.sentence);
+  EXPECT_EQ(model::readingsSentence(readings, c.lightOn), c.sentence);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadingsSentence, testing::ValuesIn(kSentenceCases),
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadingsSentence, testing::ValuesIn(kSentenceCas
 // the readings function gives, not numbers of the sentence's own.
 TEST(ReadingsSentenceOfTheBench, AtStart) {
   const model::BenchReadings readings = model::readingsFor({50, 300, 0, false}, 2.0);
-  EXPECT_EQ(model::ReadingsSentence(readings, false),
+  EXPECT_EQ(model::readingsSentence(readings, false),
             "Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,241 "
             "электронвольт, свет выключен");
 }
