@@ -444,6 +444,37 @@ The points stay in the program’s journal and are added to the file at the next
     </message>
 </context>
 <context>
+    <name>report::ReportContent</name>
+    <message>
+        <source>Таблица 1-А. Фототок от напряжения</source>
+        <translation>Table 1-A. Photocurrent against voltage</translation>
+    </message>
+    <message>
+        <source>Таблица 1-1. Фототок насыщения от интенсивности</source>
+        <translation>Table 1-1. Saturation photocurrent against intensity</translation>
+    </message>
+    <message>
+        <source>Таблица 1-2. Задерживающее напряжение от частоты</source>
+        <translation>Table 1-2. Stopping voltage against frequency</translation>
+    </message>
+    <message>
+        <source>Отчёт о лабораторной работе №1 «Фотоэффект»</source>
+        <translation>Report on laboratory exercise No. 1 “Photoelectric effect”</translation>
+    </message>
+    <message>
+        <source>Дата: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Версия программы: %1</source>
+        <translation>Program version: %1</translation>
+    </message>
+    <message>
+        <source>Зерно генератора случайных чисел: %1</source>
+        <translation>Random number generator seed: %1</translation>
+    </message>
+</context>
+<context>
     <name>report::ReportDocument</name>
     <message>
         <source>Точек нет.</source>

@@ -2,13 +2,17 @@
 // Gathering the report's tables, plots and results from the journal.
 #include "report/report_content.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
 namespace report {
 namespace {
 
-constexpr const char* kTitle = "Отчёт о лабораторной работе №1 «Фотоэффект»";
+// A text of the report in the run's language, as UTF-8.
+std::string translated(const char* source) {
+  return QCoreApplication::translate("report::ReportContent", source).toStdString();
+}
 
 bool holds(const std::vector<journal::TableChoice>& items,
            const std::optional<journal::TableChoice>& choice) {
@@ -17,7 +21,8 @@ bool holds(const std::vector<journal::TableChoice>& items,
 
 void addCurve(ReportContent& report, const std::vector<journal::Point>& points,
               const journal::Analysis& analysis, std::optional<std::size_t> group) {
-  report.curve.heading = "Таблица 1-А. Фототок от напряжения";
+  report.curve.heading =
+      translated(QT_TRANSLATE_NOOP("report::ReportContent", "Таблица 1-А. Фототок от напряжения"));
   if (!group || *group >= analysis.groups.size())
     return;
   const journal::CurveGroup& g = analysis.groups[*group];
@@ -28,7 +33,8 @@ void addCurve(ReportContent& report, const std::vector<journal::Point>& points,
 
 void addSaturation(ReportContent& report, const journal::Analysis& analysis,
                    const std::optional<journal::TableChoice>& choice) {
-  report.saturation.heading = "Таблица 1-1. Фототок насыщения от интенсивности";
+  report.saturation.heading = translated(QT_TRANSLATE_NOOP(
+      "report::ReportContent", "Таблица 1-1. Фототок насыщения от интенсивности"));
   plots::SaturationPlotData plot;
   if (holds(journal::frequencyChoices(analysis).items, choice)) {
     report.saturation.subject = choice->title;
@@ -44,7 +50,8 @@ void addSaturation(ReportContent& report, const journal::Analysis& analysis,
 
 void addStopping(ReportContent& report, const journal::Analysis& analysis,
                  const std::optional<journal::TableChoice>& choice) {
-  report.stopping.heading = "Таблица 1-2. Задерживающее напряжение от частоты";
+  report.stopping.heading = translated(QT_TRANSLATE_NOOP(
+      "report::ReportContent", "Таблица 1-2. Задерживающее напряжение от частоты"));
   plots::StoppingPlotData plot;
   if (holds(journal::intensityChoices(analysis).items, choice)) {
     report.stopping.subject = choice->title;
@@ -64,7 +71,8 @@ ReportContent reportOf(const std::vector<journal::Point>& points, const journal:
                        const ReportChoices& choices, std::string version, std::uint64_t seed,
                        std::string date) {
   ReportContent report;
-  report.title = kTitle;
+  report.title = translated(
+      QT_TRANSLATE_NOOP("report::ReportContent", "Отчёт о лабораторной работе №1 «Фотоэффект»"));
   report.date = std::move(date);
   report.version = std::move(version);
   report.seed = seed;
@@ -75,8 +83,15 @@ ReportContent reportOf(const std::vector<journal::Point>& points, const journal:
 }
 
 std::vector<std::string> particularsLines(const ReportContent& content) {
-  return {"Дата: " + content.date, "Версия программы: " + content.version,
-          "Зерно генератора случайных чисел: " + std::to_string(content.seed)};
+  const auto line = [](const char* source, const std::string& value) {
+    return QCoreApplication::translate("report::ReportContent", source)
+        .arg(QString::fromStdString(value))
+        .toStdString();
+  };
+  return {line(QT_TRANSLATE_NOOP("report::ReportContent", "Дата: %1"), content.date),
+          line(QT_TRANSLATE_NOOP("report::ReportContent", "Версия программы: %1"), content.version),
+          line(QT_TRANSLATE_NOOP("report::ReportContent", "Зерно генератора случайных чисел: %1"),
+               std::to_string(content.seed))};
 }
 
 }  // namespace report

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the printable report of the journal holds: the run's particulars, the
 // three tables as chosen in the window with their plots' numbers, and the
-// fits' results (plain C++, no Qt).
+// fits' results (plain C++ but for Qt Core's translation of its own words).
 #pragma once
 
 #include <cstddef>
