@@ -727,6 +727,14 @@ Options:
     </message>
 </context>
 <context>
+    <name>texts::Numbers</name>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal sign of the numbers on the meters, in the tables and in the results: a comma in Russian.</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>toolkit::Application</name>
     <message>
         <source>Неизвестная ошибка.</source>

@@ -8,8 +8,18 @@
 #include <QLibraryInfo>
 
 #include "app_info.h"
+#include "texts/translation.h"
 
 namespace shell {
+
+namespace {
+
+// The core's texts through the translators installed on the application.
+std::string translated(const char* context, const char* source) {
+  return QCoreApplication::translate(context, source).toStdString();
+}
+
+}  // namespace
 
 QString translationsFolder() {
   // The program's own path without an application object: the kernel's link.
@@ -38,6 +48,11 @@ void Translations::install(QCoreApplication& app) {
     app.installTranslator(&qt_);
   if (!qtSupplement_.isEmpty())
     app.installTranslator(&qtSupplement_);
+  texts::setLookup(&translated);
+}
+
+Translations::~Translations() {
+  texts::setLookup(nullptr);
 }
 
 }  // namespace shell

@@ -24,6 +24,11 @@ QString translationsFolder();
 class Translations {
  public:
   explicit Translations(Language language, const QString& folder = translationsFolder());
+  // Takes the core's texts back to their Russian sources.
+  ~Translations();
+
+  Translations(const Translations&) = delete;
+  Translations& operator=(const Translations&) = delete;
 
   Language language() const { return language_; }
 
@@ -31,7 +36,8 @@ class Translations {
   // the file is missing.
   const QTranslator& program() const { return program_; }
 
-  // Installs both translators on the application and makes the language's
+  // Installs the translators on the application, has the core's texts
+  // (texts::localized) looked up through them, and makes the language's
   // locale the default, so that numbers and dates follow the language.
   void install(QCoreApplication& app);
 
