@@ -17,6 +17,26 @@ namespace journal {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// What sets the styles apart.
+struct StyleRules {
+  char separator;
+  char decimal;
+  std::string_view lightOn;
+  std::string_view lightOff;
+};
+
+StyleRules rulesOf(CsvStyle style) {
+  if (style == CsvStyle::English)
+    return {',', '.', "on", "off"};
+  return {';', ',', lightText(true), lightText(false)};
+}
+
+// `text` with its decimal sign `from` written as `to`.
+std::string withDecimal(std::string text, char from, char to) {
+  std::replace(text.begin(), text.end(), from, to);
+  return text;
+}
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
@@ -67,7 +87,19 @@ double exactCell(const std::vector<std::string>& f, std::size_t column) {
   return *value;
 }
 
-Point rowPoint(const std::vector<std::string>& f) {
+// A row of a table of `style`, its decimals made the journal's commas.
+Point rowPoint(std::vector<std::string> f, CsvStyle style) {
+  const StyleRules rules = rulesOf(style);
+  if (style == CsvStyle::English) {
+    for (std::size_t column = 7; column < f.size(); ++column) {
+      if (f[column].find(',') != std::string::npos) {
+        throw CellError{column, quoted(f[column]) + " не число с точкой"};
+      }
+      f[column] = withDecimal(f[column], '.', ',');
+    }
+    if (f[6] == rules.lightOn || f[6] == rules.lightOff)
+      f[6] = std::string(lightText(f[6] == rules.lightOn));
+  }
   Point p;
   p.number = integerCell(f, 0, 1, kInt64Max);
   p.series = int32Cell(f, 1, 1);
@@ -92,24 +124,28 @@ Point rowPoint(const std::vector<std::string>& f) {
   return p;
 }
 
-std::vector<std::string> pointFields(const Point& p) {
+std::vector<std::string> pointFields(const Point& p, CsvStyle style) {
+  const StyleRules rules = rulesOf(style);
+  const auto number = [&](std::string_view text) {
+    return withDecimal(std::string(text), ',', rules.decimal);
+  };
   return {std::to_string(p.number),
           std::to_string(p.series),
           p.time,
           std::to_string(p.settings.intensity),
           std::to_string(p.settings.frequency),
           std::to_string(p.settings.sliderPosition),
-          std::string(lightText(p.settings.lightOn)),
-          p.readings.photonEnergyText,
-          std::string(withoutUnit(p.readings.voltmeterText, kVoltmeterUnit)),
-          std::string(withoutUnit(p.readings.microammeterText, kMicroammeterUnit)),
-          exactText(p.readings.photonEnergy),
-          exactText(p.readings.voltage),
-          exactText(p.readings.photocurrent)};
+          std::string(p.settings.lightOn ? rules.lightOn : rules.lightOff),
+          number(p.readings.photonEnergyText),
+          number(withoutUnit(p.readings.voltmeterText, kVoltmeterUnit)),
+          number(withoutUnit(p.readings.microammeterText, kMicroammeterUnit)),
+          number(exactText(p.readings.photonEnergy)),
+          number(exactText(p.readings.voltage)),
+          number(exactText(p.readings.photocurrent))};
 }
 
 std::string headerError(const std::vector<std::string>& fields) {
-  const std::vector<std::string>& columns = pointsCsvColumns();
+  const std::vector<std::string>& columns = pointsCsvColumns(CsvStyle::Russian);
   if (fields.size() != columns.size()) {
     return "строка 1: в строке заголовков " + std::to_string(fields.size()) + " столбцов вместо " +
            std::to_string(columns.size());
@@ -149,7 +185,24 @@ std::string sortByNumber(std::vector<std::pair<Point, std::size_t>>& rows) {
 
 }  // namespace
 
-const std::vector<std::string>& pointsCsvColumns() {
+const std::vector<std::string>& pointsCsvColumns(CsvStyle style) {
+  static const std::vector<std::string> kEnglish = {
+      "No.",
+      "Series",
+      "Time",
+      "Intensity, mW/m²",
+      "Frequency, THz",
+      "Slider position",
+      "Light",
+      "Photon energy, eV",
+      "Voltage, V",
+      "Photocurrent, µA",
+      "Photon energy exactly, eV",
+      "Voltage exactly, V",
+      "Photocurrent exactly, µA",
+  };
+  if (style == CsvStyle::English)
+    return kEnglish;
   static const std::vector<std::string> kColumns = {
       "№",
       "Серия",
@@ -168,11 +221,12 @@ const std::vector<std::string>& pointsCsvColumns() {
   return kColumns;
 }
 
-std::string pointsCsv(const std::vector<Point>& points) {
+std::string pointsCsv(const std::vector<Point>& points, CsvStyle style) {
+  const char separator = rulesOf(style).separator;
   std::string text(kByteOrderMark);
-  text += csvRow(pointsCsvColumns());
+  text += csvRow(pointsCsvColumns(style), separator);
   for (const Point& p : points) {
-    text += csvRow(pointFields(p));
+    text += csvRow(pointFields(p, style), separator);
   }
   return text;
 }
@@ -181,16 +235,29 @@ PointsCsvRead readPointsCsv(std::string_view text) {
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     text.remove_prefix(kByteOrderMark.size());
   }
-  CsvReader reader(text);
+  // An English header row read with its own separator tells an English
+  // table; anything else is read as a Russian one.
+  CsvStyle style = CsvStyle::Russian;
+  {
+    CsvReader english(text, rulesOf(CsvStyle::English).separator);
+    std::vector<std::string> header;
+    std::size_t line = 1;
+    if (english.next(header, line) && header == pointsCsvColumns(CsvStyle::English))
+      style = CsvStyle::English;
+  }
+  CsvReader reader(text, rulesOf(style).separator);
   std::vector<std::string> fields;
   std::size_t line = 1;
   if (!reader.next(fields, line)) {
     return failure(reader.error().empty() ? "строка 1: нет строки заголовков" : reader.error());
   }
-  if (std::string error = headerError(fields); !error.empty()) {
-    return failure(std::move(error));
+  if (style == CsvStyle::Russian) {
+    if (std::string error = headerError(fields); !error.empty()) {
+      return failure(std::move(error));
+    }
   }
-  const std::size_t columns = pointsCsvColumns().size();
+  const std::vector<std::string>& names = pointsCsvColumns(style);
+  const std::size_t columns = names.size();
   std::vector<std::pair<Point, std::size_t>> rows;
   while (reader.next(fields, line)) {
     if (fields.size() == 1 && fields.front().empty()) {
@@ -201,10 +268,9 @@ PointsCsvRead readPointsCsv(std::string_view text) {
                      std::to_string(columns));
     }
     try {
-      rows.emplace_back(rowPoint(fields), line);
+      rows.emplace_back(rowPoint(fields, style), line);
     } catch (const CellError& e) {
-      return failure(lineLabel(line) + ", столбец " + quoted(pointsCsvColumns()[e.column]) + ": " +
-                     e.what);
+      return failure(lineLabel(line) + ", столбец " + quoted(names[e.column]) + ": " + e.what);
     }
   }
   if (!reader.error().empty()) {

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -402,7 +403,12 @@ void JournalWindow::importCsvFile(const QString& path) {
 }
 
 void JournalWindow::exportCsvFile(const QString& path) {
-  const QString error = session_.exportCsv(path);
+  // The table in the style of the run's language, as a spreadsheet on that
+  // desktop reads it: English with "," and point decimals, else Russian.
+  const journal::CsvStyle style = QLocale().language() == QLocale::English
+                                      ? journal::CsvStyle::English
+                                      : journal::CsvStyle::Russian;
+  const QString error = session_.exportCsv(path, style);
   if (!error.isEmpty()) {
     QMessageBox::warning(this, tr("Экспорт CSV"), tr("Таблица не записана. %1").arg(error));
   } else {
