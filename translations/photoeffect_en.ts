@@ -508,6 +508,13 @@ The points stay in the program’s journal and are added to the file at the next
     </message>
 </context>
 <context>
+    <name>shell::BenchJournal</name>
+    <message>
+        <source>Проверка пре&amp;подавателя…</source>
+        <translation>&amp;Teacher’s check…</translation>
+    </message>
+</context>
+<context>
     <name>shell::BenchMenu</name>
     <message>
         <source>Записать показания</source>
@@ -667,26 +674,6 @@ The points stay in the program’s journal and are added to the file at the next
         <translation>Show the program’s version and exit.</translation>
     </message>
     <message>
-        <source>Использование: photoeffect [параметры]
-
-Лабораторная работа «Фотоэффект»: модель установки для изучения внешнего фотоэффекта.
-
-Параметры:
-</source>
-        <translation>Usage: photoeffect [options]
-
-Laboratory exercise “Photoelectric effect”: a model of the bench for studying the external photoelectric effect.
-
-Options:
-</translation>
-    </message>
-    <message>
-        <source>Использование: photoeffect [--seed N] [--lang ru|en] [--help] [--version]; подробнее: photoeffect --help
-</source>
-        <translation>Usage: photoeffect [--seed N] [--lang ru|en] [--help] [--version]; more: photoeffect --help
-</translation>
-    </message>
-    <message>
         <source>неизвестный параметр «%1»</source>
         <translation>unknown option “%1”</translation>
     </message>
@@ -710,6 +697,133 @@ Options:
         <source>недопустимое значение параметра --lang: «%1» (нужно ru или en)</source>
         <translation>invalid value of the option --lang: “%1” (it needs ru or en)</translation>
     </message>
+    <message>
+        <source>Запечатывать работу выхода открытым ключом преподавателя из ФАЙЛА. Без него ключ teacher.pub ищется в папках настроек (~/.config/photoeffect/, /etc/xdg/photoeffect/).</source>
+        <translation>Seal the work function with the teacher’s public key in FILE. Without it the key teacher.pub is looked for in the settings folders (~/.config/photoeffect/, /etc/xdg/photoeffect/).</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Создать ключи преподавателя в ПАПКЕ: teacher.key (секретный, остаётся у преподавателя) и teacher.pub (открытый, для компьютеров класса), и выйти.</source>
+        <translation>Create the teacher’s keys in FOLDER: teacher.key (secret, stays with the teacher) and teacher.pub (public, for the class’s computers), and exit.</translation>
+    </message>
+    <message>
+        <source>ПАПКА</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <source>Проверить журналы (файлы или папки с ними) секретным ключом из --key и выйти: 0 — у каждой строки есть итог, 1 — у какой-то нет, 2 — неверные параметры или ключ не читается.</source>
+        <translation>Check the journals (files or folders of them) with the secret key of --key and exit: 0 when every row has a verdict, 1 when one has none, 2 for wrong options or an unreadable key.</translation>
+    </message>
+    <message>
+        <source>Секретный ключ преподавателя для --check.</source>
+        <translation>The teacher’s secret key for --check.</translation>
+    </message>
+    <message>
+        <source>С --check: записать ещё и таблицу CSV для электронной таблицы.</source>
+        <translation>With --check: also write a CSV table for a spreadsheet.</translation>
+    </message>
+    <message>
+        <source>С --check: зачтено, если A не дальше N σ от истинной (по умолчанию 2).</source>
+        <translation>With --check: passed when A is within N σ of the true one (default 2).</translation>
+    </message>
+    <message>
+        <source>С --check: и не дальше X эВ (по умолчанию 0,05).</source>
+        <translation>With --check: and within X eV (default 0.05).</translation>
+    </message>
+    <message>
+        <source>С --check: и h не дальше P % от табличного (по умолчанию 5).</source>
+        <translation>With --check: and h within P % of the table value (default 5).</translation>
+    </message>
+    <message>
+        <source>Использование: photoeffect [параметры]
+       photoeffect --teacher-keys ПАПКА
+       photoeffect --check --key teacher.key ЖУРНАЛ_ИЛИ_ПАПКА...
+
+Лабораторная работа «Фотоэффект»: модель установки для изучения внешнего фотоэффекта.
+
+Параметры:
+</source>
+        <translation>Usage: photoeffect [options]
+       photoeffect --teacher-keys FOLDER
+       photoeffect --check --key teacher.key JOURNAL_OR_FOLDER...
+
+Laboratory exercise “Photoelectric effect”: a model of the bench for studying the external photoelectric effect.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>Использование: photoeffect [--seed N] [--lang ru|en] [--teacher-pub ФАЙЛ] [--help] [--version]; подробнее: photoeffect --help
+</source>
+        <translation>Usage: photoeffect [--seed N] [--lang ru|en] [--teacher-pub FILE] [--help] [--version]; more: photoeffect --help
+</translation>
+    </message>
+    <message>
+        <source>у параметра %1 нет значения</source>
+        <translation>the option %1 has no value</translation>
+    </message>
+    <message>
+        <source>для --check нужен секретный ключ: --key teacher.key</source>
+        <translation>--check needs the secret key: --key teacher.key</translation>
+    </message>
+    <message>
+        <source>для --check нужны журналы или папки с ними</source>
+        <translation>--check needs journals or folders of them</translation>
+    </message>
+    <message>
+        <source>недопустимое значение параметра --%1: «%2» (нужно число не меньше 0, например 0,05)</source>
+        <translation>invalid value of the option --%1: “%2” (it needs a number not below 0, such as 0.05)</translation>
+    </message>
+    <message>
+        <source>параметр --%1 задаётся только вместе с --check</source>
+        <translation>the option --%1 is given only with --check</translation>
+    </message>
+    <message>
+        <source>--teacher-keys, --check и запуск установки (--seed, --teacher-pub) не сочетаются</source>
+        <translation>--teacher-keys, --check and a run of the bench (--seed, --teacher-pub) do not go together</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TeacherCommands</name>
+    <message>
+        <source>папка «%1» не создаётся: %2</source>
+        <translation>the folder “%1” cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>секретный ключ «%1» уже есть; он не перезаписывается, чтобы не потерять ключ к уже записанным журналам</source>
+        <translation>the secret key “%1” exists already; it is not overwritten, so that the key to the journals written so far is not lost</translation>
+    </message>
+    <message>
+        <source>секретный ключ «%1» не записывается: %2</source>
+        <translation>the secret key “%1” cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>открытый ключ «%1» не записывается: %2</source>
+        <translation>the public key “%1” cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Ключи преподавателя записаны.
+  %1 — открытый ключ: скопируйте его на компьютеры класса в /etc/xdg/photoeffect/teacher.pub (или в ~/.config/photoeffect/ ученика).
+  %2 — секретный ключ: он остаётся у преподавателя, никому его не давайте и не теряйте; только им проверяются журналы (photoeffect --check --key %2 ЖУРНАЛЫ).
+</source>
+        <translation>The teacher’s keys are written.
+  %1 — the public key: copy it to the class’s computers as /etc/xdg/photoeffect/teacher.pub (or into the student’s ~/.config/photoeffect/).
+  %2 — the secret key: it stays with the teacher; give it to nobody and do not lose it; only it checks the journals (photoeffect --check --key %2 JOURNALS).
+</translation>
+    </message>
+    <message>
+        <source>photoeffect: в указанных папках нет журналов (*.journal)
+</source>
+        <translation>photoeffect: the folders given hold no journals (*.journal)
+</translation>
+    </message>
+    <message>
+        <source>таблица «%1» не записывается: %2</source>
+        <translation>the table “%1” cannot be written: %2</translation>
+    </message>
 </context>
 <context>
     <name>shell::WorkFunctionDialog</name>
@@ -724,6 +838,72 @@ Options:
     <message>
         <source>задать автоматически</source>
         <translation>set automatically</translation>
+    </message>
+</context>
+<context>
+    <name>teacher_ui::KeyLoad</name>
+    <message>
+        <source>это не файл ключа этой программы</source>
+        <translation>this is not a key file of this program</translation>
+    </message>
+    <message>
+        <source>в файле другой ключ (открытый и секретный перепутаны)</source>
+        <translation>the file holds the other key (public and secret mixed up)</translation>
+    </message>
+    <message>
+        <source>ключ формата %1, а эта версия читает формат %2</source>
+        <translation>the key is of format %1, and this version reads format %2</translation>
+    </message>
+    <message>
+        <source>строка ключа повреждена</source>
+        <translation>the key’s line is damaged</translation>
+    </message>
+    <message>
+        <source>половины ключа не подходят друг к другу</source>
+        <translation>the key’s halves do not match</translation>
+    </message>
+    <message>
+        <source>секретный ключ «%1» не читается: %2</source>
+        <translation>the secret key “%1” cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>ключ преподавателя «%1» не читается: %2; работа выхода не запечатывается, установка работает как без ключа</source>
+        <translation>the teacher’s key “%1” cannot be read: %2; the work function is not sealed, the bench runs as without a key</translation>
+    </message>
+    <message>
+        <source>Ключ преподавателя: %1.</source>
+        <translation>Teacher’s key: %1.</translation>
+    </message>
+    <message>
+        <source>Работа выхода запечатывается для преподавателя ключом «%1».</source>
+        <translation>The work function is sealed for the teacher with the key “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>teacher_ui::TeacherCheckDialog</name>
+    <message>
+        <source>&amp;Секретный ключ…</source>
+        <translation>&amp;Secret key…</translation>
+    </message>
+    <message>
+        <source>Проверка преподавателя</source>
+        <translation>Teacher’s check</translation>
+    </message>
+    <message>
+        <source>Выберите файл секретного ключа преподавателя (teacher.key). Он читается только для этой проверки и нигде не сохраняется.</source>
+        <translation>Choose the file of the teacher’s secret key (teacher.key). It is read for this check only and kept nowhere.</translation>
+    </message>
+    <message>
+        <source>Итоги проверки</source>
+        <translation>Results of the check</translation>
+    </message>
+    <message>
+        <source>Секретный ключ преподавателя</source>
+        <translation>Teacher’s secret key</translation>
+    </message>
+    <message>
+        <source>Секретный ключ (*.key);;Все файлы (*)</source>
+        <translation>Secret key (*.key);;All files (*)</translation>
     </message>
 </context>
 <context>

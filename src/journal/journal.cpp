@@ -81,6 +81,10 @@ std::int32_t Journal::nextSeries() const {
   return seriesUsed_ && series_ < std::numeric_limits<std::int32_t>::max() ? series_ + 1 : series_;
 }
 
+void Journal::seal(std::string run, std::string sealed) {
+  apply(WorkFunctionSealed{series_, std::move(run), std::move(sealed)});
+}
+
 std::string Journal::apply(Event event) {
   std::string reason =
       std::visit(Overloaded{
@@ -91,6 +95,7 @@ std::string Journal::apply(Event event) {
                      [this](const Redone&) { return applyRedone(); },
                      [this](const SeriesStarted& e) { return applySeries(e.series); },
                      [this](const RunContinued& e) { return applySeries(e.series); },
+                     [](const WorkFunctionSealed&) { return std::string(); },
                  },
                  event);
   if (reason.empty()) {

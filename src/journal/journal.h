@@ -55,6 +55,9 @@ class Journal {
   // Another run goes on with this journal, with a work function of its own:
   // later records go into a new series. `programVersion` and `seed` name it.
   void continueRun(std::string programVersion, std::uint64_t seed);
+  // Keeps a sealed work function of the current series made by the run
+  // `run`; the points and the series stay as they are.
+  void seal(std::string run, std::string sealed);
 
   // Applies one event as read from a file. Returns an empty text when it was
   // applied, otherwise (Russian) why it cannot be and was skipped, e.g. an

@@ -55,6 +55,18 @@ struct RunContinued {
   friend bool operator==(const RunContinued&, const RunContinued&) = default;
 };
 
-using Event = std::variant<Recorded, Deleted, Cleared, Undone, Redone, SeriesStarted, RunContinued>;
+// The work function of `series` as a sealed box that only the teacher's
+// secret key opens, made by the run named `run` (its random identifier, 32
+// hexadecimal digits). The journal keeps both texts as they came and changes
+// nothing else: the teacher's check reads and opens them.
+struct WorkFunctionSealed {
+  std::int32_t series = 1;
+  std::string run;
+  std::string sealed;
+  friend bool operator==(const WorkFunctionSealed&, const WorkFunctionSealed&) = default;
+};
+
+using Event = std::variant<Recorded, Deleted, Cleared, Undone, Redone, SeriesStarted, RunContinued,
+                           WorkFunctionSealed>;
 
 }  // namespace journal

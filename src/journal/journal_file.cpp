@@ -25,6 +25,7 @@ constexpr std::string_view kUndoKind = "отмена";
 constexpr std::string_view kRedoKind = "возврат";
 constexpr std::string_view kSeriesKind = "смена работы выхода";
 constexpr std::string_view kRunKind = "продолжение";
+constexpr std::string_view kSealedKind = "работа выхода запечатана";
 
 constexpr std::string_view kFormatKey = "формат";
 constexpr std::string_view kProgramKey = "программа";
@@ -42,6 +43,8 @@ constexpr std::string_view kMicroammeterKey = "микроамперметр";
 constexpr std::string_view kEnergyKey = "энергия точно, эВ";
 constexpr std::string_view kVoltageKey = "напряжение точно, В";
 constexpr std::string_view kCurrentKey = "ток точно, мкА";
+constexpr std::string_view kRunIdKey = "запуск";
+constexpr std::string_view kSealedKey = "запечатано";
 
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
@@ -254,6 +257,12 @@ Event parseEvent(std::string_view line) {
     run.seed = seedOf(c.raw(kSeedKey));
     run.series = int32Field(c, kSeriesKey, 1);
     event = std::move(run);
+  } else if (kind == kSealedKind) {
+    WorkFunctionSealed sealed;
+    sealed.series = int32Field(c, kSeriesKey, 1);
+    sealed.run = c.text(kRunIdKey);
+    sealed.sealed = c.text(kSealedKey);
+    event = std::move(sealed);
   } else {
     throw LineError{"неизвестная запись " + quoted(kind)};
   }
@@ -337,6 +346,13 @@ std::string journalEventLine(const Event& event) {
         .text(kProgramKey, run->programVersion)
         .seed(run->seed)
         .number(kSeriesKey, run->series)
+        .done();
+  }
+  if (const auto* sealed = std::get_if<WorkFunctionSealed>(&event)) {
+    return LineWriter(kSealedKind)
+        .number(kSeriesKey, sealed->series)
+        .text(kRunIdKey, sealed->run)
+        .text(kSealedKey, sealed->sealed)
         .done();
   }
   const std::string_view kind = std::holds_alternative<Cleared>(event)  ? kClearKind

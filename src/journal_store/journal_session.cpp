@@ -66,6 +66,11 @@ void JournalSession::startSeries() {
   save();
 }
 
+void JournalSession::seal(std::string run, std::string sealed) {
+  journal_.seal(std::move(run), std::move(sealed));
+  save();
+}
+
 bool JournalSession::remove(const std::vector<std::int64_t>& numbers) {
   if (!journal_.remove(numbers))
     return false;

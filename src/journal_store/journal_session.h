@@ -57,6 +57,10 @@ class JournalSession : public QObject {
   std::int64_t record(const model::BenchSettings& settings, const model::BenchReadings& readings);
   // The work function was changed: later records go into a new series.
   void startSeries();
+  // Keeps the sealed work function of the current series (see
+  // journal::Journal::seal); written with the next record when the file is
+  // not created yet.
+  void seal(std::string run, std::string sealed);
   bool remove(const std::vector<std::int64_t>& numbers);
   bool clear();
   bool undo();

@@ -2,6 +2,8 @@
 // The bench's tick: readings, emission and flight, in that order.
 #include "model/bench.h"
 
+#include <utility>
+
 #include "model/work_function.h"
 #include "picture/picture_geometry.h"
 
@@ -30,9 +32,15 @@ Bench::Bench(std::uint64_t seed)
 }
 
 double Bench::drawWorkFunction() {
-  workFunction_ = pickWorkFunction(workFunctions_);
+  workFunction_ = draw_ ? draw_() : pickWorkFunction(workFunctions_);
   ++workFunctionsDrawn_;
   return workFunction_;
+}
+
+void Bench::drawFrom(std::function<double()> draw) {
+  draw_ = std::move(draw);
+  if (draw_)
+    workFunction_ = draw_();
 }
 
 BenchReadings Bench::readingsFor(const BenchSettings& settings) const {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "model/bench_readings.h"
 #include "model/electron_pool.h"
@@ -42,6 +43,13 @@ class Bench {
   double drawWorkFunction();
   // How many work functions the run has drawn, the first included.
   std::int64_t workFunctionsDrawn() const { return workFunctionsDrawn_; }
+  // From now on every work function drawn comes from `draw` (another random
+  // source, one the seed does not tell) instead of the seed's stream, the
+  // current one included, which is drawn anew at once without counting as a
+  // further draw. The electrons' stream stays the seed's, so the seed still
+  // replays them.
+  void drawFrom(std::function<double()> draw);
+  bool drawsFromOutside() const { return static_cast<bool>(draw_); }
 
   // The readings of `settings` with this bench's work function; changes
   // nothing.
@@ -67,6 +75,7 @@ class Bench {
   std::uint64_t seed_;
   RandomSource workFunctions_;
   RandomSource electronRandom_;
+  std::function<double()> draw_;
   std::int64_t workFunctionsDrawn_ = 0;
   double workFunction_ = 0.0;
   BenchReadings readings_{};

@@ -12,8 +12,8 @@
 
 namespace shell {
 
-void showAboutBox(QWidget* parent) {
-  const QString text =
+void showAboutBox(QWidget* parent, const QString& note) {
+  QString text =
       QCoreApplication::translate(
           "shell::AboutBox",
           "<p><b>Фотоэффект</b>, версия %1</p>"
@@ -24,6 +24,8 @@ void showAboutBox(QWidget* parent) {
           "<p>Лицензия: %2 (%3). Программа распространяется без каких-либо гарантий.</p>")
           .arg(QString::fromLatin1(app_info::kVersion), QString::fromLatin1(app_info::kLicenseName),
                QString::fromLatin1(app_info::kLicenseSpdx));
+  if (!note.isEmpty())
+    text += QStringLiteral("<p>%1</p>").arg(note.toHtmlEscaped());
   QMessageBox box(parent);
   box.setObjectName(QStringLiteral("AboutBox"));
   box.setWindowTitle(QCoreApplication::translate("shell::AboutBox", "О программе"));

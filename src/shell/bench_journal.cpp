@@ -4,8 +4,11 @@
 #include "shell/bench_journal.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QMenu>
 
 #include "journal_store/journal_session.h"
+#include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/write_warning.h"
 #include "model/bench_readings.h"
@@ -13,11 +16,15 @@
 #include "shell/bench_menu.h"
 #include "shell/bench_speech.h"
 #include "shell/bench_window.h"
+#include "shell/teacher_seal.h"
+#include "teacher_ui/teacher_check_dialog.h"
 #include "toolkit/application.h"
+#include "toolkit/menu_command.h"
 
 namespace shell {
 
-BenchJournal::BenchJournal(BenchWindow& form, QString folder)
+BenchJournal::BenchJournal(BenchWindow& form, QString folder,
+                           std::optional<teacher::PublicKey> teacherKey)
     : QObject(&form),
       form_(form),
       session_(
@@ -27,8 +34,13 @@ BenchJournal::BenchJournal(BenchWindow& form, QString folder)
   using toolkit::guarded;
   connect(menu_->recordAction(), &QAction::triggered, this, guarded([this] { record(); }));
   connect(menu_->journalAction(), &QAction::triggered, this, guarded([this] { showJournal(); }));
-  connect(&form, &BenchWindow::workFunctionChanged, this,
-          guarded([this] { session_->startSeries(); }));
+  if (teacherKey)
+    seal_ = new TeacherSeal(form.bench(), *session_, *teacherKey, this);
+  connect(&form, &BenchWindow::workFunctionChanged, this, guarded([this] {
+    session_->startSeries();
+    if (seal_)
+      seal_->sealCurrent();
+  }));
   if (auto* speech = form.findChild<BenchSpeech*>())
     speech->joinJournal(*menu_, *session_);
 }
@@ -43,7 +55,15 @@ void BenchJournal::record() {
 void BenchJournal::showJournal() {
   if (!window_) {
     window_ = std::make_unique<journal_ui::JournalWindow>(*session_);
-    window_->setAboutBox(&showAboutBox);
+    window_->setAboutBox([this](QWidget* parent) { showAboutBox(parent, aboutNote_); });
+    // The teacher's check, last but one in the journal's menu.
+    const journal_ui::JournalActions& actions = window_->actions();
+    QAction* check = toolkit::addCommand(actions.journalMenu, tr("Проверка пре&подавателя…"));
+    check->setObjectName(QStringLiteral("teacherCheckAction"));
+    actions.journalMenu->removeAction(check);
+    actions.journalMenu->insertAction(actions.close, check);
+    actions.journalMenu->insertSeparator(actions.close);
+    connect(check, &QAction::triggered, this, toolkit::guarded([this] { showTeacherCheck(); }));
     connect(window_.get(), &journal_ui::JournalWindow::recordRequested, this,
             toolkit::guarded([this] { record(); }));
   }
@@ -52,6 +72,19 @@ void BenchJournal::showJournal() {
   window_->show();
   window_->raise();
   window_->activateWindow();
+}
+
+void BenchJournal::setAboutNote(const QString& note) {
+  aboutNote_ = note;
+  menu_->setAboutNote(note);
+}
+
+void BenchJournal::showTeacherCheck() {
+  journal::JournalRead read;
+  read.ok = true;
+  read.header = session_->header();
+  read.journal = session_->journal();
+  teacher_ui::showTeacherCheck(window_.get(), read, QFileInfo(session_->filePath()).fileName());
 }
 
 }  // namespace shell

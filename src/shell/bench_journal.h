@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "journal_store/journal_store.h"
+#include "teacher/teacher_keys.h"
 
 namespace journal_store {
 class JournalSession;
@@ -23,22 +25,31 @@ namespace shell {
 
 class BenchMenu;
 class BenchWindow;
+class TeacherSeal;
 
 // Lives beside the main window from start-up, so that Ctrl+R records before
 // the journal window was ever opened. A change of the work function through
-// the dialog starts a new series.
+// the dialog starts a new series. With the teacher's public key, every work
+// function of the run is sealed into the journal, and the journal window's
+// menu has "Проверка преподавателя…" in any case.
 class BenchJournal : public QObject {
   Q_OBJECT
 
  public:
-  // The journal of `form`'s run, with its file in `folder`.
+  // The journal of `form`'s run, with its file in `folder`, its work
+  // functions sealed for `teacherKey` when one is given.
   explicit BenchJournal(BenchWindow& form,
-                        QString folder = journal_store::JournalStore::defaultFolder());
+                        QString folder = journal_store::JournalStore::defaultFolder(),
+                        std::optional<teacher::PublicKey> teacherKey = std::nullopt);
   ~BenchJournal() override;
 
   journal_store::JournalSession& session() const { return *session_; }
   BenchMenu& menu() const { return *menu_; }
   journal_ui::WriteWarning& warning() const { return *warning_; }
+  // The sealing of the run's work functions, or null without a key.
+  TeacherSeal* teacherSeal() const { return seal_; }
+  // A last paragraph for both about boxes (the teacher's key as found).
+  void setAboutNote(const QString& note);
   // The journal window, or null until it was first opened.
   journal_ui::JournalWindow* window() const { return window_.get(); }
 
@@ -47,12 +58,17 @@ class BenchJournal : public QObject {
   void record();
   // Opens the journal window, or raises and activates it.
   void showJournal();
+  // "Проверка преподавателя…" of the journal window: the check of the journal
+  // in view, with a secret key file asked for.
+  void showTeacherCheck();
 
  private:
   BenchWindow& form_;
   std::unique_ptr<journal_store::JournalSession> session_;
   journal_ui::WriteWarning* warning_;
   BenchMenu* menu_;
+  TeacherSeal* seal_ = nullptr;
+  QString aboutNote_;
   std::unique_ptr<journal_ui::JournalWindow> window_;
 };
 

@@ -22,7 +22,7 @@ BenchMenu::BenchMenu(QWidget& window, QObject* parent)
   journal_ = addCommand(menu_, tr("Журнал измерений"), QKeySequence(Qt::CTRL | Qt::Key_J));
   menu_->addSeparator();
   about_ = addCommand(menu_, tr("О программе"));
-  connect(about_, &QAction::triggered, this, [this] { showAboutBox(&window_); });
+  connect(about_, &QAction::triggered, this, [this] { showAboutBox(&window_, aboutNote_); });
   // On the window, so that the shortcuts act while it is active; actions
   // add no widget to it.
   window.addActions(menu_->actions());

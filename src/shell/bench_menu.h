@@ -6,6 +6,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <utility>
 
 class QAction;
 class QLineEdit;
@@ -33,6 +35,8 @@ class BenchMenu : public QObject {
   QAction* recordAction() const { return record_; }
   QAction* journalAction() const { return journal_; }
   QAction* aboutAction() const { return about_; }
+  // A last paragraph for the about box (empty for none).
+  void setAboutNote(QString note) { aboutNote_ = std::move(note); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +50,7 @@ class BenchMenu : public QObject {
   QAction* record_;
   QAction* journal_;
   QAction* about_;
+  QString aboutNote_;
 };
 
 }  // namespace shell

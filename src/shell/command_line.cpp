@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QTranslator>
+#include <cmath>
 #include <limits>
 
 #include "app_info.h"
@@ -37,32 +38,86 @@ QString seedRange(const Texts& texts) {
 
 // The program's options, in the order the help lists them.
 struct Options {
-  explicit Options(const Texts& texts)
-      : seed(QStringLiteral("seed"),
-             texts(QT_TRANSLATE_NOOP("shell::CommandLine",
-                                     "Задать начальное значение генератора случайных чисел, "
-                                     "чтобы повторить запуск: %1. Без него значение берётся "
-                                     "от часов."))
-                 .arg(seedRange(texts)),
-             QStringLiteral("N")),
-        lang(QStringLiteral("lang"),
-             texts(QT_TRANSLATE_NOOP("shell::CommandLine",
-                                     "Язык надписей: ru (русский) или en (английский). Без него — "
-                                     "язык рабочего стола, если программа на него переведена, "
-                                     "иначе русский.")),
-             QStringLiteral("ru|en")),
-        help({QStringLiteral("h"), QStringLiteral("help")},
-             texts(QT_TRANSLATE_NOOP("shell::CommandLine", "Показать эту справку и выйти."))),
-        version(
-            {QStringLiteral("v"), QStringLiteral("version")},
-            texts(QT_TRANSLATE_NOOP("shell::CommandLine", "Показать версию программы и выйти."))) {}
+  explicit Options(const Texts& t) : texts(t) {}
 
-  QCommandLineOption seed;
-  QCommandLineOption lang;
-  QCommandLineOption help;
-  QCommandLineOption version;
+  const Texts& texts;
+  QCommandLineOption seed{
+      QStringLiteral("seed"),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                              "Задать начальное значение генератора случайных чисел, "
+                              "чтобы повторить запуск: %1. Без него значение берётся "
+                              "от часов."))
+          .arg(seedRange(texts)),
+      QStringLiteral("N")};
+  QCommandLineOption teacherPub{
+      QStringLiteral("teacher-pub"),
+      texts(QT_TRANSLATE_NOOP(
+          "shell::CommandLine",
+          "Запечатывать работу выхода открытым ключом преподавателя из ФАЙЛА. Без "
+          "него ключ teacher.pub ищется в папках настроек (~/.config/photoeffect/, "
+          "/etc/xdg/photoeffect/).")),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "ФАЙЛ"))};
+  QCommandLineOption teacherKeys{
+      QStringLiteral("teacher-keys"),
+      texts(QT_TRANSLATE_NOOP(
+          "shell::CommandLine",
+          "Создать ключи преподавателя в ПАПКЕ: teacher.key (секретный, остаётся у "
+          "преподавателя) и teacher.pub (открытый, для компьютеров класса), и выйти.")),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "ПАПКА"))};
+  QCommandLineOption check{
+      QStringLiteral("check"),
+      texts(QT_TRANSLATE_NOOP(
+          "shell::CommandLine",
+          "Проверить журналы (файлы или папки с ними) секретным ключом из --key и "
+          "выйти: 0 — у каждой строки есть итог, 1 — у какой-то нет, 2 — неверные "
+          "параметры или ключ не читается."))};
+  QCommandLineOption key{
+      QStringLiteral("key"),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "Секретный ключ преподавателя для --check.")),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "ФАЙЛ"))};
+  QCommandLineOption csv{
+      QStringLiteral("csv"),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                              "С --check: записать ещё и таблицу CSV для электронной "
+                              "таблицы.")),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "ФАЙЛ"))};
+  QCommandLineOption maxSigma{QStringLiteral("max-sigma"),
+                              texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                                      "С --check: зачтено, если A не дальше N σ от "
+                                                      "истинной (по умолчанию 2).")),
+                              QStringLiteral("N")};
+  QCommandLineOption maxEv{
+      QStringLiteral("max-ev"),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                              "С --check: и не дальше X эВ (по умолчанию 0,05).")),
+      QStringLiteral("X")};
+  QCommandLineOption maxPlanckPercent{
+      QStringLiteral("max-h-percent"),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                              "С --check: и h не дальше P % от табличного (по умолчанию 5).")),
+      QStringLiteral("P")};
+  QCommandLineOption lang{
+      QStringLiteral("lang"),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                              "Язык надписей: ru (русский) или en (английский). Без него — "
+                              "язык рабочего стола, если программа на него переведена, "
+                              "иначе русский.")),
+      QStringLiteral("ru|en")};
+  QCommandLineOption help{
+      {QStringLiteral("h"), QStringLiteral("help")},
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "Показать эту справку и выйти."))};
+  QCommandLineOption version{
+      {QStringLiteral("v"), QStringLiteral("version")},
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "Показать версию программы и выйти."))};
 
-  QList<const QCommandLineOption*> all() const { return {&seed, &lang, &help, &version}; }
+  QList<const QCommandLineOption*> all() const {
+    return {&seed, &lang,     &teacherPub, &teacherKeys,      &check, &key,
+            &csv,  &maxSigma, &maxEv,      &maxPlanckPercent, &help,  &version};
+  }
+  // The options that only --check takes.
+  QList<const QCommandLineOption*> checkOnly() const {
+    return {&key, &csv, &maxSigma, &maxEv, &maxPlanckPercent};
+  }
 };
 
 // "-h, --help", "--seed N": an option's names as the help shows them.
@@ -80,7 +135,9 @@ QString namesOf(const QCommandLineOption& option) {
 QString helpText(const Options& options, const Texts& texts) {
   QString text = texts(
       QT_TRANSLATE_NOOP("shell::CommandLine",
-                        "Использование: photoeffect [параметры]\n\n"
+                        "Использование: photoeffect [параметры]\n"
+                        "       photoeffect --teacher-keys ПАПКА\n"
+                        "       photoeffect --check --key teacher.key ЖУРНАЛ_ИЛИ_ПАПКА...\n\n"
                         "Лабораторная работа «Фотоэффект»: модель установки для изучения внешнего "
                         "фотоэффекта.\n\nПараметры:\n"));
   for (const QCommandLineOption* option : options.all()) {
@@ -92,7 +149,8 @@ QString helpText(const Options& options, const Texts& texts) {
 QString usageLine(const Texts& texts) {
   return texts(QT_TRANSLATE_NOOP(
       "shell::CommandLine",
-      "Использование: photoeffect [--seed N] [--lang ru|en] [--help] [--version]; "
+      "Использование: photoeffect [--seed N] [--lang ru|en] [--teacher-pub ФАЙЛ] [--help] "
+      "[--version]; "
       "подробнее: photoeffect --help\n"));
 }
 
@@ -138,7 +196,61 @@ CommandLine parserError(const QCommandLineParser& parser, const QStringList& arg
     return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
                                               "у параметра --lang нет значения (нужно ru или en)")),
                       texts);
+  if (arguments.constLast().startsWith(QLatin1String("--")))
+    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine", "у параметра %1 нет значения"))
+                          .arg(arguments.constLast()),
+                      texts);
   return usageError(parser.errorText(), texts);
+}
+
+// A threshold of the check: a finite number not below 0, with a decimal
+// comma or point.
+std::optional<double> thresholdOf(QString text) {
+  text.replace(u',', u'.');
+  bool ok = false;
+  const double value = text.toDouble(&ok);
+  if (!ok || !std::isfinite(value) || value < 0.0)
+    return std::nullopt;
+  return value;
+}
+
+CommandLine checkLine(const Options& options, const QCommandLineParser& parser,
+                      const Texts& texts) {
+  CheckCommand check;
+  if (!parser.isSet(options.key))
+    return usageError(
+        texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                "для --check нужен секретный ключ: --key teacher.key")),
+        texts);
+  check.key = parser.value(options.key);
+  check.paths = parser.positionalArguments();
+  if (check.paths.isEmpty())
+    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                              "для --check нужны журналы или папки с ними")),
+                      texts);
+  if (parser.isSet(options.csv))
+    check.csv = parser.value(options.csv);
+  struct Threshold {
+    const QCommandLineOption& option;
+    double& value;
+  };
+  for (const Threshold& t :
+       {Threshold{options.maxSigma, check.sigmas}, Threshold{options.maxEv, check.electronVolts},
+        Threshold{options.maxPlanckPercent, check.planckPercent}}) {
+    if (!parser.isSet(t.option))
+      continue;
+    const std::optional<double> value = thresholdOf(parser.value(t.option));
+    if (!value)
+      return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                                "недопустимое значение параметра --%1: «%2» (нужно "
+                                                "число не меньше 0, например 0,05)"))
+                            .arg(t.option.names().constFirst(), parser.value(t.option)),
+                        texts);
+    t.value = *value;
+  }
+  CommandLine line;
+  line.check = check;
+  return line;
 }
 
 }  // namespace
@@ -185,15 +297,54 @@ CommandLine readCommandLine(const QStringList& arguments, const QTranslator* tra
     parser.addOption(*option);
   if (!parser.parse(arguments))
     return parserError(parser, arguments, texts);
-  if (!parser.positionalArguments().isEmpty()) {
-    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine", "лишний аргумент «%1»"))
-                          .arg(parser.positionalArguments().first()),
-                      texts);
-  }
   if (parser.isSet(options.help))
     return exitWith(helpText(options, texts));
   if (parser.isSet(options.version))
     return exitWith(QStringLiteral("%1 %2\n").arg(app_info::kName, app_info::kVersion));
+  // Checked first, as every command takes it.
+  std::optional<Language> language;
+  if (parser.isSet(options.lang)) {
+    const QString text = parser.value(options.lang);
+    language = languageNamed(text);
+    if (!language) {
+      return usageError(
+          texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                  "недопустимое значение параметра --lang: «%1» (нужно ru или en)"))
+              .arg(text),
+          texts);
+    }
+  }
+  const bool checking = parser.isSet(options.check);
+  if (!checking && !parser.positionalArguments().isEmpty()) {
+    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine", "лишний аргумент «%1»"))
+                          .arg(parser.positionalArguments().first()),
+                      texts);
+  }
+  if (!checking) {
+    for (const QCommandLineOption* option : options.checkOnly()) {
+      if (parser.isSet(*option))
+        return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                                  "параметр --%1 задаётся только вместе с --check"))
+                              .arg(option->names().constFirst()),
+                          texts);
+    }
+  }
+  const int commands = int{checking} + int{parser.isSet(options.teacherKeys)};
+  if (commands > 1 ||
+      (commands > 0 && (parser.isSet(options.seed) || parser.isSet(options.teacherPub)))) {
+    return usageError(
+        texts(QT_TRANSLATE_NOOP(
+            "shell::CommandLine",
+            "--teacher-keys, --check и запуск установки (--seed, --teacher-pub) не сочетаются")),
+        texts);
+  }
+  if (checking)
+    return checkLine(options, parser, texts);
+  if (parser.isSet(options.teacherKeys)) {
+    CommandLine line;
+    line.teacherKeys = TeacherKeysCommand{parser.value(options.teacherKeys)};
+    return line;
+  }
 
   RunOptions run;
   if (parser.isSet(options.seed)) {
@@ -207,17 +358,9 @@ CommandLine readCommandLine(const QStringList& arguments, const QTranslator* tra
           texts);
     }
   }
-  if (parser.isSet(options.lang)) {
-    const QString text = parser.value(options.lang);
-    run.language = languageNamed(text);
-    if (!run.language) {
-      return usageError(
-          texts(QT_TRANSLATE_NOOP("shell::CommandLine",
-                                  "недопустимое значение параметра --lang: «%1» (нужно ru или en)"))
-              .arg(text),
-          texts);
-    }
-  }
+  run.language = language;
+  if (parser.isSet(options.teacherPub))
+    run.teacherPub = parser.value(options.teacherPub);
   CommandLine line;
   line.run = run;
   return line;

@@ -20,12 +20,33 @@ struct RunOptions {
   std::optional<std::uint64_t> seed;
   // The language of the texts, when `--lang` names one; else the desktop's.
   std::optional<Language> language;
+  // The teacher's public key file given on the command line; without it the
+  // configuration folders are searched.
+  std::optional<QString> teacherPub;
 };
 
-// What the command line asks for: a run with its options, or an exit with a
-// status and the texts to print on standard output and standard error.
+// "--teacher-keys DIR": a new key pair is to be written into the folder.
+struct TeacherKeysCommand {
+  QString folder;
+};
+
+// "--check --key FILE PATH...": the journals are to be checked.
+struct CheckCommand {
+  QString key;
+  QStringList paths;
+  std::optional<QString> csv;
+  double sigmas = 2.0;
+  double electronVolts = 0.05;
+  double planckPercent = 5.0;
+};
+
+// What the command line asks for: a run with its options, one of the
+// teacher's commands (no window), or an exit with a status and the texts to
+// print on standard output and standard error.
 struct CommandLine {
   std::optional<RunOptions> run;
+  std::optional<TeacherKeysCommand> teacherKeys;
+  std::optional<CheckCommand> check;
   int exitStatus = 0;
   QString out;
   QString err;

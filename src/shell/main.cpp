@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: reads its command line, builds the main window (which builds
-// its work-function dialog) and the measurement journal beside it, then runs
-// the event loop until the main window is closed.
+// The program: reads its command line; runs a teacher's command and exits,
+// or builds the main window (which builds its work-function dialog) and the
+// measurement journal beside it, sealed for the teacher when the teacher's
+// public key is found, then runs the event loop until the main window is
+// closed.
+#include <QCoreApplication>
 #include <QIcon>
 #include <QString>
 #include <QStringList>
@@ -12,7 +15,9 @@
 #include "shell/bench_journal.h"
 #include "shell/bench_window.h"
 #include "shell/command_line.h"
+#include "shell/teacher_commands.h"
 #include "shell/translations.h"
+#include "teacher_ui/key_load.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
@@ -46,6 +51,19 @@ int main(int argc, char* argv[]) {
   const shell::CommandLine commandLine = shell::readCommandLine(arguments, &translations.program());
   print(stdout, commandLine.out);
   print(stderr, commandLine.err);
+  if (commandLine.teacherKeys || commandLine.check) {
+    // No window, but an application object for the translators, so that
+    // the command speaks the run's language too.
+    QCoreApplication core(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    translations.install(core);
+    const shell::CommandOutcome outcome = commandLine.teacherKeys
+                                              ? shell::makeTeacherKeys(*commandLine.teacherKeys)
+                                              : shell::runTeacherCheck(*commandLine.check);
+    print(stdout, outcome.out);
+    print(stderr, outcome.err);
+    return outcome.exitStatus;
+  }
   if (!commandLine.run)
     return commandLine.exitStatus;
 
@@ -73,9 +91,18 @@ int main(int argc, char* argv[]) {
   }
   QApplication::setWindowIcon(icon);
 
+  // The teacher's public key: a broken one is said once, and the bench runs
+  // as without one.
+  const teacher_ui::PublicKeyLoad teacherKey =
+      teacher_ui::findPublicKey(commandLine.run->teacherPub);
+  if (!teacherKey.warning.isEmpty())
+    print(stderr, QStringLiteral("photoeffect: %1\n").arg(teacherKey.warning));
+
   shell::BenchWindow window(commandLine.run->seed);
   // The journal and the main window's context menu, owned by the window.
-  new shell::BenchJournal(window);
+  auto* journal =
+      new shell::BenchJournal(window, journal_store::JournalStore::defaultFolder(), teacherKey.key);
+  journal->setAboutNote(teacher_ui::aboutNote(teacherKey));
 
   window.show();
   const int code = app.exec();

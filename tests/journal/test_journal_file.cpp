@@ -40,6 +40,7 @@ Journal everyEvent() {
   odd.voltageHundredths = 0;
   j.record("2026-12-22T23:59:59Z", journal_test::settingsOf(-5, 99999, 2147483647), odd);
   j.startSeries();
+  j.seal("00112233445566778899aabbccddeeff", "c2VhbGVk\tbm90\\ZQ==");
   j.record("2027-01-01T00:00:00-05:30", s, model::readingsFor(s, 3.0));
   j.remove({1, 3});
   j.undo();
@@ -75,6 +76,27 @@ TEST(JournalFile, LinesAreReadableText) {
             "вольтметр=-2,14 вольт\tмикроамперметр=0,000  мкА\tэнергия точно, эВ=4,14\t"
             "напряжение точно, В=-2,144230769230769\tток точно, мкА=0\n");
   EXPECT_EQ(journal::journalEventLine(j.events()[1]), "удаление\t№=1\n");
+  j.startSeries();
+  j.seal("00112233445566778899aabbccddeeff", "c2VhbGVk+/==");
+  EXPECT_EQ(j.events().back(), journal::Event(journal::WorkFunctionSealed{
+                                   2, "00112233445566778899aabbccddeeff", "c2VhbGVk+/=="}));
+  EXPECT_EQ(journal::journalEventLine(j.events().back()),
+            "работа выхода запечатана\tсерия=2\tзапуск=00112233445566778899aabbccddeeff\t"
+            "запечатано=c2VhbGVk+/==\n");
+}
+
+TEST(JournalFile, ASealedWorkFunctionChangesNeitherThePointsNorTheSeries) {
+  Journal j;
+  const model::BenchSettings s = journal_test::settingsOf(100, 1000, 297);
+  j.record(journal_test::kTime, s, model::readingsFor(s, 2.0));
+  const Journal before = j;
+  j.seal("run", "box");
+  EXPECT_EQ(j.points(), before.points());
+  EXPECT_EQ(j.series(), before.series());
+  EXPECT_EQ(j.canUndo(), before.canUndo());
+  ASSERT_TRUE(j.undo());
+  EXPECT_TRUE(j.points().empty());
+  EXPECT_EQ(j.events().size(), 3u);
 }
 
 // The events of everyEvent() after its first `kept` events, applied alone.
@@ -106,7 +128,7 @@ const TornCase kTornCases[] = {
      "оборвана (нет конца строки) и пропущена"},
     {"garbage_last_line", 0, "запись\t№=ab\n\n", 0, "не читается и пропущена: поле «№»"},
     {"an_event_that_cannot_apply", 0, "удаление\t№=99\n", 0,
-     "строка 13 пропущена: точки № 99 нет в журнале"},
+     "строка 14 пропущена: точки № 99 нет в журнале"},
 };
 
 class SkippedLine : public testing::TestWithParam<TornCase> {};
@@ -152,6 +174,9 @@ const BadFileCase kBadFiles[] = {
      "строка 3: лишнее поле «лишнее»"},
     {"unknown_kind_in_the_middle", kGoodHeader + "\nпереписать\nочистка\n",
      "строка 3: неизвестная запись «переписать»"},
+    {"sealed_work_function_without_its_box",
+     kGoodHeader + "работа выхода запечатана\tсерия=1\tзапуск=ab\nочистка\n",
+     "строка 2: нет поля «запечатано»"},
     {"bad_escape_in_the_middle",
      kGoodHeader + "продолжение\tпрограмма=\\q\tзерно=1\tсерия=2\n\n" + "очистка\n",
      "строка 2: поле «программа»: неверная последовательность «\\» в «\\q»"},

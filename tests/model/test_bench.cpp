@@ -69,6 +69,33 @@ TEST(Bench, ElectronsFlyTheSameForTheSameSeedWhateverWasDrawn) {
   EXPECT_NE(model::electronSeedFor(7), std::uint64_t{7});
 }
 
+TEST(Bench, WorkFunctionsDrawnFromOutsideLeaveTheElectronsToTheSeed) {
+  model::Bench seeded(9);
+  model::Bench outside(9);
+  std::vector<double> given{4.5, 2.15, 5.29};
+  std::size_t next = 0;
+  outside.drawFrom([&given, &next] { return given[next++ % given.size()]; });
+  // The current work function is drawn anew from the source, not counted.
+  EXPECT_EQ(outside.workFunction(), 4.5);
+  EXPECT_EQ(outside.workFunctionsDrawn(), 1);
+  EXPECT_EQ(outside.drawWorkFunction(), 2.15);
+  EXPECT_EQ(outside.drawWorkFunction(), 5.29);
+  EXPECT_EQ(outside.workFunctionsDrawn(), 3);
+  EXPECT_TRUE(outside.drawsFromOutside());
+  EXPECT_FALSE(seeded.drawsFromOutside());
+  // With the same work function set on both, the seed flies the same electrons.
+  seeded.setWorkFunction(1.89);
+  outside.setWorkFunction(1.89);
+  for (int t = 0; t < 300; ++t) {
+    seeded.step(kLightOn);
+    outside.step(kLightOn);
+  }
+  for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot) {
+    ASSERT_EQ(seeded.electrons().x[slot], outside.electrons().x[slot]) << slot;
+    ASSERT_EQ(seeded.electrons().row[slot], outside.electrons().row[slot]) << slot;
+  }
+}
+
 // One step is the readings of its settings, then one emission and one
 // flight at the voltage read, from the pool as it stood.
 TEST(Bench, StepComposesReadingsEmissionAndFlight) {

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journals a check is given: files, and folders whose journal files are
+// taken with all their subfolders, each read whole.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "journal/journal_file.h"
+
+namespace teacher {
+
+// The largest journal file read (a class's journals are a few hundred
+// kilobytes each).
+inline constexpr std::size_t kLargestJournal = std::size_t{64} << 20;
+
+struct JournalFiles {
+  std::vector<std::string> paths;  // as given, or found in a given folder
+  std::vector<journal::JournalRead> reads;
+  std::vector<std::string> errors;  // why a file does not read (Russian), or empty
+};
+
+// Every path in turn: a folder gives its files ending in ".journal", sorted,
+// subfolders included; anything else is read as a journal. A file that
+// cannot be opened or does not parse is kept with its error.
+JournalFiles readJournalFiles(const std::vector<std::string>& paths);
+
+// An errno value as the check says it (Russian).
+std::string errnoText(int error);
+
+}  // namespace teacher

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A run's random identifier: 128 bits from the system's random source as 32
+// lowercase hexadecimal digits, made once per run. Two journals that hold the
+// same identifier were written by the same run: one is a copy.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace teacher {
+
+inline constexpr std::size_t kRunIdDigits = 32;
+
+std::string newRunId();
+
+// 32 lowercase hexadecimal digits.
+bool isRunId(std::string_view text);
+
+}  // namespace teacher

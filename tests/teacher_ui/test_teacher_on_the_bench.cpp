@@ -1,0 +1,525 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's check through the program as a teacher and a student use
+// it: a key pair made by the program, a run with the public key in the
+// configuration folder whose journal, CSV table, report, settings and
+// standard error hold no spelling of the hidden work functions, and the
+// check of its journals (a drawn and a typed work function), of a run
+// without a key, of a CSV import and of tampered copies, by the program and
+// in the journal window's dialog.
+#include <unistd.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QtTest>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "journal_store/journal_session.h"
+#include "journal_ui/journal_actions.h"
+#include "journal_ui/journal_plots.h"
+#include "journal_ui/journal_window.h"
+#include "journal_ui/table_page.h"
+#include "modal_driver.h"
+#include "model/bench_ranges.h"
+#include "shell/bench_journal.h"
+#include "shell/bench_menu.h"
+#include "shell/bench_window.h"
+#include "shell/teacher_seal.h"
+#include "shell/work_function_dialog.h"
+#include "teacher/teacher_keys.h"
+#include "teacher_ui/key_load.h"
+#include "teacher_ui/teacher_check_dialog.h"
+#include "temp_home.h"
+#include "toolkit/bit_btn.h"
+#include "toolkit/edit.h"
+#include "toolkit/radio_group.h"
+#include "toolkit/spin_edit.h"
+
+using shell::BenchWindow;
+
+namespace {
+
+constexpr const char* kTyped = "2.01234";
+constexpr double kTypedValue = 2.01234;
+
+struct Run {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+Run runProgram(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(PHOTOEFFECT_BINARY), arguments);
+  Run run;
+  if (!process.waitForStarted() || !process.waitForFinished(30000))
+    return run;
+  run.status = process.exitCode();
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+// Every way a decimal text may spell `value`: its shortest form and every
+// form of up to 17 significant digits that reads back to it, with a decimal
+// point or comma, and any number of trailing zeros; as a whole number, not
+// the digits inside a longer one.
+QRegularExpression spellingsOf(double value) {
+  QStringList forms;
+  for (int digits = 1; digits <= 17; ++digits) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    if (std::strtod(text, nullptr) == value)
+      forms << QRegularExpression::escape(QString::fromLatin1(text))
+                   .replace(QStringLiteral("\\."), QStringLiteral("[.,]"));
+  }
+  forms.removeDuplicates();
+  return QRegularExpression(QStringLiteral("(?<![0-9])(?:%1)0*(?![0-9])").arg(forms.join(u'|')));
+}
+
+QString fileText(const QString& path) {
+  return QString::fromUtf8(journal_ui_test::readAll(path));
+}
+
+void writeText(const QString& path, const QByteArray& text) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(text);
+}
+
+// Standard error of this process into a file until destroyed.
+class StderrCapture {
+ public:
+  explicit StderrCapture(const QString& path) {
+    std::fflush(stderr);
+    saved_ = ::dup(2);
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "w");
+    ::dup2(::fileno(file), 2);
+    std::fclose(file);
+  }
+  ~StderrCapture() {
+    std::fflush(stderr);
+    ::dup2(saved_, 2);
+    ::close(saved_);
+  }
+
+ private:
+  int saved_ = -1;
+};
+
+}  // namespace
+
+class TestTeacherOnTheBench : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<journal_ui_test::TempHome> home;
+  QString keys;
+
+  // A bench of `seed` with its journal, sealed for the key in the
+  // configuration folder when there is one.
+  struct Bench {
+    std::unique_ptr<BenchWindow> window;
+    shell::BenchJournal* journal = nullptr;
+  };
+  Bench startBench(std::uint64_t seed) {
+    Bench b;
+    b.window = std::make_unique<BenchWindow>(seed);
+    b.window->tickTimer->stop();
+    const teacher_ui::PublicKeyLoad key = teacher_ui::findPublicKey(std::nullopt);
+    b.journal = new shell::BenchJournal(*b.window, home->journals(), key.key);
+    b.window->show();
+    return b;
+  }
+
+  // What a careful student records at the bench's work function: the light
+  // on, at five frequencies the slider positions around the stopping
+  // voltage, through the window's fields.
+  static void measure(Bench& b) {
+    BenchWindow& w = *b.window;
+    if (!w.lightOn())
+      QTest::mouseClick(w.lightSwitch->item(0), Qt::LeftButton);
+    w.intensityField->setValue(200);
+    const long double work = w.bench().workFunction();
+    for (int i = 0; i < 5; ++i) {
+      const long double energy = work + 0.4L + 0.7L * i;
+      w.frequencyField->setValue(static_cast<int>(std::nearbyint(energy / 4.135667696e-3L)));
+      const auto centre =
+          static_cast<int>(std::nearbyint(model::kSliderCentre - (energy - work) * 104.0L));
+      for (int p = centre - 3; p <= centre + 3; ++p) {
+        w.sliderPositionField->setValue(p);
+        w.tick();
+        b.journal->record();
+      }
+    }
+  }
+
+  static void typeWorkFunction(BenchWindow& w, const QString& text) {
+    journal_ui_test::whenModal([text](QWidget* modal) {
+      auto* dialog = qobject_cast<shell::WorkFunctionDialog*>(modal);
+      QVERIFY(dialog != nullptr);
+      dialog->workFunctionField->setText(text);
+      dialog->okButton->click();
+    });
+    w.setWorkFunctionButton->click();
+  }
+
+  Run check(const QStringList& paths, const QString& key = {}) {
+    return runProgram(QStringList{"--check", "--key", key.isEmpty() ? keys + "/teacher.key" : key} +
+                      paths);
+  }
+
+  // The cells of the check's output line of the file `name` and `series`
+  // (a row with a verdict has every cell).
+  static QStringList cellsOf(const QString& out, const QString& name, int series) {
+    return rowOf(out, name, series).split(QRegularExpression(QStringLiteral("\\s{2,}")));
+  }
+
+  // The check's output line of the file `name` and `series`.
+  static QString rowOf(const QString& out, const QString& name, int series) {
+    for (const QString& line : out.split(u'\n')) {
+      const QStringList cells = line.split(QRegularExpression(QStringLiteral("\\s{2,}")));
+      if (cells.size() > 1 && cells[0].endsWith(name) && cells[1] == QString::number(series))
+        return line;
+    }
+    return {};
+  }
+
+ private slots:
+  void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("photoeffect")); }
+  void init() {
+    home = std::make_unique<journal_ui_test::TempHome>();
+    keys = home->root() + "/keys";
+  }
+  void cleanup() { home.reset(); }
+
+  void theProgramMakesAKeyPairOnceAndSaysWhereEachGoes();
+  void aBrokenKeyIsOneWarningAndTheBenchRunsWithoutIt();
+  void noSpellingOfTheHiddenValuesIsWrittenAnywhere();
+  void theCheckGivesTheTrueValuesAndTheVerdicts();
+  void theJournalWindowChecksTheJournalInView();
+};
+
+void TestTeacherOnTheBench::theProgramMakesAKeyPairOnceAndSaysWhereEachGoes() {
+  const Run made = runProgram({"--teacher-keys", keys});
+  QCOMPARE(made.status, 0);
+  QCOMPARE(made.err, QString());
+  QVERIFY2(made.out.contains(keys + "/teacher.pub — открытый ключ: скопируйте его на компьютеры "
+                                    "класса"),
+           qPrintable(made.out));
+  QVERIFY2(made.out.contains(keys + "/teacher.key — секретный ключ: он остаётся у преподавателя"),
+           qPrintable(made.out));
+  QCOMPARE(QFile::permissions(keys + "/teacher.key") & 0x7777,
+           QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+  const teacher_ui::SecretKeyLoad secret = teacher_ui::loadSecretKey(keys + "/teacher.key");
+  QVERIFY2(secret.key, qPrintable(secret.error));
+  const teacher_ui::PublicKeyLoad pub = teacher_ui::findPublicKey(keys + "/teacher.pub");
+  QVERIFY(pub.key);
+  QVERIFY(*pub.key == secret.key->publicKey);
+
+  const QByteArray before = journal_ui_test::readAll(keys + "/teacher.key");
+  const Run again = runProgram({"--teacher-keys", keys});
+  QCOMPARE(again.status, 2);
+  QVERIFY2(again.err.contains(QStringLiteral("уже есть; он не перезаписывается")),
+           qPrintable(again.err));
+  QCOMPARE(journal_ui_test::readAll(keys + "/teacher.key"), before);
+}
+
+void TestTeacherOnTheBench::aBrokenKeyIsOneWarningAndTheBenchRunsWithoutIt() {
+  QVERIFY(QDir().mkpath(home->config() + "/photoeffect"));
+  const QString pub = home->config() + "/photoeffect/teacher.pub";
+  writeText(pub, "photoeffect teacher public key, format 1\nnot base64\n");
+  // Found in the configuration folder, before the computer's.
+  const teacher_ui::PublicKeyLoad found = teacher_ui::findPublicKey(std::nullopt);
+  QCOMPARE(found.path, pub);
+  QVERIFY(!found.key);
+  QCOMPARE(found.warning, "ключ преподавателя «" + pub +
+                              "» не читается: строка ключа повреждена; работа выхода не "
+                              "запечатывается, установка работает как без ключа");
+  const teacher_ui::PublicKeyLoad missing = teacher_ui::findPublicKey(home->root() + "/none.pub");
+  QVERIFY(!missing.key);
+  QVERIFY(missing.warning.contains(QStringLiteral("файл или папка не найдены")));
+  // The about box says it too, from either window's menu.
+  {
+    Bench b = startBench(5);
+    QVERIFY(b.journal->teacherSeal() == nullptr);
+    b.journal->setAboutNote(teacher_ui::aboutNote(found));
+    auto text = std::make_shared<QString>();
+    journal_ui_test::answer(true, text);
+    b.journal->menu().aboutAction()->trigger();
+    QTRY_VERIFY(!text->isEmpty());
+    QVERIFY2(text->contains(QStringLiteral("Ключ преподавателя: ключ преподавателя «")),
+             qPrintable(*text));
+    QVERIFY2(text->contains(QStringLiteral("строка ключа повреждена")), qPrintable(*text));
+  }
+  // No key anywhere is no warning, and the about box says nothing of keys.
+  QVERIFY(QFile::remove(pub));
+  QCOMPARE(teacher_ui::findPublicKey(std::nullopt).warning, QString());
+  QCOMPARE(teacher_ui::aboutNote(teacher_ui::findPublicKey(std::nullopt)), QString());
+
+  // The program says it once on standard error, and runs.
+  writeText(pub, "garbage");
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(PHOTOEFFECT_BINARY), {"--seed", "5"});
+  QVERIFY(process.waitForStarted());
+  QVERIFY(!process.waitForFinished(1500));
+  process.kill();
+  process.waitForFinished();
+  const QString err = QString::fromUtf8(process.readAllStandardError());
+  QCOMPARE(err.count(QStringLiteral("photoeffect: ключ преподавателя")), 1);
+  QVERIFY2(err.contains(QStringLiteral("это не файл ключа этой программы")), qPrintable(err));
+}
+
+void TestTeacherOnTheBench::noSpellingOfTheHiddenValuesIsWrittenAnywhere() {
+  QCOMPARE(runProgram({"--teacher-keys", keys}).status, 0);
+  QVERIFY(QDir().mkpath(home->config() + "/photoeffect"));
+  QVERIFY(QFile::copy(keys + "/teacher.pub", home->config() + "/photoeffect/teacher.pub"));
+  const QString errPath = home->root() + "/stderr.txt";
+  const QString csvPath = home->root() + "/points.csv";
+  const QString pdfPath = home->root() + "/report.pdf";
+  double drawn = 0.0;
+  QString journalPath;
+  {
+    StderrCapture capture(errPath);
+    Bench b = startBench(77);
+    QVERIFY(b.journal->teacherSeal() != nullptr);
+    QVERIFY(b.window->bench().drawsFromOutside());
+    drawn = b.window->bench().workFunction();
+    measure(b);
+    typeWorkFunction(*b.window, QString::fromLatin1(kTyped));
+    QTRY_COMPARE(b.window->bench().workFunction(), kTypedValue);
+    measure(b);
+    journalPath = b.journal->session().filePath();
+    QCOMPARE(b.journal->session().exportCsv(csvPath), QString());
+    b.journal->showJournal();
+    journal_ui::JournalWindow* window = b.journal->window();
+    auto* plots = window->findChild<journal_ui::JournalPlots*>();
+    QVERIFY(plots != nullptr);
+    QString error;
+    QVERIFY2(plots->saveReportPdf(pdfPath, error), qPrintable(error));
+    window->close();
+    b.window.reset();
+  }
+  QProcess pdftotext;
+  pdftotext.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {pdfPath, "-"});
+  QVERIFY(pdftotext.waitForFinished(60000));
+  const QString report = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  QVERIFY2(report.contains(QStringLiteral("Таблица 1-2")), qPrintable(report));
+
+  const QString journal = fileText(journalPath);
+  QCOMPARE(journal.count(QStringLiteral("работа выхода запечатана")), 2);
+  const QString settings = fileText(home->config() + "/photoeffect/photoeffect.conf");
+  QVERIFY(!settings.isEmpty());
+  const struct {
+    const char* name;
+    QString text;
+  } outputs[] = {{"journal", journal},
+                 {"csv", fileText(csvPath)},
+                 {"report", report},
+                 {"settings", settings},
+                 {"stderr", fileText(errPath)}};
+  for (const double hidden : {drawn, kTypedValue}) {
+    const QRegularExpression spelled = spellingsOf(hidden);
+    QVERIFY(spelled.isValid());
+    QVERIFY(
+        QStringLiteral("x=%1;").arg(QString::number(hidden).replace('.', ',')).contains(spelled));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &hidden, sizeof bits);
+    const QString hex = QString::number(bits, 16);
+    for (const auto& output : outputs) {
+      const QRegularExpressionMatch match = spelled.match(output.text);
+      QVERIFY2(
+          !match.hasMatch(),
+          qPrintable(QStringLiteral("%1 spells %2 at %3: %4")
+                         .arg(output.name)
+                         .arg(hidden)
+                         .arg(match.capturedStart())
+                         .arg(output.text.mid(std::max(0, int(match.capturedStart()) - 40), 80))));
+      QVERIFY2(!output.text.contains(hex, Qt::CaseInsensitive), output.name);
+    }
+  }
+}
+
+void TestTeacherOnTheBench::theCheckGivesTheTrueValuesAndTheVerdicts() {
+  QCOMPARE(runProgram({"--teacher-keys", keys}).status, 0);
+  const QString other = home->root() + "/other";
+  QCOMPARE(runProgram({"--teacher-keys", other}).status, 0);
+  QString keyed;
+  QString unkeyed;
+  QString imported;
+  double drawn = 0.0;
+  {
+    Bench plain = startBench(78);
+    QVERIFY(plain.journal->teacherSeal() == nullptr);
+    measure(plain);
+    unkeyed = plain.journal->session().filePath();
+  }
+  QVERIFY(QDir().mkpath(home->config() + "/photoeffect"));
+  QVERIFY(QFile::copy(keys + "/teacher.pub", home->config() + "/photoeffect/teacher.pub"));
+  {
+    Bench b = startBench(77);
+    drawn = b.window->bench().workFunction();
+    measure(b);
+    typeWorkFunction(*b.window, QString::fromLatin1(kTyped));
+    QTRY_COMPARE(b.window->bench().workFunction(), kTypedValue);
+    measure(b);
+    keyed = b.journal->session().filePath();
+    const QString csv = home->root() + "/points.csv";
+    QCOMPARE(b.journal->session().exportCsv(csv), QString());
+    const journal_store::LoadResult load = b.journal->session().importCsv(csv);
+    QVERIFY2(load.ok, qPrintable(load.error));
+    b.journal->record();
+    imported = b.journal->session().filePath();
+  }
+  QVERIFY(keyed != imported);
+
+  const Run good = check({keyed});
+  QCOMPARE(good.status, 0);
+  const QString name = QFileInfo(keyed).fileName();
+  const QStringList first = cellsOf(good.out, name, 1);
+  const QStringList second = cellsOf(good.out, name, 2);
+  QCOMPARE(first.value(2), QStringLiteral("35"));
+  QCOMPARE(first.value(3), QString::number(drawn, 'f', 2).replace('.', ','));
+  QCOMPARE(first.value(9), QStringLiteral("зачтено"));
+  QCOMPARE(second.value(2), QStringLiteral("35"));
+  QCOMPARE(second.value(3), QStringLiteral("2,01234"));
+  QCOMPARE(second.value(9), QStringLiteral("зачтено"));
+  // Tighter thresholds fail the same work.
+  const Run strict =
+      runProgram({"--check", "--key", keys + "/teacher.key", "--max-ev", "0,00001", keyed});
+  QCOMPARE(strict.status, 0);
+  QCOMPARE(cellsOf(strict.out, name, 2).value(9), QStringLiteral("не зачтено"));
+
+  // Without a key, and from a CSV table: no verdict, said in the row.
+  const Run unsealed = check({unkeyed, imported});
+  QCOMPARE(unsealed.status, 1);
+  QVERIFY2(rowOf(unsealed.out, QFileInfo(unkeyed).fileName(), 1)
+               .contains(QStringLiteral("нет запечатанной работы выхода")),
+           qPrintable(unsealed.out));
+  QVERIFY2(rowOf(unsealed.out, QFileInfo(imported).fileName(), 2)
+               .contains(QStringLiteral("нет запечатанной работы выхода")),
+           qPrintable(unsealed.out));
+
+  // One character of a sealed record changed; a record moved into the
+  // journal of the run without a key; and a copy of the journal.
+  const QByteArray text = journal_ui_test::readAll(keyed);
+  QByteArray changed = text;
+  const qsizetype box = changed.indexOf("запечатано=") + QByteArray("запечатано=").size() + 10;
+  changed[box] = changed[box] == 'A' ? 'B' : 'A';
+  const QString changedPath = home->root() + "/changed.journal";
+  writeText(changedPath, changed);
+  const qsizetype lineStart = text.indexOf("работа выхода запечатана");
+  const QByteArray sealedLine = text.mid(lineStart, text.indexOf('\n', lineStart) - lineStart + 1);
+  QByteArray moved = journal_ui_test::readAll(unkeyed);
+  moved.insert(moved.indexOf('\n') + 1, sealedLine);
+  const QString movedPath = home->root() + "/moved.journal";
+  writeText(movedPath, moved);
+  const QString copyPath = home->root() + "/copy.journal";
+  QVERIFY(QFile::copy(keyed, copyPath));
+
+  const Run tampered = check({changedPath, movedPath});
+  QCOMPARE(tampered.status, 1);
+  for (const QString& file : {QStringLiteral("changed.journal"), QStringLiteral("moved.journal")}) {
+    QVERIFY2(rowOf(tampered.out, file, 1)
+                 .contains(QStringLiteral("запись повреждена или не для этого ключа")),
+             qPrintable(tampered.out));
+  }
+  const Run wrongKey = check({keyed}, other + "/teacher.key");
+  QCOMPARE(wrongKey.status, 1);
+  QVERIFY2(rowOf(wrongKey.out, name, 2)
+               .contains(QStringLiteral("запись повреждена или не для этого ключа")),
+           qPrintable(wrongKey.out));
+  const QString csvOut = home->root() + "/check.csv";
+  const Run copies =
+      runProgram({"--check", "--key", keys + "/teacher.key", "--csv", csvOut, keyed, copyPath});
+  QCOMPARE(copies.status, 0);
+  QVERIFY2(rowOf(copies.out, "copy.journal", 1).contains("копия: тот же запуск, что и «" + keyed),
+           qPrintable(copies.out));
+  QVERIFY2(rowOf(copies.out, name, 1).contains("копия: тот же запуск, что и «" + copyPath),
+           qPrintable(copies.out));
+  const QString table = fileText(csvOut);
+  QVERIFY2(table.startsWith(QStringLiteral("файл;серия;точек;A истинная, эВ;")), qPrintable(table));
+  QCOMPARE(table.count(QStringLiteral("\r\n")), 5);
+
+  // A folder is checked with every journal in it.
+  QCOMPARE(check({home->journals()}).status, 1);
+  // Bad options and keys that do not read.
+  QCOMPARE(check({keyed}, home->root() + "/none.key").status, 2);
+  QCOMPARE(check({keyed}, keys + "/teacher.pub").status, 2);
+  QCOMPARE(
+      runProgram({"--check", "--key", keys + "/teacher.key", "--max-sigma", "abc", keyed}).status,
+      2);
+  QCOMPARE(runProgram({"--check", keyed}).status, 2);
+  QCOMPARE(runProgram({"--key", keys + "/teacher.key"}).status, 2);
+}
+
+void TestTeacherOnTheBench::theJournalWindowChecksTheJournalInView() {
+  QCOMPARE(runProgram({"--teacher-keys", keys}).status, 0);
+  QVERIFY(QDir().mkpath(home->config() + "/photoeffect"));
+  QVERIFY(QFile::copy(keys + "/teacher.pub", home->config() + "/photoeffect/teacher.pub"));
+  Bench b = startBench(79);
+  const double drawn = b.window->bench().workFunction();
+  measure(b);
+  b.journal->showJournal();
+  journal_ui::JournalWindow* window = b.journal->window();
+  QAction* entry = window->findChild<QAction*>(QStringLiteral("teacherCheckAction"));
+  QVERIFY(entry != nullptr);
+  QCOMPARE(entry->text(), QStringLiteral("Проверка пре&подавателя…"));
+  QVERIFY(window->actions().journalMenu->actions().contains(entry));
+
+  // Through the menu: the file dialog, the key chosen, the rows shown.
+  auto rows = std::make_shared<QStringList>();
+  journal_ui_test::chooseFile(keys + "/teacher.key");
+  QTimer::singleShot(0, [rows] {
+    journal_ui_test::whenModal([rows](QWidget* modal) {
+      auto* dialog = qobject_cast<teacher_ui::TeacherCheckDialog*>(modal);
+      if (dialog == nullptr) {
+        modal->close();
+        return;
+      }
+      for (int c = 0; c < dialog->table()->columnCount(); ++c)
+        *rows << (dialog->table()->item(0, c) ? dialog->table()->item(0, c)->text() : QString());
+      *rows << dialog->message()->text();
+      dialog->reject();
+    });
+  });
+  entry->trigger();
+  QTRY_VERIFY(!rows->isEmpty());
+  QCOMPARE(rows->value(1), QStringLiteral("1"));
+  QCOMPARE(rows->value(2), QStringLiteral("35"));
+  QCOMPARE(rows->value(3), QString::number(drawn, 'f', 2).replace('.', ','));
+  QCOMPARE(rows->value(9), QStringLiteral("зачтено"));
+  QVERIFY(rows->last().startsWith(QStringLiteral("зачтено: A не дальше 2,0 σ")));
+
+  // A key that does not read says so and shows no row.
+  journal::JournalRead read;
+  read.ok = true;
+  read.journal = b.journal->session().journal();
+  read.header = b.journal->session().header();
+  teacher_ui::TeacherCheckDialog dialog(read, QStringLiteral("x.journal"));
+  dialog.checkWith(keys + "/teacher.pub");
+  QCOMPARE(dialog.table()->rowCount(), 0);
+  QVERIFY(dialog.message()->text().contains(QStringLiteral("в файле другой ключ")));
+  window->close();
+}
+
+QTEST_MAIN(TestTeacherOnTheBench)
+#include "test_teacher_on_the_bench.moc"
