@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "fit/fit_text.h"
 #include "fit/planck_fit.h"
 #include "fit/saturation_fit.h"
+#include "texts/fit_texts.h"
 
 namespace {
 
@@ -59,9 +59,9 @@ BENCHMARK(BM_FitSaturation)->Arg(100)->Arg(10000);
 void BM_ResultLines(benchmark::State& state) {
   const auto fit = fit::fitPlanck(stoppingPoints(10000)).fit.value();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(fit::planckText(fit));
-    benchmark::DoNotOptimize(fit::workFunctionText(fit));
-    benchmark::DoNotOptimize(fit::thresholdText(fit));
+    benchmark::DoNotOptimize(texts::planckText(fit));
+    benchmark::DoNotOptimize(texts::workFunctionText(fit));
+    benchmark::DoNotOptimize(texts::thresholdText(fit));
   }
 }
 BENCHMARK(BM_ResultLines);

@@ -10,10 +10,10 @@
 
 #include "journal/curve_analysis.h"
 #include "journal/journal.h"
-#include "journal/journal_file.h"
-#include "journal/journal_tables.h"
-#include "journal/points_csv.h"
+#include "journal_file/journal_file.h"
+#include "journal_file/points_csv.h"
 #include "model/bench_readings.h"
+#include "texts/journal_tables.h"
 
 namespace {
 
@@ -72,15 +72,15 @@ void BM_RebuildTables(benchmark::State& state) {
     const journal::Analysis a = journal::analyse(j.points());
     std::vector<std::string> groupTitles;
     for (const journal::CurveGroup& g : a.groups) {
-      groupTitles.push_back(journal::groupTitle(g.key));
+      groupTitles.push_back(texts::groupTitle(g.key));
     }
-    const journal::TableChoices f = journal::frequencyChoices(a);
-    const journal::TableChoices i = journal::intensityChoices(a);
-    const journal::TableChoice& fc = f.items[f.latest];
-    const journal::TableChoice& ic = i.items[i.latest];
-    benchmark::DoNotOptimize(journal::curveTable(j.points(), a.groups[*a.latest]));
-    benchmark::DoNotOptimize(journal::intensityTable(a, fc.series, fc.value));
-    benchmark::DoNotOptimize(journal::frequencyTable(a, ic.series, ic.value));
+    const texts::TableChoices f = texts::frequencyChoices(a);
+    const texts::TableChoices i = texts::intensityChoices(a);
+    const texts::TableChoice& fc = f.items[f.latest];
+    const texts::TableChoice& ic = i.items[i.latest];
+    benchmark::DoNotOptimize(texts::curveTable(j.points(), a.groups[*a.latest]));
+    benchmark::DoNotOptimize(texts::intensityTable(a, fc.series, fc.value));
+    benchmark::DoNotOptimize(texts::frequencyTable(a, ic.series, ic.value));
     benchmark::DoNotOptimize(groupTitles);
   }
 }
@@ -90,8 +90,8 @@ void BM_EveryPointCell(benchmark::State& state) {
   const journal::Journal j = sessionJournal();
   for (auto _ : state) {
     for (const journal::Point& p : j.points()) {
-      for (int c = 0; c < journal::kPointColumnCount; ++c) {
-        benchmark::DoNotOptimize(journal::pointCellText(p, static_cast<journal::PointColumn>(c)));
+      for (int c = 0; c < texts::kPointColumnCount; ++c) {
+        benchmark::DoNotOptimize(texts::pointCellText(p, static_cast<texts::PointColumn>(c)));
       }
     }
   }

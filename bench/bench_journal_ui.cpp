@@ -15,7 +15,7 @@
 #include <string>
 
 #include "journal/journal.h"
-#include "journal/journal_file.h"
+#include "journal_file/journal_file.h"
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_window.h"
 #include "model/bench.h"

@@ -13,7 +13,6 @@
 
 #include "journal/curve_analysis.h"
 #include "journal/journal.h"
-#include "journal/journal_tables.h"
 #include "model/bench_readings.h"
 #include "plots/chart_axes.h"
 #include "plots/chart_style.h"
@@ -22,6 +21,7 @@
 #include "plots/plot_export.h"
 #include "plots/saturation_chart.h"
 #include "plots/stopping_chart.h"
+#include "texts/journal_tables.h"
 
 namespace {
 

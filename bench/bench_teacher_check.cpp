@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "class_journals.h"
-#include "journal/journal_file.h"
-#include "teacher/check_text.h"
+#include "journal_file/journal_file.h"
 #include "teacher/run_id.h"
 #include "teacher/teacher_check.h"
 #include "teacher/teacher_keys.h"
+#include "teacher_texts/check_text.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
-#include "journal/journal_file.h"
 #include "journal_checks.h"
+#include "journal_file/journal_file.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "journal/journal_file.h"
-#include "journal/points_csv.h"
 #include "journal_checks.h"
+#include "journal_file/journal_file.h"
+#include "journal_file/points_csv.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -30,8 +30,9 @@ inline bool samePoint(const journal::Point& a, const journal::Point& b) {
   return a.number == b.number && a.series == b.series && a.time == b.time &&
          a.settings == b.settings && sameBits(r.photonEnergy, s.photonEnergy) &&
          sameBits(r.voltage, s.voltage) && sameBits(r.photocurrent, s.photocurrent) &&
-         r.photonEnergyText == s.photonEnergyText && r.voltmeterText == s.voltmeterText &&
-         r.microammeterText == s.microammeterText;
+         r.photonEnergyThousandths == s.photonEnergyThousandths &&
+         r.voltageHundredths == s.voltageHundredths &&
+         r.photocurrentThousandths == s.photocurrentThousandths;
 }
 
 inline bool samePoints(const std::vector<journal::Point>& a, const std::vector<journal::Point>& b) {
@@ -107,14 +108,7 @@ inline void continueAndRecord(journal::Journal& j) {
   const std::int64_t highest = highestNumber(j);
   const journal::Journal before = j;
   const model::BenchSettings settings{100, 1000, 297, true};
-  model::BenchReadings readings{};
-  readings.photonEnergy = 4.14;
-  readings.voltage = -2.14;
-  readings.photonEnergyThousandths = 4139;
-  readings.voltageHundredths = -214;
-  readings.photonEnergyText = "4,139";
-  readings.voltmeterText = "-2,14 вольт";
-  readings.microammeterText = "0,000  мкА";
+  const model::BenchReadings readings{4.14, -2.14, 0.0, 4139, -214, 0};
   try {
     const journal::Point& p = j.record("2026-12-22T10:15:03+03:00", settings, readings);
     require(p.number == highest + 1 && p.series == j.series() && inNumberOrder(j.points()));

@@ -288,13 +288,6 @@ The points stay in the program’s journal and are added to the file at the next
     </message>
 </context>
 <context>
-    <name>plots::ChartAxes</name>
-    <message>
-        <source>точек нет</source>
-        <translation>no points</translation>
-    </message>
-</context>
-<context>
     <name>plots::CurveChart</name>
     <message>
         <source>Фототок от напряжения: </source>
@@ -907,11 +900,461 @@ Options:
     </message>
 </context>
 <context>
-    <name>texts::Numbers</name>
+    <name>texts::Analysis</name>
     <message>
-        <source>,</source>
-        <extracomment>The decimal sign of the numbers on the meters, in the tables and in the results: a comma in Russian.</extracomment>
-        <translation>.</translation>
+        <source> м/с</source>
+        <extracomment>The unit of a speed after its number.</extracomment>
+        <translation> m/s</translation>
+    </message>
+    <message>
+        <source>Ни в одной точке этой группы нет тока, задерживающее напряжение не определить.</source>
+        <translation>No point of this group has a current: the stopping voltage cannot be found.</translation>
+    </message>
+    <message>
+        <source>Нет точки с нулевым током при напряжении ниже первой точки с током: запишите точку левее.</source>
+        <translation>No point with zero current below the first point with a current: record a point further left.</translation>
+    </message>
+    <message>
+        <source>При положении движка 1040 и этой интенсивности нет ни одной точки с током.</source>
+        <translation>At slider position 1040 and this intensity no point has a current.</translation>
+    </message>
+    <message>
+        <source>При положении движка 1040 нет точки без тока на частоте ниже первой частоты с током.</source>
+        <translation>At slider position 1040 no point without current lies below the first frequency with a current.</translation>
+    </message>
+</context>
+<context>
+    <name>texts::Files</name>
+    <message>
+        <source>%1 не время вида 2026-12-22T10:15:03+03:00</source>
+        <translation>%1 is not a time such as 2026-12-22T10:15:03+03:00</translation>
+    </message>
+    <message>
+        <source> не </source>
+        <translation> is not </translation>
+    </message>
+    <message>
+        <source> и не </source>
+        <translation> nor </translation>
+    </message>
+    <message>
+        <source>строка %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>поле %1: </source>
+        <translation>field %1: </translation>
+    </message>
+    <message>
+        <source>нет поля %1</source>
+        <translation>no field %1</translation>
+    </message>
+    <message>
+        <source>на месте поля %1 стоит %2</source>
+        <translation>%2 stands where the field %1 should be</translation>
+    </message>
+    <message>
+        <source>неверная последовательность «\» в %1</source>
+        <translation>a wrong “\” sequence in %1</translation>
+    </message>
+    <message>
+        <source>%1 не число</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>лишнее поле %1</source>
+        <translation>an extra field %1</translation>
+    </message>
+    <message>
+        <source>%1 не целое число</source>
+        <translation>%1 is not an integer</translation>
+    </message>
+    <message>
+        <source>%1 вне пределов %2</source>
+        <translation>%1 is out of the range %2</translation>
+    </message>
+    <message>
+        <source>%1 не целое число от 0 до 2⁶⁴−1</source>
+        <translation>%1 is not an integer from 0 to 2⁶⁴−1</translation>
+    </message>
+    <message>
+        <source>неизвестная запись %1</source>
+        <translation>an unknown entry %1</translation>
+    </message>
+    <message>
+        <source>это не журнал измерений фотоэффекта</source>
+        <translation>this is not a photoeffect measurement journal</translation>
+    </message>
+    <message>
+        <source>журнал записан в формате %1, а эта программа читает формат %2</source>
+        <translation>the journal is written in format %1, and this program reads format %2</translation>
+    </message>
+    <message>
+        <source>%1 оборвана (нет конца строки) и пропущена</source>
+        <translation>%1 is cut short (no line end) and skipped</translation>
+    </message>
+    <message>
+        <source>%1 не читается и пропущена: %2</source>
+        <translation>%1 cannot be read and is skipped: %2</translation>
+    </message>
+    <message>
+        <source>%1 пропущена: %2</source>
+        <translation>%1 is skipped: %2</translation>
+    </message>
+    <message>
+        <source>%1: заголовок журнала оборван (нет конца строки)</source>
+        <translation>%1: the journal’s header is cut short (no line end)</translation>
+    </message>
+    <message>
+        <source>номер %1 уже был записан (последний номер %2)</source>
+        <translation>the number %1 was recorded already (the last number is %2)</translation>
+    </message>
+    <message>
+        <source>серия %1 меньше 1</source>
+        <translation>the series %1 is below 1</translation>
+    </message>
+    <message>
+        <source>время %1 не в виде 2026-12-22T10:15:03+03:00</source>
+        <translation>the time %1 is not written as 2026-12-22T10:15:03+03:00</translation>
+    </message>
+    <message>
+        <source>номера удаляемых точек не идут по возрастанию</source>
+        <translation>the numbers of the points deleted do not rise</translation>
+    </message>
+    <message>
+        <source>точки № %1 нет в журнале</source>
+        <translation>the journal has no point No. %1</translation>
+    </message>
+    <message>
+        <source>журнал уже пуст</source>
+        <translation>the journal is empty already</translation>
+    </message>
+    <message>
+        <source>нечего отменять</source>
+        <translation>nothing to undo</translation>
+    </message>
+    <message>
+        <source>нечего возвращать</source>
+        <translation>nothing to redo</translation>
+    </message>
+    <message>
+        <source>серия %1 меньше текущей %2</source>
+        <translation>the series %1 is below the current %2</translation>
+    </message>
+    <message>
+        <source>Номера точек журнала исчерпаны: после № %1 записать точку нельзя.</source>
+        <translation>The journal’s point numbers are used up: no point can be recorded after No. %1.</translation>
+    </message>
+    <message>
+        <source>%1 не число с %2 знаками после запятой</source>
+        <translation>%1 is not a number with %2 decimals</translation>
+    </message>
+    <message>
+        <source>%1, столбец %2: %3</source>
+        <translation>%1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: в строке заголовков %2 столбцов вместо %3</source>
+        <translation>%1: the header row has %2 columns instead of %3</translation>
+    </message>
+    <message>
+        <source>%1: столбец %2 называется %3 вместо %4</source>
+        <translation>%1: column %2 is called %3 instead of %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 полей вместо %3</source>
+        <translation>%1: %2 fields instead of %3</translation>
+    </message>
+    <message>
+        <source>%1: № %2 уже есть в строке %3</source>
+        <translation>%1: No. %2 is in line %3 already</translation>
+    </message>
+    <message>
+        <source>%1: нет строки заголовков</source>
+        <translation>%1: no header row</translation>
+    </message>
+    <message>
+        <source>%1: кавычка внутри поля без кавычек</source>
+        <translation>%1: a quote inside a field without quotes</translation>
+    </message>
+    <message>
+        <source>%1: после закрывающей кавычки стоит не «%2»</source>
+        <translation>%1: the closing quote is followed by something other than “%2”</translation>
+    </message>
+    <message>
+        <source>%1: кавычка не закрыта до конца файла</source>
+        <translation>%1: a quote is not closed before the end of the file</translation>
+    </message>
+</context>
+<context>
+    <name>texts::Fits</name>
+    <message>
+        <source>h = %1 Дж·с, отклонение от табличного значения %2 %</source>
+        <extracomment>Planck&apos;s constant found: %1 its value with its error, %2 its deviation from the table value in per cent.</extracomment>
+        <translation>h = %1 J·s, deviation from the table value %2 %</translation>
+    </message>
+    <message>
+        <source>эВ</source>
+        <translation>eV</translation>
+    </message>
+    <message>
+        <source> ТГц</source>
+        <translation> THz</translation>
+    </message>
+    <message>
+        <source> мкА/(мВт/м²)</source>
+        <translation> µA/(mW/m²)</translation>
+    </message>
+    <message>
+        <source>Для расчёта постоянной Планка нужны напряжения запирания хотя бы при двух разных частотах.</source>
+        <translation>Planck’s constant needs stopping voltages at two different frequencies at least.</translation>
+    </message>
+    <message>
+        <source>Напряжение запирания не растёт с частотой: по этим точкам постоянную Планка не определить.</source>
+        <translation>The stopping voltage does not rise with the frequency: these points do not give Planck’s constant.</translation>
+    </message>
+    <message>
+        <source>Для расчёта нужна хотя бы одна точка с ненулевой интенсивностью.</source>
+        <translation>The fit needs one point with a non-zero intensity at least.</translation>
+    </message>
+</context>
+<context>
+    <name>texts::Guide</name>
+    <message>
+        <source>Задайте частоту в пределах от 300 до 3000 ТГц</source>
+        <translation>Set the frequency between 300 and 3000 THz</translation>
+    </message>
+    <message>
+        <source>Задайте интенсивность в пределах от 50 до 500 мВт/м^2, запишите в табл. 1-А</source>
+        <translation>Set the intensity between 50 and 500 mW/m^2, write it in table 1-A</translation>
+    </message>
+    <message>
+        <source>Переместите движок реостата в крайнее правое положение.</source>
+        <translation>Move the rheostat’s slider to its far right position.</translation>
+    </message>
+    <message>
+        <source>Теперь фототок равен фототоку насыщения. Если фототок насыщения окажется равным нулю, увеличьте частоту падающего света, пока не появится отличное от нуля значение тока насыщения.</source>
+        <translation>The photocurrent is now the saturation photocurrent. If the saturation photocurrent is zero, raise the light’s frequency until the saturation current is no longer zero.</translation>
+    </message>
+    <message>
+        <source>Запишите в таблицу 1-А значение частоты.</source>
+        <translation>Write the frequency in table 1-A.</translation>
+    </message>
+    <message>
+        <source>Перемещая движок реостата из крайне правого положения влево определите величину напряжения после которого фототок начинает убывать (напряжение насыщения).</source>
+        <translation>Moving the rheostat’s slider left from the far right, find the voltage below which the photocurrent starts to fall (the saturation voltage).</translation>
+    </message>
+    <message>
+        <source>Теперь, продолжая перемещать движок реостата влево определите напряжение при котором фототок прекращается (задерживающее напряжение)</source>
+        <translation>Now, moving the slider on to the left, find the voltage at which the photocurrent stops (the stopping voltage)</translation>
+    </message>
+    <message>
+        <source>Разделите промежуток от задерживающего напряжения до наряжения насыщения на 8-10 примерно равных интервалов и снимите через эти интервалы точки вольт-амперной характеристики фотоэлемента.</source>
+        <translation>Divide the range from the stopping voltage to the saturation voltage into 8-10 about equal steps and take the photocell’s current-voltage curve at these steps.</translation>
+    </message>
+    <message>
+        <source>Обязательно измерьте фототок при напряжении насыщения и напряжении несколько большем напряжения насыщения. Результаты запишите в таблицу 1-А, постройте график зависимости тока от напряжения.</source>
+        <translation>Be sure to measure the photocurrent at the saturation voltage and a little above it. Write the results in table 1-A and plot the current against the voltage.</translation>
+    </message>
+    <message>
+        <source>Используя найденное значение задерживающего напряжения определите максимальную скорость электрона.</source>
+        <translation>From the stopping voltage found, work out the electron’s greatest speed.</translation>
+    </message>
+    <message>
+        <source>Измените значение интенсивности света, и не изменяя частоты, измерьте (не снимая всей вольт-амперной характеристики!) значения фототока насыщения и величину задерживающего напряжения.</source>
+        <translation>Change the light’s intensity and, keeping the frequency, measure (without the whole current-voltage curve!) the saturation photocurrent and the stopping voltage.</translation>
+    </message>
+    <message>
+        <source>Полученные результаты занесите в таблицу 1-1.</source>
+        <translation>Write the results in table 1-1.</translation>
+    </message>
+    <message>
+        <source>Описанным в предыдущем пункте способом получите при различных значениях интенсивности света не менее четырех значений фототока насыщения и задерживающего напряжения.</source>
+        <translation>As in the step before, take at least four values of the saturation photocurrent and the stopping voltage at different light intensities.</translation>
+    </message>
+    <message>
+        <source>Результаты измерений и вычислений занесите в таблицу 1-1.</source>
+        <translation>Write the measurements and results in table 1-1.</translation>
+    </message>
+    <message>
+        <source>Постройте график зависимость фототока насыщения от интенсивности света. Сделайте вывод о характере этой зависимости. Выполняется ли закон Столетова?</source>
+        <translation>Plot the saturation photocurrent against the light’s intensity. What kind of dependence is it? Does Stoletov’s law hold?</translation>
+    </message>
+    <message>
+        <source>Зависит ли максимальная скорость электронов от интенсивности падающего на катод света?</source>
+        <translation>Does the electrons’ greatest speed depend on the intensity of the light on the cathode?</translation>
+    </message>
+    <message>
+        <source>ЗАДАНИЕ 1-2</source>
+        <translation>TASK 1-2</translation>
+    </message>
+    <message>
+        <source>Задайте значение интенсивности света в пределах от 50 мВт/м*м до 500 мВт/м*м и запишите в заголовок табл. 1-2.</source>
+        <translation>Set the light’s intensity between 50 mW/m*m and 500 mW/m*m and write it in the heading of table 1-2.</translation>
+    </message>
+    <message>
+        <source>Переместите движок реостата в крайнее правое положение (позиция движка - 1040).</source>
+        <translation>Move the rheostat’s slider to its far right position (slider position 1040).</translation>
+    </message>
+    <message>
+        <source>Включите источник света.</source>
+        <translation>Switch the light source on.</translation>
+    </message>
+    <message>
+        <source>Изменяя частоту света определите ее значение при котором появляется фототок. Запишите это значение и соответствующее значение энергии фотона в первую строку таблицы 1-2.</source>
+        <translation>Changing the light’s frequency, find the frequency at which a photocurrent appears. Write it and its photon energy in the first row of table 1-2.</translation>
+    </message>
+    <message>
+        <source>Перемещая движок реостата влево, определите величину задерживающего напряжения, при котором фототок падает до нуля. Для точного определения задерживающего напряжения нужно передвигать движок влево-вправо.</source>
+        <translation>Moving the slider left, find the stopping voltage at which the photocurrent falls to zero. To find it exactly, move the slider left and right.</translation>
+    </message>
+    <message>
+        <source>Запишите в табл. 1-2 полученное значение задерживающего напряжения. Вычислите по формуле (1.12) макс. скорость электрона.</source>
+        <translation>Write the stopping voltage in table 1-2. Work out the electron’s greatest speed by formula (1.12).</translation>
+    </message>
+    <message>
+        <source>Увеличьте значение частоты и определите новое значение задерживающего напряжения. Переместите движок в крайнее правое положение и измерьте фототок насыщения для того же значения частоты.</source>
+        <translation>Raise the frequency and find the new stopping voltage. Move the slider to the far right and measure the saturation photocurrent at the same frequency.</translation>
+    </message>
+    <message>
+        <source>Сделайте не менее четырех измерений фототока насыщения и задерживающего напряжения. Результаты занесите в табл. 1-2.</source>
+        <translation>Make at least four measurements of the saturation photocurrent and the stopping voltage. Write the results in table 1-2.</translation>
+    </message>
+    <message>
+        <source>По результатам измерений постройте график &quot;экспериментальной&quot; зависимости задерживающего напряжения от частоты электрона.</source>
+        <translation>From the measurements, plot the &quot;experimental&quot; stopping voltage against the frequency.</translation>
+    </message>
+    <message>
+        <source>При возможности повторите все измерения для другого значения работы выхода, задавая ее новое значение.</source>
+        <translation>If you can, repeat all the measurements for another work function, setting its new value.</translation>
+    </message>
+</context>
+<context>
+    <name>texts::Meters</name>
+    <message>
+        <source> вольт</source>
+        <translation> V</translation>
+    </message>
+    <message>
+        <source>  мкА</source>
+        <translation> µA</translation>
+    </message>
+</context>
+<context>
+    <name>texts::Sentence</name>
+    <message>
+        <source>Напряжение %1 вольт, фототок %2 микроампер, энергия фотона %3 электронвольт, %4</source>
+        <extracomment>The readings spoken on F5: %1 the volts, %2 the microamperes, %3 the photon energy in electron-volts, %4 the light switch.</extracomment>
+        <translation>Voltage %1 volts, photocurrent %2 microamperes, photon energy %3 electron-volts, %4</translation>
+    </message>
+    <message>
+        <source>свет включён</source>
+        <translation>light on</translation>
+    </message>
+    <message>
+        <source>свет выключен</source>
+        <translation>light off</translation>
+    </message>
+</context>
+<context>
+    <name>texts::Tables</name>
+    <message>
+        <source>Задерживающее напряжение U₀, В</source>
+        <translation>Stopping voltage U₀, V</translation>
+    </message>
+    <message>
+        <source>Фототок насыщения, мкА</source>
+        <translation>Saturation photocurrent, µA</translation>
+    </message>
+    <message>
+        <source>Максимальная скорость v</source>
+        <translation>Greatest speed v</translation>
+    </message>
+    <message>
+        <source>Серия %1</source>
+        <translation>Series %1</translation>
+    </message>
+    <message>
+        <source>%1 ТГц</source>
+        <translation>%1 THz</translation>
+    </message>
+    <message>
+        <source>%1 мВт/м²</source>
+        <translation>%1 mW/m²</translation>
+    </message>
+    <message>
+        <source>U₀ лежит в промежутке (%1; %2] В</source>
+        <extracomment>The interval the stopping voltage lies in, in volts: (%1; %2].</extracomment>
+        <translation>U₀ lies in the interval (%1; %2] V</translation>
+    </message>
+    <message>
+        <source>Наименьшая частота с током при положении движка 1040; на %1 тока нет.</source>
+        <extracomment>Why a frequency is the threshold: %1 the frequency below it without current.</extracomment>
+        <translation>The lowest frequency with a current at slider position 1040; at %1 there is none.</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Серия</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Интенсивность, мВт/м²</source>
+        <translation>Intensity, mW/m²</translation>
+    </message>
+    <message>
+        <source>Частота, ТГц</source>
+        <translation>Frequency, THz</translation>
+    </message>
+    <message>
+        <source>Положение движка</source>
+        <translation>Slider position</translation>
+    </message>
+    <message>
+        <source>Напряжение, В</source>
+        <translation>Voltage, V</translation>
+    </message>
+    <message>
+        <source>Фототок, мкА</source>
+        <translation>Photocurrent, µA</translation>
+    </message>
+    <message>
+        <source>Энергия фотона, эВ</source>
+        <translation>Photon energy, eV</translation>
+    </message>
+    <message>
+        <source>точек нет</source>
+        <translation>no points</translation>
+    </message>
+    <message>
+        <source> В</source>
+        <translation> V</translation>
+    </message>
+    <message>
+        <source>Фототок насыщения: %1 мкА</source>
+        <translation>Saturation photocurrent: %1 µA</translation>
+    </message>
+    <message>
+        <source>Напряжение насыщения: %1 В</source>
+        <translation>Saturation voltage: %1 V</translation>
+    </message>
+    <message>
+        <source>Задерживающее напряжение U₀: %1</source>
+        <translation>Stopping voltage U₀: %1</translation>
+    </message>
+    <message>
+        <source>Максимальная скорость электрона v: %1</source>
+        <translation>Greatest electron speed v: %1</translation>
+    </message>
+    <message>
+        <source>Порог</source>
+        <translation>Threshold</translation>
     </message>
 </context>
 <context>

@@ -12,11 +12,6 @@ namespace fit {
 
 namespace {
 
-constexpr const char* kTooFewFrequencies =
-    "Для расчёта постоянной Планка нужны напряжения запирания хотя бы при двух разных частотах.";
-constexpr const char* kNotRising =
-    "Напряжение запирания не растёт с частотой: по этим точкам постоянную Планка не определить.";
-
 bool isFinite(const StoppingPoint& p) {
   return std::isfinite(p.frequencyTHz) && std::isfinite(p.lowerVolts) &&
          std::isfinite(p.upperVolts);
@@ -89,10 +84,10 @@ PlanckOutcome fitPlanck(std::span<const StoppingPoint> points) {
       samples.push_back(sampleOf(p));
   }
   if (samples.empty() || !hasTwoFrequencies(samples))
-    return {std::nullopt, kTooFewFrequencies};
+    return {std::nullopt, PlanckProblem::TooFewFrequencies};
   const LineFit line = fitWeightedLine(samples);
   if (!(line.slope > 0.0))
-    return {std::nullopt, kNotRising};
+    return {std::nullopt, PlanckProblem::NotRising};
   return {constantsOf(line, line.points - 2), {}};
 }
 

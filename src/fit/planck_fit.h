@@ -47,10 +47,17 @@ struct PlanckFit {
   int degreesOfFreedom = 0;  // n - 2
 };
 
-// Either the fit, or a plain message (in Russian) saying why there is none.
+// Why there is no fit of Planck's constant.
+enum class PlanckProblem {
+  None,               // there is a fit
+  TooFewFrequencies,  // fewer than two distinct frequencies
+  NotRising,          // the line does not rise with the frequency
+};
+
+// Either the fit, or why there is none.
 struct PlanckOutcome {
   std::optional<PlanckFit> fit;
-  std::string message;
+  PlanckProblem problem = PlanckProblem::None;
 };
 
 // Fits the line to `points`. Each point's U0 is the middle of its interval,
@@ -58,7 +65,7 @@ struct PlanckOutcome {
 // an interval narrower than the voltmeter's resolution (both readings alike,
 // width 0) takes the resolution as its width. Points with a non-finite number
 // are left out. Fewer than two distinct frequencies, or a line that does not
-// rise with the frequency, give a message instead of numbers.
+// rise with the frequency, give the problem instead of numbers.
 PlanckOutcome fitPlanck(std::span<const StoppingPoint> points);
 
 }  // namespace fit

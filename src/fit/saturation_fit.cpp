@@ -7,13 +7,6 @@
 
 namespace fit {
 
-namespace {
-
-constexpr const char* kNoIntensity =
-    "Для расчёта нужна хотя бы одна точка с ненулевой интенсивностью.";
-
-}  // namespace
-
 SaturationOutcome fitSaturation(std::span<const SaturationPoint> points) {
   std::vector<OriginSample> samples;
   samples.reserve(points.size());
@@ -25,7 +18,7 @@ SaturationOutcome fitSaturation(std::span<const SaturationPoint> points) {
     anyIntensity = anyIntensity || p.intensity != 0.0;
   }
   if (!anyIntensity)
-    return {std::nullopt, kNoIntensity};
+    return {std::nullopt, SaturationProblem::NoIntensity};
   return {fitThroughOrigin(samples), {}};
 }
 

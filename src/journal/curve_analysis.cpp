@@ -7,8 +7,6 @@
 #include <cmath>
 #include <tuple>
 
-#include "journal/meter_style.h"
-
 namespace journal {
 namespace {
 
@@ -19,18 +17,17 @@ struct Entry {
   GroupPoint point;
 };
 
-// The light-on points whose meters' texts read as numbers, in group order.
+// The light-on points, in group order.
 std::vector<Entry> entriesOf(const std::vector<Point>& points) {
   std::vector<Entry> entries;
   entries.reserve(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Point& p = points[i];
-    const auto volts = voltmeterHundredths(p.readings.voltmeterText);
-    const auto amps = microammeterThousandths(p.readings.microammeterText);
-    if (p.settings.lightOn && volts && amps) {
-      entries.push_back({{p.series, p.settings.intensity, p.settings.frequency},
-                         {i, *volts, *amps, p.settings.sliderPosition == kRightEndPosition,
-                          p.settings.sliderPosition}});
+    if (p.settings.lightOn) {
+      entries.push_back(
+          {{p.series, p.settings.intensity, p.settings.frequency},
+           {i, p.readings.voltageHundredths, p.readings.photocurrentThousandths,
+            p.settings.sliderPosition == kRightEndPosition, p.settings.sliderPosition}});
     }
   }
   // Within one shown voltage, the slider's place orders the true voltages.
@@ -42,7 +39,7 @@ std::vector<Entry> entriesOf(const std::vector<Point>& points) {
 }
 
 void summarise(CurveGroup& g, const std::vector<Point>& points) {
-  g.photonEnergyText = points[g.points.front().index].readings.photonEnergyText;
+  g.photonEnergyThousandths = points[g.points.front().index].readings.photonEnergyThousandths;
   g.saturationThousandths = g.points.front().thousandths;
   g.saturationHundredths = g.points.front().hundredths;
   for (const GroupPoint& gp : g.points) {
@@ -59,10 +56,9 @@ void summarise(CurveGroup& g, const std::vector<Point>& points) {
   g.speed = speedOf(g.stopping);
 }
 
-StoppingVoltage unknownStopping(std::string_view reason) {
+StoppingVoltage unknownStopping(StoppingUnknown reason) {
   StoppingVoltage s;
-  s.text = "—";
-  s.reason = reason;
+  s.unknown = reason;
   return s;
 }
 
@@ -74,7 +70,7 @@ Analysis analyse(const std::vector<Point>& points) {
   std::size_t latestIndex = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (i == 0 || entries[i].key != entries[i - 1].key) {
-      analysis.groups.push_back(CurveGroup{entries[i].key, {}, {}, 0, 0, false, false, {}, {}});
+      analysis.groups.push_back(CurveGroup{entries[i].key, {}, 0, 0, 0, false, false, {}, {}});
     }
     analysis.groups.back().points.push_back(entries[i].point);
     if (!analysis.latest || entries[i].point.index > latestIndex) {
@@ -92,7 +88,7 @@ StoppingVoltage stoppingVoltageOf(const std::vector<GroupPoint>& points) {
   const auto first = std::find_if(points.begin(), points.end(),
                                   [](const GroupPoint& p) { return p.thousandths != 0; });
   if (first == points.end()) {
-    return unknownStopping(kNoCurrentReason);
+    return unknownStopping(StoppingUnknown::NoCurrent);
   }
   // Every point before the first current shows none; the last of them below
   // U1 is Uz: below in shown voltage or, at the same shown voltage, further
@@ -105,7 +101,7 @@ StoppingVoltage stoppingVoltageOf(const std::vector<GroupPoint>& points) {
     --zero;
   }
   if (!below(*zero)) {
-    return unknownStopping(kNoZeroBelowReason);
+    return unknownStopping(StoppingUnknown::NoZeroBelow);
   }
   StoppingVoltage s;
   s.known = true;
@@ -113,7 +109,6 @@ StoppingVoltage stoppingVoltageOf(const std::vector<GroupPoint>& points) {
   s.lowerHundredths = -first->hundredths;
   s.lowerVolts = static_cast<double>(-first->hundredths / kHundredthsPerVolt);
   s.upperVolts = static_cast<double>(-zero->hundredths / kHundredthsPerVolt);
-  s.text = fixedText(s.hundredths, 2);
   return s;
 }
 
@@ -124,10 +119,9 @@ double maximalSpeed(std::int64_t hundredths) {
 
 ElectronSpeed speedOf(const StoppingVoltage& stopping) {
   if (!stopping.known || stopping.hundredths < 0) {
-    return ElectronSpeed{false, 0.0, "—"};
+    return ElectronSpeed{false, 0.0};
   }
-  const double v = maximalSpeed(stopping.hundredths);
-  return ElectronSpeed{true, v, speedText(v)};
+  return ElectronSpeed{true, maximalSpeed(stopping.hundredths)};
 }
 
 Threshold thresholdOf(const Analysis& analysis, std::int32_t series, std::int32_t intensity) {
@@ -140,8 +134,8 @@ Threshold thresholdOf(const Analysis& analysis, std::int32_t series, std::int32_
     if (g.rightEndCurrent) {
       t.known = zeroBelow;
       t.frequency = g.key.frequency;
-      t.photonEnergyText = g.photonEnergyText;
-      t.reason = zeroBelow ? "" : std::string(kNoThresholdZeroReason);
+      t.photonEnergyThousandths = g.photonEnergyThousandths;
+      t.unknown = zeroBelow ? ThresholdUnknown::None : ThresholdUnknown::NoZeroBelow;
       return t;
     }
     if (g.rightEndZero) {
@@ -149,7 +143,7 @@ Threshold thresholdOf(const Analysis& analysis, std::int32_t series, std::int32_
       t.zeroFrequency = g.key.frequency;
     }
   }
-  t.reason = kNoThresholdCurrentReason;
+  t.unknown = ThresholdUnknown::NoCurrent;
   return t;
 }
 

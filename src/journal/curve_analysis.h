@@ -9,8 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "journal/journal_point.h"
@@ -42,6 +40,13 @@ struct GroupPoint {
   std::int32_t position = 0;     // the slider's position
 };
 
+// Why a stopping voltage is unknown.
+enum class StoppingUnknown {
+  None,         // it is known
+  NoCurrent,    // no point of the group shows a current
+  NoZeroBelow,  // no point without current lies below the first with one
+};
+
 // The stopping voltage U0 of a group. With U1 the lowest voltage with a
 // non-zero current and Uz the highest voltage below U1 with zero current,
 // U0 = -Uz and lies in (-U1, -Uz]; unknown when either is missing. Two
@@ -50,37 +55,35 @@ struct GroupPoint {
 // the interval shrinks to that one shown value.
 struct StoppingVoltage {
   bool known = false;
-  std::int64_t hundredths = 0;       // U0 = -Uz, hundredths of a volt
-  std::int64_t lowerHundredths = 0;  // -U1, hundredths of a volt
-  double lowerVolts = 0.0;           // -U1, V, exclusive
-  double upperVolts = 0.0;           // -Uz = U0, V, inclusive
-  std::string text;                  // "2,14", or "—" when unknown
-  std::string reason;                // why it is unknown (Russian), empty when known
+  std::int64_t hundredths = 0;                      // U0 = -Uz, hundredths of a volt
+  std::int64_t lowerHundredths = 0;                 // -U1, hundredths of a volt
+  double lowerVolts = 0.0;                          // -U1, V, exclusive
+  double upperVolts = 0.0;                          // -Uz = U0, V, inclusive
+  StoppingUnknown unknown = StoppingUnknown::None;  // why it is unknown
 };
 
 // The electron's maximal speed from the stopping voltage, v = sqrt(2eU0/m).
 struct ElectronSpeed {
   bool known = false;
   double metresPerSecond = 0.0;
-  std::string text;  // "8,68·10⁵ м/с", or "—" when unknown
 };
 
 // One current-voltage group and what follows from it.
 struct CurveGroup {
   GroupKey key;
-  std::vector<GroupPoint> points;          // by shown voltage, slider place, number
-  std::string photonEnergyText;            // the photon-energy box, e.g. "4,139"
-  std::int64_t saturationThousandths = 0;  // the largest current shown
-  std::int64_t saturationHundredths = 0;   // the lowest voltage showing it
-  bool rightEndCurrent = false;            // a point at the right end shows a current
-  bool rightEndZero = false;               // a point at the right end shows none
+  std::vector<GroupPoint> points;            // by shown voltage, slider place, number
+  std::int64_t photonEnergyThousandths = 0;  // the photon-energy box, eV/1000
+  std::int64_t saturationThousandths = 0;    // the largest current shown
+  std::int64_t saturationHundredths = 0;     // the lowest voltage showing it
+  bool rightEndCurrent = false;              // a point at the right end shows a current
+  bool rightEndZero = false;                 // a point at the right end shows none
   StoppingVoltage stopping;
   ElectronSpeed speed;
 };
 
 // Every group of a list of points, ordered by series, intensity, frequency.
-// Only points with the light on and both meters' texts readable join a group:
-// with the light off a zero current says nothing of the stopping voltage.
+// Only points with the light on join a group: with the light off a zero
+// current says nothing of the stopping voltage.
 struct Analysis {
   std::vector<CurveGroup> groups;
   std::optional<std::size_t> latest;  // the group of the highest-numbered point
@@ -98,28 +101,24 @@ double maximalSpeed(std::int64_t hundredths);
 // The speed for a stopping voltage: unknown when it is, or when it is below 0.
 ElectronSpeed speedOf(const StoppingVoltage& stopping);
 
+// Why a threshold is unknown.
+enum class ThresholdUnknown {
+  None,         // it is known
+  NoCurrent,    // no point at the right end at this intensity shows a current
+  NoZeroBelow,  // none without current at a lower frequency
+};
+
 // The threshold of a series at one intensity, from its points at the right
 // end: the lowest frequency with a current there, when a lower frequency with
 // no current there was recorded.
 struct Threshold {
   bool known = false;
-  std::int32_t frequency = 0;      // THz, the lowest with a current (0 when none)
-  std::int32_t zeroFrequency = 0;  // THz, the highest below it with none
-  std::string photonEnergyText;    // at `frequency`
-  std::string reason;              // why it is unknown (Russian), empty when known
+  std::int32_t frequency = 0;                // THz, the lowest with a current (0 when none)
+  std::int32_t zeroFrequency = 0;            // THz, the highest below it with none
+  std::int64_t photonEnergyThousandths = 0;  // at `frequency`, eV/1000
+  ThresholdUnknown unknown = ThresholdUnknown::None;  // why it is unknown
 };
 
 Threshold thresholdOf(const Analysis& analysis, std::int32_t series, std::int32_t intensity);
-
-// The tooltips of an unknown stopping voltage or threshold.
-inline constexpr std::string_view kNoCurrentReason =
-    "Ни в одной точке этой группы нет тока, задерживающее напряжение не определить.";
-inline constexpr std::string_view kNoZeroBelowReason =
-    "Нет точки с нулевым током при напряжении ниже первой точки с током: запишите точку "
-    "левее.";
-inline constexpr std::string_view kNoThresholdCurrentReason =
-    "При положении движка 1040 и этой интенсивности нет ни одной точки с током.";
-inline constexpr std::string_view kNoThresholdZeroReason =
-    "При положении движка 1040 нет точки без тока на частоте ниже первой частоты с током.";
 
 }  // namespace journal

@@ -43,8 +43,7 @@ const Point& Journal::record(std::string time, const model::BenchSettings& setti
     throw std::invalid_argument("journal: not a local time with offset: " + time);
   }
   if (lastNumber_ == std::numeric_limits<std::int64_t>::max()) {
-    throw std::length_error("Номера точек журнала исчерпаны: после № " +
-                            std::to_string(lastNumber_) + " записать точку нельзя.");
+    throw NumbersExhausted(lastNumber_);
   }
   apply(Recorded{Point{lastNumber_ + 1, series_, std::move(time), settings, readings}});
   return points_.back();
@@ -54,19 +53,19 @@ bool Journal::remove(std::vector<std::int64_t> numbers) {
   std::sort(numbers.begin(), numbers.end());
   numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
   std::erase_if(numbers, [this](std::int64_t n) { return !hasNumber(points_, n); });
-  return !numbers.empty() && apply(Deleted{std::move(numbers)}).empty();
+  return !numbers.empty() && !apply(Deleted{std::move(numbers)}).refused();
 }
 
 bool Journal::clear() {
-  return !points_.empty() && apply(Cleared{}).empty();
+  return !points_.empty() && !apply(Cleared{}).refused();
 }
 
 bool Journal::undo() {
-  return canUndo() && apply(Undone{}).empty();
+  return canUndo() && !apply(Undone{}).refused();
 }
 
 bool Journal::redo() {
-  return canRedo() && apply(Redone{}).empty();
+  return canRedo() && !apply(Redone{}).refused();
 }
 
 void Journal::startSeries() {
@@ -85,36 +84,34 @@ void Journal::seal(std::string run, std::string sealed) {
   apply(WorkFunctionSealed{series_, std::move(run), std::move(sealed)});
 }
 
-std::string Journal::apply(Event event) {
-  std::string reason =
-      std::visit(Overloaded{
-                     [this](const Recorded& e) { return applyRecorded(e); },
-                     [this](const Deleted& e) { return applyDeleted(e); },
-                     [this](const Cleared&) { return applyCleared(); },
-                     [this](const Undone&) { return applyUndone(); },
-                     [this](const Redone&) { return applyRedone(); },
-                     [this](const SeriesStarted& e) { return applySeries(e.series); },
-                     [this](const RunContinued& e) { return applySeries(e.series); },
-                     [](const WorkFunctionSealed&) { return std::string(); },
-                 },
-                 event);
-  if (reason.empty()) {
+Refusal Journal::apply(Event event) {
+  Refusal reason = std::visit(Overloaded{
+                                  [this](const Recorded& e) { return applyRecorded(e); },
+                                  [this](const Deleted& e) { return applyDeleted(e); },
+                                  [this](const Cleared&) { return applyCleared(); },
+                                  [this](const Undone&) { return applyUndone(); },
+                                  [this](const Redone&) { return applyRedone(); },
+                                  [this](const SeriesStarted& e) { return applySeries(e.series); },
+                                  [this](const RunContinued& e) { return applySeries(e.series); },
+                                  [](const WorkFunctionSealed&) { return Refusal{}; },
+                              },
+                              event);
+  if (!reason.refused()) {
     events_.push_back(std::move(event));
   }
   return reason;
 }
 
-std::string Journal::applyRecorded(const Recorded& e) {
+Refusal Journal::applyRecorded(const Recorded& e) {
   const Point& p = e.point;
   if (p.number <= lastNumber_) {
-    return "номер " + std::to_string(p.number) + " уже был записан (последний номер " +
-           std::to_string(lastNumber_) + ")";
+    return {Refusal::Kind::NumberUsed, p.number, lastNumber_, {}};
   }
   if (p.series < 1) {
-    return "серия " + std::to_string(p.series) + " меньше 1";
+    return {Refusal::Kind::SeriesBelowOne, p.series, 0, {}};
   }
   if (!isJournalTime(p.time)) {
-    return "время «" + p.time + "» не в виде 2026-12-22T10:15:03+03:00";
+    return {Refusal::Kind::NotATime, 0, 0, p.time};
   }
   lastNumber_ = p.number;
   if (p.series >= series_) {
@@ -125,16 +122,16 @@ std::string Journal::applyRecorded(const Recorded& e) {
   return {};
 }
 
-std::string Journal::applyDeleted(const Deleted& e) {
+Refusal Journal::applyDeleted(const Deleted& e) {
   if (e.numbers.empty() || std::adjacent_find(e.numbers.begin(), e.numbers.end(),
                                               std::greater_equal<>()) != e.numbers.end()) {
-    return "номера удаляемых точек не идут по возрастанию";
+    return {Refusal::Kind::DeletesOutOfOrder, 0, 0, {}};
   }
   Edit removed{false, {}};
   for (std::int64_t n : e.numbers) {
     const auto it = findNumber(points_, n);
     if (it == points_.end()) {
-      return "точки № " + std::to_string(n) + " нет в журнале";
+      return {Refusal::Kind::NoSuchPoint, n, 0, {}};
     }
     removed.points.push_back(*it);
   }
@@ -142,17 +139,17 @@ std::string Journal::applyDeleted(const Deleted& e) {
   return {};
 }
 
-std::string Journal::applyCleared() {
+Refusal Journal::applyCleared() {
   if (points_.empty()) {
-    return "журнал уже пуст";
+    return {Refusal::Kind::AlreadyEmpty, 0, 0, {}};
   }
   edit(Edit{false, points_});
   return {};
 }
 
-std::string Journal::applyUndone() {
+Refusal Journal::applyUndone() {
   if (undo_.empty()) {
-    return "нечего отменять";
+    return {Refusal::Kind::NothingToUndo, 0, 0, {}};
   }
   Edit e = std::move(undo_.back());
   undo_.pop_back();
@@ -161,9 +158,9 @@ std::string Journal::applyUndone() {
   return {};
 }
 
-std::string Journal::applyRedone() {
+Refusal Journal::applyRedone() {
   if (redo_.empty()) {
-    return "нечего возвращать";
+    return {Refusal::Kind::NothingToRedo, 0, 0, {}};
   }
   Edit e = std::move(redo_.back());
   redo_.pop_back();
@@ -172,9 +169,9 @@ std::string Journal::applyRedone() {
   return {};
 }
 
-std::string Journal::applySeries(std::int32_t series) {
+Refusal Journal::applySeries(std::int32_t series) {
   if (series < series_) {
-    return "серия " + std::to_string(series) + " меньше текущей " + std::to_string(series_);
+    return {Refusal::Kind::SeriesBelowCurrent, series, series_, {}};
   }
   series_ = series;
   seriesUsed_ = false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,36 @@
 #include "model/bench_readings.h"
 
 namespace journal {
+
+// Why an event read from a file cannot apply to a journal.
+struct Refusal {
+  enum class Kind {
+    None,                // it applied
+    NumberUsed,          // a record's number `number` is at most the last used, `last`
+    SeriesBelowOne,      // a record's series `number` is below 1
+    NotATime,            // a record's time `time` is no journal time
+    DeletesOutOfOrder,   // the numbers to delete do not increase
+    NoSuchPoint,         // no point has number `number` to delete
+    AlreadyEmpty,        // a clear of an empty journal
+    NothingToUndo,       // an undo with nothing to undo
+    NothingToRedo,       // a redo with nothing to redo
+    SeriesBelowCurrent,  // a new series `number` below the current one, `last`
+  };
+  Kind kind = Kind::None;
+  std::int64_t number = 0;
+  std::int64_t last = 0;
+  std::string time;
+
+  bool refused() const { return kind != Kind::None; }
+  friend bool operator==(const Refusal&, const Refusal&) = default;
+};
+
+// A record after the largest number a journal can hold, `lastNumber`.
+struct NumbersExhausted : std::length_error {
+  explicit NumbersExhausted(std::int64_t last)
+      : std::length_error("journal: every point number is used"), lastNumber(last) {}
+  std::int64_t lastNumber;
+};
 
 // Every change goes through one event that `events()` then holds, so the
 // window writes exactly what changed and a file replays to the same journal.
@@ -36,8 +67,8 @@ class Journal {
   // Records a point of the current series, numbered after every number used
   // so far, and returns it. `time` must pass isJournalTime (otherwise
   // std::invalid_argument, and nothing changes). A journal read from a file
-  // may already have used the largest number: then std::length_error, with
-  // a Russian text for the error box, and nothing changes.
+  // may already have used the largest number: then NumbersExhausted, and
+  // nothing changes.
   const Point& record(std::string time, const model::BenchSettings& settings,
                       const model::BenchReadings& readings);
   // Deletes the points with these numbers, in any order; numbers that no
@@ -59,10 +90,10 @@ class Journal {
   // `run`; the points and the series stay as they are.
   void seal(std::string run, std::string sealed);
 
-  // Applies one event as read from a file. Returns an empty text when it was
-  // applied, otherwise (Russian) why it cannot be and was skipped, e.g. an
+  // Applies one event as read from a file. Returns a refusal of kind None
+  // when it was applied, otherwise why it cannot be and was skipped, e.g. an
   // undo with nothing to undo, or a record of a number already used.
-  std::string apply(Event event);
+  Refusal apply(Event event);
 
   friend bool operator==(const Journal&, const Journal&) = default;
 
@@ -74,12 +105,12 @@ class Journal {
     friend bool operator==(const Edit&, const Edit&) = default;
   };
 
-  std::string applyRecorded(const Recorded& e);
-  std::string applyDeleted(const Deleted& e);
-  std::string applyCleared();
-  std::string applyUndone();
-  std::string applyRedone();
-  std::string applySeries(std::int32_t series);
+  Refusal applyRecorded(const Recorded& e);
+  Refusal applyDeleted(const Deleted& e);
+  Refusal applyCleared();
+  Refusal applyUndone();
+  Refusal applyRedone();
+  Refusal applySeries(std::int32_t series);
   std::int32_t nextSeries() const;
   void edit(Edit e);
   void put(const std::vector<Point>& points);

@@ -63,26 +63,4 @@ std::string clockText(std::string_view time) {
   return std::string(isJournalTime(time) ? time.substr(11, 8) : time);
 }
 
-namespace {
-constexpr std::string_view kLightOn = "включено";
-constexpr std::string_view kLightOff = "выключено";
-}  // namespace
-
-std::string_view lightText(bool lightOn) {
-  return lightOn ? kLightOn : kLightOff;
-}
-
-std::optional<bool> parseLight(std::string_view text) {
-  if (text == kLightOn)
-    return true;
-  if (text == kLightOff)
-    return false;
-  return std::nullopt;
-}
-
-std::string notALightReason(std::string_view text) {
-  return "«" + std::string(text) + "» не «" + std::string(kLightOn) + "» и не «" +
-         std::string(kLightOff) + "»";
-}
-
 }  // namespace journal

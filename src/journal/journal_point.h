@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,16 +30,5 @@ bool isJournalTime(std::string_view text);
 
 // The clock part "HH:MM:SS" of a journal time; any other text unchanged.
 std::string clockText(std::string_view time);
-
-// The light switch as the journal's file and tables write it: the switch's
-// own items, "включено" and "выключено".
-std::string_view lightText(bool lightOn);
-
-// The switch that `text` names, or nothing when it is neither item.
-std::optional<bool> parseLight(std::string_view text);
-
-// Why a text is not a light switch, for the readers' errors: "«…» не
-// «включено» и не «выключено»".
-std::string notALightReason(std::string_view text);
 
 }  // namespace journal

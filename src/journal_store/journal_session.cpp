@@ -5,12 +5,14 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include "app_info.h"
-#include "journal/points_csv.h"
+#include "journal_file/points_csv.h"
 #include "journal_store/posix_file.h"
+#include "texts/file_messages.h"
 
 namespace journal_store {
 
@@ -55,7 +57,13 @@ JournalSession::JournalSession(std::uint64_t seed, QString folder, const QDateTi
 
 std::int64_t JournalSession::record(const model::BenchSettings& settings,
                                     const model::BenchReadings& readings) {
-  const std::int64_t number = journal_.record(nowText(), settings, readings).number;
+  std::int64_t number = 0;
+  try {
+    number = journal_.record(nowText(), settings, readings).number;
+  } catch (const journal::NumbersExhausted& e) {
+    // The error box says it in words.
+    throw std::length_error(texts::numbersExhaustedText(e.lastNumber));
+  }
   changedAndSaved();
   emit recorded(number);
   return number;

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "journal/journal.h"
-#include "journal/journal_file.h"
-#include "journal/points_csv.h"
+#include "journal_file/journal_file.h"
+#include "journal_file/points_csv.h"
 #include "journal_store/journal_store.h"
 #include "model/bench_readings.h"
 

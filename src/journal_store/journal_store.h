@@ -10,7 +10,7 @@
 #include <string>
 
 #include "journal/journal.h"
-#include "journal/journal_file.h"
+#include "journal_file/journal_file.h"
 
 namespace journal_store {
 

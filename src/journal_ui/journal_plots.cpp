@@ -25,7 +25,7 @@ namespace journal_ui {
 namespace {
 
 // The entry `index` of `choices`, when there is one.
-std::optional<journal::TableChoice> chosen(const journal::TableChoices& choices, int index) {
+std::optional<texts::TableChoice> chosen(const texts::TableChoices& choices, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= choices.items.size())
     return std::nullopt;
   return choices.items[static_cast<std::size_t>(index)];

@@ -57,23 +57,23 @@ QSettings settings() {
 }
 
 // A table with the titles of `table` and nothing else, for an empty list.
-journal::TextTable titlesOnly(journal::TextTable table) {
+texts::TextTable titlesOnly(texts::TextTable table) {
   table.rows.clear();
   table.rowTitles.clear();
   table.notes.clear();
   return table;
 }
 
-QStringList titlesOf(const journal::TableChoices& choices) {
+QStringList titlesOf(const texts::TableChoices& choices) {
   QStringList titles;
-  for (const journal::TableChoice& c : choices.items)
+  for (const texts::TableChoice& c : choices.items)
     titles << toolkit::fromUtf8(c.title);
   return titles;
 }
 
 // The entry of `choices` with the same series and value as `kept`, else the
 // latest point's.
-int indexIn(const journal::TableChoices& choices, const std::optional<journal::TableChoice>& kept) {
+int indexIn(const texts::TableChoices& choices, const std::optional<texts::TableChoice>& kept) {
   for (std::size_t i = 0; kept && i < choices.items.size(); ++i) {
     if (choices.items[i].series == kept->series && choices.items[i].value == kept->value)
       return static_cast<int>(i);
@@ -81,7 +81,7 @@ int indexIn(const journal::TableChoices& choices, const std::optional<journal::T
   return static_cast<int>(choices.latest);
 }
 
-std::optional<journal::TableChoice> chosen(const journal::TableChoices& choices, int index) {
+std::optional<texts::TableChoice> chosen(const texts::TableChoices& choices, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= choices.items.size())
     return std::nullopt;
   return choices.items[static_cast<std::size_t>(index)];
@@ -232,12 +232,12 @@ void JournalWindow::refresh() {
       follow ? std::nullopt : chosen(intensityChoices_, frequencyPage_->currentChoice());
 
   analysis_ = journal::analyse(points);
-  frequencyChoices_ = journal::frequencyChoices(analysis_);
-  intensityChoices_ = journal::intensityChoices(analysis_);
+  frequencyChoices_ = texts::frequencyChoices(analysis_);
+  intensityChoices_ = texts::intensityChoices(analysis_);
   pointsModel_->refresh();
   QStringList groups;
   for (const journal::CurveGroup& g : analysis_.groups)
-    groups << toolkit::fromUtf8(journal::groupTitle(g.key));
+    groups << toolkit::fromUtf8(texts::groupTitle(g.key));
   curvePage_->setChoices(groups, groupIndex(analysis_, curveKey));
   intensityPage_->setChoices(titlesOf(frequencyChoices_), indexIn(frequencyChoices_, frequency));
   frequencyPage_->setChoices(titlesOf(intensityChoices_), indexIn(intensityChoices_, intensity));
@@ -260,13 +260,13 @@ void JournalWindow::showCurve(int choice) {
   const auto& points = session_.journal().points();
   curveNumbers_.clear();
   if (choice < 0 || static_cast<std::size_t>(choice) >= analysis_.groups.size()) {
-    curveModel_->setTable(titlesOnly(journal::curveTable(points, journal::CurveGroup{})));
+    curveModel_->setTable(titlesOnly(texts::curveTable(points, journal::CurveGroup{})));
     curvePage_->setNotes({});
   } else {
     const journal::CurveGroup& group = analysis_.groups[static_cast<std::size_t>(choice)];
     for (const journal::GroupPoint& gp : group.points)
       curveNumbers_.push_back(points[gp.index].number);
-    journal::TextTable table = journal::curveTable(points, group);
+    texts::TextTable table = texts::curveTable(points, group);
     curvePage_->setNotes(table.notes);
     curveModel_->setTable(std::move(table));
   }
@@ -274,15 +274,15 @@ void JournalWindow::showCurve(int choice) {
 
 void JournalWindow::showIntensities(int choice) {
   const auto c = chosen(frequencyChoices_, choice);
-  const journal::TextTable table =
-      journal::intensityTable(analysis_, c ? c->series : 0, c ? c->value : 0);
+  const texts::TextTable table =
+      texts::intensityTable(analysis_, c ? c->series : 0, c ? c->value : 0);
   intensityModel_->setTable(c ? table : titlesOnly(table));
 }
 
 void JournalWindow::showFrequencies(int choice) {
   const auto c = chosen(intensityChoices_, choice);
-  const journal::TextTable table =
-      journal::frequencyTable(analysis_, c ? c->series : 0, c ? c->value : 0);
+  const texts::TextTable table =
+      texts::frequencyTable(analysis_, c ? c->series : 0, c ? c->value : 0);
   frequencyModel_->setTable(c ? table : titlesOnly(table));
   frequencyPage_->view()->verticalHeader()->setVisible(c.has_value());
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "journal/curve_analysis.h"
-#include "journal/journal_tables.h"
+#include "texts/journal_tables.h"
 
 class QPushButton;
 class QTabWidget;
@@ -45,8 +45,8 @@ class JournalWindow : public QMainWindow {
 
   // The analysis the tables show, and the choices behind their lists.
   const journal::Analysis& analysis() const { return analysis_; }
-  const journal::TableChoices& frequencyChoices() const { return frequencyChoices_; }
-  const journal::TableChoices& intensityChoices() const { return intensityChoices_; }
+  const texts::TableChoices& frequencyChoices() const { return frequencyChoices_; }
+  const texts::TableChoices& intensityChoices() const { return intensityChoices_; }
 
   // What "О программе" shows, over the window it is given.
   void setAboutBox(std::function<void(QWidget*)> show) { aboutBox_ = std::move(show); }
@@ -101,8 +101,8 @@ class JournalWindow : public QMainWindow {
   TablePage* intensityPage_ = nullptr;
   TablePage* frequencyPage_ = nullptr;
   journal::Analysis analysis_;
-  journal::TableChoices frequencyChoices_;
-  journal::TableChoices intensityChoices_;
+  texts::TableChoices frequencyChoices_;
+  texts::TableChoices intensityChoices_;
   std::vector<std::int64_t> curveNumbers_;  // the point of each row of table 1-А
   std::int64_t newestSeen_ = 0;             // the highest point number shown so far
   std::function<void(QWidget*)> aboutBox_;

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "journal/journal_tables.h"
+#include "texts/journal_tables.h"
 #include "toolkit/qt_text.h"
 
 namespace journal_ui {
@@ -36,7 +36,7 @@ int PointsModel::rowCount(const QModelIndex& parent) const {
 }
 
 int PointsModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : journal::kPointColumnCount;
+  return parent.isValid() ? 0 : texts::kPointColumnCount;
 }
 
 QVariant PointsModel::data(const QModelIndex& index, int role) const {
@@ -46,7 +46,7 @@ QVariant PointsModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       return toolkit::fromUtf8(
-          journal::pointCellText(*point, static_cast<journal::PointColumn>(index.column())));
+          texts::pointCellText(*point, static_cast<texts::PointColumn>(index.column())));
     case Qt::ToolTipRole:
       return toolTipOf(*point);
     case Qt::TextAlignmentRole:
@@ -57,11 +57,11 @@ QVariant PointsModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant PointsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || section < 0 || section >= journal::kPointColumnCount)
+  if (orientation != Qt::Horizontal || section < 0 || section >= texts::kPointColumnCount)
     return QAbstractTableModel::headerData(section, orientation, role);
   if (role != Qt::DisplayRole)
     return {};
-  return toolkit::fromUtf8(journal::pointColumnTitle(static_cast<journal::PointColumn>(section)));
+  return toolkit::fromUtf8(texts::pointColumnTitle(static_cast<texts::PointColumn>(section)));
 }
 
 std::int64_t PointsModel::numberAt(int row) const {

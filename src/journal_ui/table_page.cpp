@@ -76,7 +76,7 @@ int TablePage::currentChoice() const {
   return choices_ ? choices_->currentIndex() : -1;
 }
 
-void TablePage::setNotes(const std::vector<journal::TextCell>& notes) {
+void TablePage::setNotes(const std::vector<texts::TextCell>& notes) {
   while (noteLabels_.size() > notes.size()) {
     delete noteLabels_.back();
     noteLabels_.pop_back();

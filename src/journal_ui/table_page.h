@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "journal/journal_tables.h"
+#include "texts/journal_tables.h"
 
 class QAbstractItemModel;
 class QComboBox;
@@ -41,7 +41,7 @@ class TablePage : public QWidget {
   void setChoices(const QStringList& titles, int current);
   int currentChoice() const;
   // The lines under the table, each with its tooltip.
-  void setNotes(const std::vector<journal::TextCell>& notes);
+  void setNotes(const std::vector<texts::TextCell>& notes);
   // The texts of the lines under the table.
   QStringList notes() const;
 

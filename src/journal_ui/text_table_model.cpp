@@ -19,7 +19,7 @@ bool holds(const Vector& v, int i) {
 
 TextTableModel::TextTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void TextTableModel::setTable(journal::TextTable table) {
+void TextTableModel::setTable(texts::TextTable table) {
   beginResetModel();
   table_ = std::move(table);
   endResetModel();
@@ -39,7 +39,7 @@ QVariant TextTableModel::data(const QModelIndex& index, int role) const {
   const auto& row = table_.rows[static_cast<std::size_t>(index.row())];
   if (!holds(row, index.column()))
     return {};
-  const journal::TextCell& cell = row[static_cast<std::size_t>(index.column())];
+  const texts::TextCell& cell = row[static_cast<std::size_t>(index.column())];
   switch (role) {
     case Qt::DisplayRole:
       return toolkit::fromUtf8(cell.text);

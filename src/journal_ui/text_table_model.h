@@ -5,7 +5,7 @@
 
 #include <QAbstractTableModel>
 
-#include "journal/journal_tables.h"
+#include "texts/journal_tables.h"
 
 namespace journal_ui {
 
@@ -16,8 +16,8 @@ class TextTableModel : public QAbstractTableModel {
   explicit TextTableModel(QObject* parent = nullptr);
 
   // Shows `table` in place of the table before.
-  void setTable(journal::TextTable table);
-  const journal::TextTable& table() const { return table_; }
+  void setTable(texts::TextTable table);
+  const texts::TextTable& table() const { return table_; }
   // Whether the rows have titles of their own (the vertical header).
   bool hasRowTitles() const { return !table_.rowTitles.empty(); }
 
@@ -28,7 +28,7 @@ class TextTableModel : public QAbstractTableModel {
                       int role = Qt::DisplayRole) const override;
 
  private:
-  journal::TextTable table_;
+  texts::TextTable table_;
 };
 
 }  // namespace journal_ui

@@ -15,9 +15,6 @@ BenchReadings readingsFor(const BenchSettings& settings, double workFunction) {
   r.photonEnergyThousandths = photonEnergyThousandths(r.photonEnergy);
   r.voltageHundredths = voltmeterHundredths(r.voltage);
   r.photocurrentThousandths = microammeterThousandths(r.photocurrent);
-  r.photonEnergyText = photonEnergyText(r.photonEnergy);
-  r.voltmeterText = voltmeterText(r.voltage);
-  r.microammeterText = microammeterText(r.photocurrent);
   return r;
 }
 

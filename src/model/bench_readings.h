@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace model {
 
@@ -20,7 +19,8 @@ struct BenchSettings {
   friend bool operator==(const BenchSettings&, const BenchSettings&) = default;
 };
 
-// The readings of the bench: the numbers and the texts the instruments show.
+// The readings of the bench, as numbers: the law's values and what the
+// instruments show of them (src/texts writes the instruments' texts).
 struct BenchReadings {
   double photonEnergy = 0.0;  // in electron-volts
   double voltage = 0.0;       // anode against cathode, in volts
@@ -29,9 +29,6 @@ struct BenchReadings {
   std::int64_t photonEnergyThousandths = 0;  // the photon-energy box
   std::int64_t voltageHundredths = 0;        // the voltmeter
   std::int64_t photocurrentThousandths = 0;  // the microammeter
-  std::string photonEnergyText;              // the photon-energy box, e.g. "1,241"
-  std::string voltmeterText;                 // e.g. "-5,00 вольт"
-  std::string microammeterText;              // e.g. "0,000  мкА"
 
   friend bool operator==(const BenchReadings&, const BenchReadings&) = default;
 };

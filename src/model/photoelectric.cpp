@@ -3,8 +3,6 @@
 // stored as doubles.
 #include "model/photoelectric.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -18,21 +16,6 @@ namespace {
 constexpr long double kElectronVoltsPerTHz = 0.00414L;
 // Saturation current per unit of intensity, in uA per mW/m^2.
 constexpr long double kSaturationPerIntensity = 0.03141592L;
-
-// The decimal text of `value`, without a locale.
-std::string decimalText(std::int64_t value) {
-  std::array<char, 24> digits{};  // 19 digits and a sign at most
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  return std::string(digits.data(), end);
-}
-
-// The decimal text of a fraction's digits, with leading zeros up to `width`.
-std::string fractionText(std::int64_t digits, std::size_t width) {
-  std::string text = decimalText(digits);
-  if (text.size() < width)
-    text.insert(0, width - text.size(), '0');
-  return text;
-}
 
 // |trunc(value * scale - trunc(value) * scale)|: the first decimals of `value`
 // cut off, not rounded.
@@ -139,33 +122,6 @@ std::int64_t microammeterThousandths(double photocurrent) {
   }
   return signedUnits(photocurrent < 0.0, wholePart(photocurrent),
                      truncatedFraction(photocurrent, 1000.0L), 1000);
-}
-
-std::string photonEnergyText(double photonEnergy) {
-  // The sign stands apart from the integer part, as on the voltmeter, so that
-  // a typed negative frequency between -241 and -1 THz (above -1 eV) keeps
-  // its "-".
-  const std::string sign = photonEnergy < 0.0 ? "-" : "";
-  const auto whole =
-      static_cast<std::int64_t>(std::trunc(std::fabs(static_cast<long double>(photonEnergy))));
-  return sign + decimalText(whole) + "," +
-         fractionText(truncatedFraction(photonEnergy, 1000.0L), 3);
-}
-
-std::string voltmeterText(double voltage) {
-  const long double v = voltage;
-  // Rounded half to even in the default rounding mode.
-  const std::int64_t hundredths =
-      std::llabs(static_cast<std::int64_t>(std::rint(v * 100.0L - std::trunc(v) * 100.0L)));
-  const std::string sign = voltage < 0.0 ? "-" : "";
-  const auto whole = static_cast<std::int64_t>(std::trunc(std::fabs(v)));
-  return sign + decimalText(whole) + "," + fractionText(hundredths, 2) + " вольт";
-}
-
-std::string microammeterText(double photocurrent) {
-  const auto whole = static_cast<std::int64_t>(std::trunc(static_cast<long double>(photocurrent)));
-  return decimalText(whole) + "," + fractionText(truncatedFraction(photocurrent, 1000.0L), 3) +
-         "  мкА";
 }
 
 }  // namespace model

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The photoelectric law of the bench: photon energy, anode voltage and
-// photocurrent, and the three readings shown to the student.
+// photocurrent, and the three readings as the instruments show them.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace model {
 
@@ -37,22 +36,5 @@ double photocurrentFor(double voltage, double photonEnergy, double workFunction,
 std::int64_t photonEnergyThousandths(double photonEnergy);
 std::int64_t voltmeterHundredths(double voltage);
 std::int64_t microammeterThousandths(double photocurrent);
-
-// The readings, as UTF-8 text, each an integer part, a literal "," and fixed
-// fraction digits with leading zeros, whatever the locale. Their values must
-// have an integer part that fits in 64 bits, which every value the functions
-// above give for 32-bit control values does.
-
-// The photon-energy box: a "-" below 0 eV, three truncated decimals and no
-// unit, e.g. "2,898".
-std::string photonEnergyText(double photonEnergy);
-
-// The voltmeter: a "-" below 0 V, two decimals rounded half to even, and
-// " вольт", e.g. "-0,50 вольт".
-std::string voltmeterText(double voltage);
-
-// The microammeter: three truncated decimals and "  мкА" (two spaces), e.g.
-// "3,141  мкА".
-std::string microammeterText(double photocurrent);
 
 }  // namespace model

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "plots/error_bars_item.h"
+#include "texts/journal_tables.h"
 #include "toolkit/qt_text.h"
 
 namespace plots {
@@ -145,9 +146,7 @@ void clearChart(QChart& chart) {
 
 void setEmptyChart(QChart& chart, const QString& subject, const std::string* choice,
                    const QString& xTitle, AxisRange x, const QString& yTitle, AxisRange y) {
-  const QString none = QCoreApplication::translate("plots::ChartAxes", "точек нет");
-  chart.setTitle(subject + QStringLiteral(": ") +
-                 (choice ? toolkit::fromUtf8(*choice) + QStringLiteral(", ") + none : none));
+  chart.setTitle(toolkit::fromUtf8(texts::noPointsTitle(subject.toStdString(), choice)));
   setAxes(chart, xTitle, x, yTitle, y);
 }
 

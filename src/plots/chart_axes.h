@@ -53,7 +53,7 @@ QValueAxis* axisY(const QChart& chart);
 // Removes every series, axis and error bar of the chart.
 void clearChart(QChart& chart);
 
-// The title and axes of a plot with no point: "<subject>: <choice>, точек
+// The title and axes of a plot with no point (texts::noPointsTitle): "<subject>: <choice>, точек
 // нет", or "<subject>: точек нет" when there is no choice to name.
 void setEmptyChart(QChart& chart, const QString& subject, const std::string* choice,
                    const QString& xTitle, AxisRange x, const QString& yTitle, AxisRange y);

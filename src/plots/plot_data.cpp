@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "fit/fit_text.h"
-#include "journal/meter_style.h"
+#include "texts/analysis_texts.h"
+#include "texts/fit_texts.h"
+#include "texts/meter_texts.h"
 
 namespace plots {
 namespace {
@@ -26,7 +27,7 @@ double microAOf(std::int64_t thousandths) {
 
 CurvePlotData curvePlotOf(const journal::CurveGroup& group) {
   CurvePlotData data;
-  data.title = journal::groupTitle(group.key);
+  data.title = texts::groupTitle(group.key);
   std::vector<std::pair<std::int64_t, std::int64_t>> shown;
   shown.reserve(group.points.size());
   for (const journal::GroupPoint& gp : group.points)
@@ -38,16 +39,16 @@ CurvePlotData curvePlotOf(const journal::CurveGroup& group) {
     data.points.push_back({voltsOf(hundredths), microAOf(thousandths)});
   data.saturationVolts = voltsOf(group.saturationHundredths);
   data.saturationMicroA = microAOf(group.saturationThousandths);
-  data.saturationText = journal::fixedText(group.saturationHundredths, 2);
+  data.saturationText = texts::voltsText(group.saturationHundredths);
   if (group.stopping.known) {
     data.stoppingVolts = voltsOf(-group.stopping.hundredths);
-    data.stoppingText = group.stopping.text;
+    data.stoppingText = texts::stoppingText(group.stopping);
   }
   return data;
 }
 
 SaturationPlotData saturationPlotOf(const journal::Analysis& analysis,
-                                    const journal::TableChoice& frequency) {
+                                    const texts::TableChoice& frequency) {
   SaturationPlotData data;
   data.title = frequency.title;
   std::vector<fit::SaturationPoint> samples;
@@ -63,7 +64,7 @@ SaturationPlotData saturationPlotOf(const journal::Analysis& analysis,
 }
 
 StoppingPlotData stoppingPlotOf(const journal::Analysis& analysis,
-                                const journal::TableChoice& intensity) {
+                                const texts::TableChoice& intensity) {
   StoppingPlotData data;
   data.title = intensity.title;
   for (const journal::CurveGroup& g : analysis.groups) {
@@ -84,17 +85,17 @@ double middleVolts(const fit::StoppingPoint& point) {
 
 std::vector<std::string> planckLines(const fit::PlanckOutcome& outcome) {
   if (!outcome.fit) {
-    return {outcome.message};
+    return {texts::planckProblemText(outcome.problem)};
   }
-  return {fit::planckText(*outcome.fit), fit::workFunctionText(*outcome.fit),
-          fit::thresholdText(*outcome.fit)};
+  return {texts::planckText(*outcome.fit), texts::workFunctionText(*outcome.fit),
+          texts::thresholdText(*outcome.fit)};
 }
 
 std::string saturationLine(const fit::SaturationOutcome& outcome) {
   if (!outcome.fit) {
-    return outcome.message;
+    return texts::saturationProblemText(outcome.problem);
   }
-  return fit::saturationSlopeText(*outcome.fit);
+  return texts::saturationSlopeText(*outcome.fit);
 }
 
 }  // namespace plots

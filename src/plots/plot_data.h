@@ -12,7 +12,7 @@
 #include "fit/planck_fit.h"
 #include "fit/saturation_fit.h"
 #include "journal/curve_analysis.h"
-#include "journal/journal_tables.h"
+#include "texts/journal_tables.h"
 
 namespace plots {
 
@@ -49,7 +49,7 @@ struct SaturationPlotData {
 };
 
 SaturationPlotData saturationPlotOf(const journal::Analysis& analysis,
-                                    const journal::TableChoice& frequency);
+                                    const texts::TableChoice& frequency);
 
 // The stopping voltage against frequency of one series and intensity (table
 // 1-2): every group with a known stopping voltage as its interval, and the
@@ -61,7 +61,7 @@ struct StoppingPlotData {
 };
 
 StoppingPlotData stoppingPlotOf(const journal::Analysis& analysis,
-                                const journal::TableChoice& intensity);
+                                const texts::TableChoice& intensity);
 
 // The middle of a stopping-voltage interval, where its point is drawn (V).
 double middleVolts(const fit::StoppingPoint& point);

@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fit/fit_text.h"
 #include "plots/chart_axes.h"
 #include "plots/chart_series.h"
 #include "plots/chart_style.h"
 #include "plots/error_bars_item.h"
+#include "texts/fit_texts.h"
 
 namespace plots {
 namespace {
@@ -73,7 +73,7 @@ void fillPoints(QChart& chart, const StoppingPlotData& data, const QPalette& pal
     const double nu0 = data.outcome.fit->thresholdTHz;
     frequencies.push_back(nu0);
     addPoints(chart, palette, PlotRole::Threshold,
-              toolkit::fromUtf8(fit::thresholdText(*data.outcome.fit)), {QPointF(nu0, 0.0)});
+              toolkit::fromUtf8(texts::thresholdText(*data.outcome.fit)), {QPointF(nu0, 0.0)});
   }
   setAxes(chart, frequencyTitle(), rangeOf(frequencies, {}, kFrequencyRange), voltageTitle(),
           rangeOf(volts, {0.0}, kVoltageRange));

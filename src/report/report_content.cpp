@@ -14,8 +14,8 @@ std::string translated(const char* source) {
   return QCoreApplication::translate("report::ReportContent", source).toStdString();
 }
 
-bool holds(const std::vector<journal::TableChoice>& items,
-           const std::optional<journal::TableChoice>& choice) {
+bool holds(const std::vector<texts::TableChoice>& items,
+           const std::optional<texts::TableChoice>& choice) {
   return choice && std::find(items.begin(), items.end(), *choice) != items.end();
 }
 
@@ -26,20 +26,20 @@ void addCurve(ReportContent& report, const std::vector<journal::Point>& points,
   if (!group || *group >= analysis.groups.size())
     return;
   const journal::CurveGroup& g = analysis.groups[*group];
-  report.curve = {report.curve.heading, journal::groupTitle(g.key), false,
-                  journal::curveTable(points, g)};
+  report.curve = {report.curve.heading, texts::groupTitle(g.key), false,
+                  texts::curveTable(points, g)};
   report.curvePlot = plots::curvePlotOf(g);
 }
 
 void addSaturation(ReportContent& report, const journal::Analysis& analysis,
-                   const std::optional<journal::TableChoice>& choice) {
+                   const std::optional<texts::TableChoice>& choice) {
   report.saturation.heading = translated(QT_TRANSLATE_NOOP(
       "report::ReportContent", "Таблица 1-1. Фототок насыщения от интенсивности"));
   plots::SaturationPlotData plot;
-  if (holds(journal::frequencyChoices(analysis).items, choice)) {
+  if (holds(texts::frequencyChoices(analysis).items, choice)) {
     report.saturation.subject = choice->title;
     report.saturation.empty = false;
-    report.saturation.table = journal::intensityTable(analysis, choice->series, choice->value);
+    report.saturation.table = texts::intensityTable(analysis, choice->series, choice->value);
     plot = plots::saturationPlotOf(analysis, *choice);
     report.saturationPlot = plot;
   } else {
@@ -49,14 +49,14 @@ void addSaturation(ReportContent& report, const journal::Analysis& analysis,
 }
 
 void addStopping(ReportContent& report, const journal::Analysis& analysis,
-                 const std::optional<journal::TableChoice>& choice) {
+                 const std::optional<texts::TableChoice>& choice) {
   report.stopping.heading = translated(QT_TRANSLATE_NOOP(
       "report::ReportContent", "Таблица 1-2. Задерживающее напряжение от частоты"));
   plots::StoppingPlotData plot;
-  if (holds(journal::intensityChoices(analysis).items, choice)) {
+  if (holds(texts::intensityChoices(analysis).items, choice)) {
     report.stopping.subject = choice->title;
     report.stopping.empty = false;
-    report.stopping.table = journal::frequencyTable(analysis, choice->series, choice->value);
+    report.stopping.table = texts::frequencyTable(analysis, choice->series, choice->value);
     plot = plots::stoppingPlotOf(analysis, *choice);
     report.stoppingPlot = plot;
   } else {

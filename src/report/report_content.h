@@ -12,8 +12,8 @@
 
 #include "journal/curve_analysis.h"
 #include "journal/journal_point.h"
-#include "journal/journal_tables.h"
 #include "plots/plot_data.h"
+#include "texts/journal_tables.h"
 
 namespace report {
 
@@ -22,8 +22,8 @@ namespace report {
 // intensity of table 1-2; an empty choice gives a section without points.
 struct ReportChoices {
   std::optional<std::size_t> group;
-  std::optional<journal::TableChoice> frequency;
-  std::optional<journal::TableChoice> intensity;
+  std::optional<texts::TableChoice> frequency;
+  std::optional<texts::TableChoice> intensity;
 };
 
 // One table of the report with its heading; `empty` when nothing was chosen.
@@ -31,7 +31,7 @@ struct ReportTable {
   std::string heading;  // "Таблица 1-А. Фототок от напряжения"
   std::string subject;  // the choice, "Серия 1, 100 мВт/м², 1000 ТГц"
   bool empty = true;
-  journal::TextTable table;
+  texts::TextTable table;
 };
 
 struct ReportContent {

@@ -47,7 +47,7 @@ void addCell(QTextTable& table, int row, int column, const std::string& text, bo
   cell.insertText(toolkit::fromUtf8(text), textFormat(0.0, header));
 }
 
-void addTable(QTextCursor& cursor, const journal::TextTable& text, qreal pixelsPerPoint) {
+void addTable(QTextCursor& cursor, const texts::TextTable& text, qreal pixelsPerPoint) {
   const bool rowTitles = !text.rowTitles.empty();
   const int columns = static_cast<int>(text.titles.size()) + (rowTitles ? 1 : 0);
   QTextTableFormat format;
@@ -85,7 +85,7 @@ void addSection(QTextCursor& cursor, const ReportTable& section, ReportCharts& c
   } else {
     addParagraph(cursor, toolkit::fromUtf8(section.subject), textFormat(), 2.0, pixelsPerPoint);
     addTable(cursor, section.table, pixelsPerPoint);
-    for (const journal::TextCell& note : section.table.notes)
+    for (const texts::TextCell& note : section.table.notes)
       addParagraph(cursor, toolkit::fromUtf8(note.text), textFormat(), 2.0, pixelsPerPoint);
   }
   addParagraph(cursor, QString(), textFormat(), 6.0, pixelsPerPoint);

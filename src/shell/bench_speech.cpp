@@ -10,9 +10,10 @@
 
 #include "journal_store/journal_session.h"
 #include "model/bench_readings.h"
-#include "model/readings_sentence.h"
 #include "shell/bench_menu.h"
 #include "shell/bench_window.h"
+#include "texts/guide_texts.h"
+#include "texts/readings_sentence.h"
 #include "toolkit/announcer.h"
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
@@ -46,7 +47,7 @@ QString BenchSpeech::readingsSentence() const {
   // The meters as the last tick wrote them (before the first tick, as it
   // will), and the photon-energy box as it stands, which the frequency's
   // handler writes at once.
-  return QString::fromStdString(model::readingsSentence(form_->shownReadings(), form_->lightOn()));
+  return QString::fromStdString(texts::readingsSentence(form_->shownReadings(), form_->lightOn()));
 }
 
 void BenchSpeech::sayReadings() {
@@ -54,8 +55,9 @@ void BenchSpeech::sayReadings() {
 }
 
 void BenchSpeech::sayGuideStep() {
-  // An empty box is the guide's end, which the focus moving to "начать" tells.
-  announcer_->say(form_->guideBox->text());
+  // The step the box shows; an empty text is the guide's end, which the
+  // focus moving to "начать" tells.
+  announcer_->say(QString::fromStdString(std::string(texts::guideStepText(form_->guideStep()))));
 }
 
 void BenchSpeech::joinJournal(BenchMenu& menu, const journal_store::JournalSession& session) {

@@ -24,7 +24,7 @@ class BenchWindow;
 // Speaks through an announcer on the main window:
 // - on "Сказать показания" (F5, wherever the focus is in the window; the key
 //   reaches no field), the readings of the last tick and the light switch
-//   as one sentence (model::readingsSentence);
+//   as one sentence (texts::readingsSentence);
 // - after "начать" or "далее >>" has shown a step, the step's text (not
 //   the empty box at the guide's end);
 // - once joined to the journal, "Записано: точка N" for each point recorded.

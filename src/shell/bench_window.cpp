@@ -24,6 +24,8 @@
 #include "shell/bench_speech.h"
 #include "shell/electron_drawing.h"
 #include "shell/work_function_dialog.h"
+#include "texts/guide_texts.h"
+#include "texts/meter_texts.h"
 #include "toolkit/anchors.h"
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
@@ -375,7 +377,6 @@ model::BenchReadings BenchWindow::shownReadings() const {
       bench_.stepped() ? bench_.readings() : bench_.readingsFor(benchSettings());
   shown.photonEnergy = photonEnergyShown_.photonEnergy;
   shown.photonEnergyThousandths = photonEnergyShown_.photonEnergyThousandths;
-  shown.photonEnergyText = photonEnergyShown_.photonEnergyText;
   return shown;
 }
 
@@ -386,15 +387,16 @@ void BenchWindow::tick() {
 }
 
 void BenchWindow::showReadings(const model::BenchReadings& readings) {
-  voltmeterReadout->setText(fromUtf8(readings.voltmeterText));
-  microammeterReadout->setText(fromUtf8(readings.microammeterText));
+  voltmeterReadout->setText(fromUtf8(texts::voltmeterText(readings.voltageHundredths)));
+  microammeterReadout->setText(fromUtf8(texts::microammeterText(readings.photocurrentThousandths)));
 }
 
 void BenchWindow::onFrequencyChanged() {
   if (lightOn())
     onIntensityChanged();
   photonEnergyShown_ = bench_.readingsFor(benchSettings());
-  photonEnergyBox->setText(fromUtf8(photonEnergyShown_.photonEnergyText));
+  photonEnergyBox->setText(
+      fromUtf8(texts::photonEnergyText(photonEnergyShown_.photonEnergyThousandths)));
 }
 
 void BenchWindow::onIntensityChanged() {
@@ -421,7 +423,7 @@ void BenchWindow::onGuideStart() {
 void BenchWindow::onGuideNext() {
   const guide::GuideScreen screen = guide::guideNext(guideStep_);
   guideStep_ = screen.stepNo;
-  guideBox->setText(fromUtf8(screen.text));
+  guideBox->setText(fromUtf8(texts::guideStepText(screen.stepNo)));
   if (!screen.nextEnabled) {
     // Disabling the focused button would pass the focus on to the slider
     // position with its text selected, where the next key would change the

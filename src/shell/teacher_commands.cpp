@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "teacher/check_text.h"
-#include "teacher/journal_files.h"
 #include "teacher/key_files.h"
 #include "teacher/teacher_check.h"
+#include "teacher_texts/check_text.h"
+#include "teacher_texts/errno_text.h"
 #include "teacher_ui/key_load.h"
 
 namespace shell {
@@ -88,7 +88,8 @@ CommandOutcome runTeacherCheck(const CheckCommand& command) {
                                             command.planckPercent};
   const std::vector<teacher::CheckRow> rows =
       teacher::checkJournals(files.reads, *load.key, thresholds);
-  const teacher::CheckTable table = teacher::checkTable(rows, files.paths, files.errors);
+  const teacher::CheckTable table =
+      teacher::checkTable(rows, files.paths, teacher::fileErrors(files));
 
   CommandOutcome outcome;
   if (files.paths.empty()) {

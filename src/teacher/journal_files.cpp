@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -18,32 +17,14 @@ void readOne(const std::string& path, JournalFiles& out) {
   const FileText file = readFileText(path, kLargestJournal);
   if (file.error != 0) {
     out.reads.emplace_back();
-    out.errors.push_back(errnoText(file.error));
+    out.errors.push_back(file.error);
     return;
   }
   out.reads.push_back(journal::readJournal(file.text));
-  out.errors.push_back(out.reads.back().ok ? std::string() : out.reads.back().error);
+  out.errors.push_back(0);
 }
 
 }  // namespace
-
-std::string errnoText(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM:
-      return "нет прав доступа";
-    case ENOENT:
-      return "файл или папка не найдены";
-    case EISDIR:
-      return "на месте файла стоит папка";
-    case EFBIG:
-      return "файл слишком велик для журнала";
-    case EIO:
-      return "ошибка ввода-вывода на диске";
-    default:
-      return std::strerror(error);
-  }
-}
 
 JournalFiles readJournalFiles(const std::vector<std::string>& paths) {
   JournalFiles out;
@@ -63,7 +44,7 @@ JournalFiles readJournalFiles(const std::vector<std::string>& paths) {
     if (ec) {
       out.paths.push_back(path);
       out.reads.emplace_back();
-      out.errors.push_back(errnoText(ec.value()));
+      out.errors.push_back(ec.value());
     }
     std::sort(found.begin(), found.end());
     for (const std::string& file : found)

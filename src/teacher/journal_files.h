@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "journal/journal_file.h"
+#include "journal_file/journal_file.h"
 
 namespace teacher {
 
@@ -17,15 +17,14 @@ inline constexpr std::size_t kLargestJournal = std::size_t{64} << 20;
 struct JournalFiles {
   std::vector<std::string> paths;  // as given, or found in a given folder
   std::vector<journal::JournalRead> reads;
-  std::vector<std::string> errors;  // why a file does not read (Russian), or empty
+  // Why a file could not be read, as an errno value; 0 where it was read
+  // (whether it parsed is in its read).
+  std::vector<int> errors;
 };
 
 // Every path in turn: a folder gives its files ending in ".journal", sorted,
 // subfolders included; anything else is read as a journal. A file that
 // cannot be opened or does not parse is kept with its error.
 JournalFiles readJournalFiles(const std::vector<std::string>& paths);
-
-// An errno value as the check says it (Russian).
-std::string errnoText(int error);
 
 }  // namespace teacher

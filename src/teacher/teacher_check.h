@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fit/planck_fit.h"
-#include "journal/journal_file.h"
+#include "journal_file/journal_file.h"
 #include "teacher/teacher_keys.h"
 
 namespace teacher {

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include "teacher/journal_files.h"
 #include "teacher/key_files.h"
+#include "teacher_texts/errno_text.h"
 
 namespace teacher_ui {
 

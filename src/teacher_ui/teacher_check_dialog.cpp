@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "teacher/check_text.h"
 #include "teacher/teacher_check.h"
+#include "teacher_texts/check_text.h"
 #include "teacher_ui/key_load.h"
 #include "toolkit/application.h"
 #include "toolkit/file_dialogs.h"

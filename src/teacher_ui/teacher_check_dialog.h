@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "journal/journal_file.h"
+#include "journal_file/journal_file.h"
 
 class QLabel;
 class QPushButton;

@@ -5,10 +5,14 @@
 // files that include no Qt header), so that lupdate finds it; localized()
 // looks it up, at the moment the text is made, through the one lookup the
 // front end installed (the Qt edge installs QCoreApplication::translate).
-// Without one, every text is its Russian source.
+// Without one, every text is its Russian source. lupdate takes localized()
+// for QCoreApplication::translate (-tr-function-alias translate+=localized),
+// so a literal written in the call is marked there.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
@@ -28,6 +32,13 @@ void setLookup(Lookup lookup);
 // source itself. `source` is a text marked with QT_TRANSLATE_NOOP(context,
 // source) where it is written.
 std::string localized(const char* context, const char* source);
+
+// `text` with %1, %2, ... %9 replaced by `args` in order, as QString::arg
+// would: "Серия %1" with {"2"} gives "Серия 2".
+std::string withArgs(std::string text, std::initializer_list<std::string_view> args);
+
+// `number`, written with the decimal comma, in the run's decimal sign.
+std::string withDecimalSign(std::string number);
 
 // The decimal sign the run's language writes numbers with: "," in Russian,
 // "." in English.

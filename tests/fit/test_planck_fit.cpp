@@ -190,8 +190,8 @@ class PlanckCases : public testing::TestWithParam<PlanckCase> {};
 TEST_P(PlanckCases, MatchTheIndependentFit) {
   const PlanckCase& c = GetParam();
   const auto outcome = fitPlanck(c.points);
-  ASSERT_TRUE(outcome.fit) << outcome.message;
-  EXPECT_TRUE(outcome.message.empty());
+  ASSERT_TRUE(outcome.fit);
+  EXPECT_EQ(outcome.problem, fit::PlanckProblem::None);
   const PlanckFit& f = *outcome.fit;
   expectClose(f.slope, c.slope, "slope");
   expectClose(f.slopeError, c.slopeError, "slope error");
@@ -251,13 +251,11 @@ TEST(PlanckFit, NarrowIntervalsPullTheLine) {
 struct MessageCase {
   const char* name;
   std::vector<StoppingPoint> points;
-  const char* message;
+  fit::PlanckProblem problem;
 };
 
-const char kTooFew[] =
-    "Для расчёта постоянной Планка нужны напряжения запирания хотя бы при двух разных частотах.";
-const char kFalling[] =
-    "Напряжение запирания не растёт с частотой: по этим точкам постоянную Планка не определить.";
+constexpr fit::PlanckProblem kTooFew = fit::PlanckProblem::TooFewFrequencies;
+constexpr fit::PlanckProblem kFalling = fit::PlanckProblem::NotRising;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 const MessageCase kMessages[] = {
@@ -278,7 +276,7 @@ class PlanckMessages : public testing::TestWithParam<MessageCase> {};
 TEST_P(PlanckMessages, GiveAMessageInsteadOfNumbers) {
   const auto outcome = fitPlanck(GetParam().points);
   EXPECT_FALSE(outcome.fit);
-  EXPECT_EQ(outcome.message, GetParam().message);
+  EXPECT_EQ(outcome.problem, GetParam().problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fit, PlanckMessages, testing::ValuesIn(kMessages),

@@ -56,7 +56,7 @@ class OriginCases : public testing::TestWithParam<OriginCase> {};
 TEST_P(OriginCases, MatchTheIndependentFit) {
   const OriginCase& c = GetParam();
   const auto outcome = fitSaturation(c.points);
-  ASSERT_TRUE(outcome.fit) << outcome.message;
+  ASSERT_TRUE(outcome.fit);
   EXPECT_NEAR(outcome.fit->slope, c.slope, 1e-12 * c.slope);
   EXPECT_NEAR(outcome.fit->slopeError, c.slopeError, 1e-11 * c.slopeError + 1e-17);
   EXPECT_EQ(outcome.fit->points, c.pointsUsed);
@@ -67,13 +67,12 @@ INSTANTIATE_TEST_SUITE_P(Fit, OriginCases, testing::ValuesIn(kCases),
                            return std::string(info.param.name);
                          });
 
-TEST(SaturationFit, WithoutIntensityGivesAMessage) {
-  const char message[] = "Для расчёта нужна хотя бы одна точка с ненулевой интенсивностью.";
+TEST(SaturationFit, WithoutIntensityGivesNoLine) {
   const std::vector<std::vector<SaturationPoint>> sets = {{}, {{0, 0.0}, {0, 1.2}}, {{kNaN, 3.1}}};
   for (const auto& points : sets) {
     const auto outcome = fitSaturation(points);
     EXPECT_FALSE(outcome.fit);
-    EXPECT_EQ(outcome.message, message);
+    EXPECT_EQ(outcome.problem, fit::SaturationProblem::NoIntensity);
   }
 }
 

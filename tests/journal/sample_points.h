@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "journal/journal_point.h"
 #include "model/bench_readings.h"
+#include "shown_units.h"
 
 namespace journal_test {
 
@@ -38,9 +40,9 @@ inline journal::Point shownPoint(std::int64_t number, const char* volts, const c
                                  std::int32_t series = 1, std::int32_t intensity = 100,
                                  std::int32_t frequency = 1000) {
   journal::Point p{number, series, kTime, settingsOf(intensity, frequency, 0), {}};
-  p.readings.photonEnergyText = "4,139";
-  p.readings.voltmeterText = std::string(volts) + " вольт";
-  p.readings.microammeterText = std::string(microamps) + "  мкА";
+  p.readings.photonEnergyThousandths = 4139;
+  p.readings.voltageHundredths = test_support::shownUnits(volts);
+  p.readings.photocurrentThousandths = test_support::shownUnits(microamps);
   return p;
 }
 

@@ -10,9 +10,11 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
+#include <limits>
+#include <stdexcept>
 
-#include "journal/journal_file.h"
-#include "journal/points_csv.h"
+#include "journal_file/journal_file.h"
+#include "journal_file/points_csv.h"
 #include "journal_store/journal_session.h"
 #include "model/bench_readings.h"
 #include "recorder_settings.h"
@@ -250,6 +252,29 @@ class TestJournalSession : public QObject {
     QCOMPARE(run.record(settingsOf(2), model::readingsFor(settingsOf(2), 2.0)),
              std::int64_t{4294967297});
     QCOMPARE(recorded.value(0).value(0).toLongLong(), 4294967297LL);
+  }
+
+  // A journal that used the largest number refuses a record with the text
+  // the error box shows, and the file stays as it was.
+  void exhaustedNumbersRefusedInWords() {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    journal::Point point{kLargest, 1, "2026-12-22T10:15:03+03:00", settingsOf(1),
+                         model::readingsFor(settingsOf(1), 2.0)};
+    const QString path = home->root() + QStringLiteral("/full.journal");
+    writeFile(path, QByteArray::fromStdString(
+                        journal::journalText({"1.0.0", 3}, journal::journalFromPoints({point}))));
+    JournalSession run(12);
+    QVERIFY(run.open(path).ok);
+    const journal::JournalRead before = readJournal(path);
+    try {
+      record(run, 2);
+      QFAIL("a record after the largest number went through");
+    } catch (const std::length_error& e) {
+      QCOMPARE(QString::fromUtf8(e.what()),
+               QStringLiteral("Номера точек журнала исчерпаны: после № 9223372036854775807 "
+                              "записать точку нельзя."));
+    }
+    QVERIFY(readJournal(path).journal == before.journal);
   }
 
   void openRepairsATornFile() {

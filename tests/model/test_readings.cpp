@@ -1,105 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tests of the bench's readings: the photon-energy box, the voltmeter and the
-// microammeter that the readings function gives for a setting, against the
-// values the bench must show, and the law and texts behind them.
+// Tests of the bench's law: the voltage of every slider position, the
+// photocurrent between cut-off and saturation, and the numbers the readings
+// carry (their texts are tested with src/texts).
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <iomanip>
 #include <limits>
-#include <ostream>
-#include <sstream>
-#include <string>
 
 #include "model/bench_readings.h"
 #include "model/photoelectric.h"
 
 namespace {
 
-// The readings at a setting: intensity (mW/m^2), frequency (THz), slider
-// position and the light switch, with a work function (eV).
 model::BenchReadings readingsAt(std::int32_t intensity, std::int32_t frequency,
                                 std::int32_t position, bool lightOn = false,
                                 double workFunction = 2.0) {
   return model::readingsFor({intensity, frequency, position, lightOn}, workFunction);
 }
-
-template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
-
-struct PhotonCase {
-  const char* name;
-  std::int32_t frequencyTHz;
-  const char* text;
-};
-
-void PrintTo(const PhotonCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-// The double of 300 THz lies just below 1.242 eV: extended precision keeps
-// the third decimal at 1, where a product rounded to double reads 2.
-const PhotonCase kPhotonCases[] = {
-    {"f300", 300, "1,241"},
-    {"f500", 500, "2,069"},
-    {"f700", 700, "2,898"},
-    {"f1000", 1000, "4,139"},
-    {"f2000", 2000, "8,279"},
-    {"f10_leading_zero", 10, "0,041"},
-    {"f0", 0, "0,000"},
-    // Typed negative frequencies, before the field holds them to its range:
-    // the sign stays above -1 eV too.
-    {"f_minus_5_keeps_sign", -5, "-0,020"},
-    {"f_minus_241_keeps_sign", -241, "-0,997"},
-    {"f_minus_242", -242, "-1,001"},
-    {"f_int32_min", std::numeric_limits<std::int32_t>::min(), "-8890582,302"},
-};
-
-class PhotonEnergyBox : public testing::TestWithParam<PhotonCase> {};
-
-TEST_P(PhotonEnergyBox, ShowsTruncatedThousandths) {
-  EXPECT_EQ(readingsAt(50, GetParam().frequencyTHz, 0).photonEnergyText, GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Frequencies, PhotonEnergyBox, testing::ValuesIn(kPhotonCases),
-                         caseName<PhotonCase>);
-
-struct VoltmeterCase {
-  const char* name;
-  std::int32_t position;
-  const char* text;
-};
-
-void PrintTo(const VoltmeterCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-// 533, 585, 611 and 507 give exact halves of a hundredth, which go to the even
-// neighbour.
-const VoltmeterCase kVoltmeterCases[] = {
-    {"p0", 0, "-5,00 вольт"},
-    {"p468", 468, "-0,50 вольт"},
-    {"p507_half_to_even", 507, "-0,12 вольт"},
-    {"p519", 519, "-0,01 вольт"},
-    {"p520_no_sign", 520, "0,00 вольт"},
-    {"p533_half_to_even", 533, "0,12 вольт"},
-    {"p585_half_to_even", 585, "0,62 вольт"},
-    {"p611_half_to_even", 611, "0,88 вольт"},
-    {"p1039", 1039, "4,99 вольт"},
-    {"p1040", 1040, "5,00 вольт"},
-    {"p1144_beyond_range", 1144, "6,00 вольт"},
-};
-
-class Voltmeter : public testing::TestWithParam<VoltmeterCase> {};
-
-TEST_P(Voltmeter, ShowsRoundedHundredthsAndTheSign) {
-  EXPECT_EQ(readingsAt(50, 300, GetParam().position).voltmeterText, GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Positions, Voltmeter, testing::ValuesIn(kVoltmeterCases),
-                         caseName<VoltmeterCase>);
 
 TEST(Voltage, HoldsForEveryThirtyTwoBitPosition) {
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -109,82 +26,14 @@ TEST(Voltage, HoldsForEveryThirtyTwoBitPosition) {
   EXPECT_EQ(model::voltageFor(520 + 104), 1.0);
 }
 
-TEST(Voltmeter, HundredthsNeverReadAHundredInTheSliderRange) {
-  for (std::int32_t position = 0; position <= 1040; ++position) {
-    const std::string text = model::voltmeterText(model::voltageFor(position));
-    const std::size_t comma = text.find(',');
-    ASSERT_NE(comma, std::string::npos) << position;
-    EXPECT_EQ(text.substr(comma + 3), " вольт") << position << ": " << text;
-  }
-}
-
-// One bench setting for the photocurrent, and the text before "  мкА".
-struct CurrentCase {
-  const char* name;
-  double workFunction;
-  std::int32_t frequencyTHz;
-  std::int32_t intensity;
-  bool lightOn;
-  std::int32_t position;
-  const char* reading;
-};
-
-void PrintTo(const CurrentCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-// Saturation is truncated; with W = 2 eV and 1000 THz the cut-off voltage is
-// -2.14 V (between positions 297 and 298) and saturation starts at 1 V
-// (position 624).
-const CurrentCase kCurrentCases[] = {
-    {"saturation_i50", 2.0, 1000, 50, true, 1040, "1,570"},
-    {"saturation_i100", 2.0, 1000, 100, true, 1040, "3,141"},
-    {"saturation_i500", 2.0, 1000, 500, true, 1040, "15,707"},
-    {"w2_p297_below_cutoff", 2.0, 1000, 100, true, 297, "0,000"},
-    {"w2_p298_just_above_cutoff", 2.0, 1000, 100, true, 298, "0,005"},
-    {"w2_p520_zero_volts", 2.0, 1000, 100, true, 520, "2,141"},
-    {"w2_p623_just_below_saturation", 2.0, 1000, 100, true, 623, "3,131"},
-    {"w2_p624_half_the_work_function", 2.0, 1000, 100, true, 624, "3,141"},
-    {"w2_p1040_above_saturation", 2.0, 1000, 100, true, 1040, "3,141"},
-    {"light_off_saturated", 2.0, 1000, 500, false, 1040, "0,000"},
-    {"light_off_linear", 2.0, 1000, 100, false, 520, "0,000"},
-    {"photon_below_work_function_p1040", 5.29, 1000, 500, true, 1040, "0,000"},
-    {"photon_below_work_function_p520", 4.2, 1000, 100, true, 520, "0,000"},
-    {"photon_equal_to_work_function", 4.14, 1000, 100, true, 1040, "3,141"},
-    // Typed intensities outside the field's range, before it loses focus: at
-    // or below zero no electron leaves the cathode, so no current flows (and
-    // no sign is lost at -1); a large one keeps the law's value.
-    {"intensity_0", 2.0, 1000, 0, true, 1040, "0,000"},
-    {"intensity_minus_1", 2.0, 1000, -1, true, 1040, "0,000"},
-    {"intensity_minus_50", 2.0, 1000, -50, true, 1040, "0,000"},
-    {"intensity_minus_50_linear", 2.0, 1000, -50, true, 520, "0,000"},
-    {"intensity_int32_min", 2.0, 1000, std::numeric_limits<std::int32_t>::min(), true, 1040,
-     "0,000"},
-    {"intensity_5000", 2.0, 1000, 5000, true, 1040, "157,079"},
-    {"intensity_int32_max", 2.0, 1000, std::numeric_limits<std::int32_t>::max(), true, 1040,
-     "67465174,455"},
-};
-
-class Microammeter : public testing::TestWithParam<CurrentCase> {};
-
-TEST_P(Microammeter, ShowsTheCurrentOfTheLaw) {
-  const CurrentCase& c = GetParam();
-  EXPECT_EQ(readingsAt(c.intensity, c.frequencyTHz, c.position, c.lightOn, c.workFunction)
-                .microammeterText,
-            std::string(c.reading) + "  мкА");
-}
-
-INSTANTIATE_TEST_SUITE_P(Settings, Microammeter, testing::ValuesIn(kCurrentCases),
-                         caseName<CurrentCase>);
-
-// The readings carry the numbers behind their texts, as the law stores them.
-TEST(Readings, CarryTheNumbersBehindTheTexts) {
+// The readings carry the numbers behind what the instruments show, as the law stores them.
+TEST(Readings, CarryTheNumbersAndTheirShownUnits) {
   const model::BenchReadings r = readingsAt(100, 1000, 624, true, 2.0);
   EXPECT_EQ(r.photonEnergy, 4.14);
   EXPECT_EQ(r.voltage, 1.0);
   EXPECT_EQ(r.photocurrent, 100 * 0.03141592);
-  EXPECT_EQ(r.voltmeterText, "1,00 вольт");
-  EXPECT_EQ(r.photonEnergyText, "4,139");
+  EXPECT_EQ(r.voltageHundredths, 100);
+  EXPECT_EQ(r.photonEnergyThousandths, 4139);
 }
 
 TEST(Photocurrent, RisesLinearlyBetweenCutoffAndSaturation) {
@@ -192,67 +41,6 @@ TEST(Photocurrent, RisesLinearlyBetweenCutoffAndSaturation) {
   const double photonEnergy = model::photonEnergyFor(1000);
   EXPECT_NEAR(model::photocurrentFor(-0.57, photonEnergy, 2.0, 100, true), 3.141592 * 0.5, 1e-12);
   EXPECT_EQ(model::photocurrentFor(2.0 - photonEnergy, photonEnergy, 2.0, 100, true), 0.0);
-}
-
-struct MicroammeterTextCase {
-  const char* name;
-  double current;
-  const char* text;
-};
-
-void PrintTo(const MicroammeterTextCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-const MicroammeterTextCase kMicroammeterTextCases[] = {
-    {"two_leading_zeros", 0.005, "0,005  мкА"},
-    {"one_leading_zero", 1.0625, "1,062  мкА"},
-    {"no_leading_zero", 12.5, "12,500  мкА"},
-    {"zero", 0.0, "0,000  мкА"},
-};
-
-class MicroammeterText : public testing::TestWithParam<MicroammeterTextCase> {};
-
-TEST_P(MicroammeterText, PadsTheThousandths) {
-  EXPECT_EQ(model::microammeterText(GetParam().current), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, MicroammeterText, testing::ValuesIn(kMicroammeterTextCases),
-                         caseName<MicroammeterTextCase>);
-
-}  // namespace
-
-namespace {
-
-// A reading in units of 10^-decimals as the instruments write it.
-std::string shown(std::int64_t units, int decimals) {
-  const std::int64_t scale = decimals == 2 ? 100 : 1000;
-  const std::int64_t magnitude = units < 0 ? -units : units;
-  std::ostringstream text;
-  text << (units < 0 ? "-" : "") << magnitude / scale << ',' << std::setw(decimals)
-       << std::setfill('0') << magnitude % scale;
-  return text.str();
-}
-
-// The integer readings say what the texts say, over the fields' ranges and
-// well past them, and over currents from zero to the largest intensity's.
-TEST(Readings, IntegersMatchTheTextsTheyStandFor) {
-  for (std::int32_t f = -1000; f <= 3000; ++f) {
-    const double e = model::photonEnergyFor(f);
-    ASSERT_EQ(shown(model::photonEnergyThousandths(e), 3), model::photonEnergyText(e)) << f;
-  }
-  for (std::int32_t p = -2000; p <= 3000; ++p) {
-    const double v = model::voltageFor(p);
-    ASSERT_EQ(shown(model::voltmeterHundredths(v), 2) + " вольт", model::voltmeterText(v)) << p;
-  }
-  for (std::int32_t i = 0; i <= 500; i += 7) {
-    for (std::int32_t p = 0; p <= 1040; p += 13) {
-      const double c =
-          model::photocurrentFor(model::voltageFor(p), model::photonEnergyFor(1500), 2.0, i, true);
-      ASSERT_EQ(shown(model::microammeterThousandths(c), 3) + "  мкА", model::microammeterText(c))
-          << i << " " << p;
-    }
-  }
 }
 
 // A journal file may hold any number where a reading stood: its units

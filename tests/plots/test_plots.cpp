@@ -9,7 +9,6 @@
 #include <QtCharts/QValueAxis>
 #include <QtTest>
 
-#include "fit/fit_text.h"
 #include "journal/curve_analysis.h"
 #include "plot_probe.h"
 #include "plots/chart_axes.h"
@@ -19,6 +18,7 @@
 #include "plots/plot_view.h"
 #include "plots/results_label.h"
 #include "sample_journal.h"
+#include "texts/fit_texts.h"
 
 using plots::PlotRole;
 using plots_test::pointsOf;
@@ -31,7 +31,7 @@ namespace {
 
 const QList<QPointF> kNone;
 
-journal::TableChoice choiceOf(std::int32_t series, std::int32_t value) {
+texts::TableChoice choiceOf(std::int32_t series, std::int32_t value) {
   return {series, value, "Серия " + std::to_string(series)};
 }
 
@@ -157,10 +157,11 @@ void TestPlots::saturationPlot() {
     const double end = plots::axisX(chart)->max();
     QVERIFY(samePoints(line, {{0.0, 0.0}, {end, outcome.fit->slope * end}}));
     QCOMPARE(panel.results()->text(),
-             QString::fromStdString(fit::saturationSlopeText(*outcome.fit)));
+             QString::fromStdString(texts::saturationSlopeText(*outcome.fit)));
   } else {
     QVERIFY(line.isEmpty());
-    QCOMPARE(panel.results()->text(), QString::fromStdString(outcome.message));
+    QCOMPARE(panel.results()->text(),
+             QString::fromStdString(texts::saturationProblemText(outcome.problem)));
   }
   QCOMPARE(plots::axisX(chart)->titleText(), QStringLiteral("Интенсивность P, мВт/м²"));
 }
@@ -198,8 +199,8 @@ void TestPlots::stoppingPlot() {
   QCOMPARE(threshold[0].y(), 0.0);
   const fit::PlanckOutcome outcome = fit::fitPlanck(data.points);
   QCOMPARE(panel.results()->text(),
-           lines({fit::planckText(*outcome.fit), fit::workFunctionText(*outcome.fit),
-                  fit::thresholdText(*outcome.fit)}));
+           lines({texts::planckText(*outcome.fit), texts::workFunctionText(*outcome.fit),
+                  texts::thresholdText(*outcome.fit)}));
   QCOMPARE(plots::axisX(chart)->titleText(), QStringLiteral("Частота ν, ТГц"));
   QCOMPARE(plots::axisY(chart)->titleText(), QStringLiteral("Задерживающее напряжение U₀, В"));
 }
@@ -229,7 +230,8 @@ void TestPlots::stoppingPlotWithoutFit() {
   QCOMPARE(pointsOf(chart, PlotRole::StoppingPoints).size(), intervals);
   QVERIFY(plots_test::seriesOf(chart, PlotRole::Fit).isEmpty());
   QVERIFY(plots_test::seriesOf(chart, PlotRole::Threshold).isEmpty());
-  QCOMPARE(panel.results()->text(), QString::fromStdString(fit::fitPlanck({}).message));
+  QCOMPARE(panel.results()->text(),
+           QString::fromStdString(texts::planckProblemText(fit::fitPlanck({}).problem)));
 }
 
 // A plot on a tab not in view waits; its results do not.

@@ -13,12 +13,12 @@
 #include <QTextTable>
 #include <QtTest>
 
-#include "fit/fit_text.h"
 #include "journal/curve_analysis.h"
 #include "report/report_content.h"
 #include "report/report_document.h"
 #include "report/report_printer.h"
 #include "sample_journal.h"
+#include "texts/fit_texts.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ report::ReportChoices choicesOf(const journal::Analysis& analysis) {
     if (analysis.groups[i].key.frequency == 1000 && analysis.groups[i].key.intensity == 100)
       choices.group = i;
   }
-  choices.frequency = journal::TableChoice{1, 1000, "Серия 1, 1000 ТГц"};
-  choices.intensity = journal::TableChoice{1, 100, "Серия 1, 100 мВт/м²"};
+  choices.frequency = texts::TableChoice{1, 1000, "Серия 1, 1000 ТГц"};
+  choices.intensity = texts::TableChoice{1, 100, "Серия 1, 100 мВт/м²"};
   return choices;
 }
 

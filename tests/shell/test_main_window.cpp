@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "guide/guide_steps.h"
 #include "model/electron_pool.h"
 #include "picture/picture_geometry.h"
 #include "shell/bench_window.h"
 #include "shell/work_function_dialog.h"
+#include "texts/guide_texts.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
@@ -668,7 +668,7 @@ class TestMainWindow : public QObject {
     const QRect inside = box->contentsRect();
     const QFontMetrics metrics(box->font());
     for (int step = 1; step <= guide::kStepCount; ++step) {
-      const QString text = fromUtf8Text(guide::stepText(step));
+      const QString text = fromUtf8Text(texts::guideStepText(step));
       const QRect needed = metrics.boundingRect(inside, Qt::TextWordWrap, text);
       QVERIFY2(needed.height() <= inside.height() && needed.width() <= inside.width(),
                qPrintable(QStringLiteral("step %1 needs %2 px").arg(step).arg(needed.height())));

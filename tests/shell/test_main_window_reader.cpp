@@ -13,12 +13,12 @@
 #include <QtTest>
 
 #include "accessibility_recorder.h"
-#include "guide/guide_steps.h"
 #include "journal_store/journal_session.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_menu.h"
 #include "shell/bench_window.h"
 #include "shell/work_function_dialog.h"
+#include "texts/guide_texts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/announcer.h"
 #include "toolkit/bit_btn.h"
@@ -369,7 +369,7 @@ class TestMainWindowReader : public QObject {
     }
     QStringList expected;
     for (int step : spoken)
-      expected << "show '" + fromUtf8Text(guide::stepText(step)) + "'";
+      expected << "show '" + fromUtf8Text(texts::guideStepText(step)) + "'";
     QCOMPARE(recorder.about(announcer(), {QAccessible::ObjectShow}), expected);
   }
 

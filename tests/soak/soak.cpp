@@ -31,6 +31,7 @@
 #include "picture/picture_geometry.h"
 #include "shell/apparatus_picture.h"
 #include "shell/electron_drawing.h"
+#include "texts/meter_texts.h"
 #include "toolkit/image_canvas.h"
 
 // Live allocations through operator new: counted so that growth after the
@@ -177,12 +178,15 @@ void checkPool(const Soak& soak, std::int64_t tick) {
 }
 
 void checkReadings(const model::BenchReadings& r, std::int64_t tick) {
-  if (!readsAs(r.photonEnergyText, r.photonEnergy, 3, ""))
-    fail("photon energy " + std::to_string(r.photonEnergy) + " reads " + r.photonEnergyText, tick);
-  if (!readsAs(r.voltmeterText, r.voltage, 2, " вольт"))
-    fail("voltage " + std::to_string(r.voltage) + " reads " + r.voltmeterText, tick);
-  if (!readsAs(r.microammeterText, r.photocurrent, 3, "  мкА"))
-    fail("photocurrent " + std::to_string(r.photocurrent) + " reads " + r.microammeterText, tick);
+  const std::string energy = texts::photonEnergyText(r.photonEnergyThousandths);
+  if (!readsAs(energy, r.photonEnergy, 3, ""))
+    fail("photon energy " + std::to_string(r.photonEnergy) + " reads " + energy, tick);
+  const std::string volts = texts::voltmeterText(r.voltageHundredths);
+  if (!readsAs(volts, r.voltage, 2, " вольт"))
+    fail("voltage " + std::to_string(r.voltage) + " reads " + volts, tick);
+  const std::string amps = texts::microammeterText(r.photocurrentThousandths);
+  if (!readsAs(amps, r.photocurrent, 3, "  мкА"))
+    fail("photocurrent " + std::to_string(r.photocurrent) + " reads " + amps, tick);
 }
 
 // A value a student can leave in a field: mostly in range, sometimes typed

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "journal/journal.h"
-#include "journal/journal_file.h"
+#include "journal_file/journal_file.h"
 #include "model/bench_ranges.h"
 #include "model/bench_readings.h"
 #include "teacher/sealed_record.h"

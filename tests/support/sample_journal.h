@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "journal/journal.h"
 #include "journal/journal_point.h"
 #include "model/bench_readings.h"
+#include "shown_units.h"
 
 namespace plots_test {
 
@@ -56,9 +58,9 @@ inline journal::Journal stoppingSession(const std::vector<std::int32_t>& frequen
 inline journal::Point shownPoint(std::int64_t number, const char* volts, const char* microamps,
                                  std::int32_t intensity = 100, std::int32_t frequency = 1000) {
   journal::Point p{number, 1, kTime, settingsOf(intensity, frequency, 0), {}};
-  p.readings.photonEnergyText = "4,139";
-  p.readings.voltmeterText = std::string(volts) + " вольт";
-  p.readings.microammeterText = std::string(microamps) + "  мкА";
+  p.readings.photonEnergyThousandths = 4139;
+  p.readings.voltageHundredths = test_support::shownUnits(volts);
+  p.readings.photocurrentThousandths = test_support::shownUnits(microamps);
   return p;
 }
 

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "journal/journal_file.h"
+#include "journal_file/journal_file.h"
 
 namespace journal_ui_test {
 

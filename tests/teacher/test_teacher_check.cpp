@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "class_journals.h"
-#include "journal/journal_file.h"
-#include "journal/points_csv.h"
+#include "journal_file/journal_file.h"
+#include "journal_file/points_csv.h"
 #include "model/work_function.h"
-#include "teacher/check_text.h"
 #include "teacher/teacher_check.h"
 #include "teacher/teacher_keys.h"
+#include "teacher_texts/check_text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The field escapes of the journal's lines, with a strict UTF-8 check so
 // that stray bytes are escaped rather than copied.
-#include "journal/field_escape.h"
+#include "journal_file/field_escape.h"
 
 namespace journal {
 namespace {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // RFC 4180 rows with ";" (or another separator) between fields: quoting on
 // write, a strict scanner on read that accepts LF as well as CR LF line ends.
-#include "journal/csv_text.h"
+#include "journal_file/csv_text.h"
 
 #include <algorithm>
+
+#include "texts/file_messages.h"
 
 namespace journal {
 namespace {
@@ -68,7 +70,7 @@ bool CsvReader::plainField(std::string& field) {
     value.remove_suffix(1);
   }
   if (value.find(kQuote) != std::string_view::npos) {
-    error_ = "строка " + std::to_string(line_) + ": кавычка внутри поля без кавычек";
+    error_ = texts::csvQuoteInsideText(line_);
     return false;
   }
   field.assign(value);
@@ -86,8 +88,7 @@ bool CsvReader::quotedField(std::string& field) {
         ++at_;
       }
       if (at_ < text_.size() && text_[at_] != separator_ && text_[at_] != '\n') {
-        error_ = "строка " + std::to_string(line_) + ": после закрывающей кавычки стоит не «" +
-                 std::string(1, separator_) + "»";
+        error_ = texts::csvAfterQuoteText(line_, separator_);
         return false;
       }
       return true;
@@ -96,7 +97,7 @@ bool CsvReader::quotedField(std::string& field) {
     at_ += c == kQuote ? 1 : 0;
     field += c;
   }
-  error_ = "строка " + std::to_string(startLine) + ": кавычка не закрыта до конца файла";
+  error_ = texts::csvUnclosedQuoteText(startLine);
   return false;
 }
 

@@ -36,10 +36,9 @@ struct PointsCsvRead {
 
 // Reads a table that PointsCsv wrote in either style, or a spreadsheet saved
 // it again (with or without the byte-order mark, CR LF or LF, rows in any
-// order, blank lines ignored); its header row tells its style. The points
-// hold the readings as the journal does, whatever the table's style. A row with the wrong number of
-// fields, a field that is not what its column holds, or a number given twice is an error naming its
-// line.
+// order, blank lines ignored); its header row tells its style. A row with
+// the wrong number of fields, a field that is not what its column holds, or
+// a number given twice is an error naming its line.
 PointsCsvRead readPointsCsv(std::string_view text);
 
 }  // namespace journal

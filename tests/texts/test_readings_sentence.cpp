@@ -3,19 +3,20 @@
 // them, their units in words, and the light switch.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
 #include "model/bench_readings.h"
-#include "model/readings_sentence.h"
+#include "texts/readings_sentence.h"
 
 namespace {
 
 struct SentenceCase {
   const char* name;
-  const char* voltmeter;     // the voltmeter's text
-  const char* microammeter;  // the microammeter's text
-  const char* photonEnergy;  // the photon-energy box's text
+  std::int64_t voltmeter;     // the voltmeter, hundredths of a volt
+  std::int64_t microammeter;  // the microammeter, thousandths of a microampere
+  std::int64_t photonEnergy;  // the photon-energy box, thousandths of an electron-volt
   bool lightOn;
   const char* sentence;
 };
@@ -25,18 +26,18 @@ void PrintTo(const SentenceCase& c, std::ostream* os) {
 }
 
 const SentenceCase kSentenceCases[] = {
-    {"start", "-5,00 вольт", "0,000  мкА", "1,241", false,
+    {"start", -500, 0, 1241, false,
      "Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,241 электронвольт, "
      "свет выключен"},
-    {"light_on_with_current", "0,10 вольт", "12,345  мкА", "5,381", true,
+    {"light_on_with_current", 10, 12345, 5381, true,
      "Напряжение 0,10 вольт, фототок 12,345 микроампер, энергия фотона 5,381 электронвольт, "
      "свет включён"},
     // Typed values beyond the fields' ranges show as they stand.
-    {"typed_beyond_the_ranges", "-105,77 вольт", "1234,567  мкА", "-0,020", false,
+    {"typed_beyond_the_ranges", -10577, 1234567, -20, false,
      "Напряжение -105,77 вольт, фототок 1234,567 микроампер, энергия фотона -0,020 "
      "электронвольт, свет выключен"},
-    // A meter's text without its unit is its number whole.
-    {"no_unit", "3,00", "0,001", "8,279", true,
+    // Leading zeros of the fraction are kept.
+    {"leading_zeros", 300, 1, 8279, true,
      "Напряжение 3,00 вольт, фототок 0,001 микроампер, энергия фотона 8,279 электронвольт, "
      "свет включён"},
 };
@@ -46,10 +47,10 @@ class ReadingsSentence : public testing::TestWithParam<SentenceCase> {};
 TEST_P(ReadingsSentence, SaysTheShownNumbersAndTheLight) {
   const SentenceCase& c = GetParam();
   model::BenchReadings readings;
-  readings.voltmeterText = c.voltmeter;
-  readings.microammeterText = c.microammeter;
-  readings.photonEnergyText = c.photonEnergy;
-  EXPECT_EQ(model::readingsSentence(readings, c.lightOn), c.sentence);
+  readings.voltageHundredths = c.voltmeter;
+  readings.photocurrentThousandths = c.microammeter;
+  readings.photonEnergyThousandths = c.photonEnergy;
+  EXPECT_EQ(texts::readingsSentence(readings, c.lightOn), c.sentence);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadingsSentence, testing::ValuesIn(kSentenceCases),
@@ -57,11 +58,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadingsSentence, testing::ValuesIn(kSentenceCas
                            return std::string(info.param.name);
                          });
 
-// The sentence of the bench's own readings at start: the instruments' texts
-// the readings function gives, not numbers of the sentence's own.
+// The sentence of the bench's own readings at start: the numbers the readings
+// function gives, as the instruments show them.
 TEST(ReadingsSentenceOfTheBench, AtStart) {
   const model::BenchReadings readings = model::readingsFor({50, 300, 0, false}, 2.0);
-  EXPECT_EQ(model::readingsSentence(readings, false),
+  EXPECT_EQ(texts::readingsSentence(readings, false),
             "Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,241 "
             "электронвольт, свет выключен");
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The check's cells, rounded half to even to a fixed number of decimals.
-#include "teacher/check_text.h"
+#include "teacher_texts/check_text.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "journal/csv_text.h"
+#include "journal_file/csv_text.h"
 #include "texts/fixed_point_text.h"
 
 namespace teacher {

@@ -6,13 +6,12 @@
 
 #include "model/bench_readings.h"
 
-namespace model {
+namespace texts {
 
 // "Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 5,381
 // электронвольт, свет выключен" (UTF-8): the numbers exactly as the
-// voltmeter, the microammeter and the photon-energy box show them (a meter's
-// text up to its unit, the box's text as it stands), each with its unit in
-// words, then the light switch ("свет включён" when `lightOn`).
-std::string readingsSentence(const BenchReadings& readings, bool lightOn);
+// voltmeter, the microammeter and the photon-energy box show them, each with
+// its unit in words, then the light switch ("свет включён" when `lightOn`).
+std::string readingsSentence(const model::BenchReadings& readings, bool lightOn);
 
-}  // namespace model
+}  // namespace texts

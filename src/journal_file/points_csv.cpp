@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The columns of the points' CSV table, and the checks of every field when a
 // table is read back, all before any point is taken.
-#include "journal/points_csv.h"
+#include "journal_file/points_csv.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,8 +10,12 @@
 #include <system_error>
 #include <utility>
 
-#include "journal/csv_text.h"
-#include "journal/meter_style.h"
+#include "journal/file_problem.h"
+#include "journal_file/csv_text.h"
+#include "journal_file/file_keywords.h"
+#include "journal_file/file_numbers.h"
+#include "texts/file_messages.h"
+#include "texts/fixed_point_text.h"
 
 namespace journal {
 namespace {
@@ -21,21 +25,15 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // What sets the styles apart.
 struct StyleRules {
   char separator;
-  char decimal;
+  std::string_view decimal;
   std::string_view lightOn;
   std::string_view lightOff;
 };
 
 StyleRules rulesOf(CsvStyle style) {
   if (style == CsvStyle::English)
-    return {',', '.', "on", "off"};
-  return {';', ',', lightText(true), lightText(false)};
-}
-
-// `text` with its decimal sign `from` written as `to`.
-std::string withDecimal(std::string text, char from, char to) {
-  std::replace(text.begin(), text.end(), from, to);
-  return text;
+    return {',', ".", keywords::kEnglishLightOn, keywords::kEnglishLightOff};
+  return {';', ",", keywords::kLightOn, keywords::kLightOff};
 }
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
@@ -44,11 +42,13 @@ constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 // A field that is not what its column holds.
 struct CellError {
   std::size_t column;
-  std::string what;
+  FileProblem problem;
 };
 
-std::string quoted(std::string_view text) {
-  return "«" + std::string(text) + "»";
+using Kind = FileProblem::Kind;
+
+CellError cellError(std::size_t column, Kind kind, std::string_view value) {
+  return CellError{column, FileProblem{kind, {}, std::string(value), 0, 0, 0, {}}};
 }
 
 std::int64_t integerCell(const std::vector<std::string>& f, std::size_t column, std::int64_t min,
@@ -57,11 +57,14 @@ std::int64_t integerCell(const std::vector<std::string>& f, std::size_t column, 
   std::int64_t n = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-    throw CellError{column, quoted(text) + " не целое число"};
+    throw cellError(column, Kind::NotAnInteger, text);
   }
   if (n < min || n > max) {
-    throw CellError{
-        column, quoted(text) + " вне пределов " + std::to_string(min) + "…" + std::to_string(max)};
+    CellError e = cellError(column, Kind::OutOfRange, text);
+    e.problem.number = n;
+    e.problem.low = min;
+    e.problem.high = max;
+    throw e;
   }
   return n;
 }
@@ -71,63 +74,65 @@ std::int32_t int32Cell(const std::vector<std::string>& f, std::size_t column,
   return static_cast<std::int32_t>(integerCell(f, column, min, kInt32Max));
 }
 
-const std::string& fixedCell(const std::vector<std::string>& f, std::size_t column, int decimals) {
-  if (!parseFixed(f[column], decimals)) {
-    throw CellError{column, quoted(f[column]) + " не число с " + std::to_string(decimals) +
-                                " знаками после запятой"};
+std::int64_t fixedCell(const std::vector<std::string>& f, std::size_t column, int decimals) {
+  const std::optional<std::int64_t> units = parseFixed(f[column], decimals);
+  if (!units) {
+    CellError e = cellError(column, Kind::NotAFixed, f[column]);
+    e.problem.number = decimals;
+    throw e;
   }
-  return f[column];
+  return *units;
 }
 
 double exactCell(const std::vector<std::string>& f, std::size_t column) {
   const auto value = parseExact(f[column]);
   if (!value) {
-    throw CellError{column, quoted(f[column]) + " не число"};
+    throw cellError(column, Kind::NotANumber, f[column]);
   }
   return *value;
 }
 
-// A row of a table of `style`, its decimals made the journal's commas.
+// A row of a table of `style`, its decimals made the journal file's commas.
 Point rowPoint(std::vector<std::string> f, CsvStyle style) {
   const StyleRules rules = rulesOf(style);
   if (style == CsvStyle::English) {
     for (std::size_t column = 7; column < f.size(); ++column) {
-      if (f[column].find(',') != std::string::npos) {
-        throw CellError{column, quoted(f[column]) + " не число с точкой"};
-      }
-      f[column] = withDecimal(f[column], '.', ',');
+      if (f[column].find(',') != std::string::npos)
+        throw cellError(column, Kind::NotANumber, f[column]);
+      std::replace(f[column].begin(), f[column].end(), '.', ',');
     }
-    if (f[6] == rules.lightOn || f[6] == rules.lightOff)
-      f[6] = std::string(lightText(f[6] == rules.lightOn));
   }
   Point p;
   p.number = integerCell(f, 0, 1, kInt64Max);
   p.series = int32Cell(f, 1, 1);
   p.time = f[2];
   if (!isJournalTime(p.time)) {
-    throw CellError{2, quoted(p.time) + " не время вида 2026-12-22T10:15:03+03:00"};
+    throw cellError(2, Kind::NotATime, p.time);
   }
   p.settings.intensity = int32Cell(f, 3);
   p.settings.frequency = int32Cell(f, 4);
   p.settings.sliderPosition = int32Cell(f, 5);
-  const std::optional<bool> lightOn = parseLight(f[6]);
-  if (!lightOn)
-    throw CellError{6, notALightReason(f[6])};
-  p.settings.lightOn = *lightOn;
-  p.readings.photonEnergyText = fixedCell(f, 7, 3);
-  p.readings.voltmeterText = fixedCell(f, 8, 2) + std::string(kVoltmeterUnit);
-  p.readings.microammeterText = fixedCell(f, 9, 3) + std::string(kMicroammeterUnit);
+  if (f[6] != rules.lightOn && f[6] != rules.lightOff) {
+    CellError e = cellError(6, Kind::NotALight, f[6]);
+    e.problem.allowed = {std::string(rules.lightOn), std::string(rules.lightOff)};
+    throw e;
+  }
+  p.settings.lightOn = f[6] == rules.lightOn;
+  p.readings.photonEnergyThousandths = fixedCell(f, 7, 3);
+  p.readings.voltageHundredths = fixedCell(f, 8, 2);
+  p.readings.photocurrentThousandths = fixedCell(f, 9, 3);
   p.readings.photonEnergy = exactCell(f, 10);
   p.readings.voltage = exactCell(f, 11);
   p.readings.photocurrent = exactCell(f, 12);
-  setShownUnitsFromTexts(p.readings);
   return p;
 }
 
 std::vector<std::string> pointFields(const Point& p, CsvStyle style) {
   const StyleRules rules = rulesOf(style);
-  const auto number = [&](std::string_view text) {
-    return withDecimal(std::string(text), ',', rules.decimal);
+  const auto decimals = [&](std::string text) {
+    if (rules.decimal != ",")
+      std::replace(text.begin(), text.end(), ',', rules.decimal.front());
+    return text;
   };
   return {std::to_string(p.number),
           std::to_string(p.series),
@@ -136,24 +141,22 @@ std::vector<std::string> pointFields(const Point& p, CsvStyle style) {
           std::to_string(p.settings.frequency),
           std::to_string(p.settings.sliderPosition),
           std::string(p.settings.lightOn ? rules.lightOn : rules.lightOff),
-          number(p.readings.photonEnergyText),
-          number(withoutUnit(p.readings.voltmeterText, kVoltmeterUnit)),
-          number(withoutUnit(p.readings.microammeterText, kMicroammeterUnit)),
-          number(exactText(p.readings.photonEnergy)),
-          number(exactText(p.readings.voltage)),
-          number(exactText(p.readings.photocurrent))};
+          texts::fixedPointText(p.readings.photonEnergyThousandths, 3, rules.decimal),
+          texts::fixedPointText(p.readings.voltageHundredths, 2, rules.decimal),
+          texts::fixedPointText(p.readings.photocurrentThousandths, 3, rules.decimal),
+          decimals(exactText(p.readings.photonEnergy)),
+          decimals(exactText(p.readings.voltage)),
+          decimals(exactText(p.readings.photocurrent))};
 }
 
 std::string headerError(const std::vector<std::string>& fields) {
   const std::vector<std::string>& columns = pointsCsvColumns(CsvStyle::Russian);
   if (fields.size() != columns.size()) {
-    return "строка 1: в строке заголовков " + std::to_string(fields.size()) + " столбцов вместо " +
-           std::to_string(columns.size());
+    return texts::csvHeaderCountText(fields.size(), columns.size());
   }
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (fields[i] != columns[i]) {
-      return "строка 1: столбец " + std::to_string(i + 1) + " называется " + quoted(fields[i]) +
-             " вместо " + quoted(columns[i]);
+      return texts::csvColumnNameText(i + 1, fields[i], columns[i]);
     }
   }
   return {};
@@ -165,10 +168,6 @@ PointsCsvRead failure(std::string error) {
   return result;
 }
 
-std::string lineLabel(std::size_t line) {
-  return "строка " + std::to_string(line);
-}
-
 // Sorts the points by number; an error names a number given twice.
 std::string sortByNumber(std::vector<std::pair<Point, std::size_t>>& rows) {
   std::stable_sort(rows.begin(), rows.end(),
@@ -176,8 +175,7 @@ std::string sortByNumber(std::vector<std::pair<Point, std::size_t>>& rows) {
   for (std::size_t i = 1; i < rows.size(); ++i) {
     if (rows[i].first.number == rows[i - 1].first.number) {
       const auto [first, second] = std::minmax(rows[i - 1].second, rows[i].second);
-      return lineLabel(second) + ": № " + std::to_string(rows[i].first.number) +
-             " уже есть в строке " + std::to_string(first);
+      return texts::csvNumberTwiceText(second, rows[i].first.number, first);
     }
   }
   return {};
@@ -186,39 +184,11 @@ std::string sortByNumber(std::vector<std::pair<Point, std::size_t>>& rows) {
 }  // namespace
 
 const std::vector<std::string>& pointsCsvColumns(CsvStyle style) {
-  static const std::vector<std::string> kEnglish = {
-      "No.",
-      "Series",
-      "Time",
-      "Intensity, mW/m²",
-      "Frequency, THz",
-      "Slider position",
-      "Light",
-      "Photon energy, eV",
-      "Voltage, V",
-      "Photocurrent, µA",
-      "Photon energy exactly, eV",
-      "Voltage exactly, V",
-      "Photocurrent exactly, µA",
-  };
-  if (style == CsvStyle::English)
-    return kEnglish;
-  static const std::vector<std::string> kColumns = {
-      "№",
-      "Серия",
-      "Время",
-      "Интенсивность, мВт/м²",
-      "Частота, ТГц",
-      "Положение движка",
-      "Свет",
-      "Энергия фотона, эВ",
-      "Напряжение, В",
-      "Фототок, мкА",
-      "Энергия фотона точно, эВ",
-      "Напряжение точно, В",
-      "Фототок точно, мкА",
-  };
-  return kColumns;
+  static const std::vector<std::string> kColumns(keywords::kCsvColumns.begin(),
+                                                 keywords::kCsvColumns.end());
+  static const std::vector<std::string> kEnglish(keywords::kEnglishCsvColumns.begin(),
+                                                 keywords::kEnglishCsvColumns.end());
+  return style == CsvStyle::English ? kEnglish : kColumns;
 }
 
 std::string pointsCsv(const std::vector<Point>& points, CsvStyle style) {
@@ -249,7 +219,7 @@ PointsCsvRead readPointsCsv(std::string_view text) {
   std::vector<std::string> fields;
   std::size_t line = 1;
   if (!reader.next(fields, line)) {
-    return failure(reader.error().empty() ? "строка 1: нет строки заголовков" : reader.error());
+    return failure(reader.error().empty() ? texts::csvNoHeaderText() : reader.error());
   }
   if (style == CsvStyle::Russian) {
     if (std::string error = headerError(fields); !error.empty()) {
@@ -264,13 +234,12 @@ PointsCsvRead readPointsCsv(std::string_view text) {
       continue;
     }
     if (fields.size() != columns) {
-      return failure(lineLabel(line) + ": " + std::to_string(fields.size()) + " полей вместо " +
-                     std::to_string(columns));
+      return failure(texts::csvFieldCountText(line, fields.size(), columns));
     }
     try {
       rows.emplace_back(rowPoint(fields, style), line);
     } catch (const CellError& e) {
-      return failure(lineLabel(line) + ", столбец " + quoted(names[e.column]) + ": " + e.what);
+      return failure(texts::csvCellErrorText(line, names[e.column], e.problem));
     }
   }
   if (!reader.error().empty()) {

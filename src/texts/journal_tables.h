@@ -13,7 +13,7 @@
 #include "journal/curve_analysis.h"
 #include "journal/journal_point.h"
 
-namespace journal {
+namespace texts {
 
 // A cell: its text and a tooltip that says more (empty when nothing to add).
 struct TextCell {
@@ -50,7 +50,7 @@ std::string pointColumnTitle(PointColumn column);
 
 // A cell of the table of every point: the time as HH:MM:SS, the meters'
 // numbers without their units ("-2,14", "3,141"), integers as they are.
-std::string pointCellText(const Point& point, PointColumn column);
+std::string pointCellText(const journal::Point& point, PointColumn column);
 
 // A choice of table 1-1 (`value` a frequency) or 1-2 (`value` an intensity)
 // with its title for a list, e.g. "Серия 1, 1000 ТГц".
@@ -68,26 +68,32 @@ struct TableChoices {
   std::size_t latest = 0;
 };
 
+// The title of a plot with no point: "<subject>: <choice>, точек нет", or
+// "<subject>: точек нет" without a choice (`choice` null).
+std::string noPointsTitle(const std::string& subject, const std::string* choice);
+
 // The title of a group for the list of table 1-А:
 // "Серия 1, 100 мВт/м², 1000 ТГц".
-std::string groupTitle(const GroupKey& key);
+std::string groupTitle(const journal::GroupKey& key);
 
 // The choices of table 1-1 (series and frequency) and of table 1-2 (series
 // and intensity).
-TableChoices frequencyChoices(const Analysis& analysis);
-TableChoices intensityChoices(const Analysis& analysis);
+TableChoices frequencyChoices(const journal::Analysis& analysis);
+TableChoices intensityChoices(const journal::Analysis& analysis);
 
 // Table 1-А: the group's points by voltage ("№", voltage, current), with the
 // saturation current and voltage, the stopping voltage and the speed under it.
-TextTable curveTable(const std::vector<Point>& points, const CurveGroup& group);
+TextTable curveTable(const std::vector<journal::Point>& points, const journal::CurveGroup& group);
 
 // Table 1-1 of one series and frequency: per intensity, the saturation
 // current, the stopping voltage and the speed.
-TextTable intensityTable(const Analysis& analysis, std::int32_t series, std::int32_t frequency);
+TextTable intensityTable(const journal::Analysis& analysis, std::int32_t series,
+                         std::int32_t frequency);
 
 // Table 1-2 of one series and intensity: the threshold row, then per
 // frequency the photon energy, the stopping voltage, the saturation current
 // and the speed.
-TextTable frequencyTable(const Analysis& analysis, std::int32_t series, std::int32_t intensity);
+TextTable frequencyTable(const journal::Analysis& analysis, std::int32_t series,
+                         std::int32_t intensity);
 
-}  // namespace journal
+}  // namespace texts

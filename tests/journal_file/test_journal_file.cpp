@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "journal/field_escape.h"
-#include "journal/journal_file.h"
+#include "journal_file/field_escape.h"
+#include "journal_file/journal_file.h"
 #include "sample_points.h"
 
 namespace {
@@ -32,12 +32,9 @@ Journal everyEvent() {
   const model::BenchSettings s = journal_test::settingsOf(100, 1000, 297);
   j.record(journal_test::kTime, s, model::readingsFor(s, 2.0));
   model::BenchReadings odd = model::readingsFor(journal_test::settingsOf(500, 300, 0, false), 2.0);
-  odd.voltmeterText = "tab\there\nline\\ \r \x01 \xFF\xC3 end";
   odd.photonEnergy = std::nextafter(0.1, 1.0);
   odd.voltage = -0.0;
   odd.photocurrent = std::numeric_limits<double>::denorm_min();
-  // A voltmeter text that is none reads back as the units of its exact value.
-  odd.voltageHundredths = 0;
   j.record("2026-12-22T23:59:59Z", journal_test::settingsOf(-5, 99999, 2147483647), odd);
   j.startSeries();
   j.seal("00112233445566778899aabbccddeeff", "c2VhbGVk\tbm90\\ZQ==");
@@ -48,7 +45,7 @@ Journal everyEvent() {
   j.undo();
   j.clear();
   j.undo();
-  j.continueRun("2.0 бета\tверсия", 7);
+  j.continueRun("2.0 бета\tверсия\nline\\ \r \x01 \xFF\xC3 end", 7);
   return j;
 }
 
@@ -196,6 +193,35 @@ TEST_P(BadFile, GivesAnErrorNamingTheLineAndNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFile, testing::ValuesIn(kBadFiles),
                          journal_test::caseName<BadFileCase>);
+
+// The meters' texts a record holds give the readings' shown units; a text
+// that is no meter's, as an edited file may hold, gives the units its exact
+// value shows as.
+TEST(JournalFile, ReadsTheShownUnitsFromTheMetersTexts) {
+  const std::string record =
+      "запись\t№=1\tсерия=1\tвремя=2026-12-22T10:15:03+03:00\tинтенсивность=100\t"
+      "частота=1000\tдвижок=297\tсвет=включено\tэнергия фотона=%E\t"
+      "вольтметр=%V\tмикроамперметр=%A\tэнергия точно, эВ=4,14\t"
+      "напряжение точно, В=-2,144230769230769\tток точно, мкА=0,0123\n";
+  const auto read = [&record](const std::string& e, const std::string& v, const std::string& a) {
+    std::string line = record;
+    line.replace(line.find("%E"), 2, e);
+    line.replace(line.find("%V"), 2, v);
+    line.replace(line.find("%A"), 2, a);
+    const JournalRead r = journal::readJournal(journal::journalHeaderLine(kHeader) + line);
+    EXPECT_TRUE(r.ok) << r.error;
+    return r.ok && !r.journal.points().empty() ? r.journal.points().front().readings
+                                               : model::BenchReadings{};
+  };
+  const model::BenchReadings shown = read("4,139", "-3,00 вольт", "1,500  мкА");
+  EXPECT_EQ(shown.photonEnergyThousandths, 4139);
+  EXPECT_EQ(shown.voltageHundredths, -300);
+  EXPECT_EQ(shown.photocurrentThousandths, 1500);
+  const model::BenchReadings odd = read("x", "tab\\there", "1,500 мкА");
+  EXPECT_EQ(odd.photonEnergyThousandths, 4139);
+  EXPECT_EQ(odd.voltageHundredths, -214);
+  EXPECT_EQ(odd.photocurrentThousandths, 12);
+}
 
 // A file whose one record used the largest point number or series a
 // journal can hold, as a student might open it to go on.

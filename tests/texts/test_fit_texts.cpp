@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "fit/decimal_rounding.h"
-#include "fit/fit_text.h"
 #include "fit/planck_fit.h"
 #include "fit/saturation_fit.h"
+#include "texts/fit_texts.h"
 
 namespace {
 
@@ -163,31 +163,32 @@ struct LineCase {
 };
 
 const std::vector<LineCase> kLines = {
-    {"BenchPlanck", [] { return fit::planckText(fitOf(kBench)); },
+    {"BenchPlanck", [] { return texts::planckText(fitOf(kBench)); },
      "h = (6,620 ± 0,007)·10⁻³⁴ Дж·с, отклонение от табличного значения −0,09 %"},
-    {"BenchWorkFunction", [] { return fit::workFunctionText(fitOf(kBench)); },
+    {"BenchWorkFunction", [] { return texts::workFunctionText(fitOf(kBench)); },
      "A = (1,994 ± 0,004) эВ"},
-    {"BenchThreshold", [] { return fit::thresholdText(fitOf(kBench)); }, "ν₀ = 482,5 ТГц"},
+    {"BenchThreshold", [] { return texts::thresholdText(fitOf(kBench)); }, "ν₀ = 482,5 ТГц"},
     // The deviation's error 0,0999 % rounds to 0,10 in two figures.
-    {"OnLinePlanck", [] { return fit::planckText(fitOf(kOnLine)); },
+    {"OnLinePlanck", [] { return texts::planckText(fitOf(kOnLine)); },
      "h = (6,633 ± 0,007)·10⁻³⁴ Дж·с, отклонение от табличного значения 0,10 %"},
-    {"PlanckWithoutError", [] { return fit::planckText(handMade(6.6e-34, 0.0, -0.39344)); },
+    {"PlanckWithoutError", [] { return texts::planckText(handMade(6.6e-34, 0.0, -0.39344)); },
      "h = 6,60·10⁻³⁴ Дж·с, отклонение от табличного значения −0,393 %"},
-    {"PlanckLargeError", [] { return fit::planckText(handMade(6.9e-34, 0.3e-34, 4.13)); },
+    {"PlanckLargeError", [] { return texts::planckText(handMade(6.9e-34, 0.3e-34, 4.13)); },
      "h = (6,9 ± 0,3)·10⁻³⁴ Дж·с, отклонение от табличного значения 4 %"},
-    {"ThresholdTens", [] { return fit::thresholdText(thresholdOf(506.42, 8.68)); }, "ν₀ = 506 ТГц"},
-    {"ThresholdNotANumber", [] { return fit::thresholdText(thresholdOf(kNaN, 1.0)); },
+    {"ThresholdTens", [] { return texts::thresholdText(thresholdOf(506.42, 8.68)); },
+     "ν₀ = 506 ТГц"},
+    {"ThresholdNotANumber", [] { return texts::thresholdText(thresholdOf(kNaN, 1.0)); },
      "ν₀ = — ТГц"},
     {"SaturationReadings",
      [] {
        const std::vector<fit::SaturationPoint> points = {
            {50, 1.570}, {100, 3.141}, {200, 6.283}, {500, 15.707}};
-       return fit::saturationSlopeText(fit::fitSaturation(points).fit.value());
+       return texts::saturationSlopeText(fit::fitSaturation(points).fit.value());
      },
      "k = (3,14139 ± 0,00009)·10⁻² мкА/(мВт/м²)"},
-    {"SaturationExponentZero", [] { return fit::saturationSlopeText(slopeOf(3.5, 0.4)); },
+    {"SaturationExponentZero", [] { return texts::saturationSlopeText(slopeOf(3.5, 0.4)); },
      "k = (3,5 ± 0,4) мкА/(мВт/м²)"},
-    {"SaturationWithoutError", [] { return fit::saturationSlopeText(slopeOf(0.031412, 0.0)); },
+    {"SaturationWithoutError", [] { return texts::saturationSlopeText(slopeOf(0.031412, 0.0)); },
      "k = 3,14·10⁻² мкА/(мВт/м²)"},
 };
 
@@ -202,5 +203,19 @@ TEST_P(LineCases, ReadAsTheStudentSeesThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, LineCases, testing::ValuesIn(kLines), rowName<LineCase>);
+
+// Why a fit is missing, as the plots show it in place of its results.
+TEST(FitProblems, SayWhyThereIsNoFit) {
+  EXPECT_EQ(texts::planckProblemText(fit::PlanckProblem::TooFewFrequencies),
+            "Для расчёта постоянной Планка нужны напряжения запирания хотя бы при двух разных "
+            "частотах.");
+  EXPECT_EQ(texts::planckProblemText(fit::PlanckProblem::NotRising),
+            "Напряжение запирания не растёт с частотой: по этим точкам постоянную Планка не "
+            "определить.");
+  EXPECT_EQ(texts::planckProblemText(fit::PlanckProblem::None), "");
+  EXPECT_EQ(texts::saturationProblemText(fit::SaturationProblem::NoIntensity),
+            "Для расчёта нужна хотя бы одна точка с ненулевой интенсивностью.");
+  EXPECT_EQ(texts::saturationProblemText(fit::SaturationProblem::None), "");
+}
 
 }  // namespace

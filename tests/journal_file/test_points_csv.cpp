@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "journal/csv_text.h"
-#include "journal/points_csv.h"
+#include "journal_file/csv_text.h"
+#include "journal_file/points_csv.h"
 #include "sample_points.h"
 
 namespace {
@@ -82,7 +82,7 @@ TEST(PointsCsv, AnEnglishTableWithCommaDecimalsIsRefusedNamingTheField) {
   text.replace(at, 5, "\"4,139\"");
   const journal::PointsCsvRead read = journal::readPointsCsv(text);
   EXPECT_FALSE(read.ok);
-  EXPECT_EQ(read.error, "строка 2, столбец «Photon energy, eV»: «4,139» не число с точкой");
+  EXPECT_EQ(read.error, "строка 2, столбец «Photon energy, eV»: «4,139» не число");
 }
 
 TEST(PointsCsv, ImportTakesRowsInAnyOrderWithoutAByteOrderMarkOrCarriageReturns) {

@@ -3,48 +3,25 @@
 //
 // A line is a kind word, then tab-separated fields "key=value" in a fixed
 // order; values are escaped so that no text breaks a line.
-#include "journal/journal_file.h"
+#include "journal_file/journal_file.h"
 
 #include <charconv>
 #include <limits>
 #include <system_error>
 #include <utility>
 
-#include "journal/field_escape.h"
-#include "journal/meter_style.h"
+#include "journal/file_problem.h"
+#include "journal_file/field_escape.h"
+#include "journal_file/file_keywords.h"
+#include "journal_file/file_numbers.h"
+#include "texts/file_messages.h"
+#include "texts/meter_texts.h"
 
 namespace journal {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kMagic = "журнал измерений фотоэффекта";
-constexpr std::string_view kRecordKind = "запись";
-constexpr std::string_view kDeleteKind = "удаление";
-constexpr std::string_view kClearKind = "очистка";
-constexpr std::string_view kUndoKind = "отмена";
-constexpr std::string_view kRedoKind = "возврат";
-constexpr std::string_view kSeriesKind = "смена работы выхода";
-constexpr std::string_view kRunKind = "продолжение";
-constexpr std::string_view kSealedKind = "работа выхода запечатана";
-
-constexpr std::string_view kFormatKey = "формат";
-constexpr std::string_view kProgramKey = "программа";
-constexpr std::string_view kSeedKey = "зерно";
-constexpr std::string_view kNumberKey = "№";
-constexpr std::string_view kSeriesKey = "серия";
-constexpr std::string_view kTimeKey = "время";
-constexpr std::string_view kIntensityKey = "интенсивность";
-constexpr std::string_view kFrequencyKey = "частота";
-constexpr std::string_view kSliderKey = "движок";
-constexpr std::string_view kLightKey = "свет";
-constexpr std::string_view kEnergyTextKey = "энергия фотона";
-constexpr std::string_view kVoltmeterKey = "вольтметр";
-constexpr std::string_view kMicroammeterKey = "микроамперметр";
-constexpr std::string_view kEnergyKey = "энергия точно, эВ";
-constexpr std::string_view kVoltageKey = "напряжение точно, В";
-constexpr std::string_view kCurrentKey = "ток точно, мкА";
-constexpr std::string_view kRunIdKey = "запуск";
-constexpr std::string_view kSealedKey = "запечатано";
+using namespace keywords;
 
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
@@ -76,10 +53,10 @@ std::string recordLine(const Point& p) {
       .number(kIntensityKey, p.settings.intensity)
       .number(kFrequencyKey, p.settings.frequency)
       .number(kSliderKey, p.settings.sliderPosition)
-      .text(kLightKey, lightText(p.settings.lightOn))
-      .text(kEnergyTextKey, p.readings.photonEnergyText)
-      .text(kVoltmeterKey, p.readings.voltmeterText)
-      .text(kMicroammeterKey, p.readings.microammeterText)
+      .text(kLightKey, p.settings.lightOn ? kLightOn : kLightOff)
+      .text(kEnergyTextKey, texts::storedPhotonEnergyText(p.readings.photonEnergyThousandths))
+      .text(kVoltmeterKey, texts::storedVoltmeterText(p.readings.voltageHundredths))
+      .text(kMicroammeterKey, texts::storedMicroammeterText(p.readings.photocurrentThousandths))
       .text(kEnergyKey, exactText(p.readings.photonEnergy))
       .text(kVoltageKey, exactText(p.readings.voltage))
       .text(kCurrentKey, exactText(p.readings.photocurrent))
@@ -97,13 +74,15 @@ std::string numbersText(const std::vector<std::int64_t>& numbers) {
   return out;
 }
 
-// A line that does not parse, and why (Russian).
+// A line that does not parse, and why.
 struct LineError {
-  std::string what;
+  FileProblem problem;
 };
 
-std::string quoted(std::string_view text) {
-  return "«" + std::string(text) + "»";
+using Kind = FileProblem::Kind;
+
+LineError problem(Kind kind, std::string_view field, std::string_view value = {}) {
+  return LineError{FileProblem{kind, std::string(field), std::string(value), 0, 0, 0, {}}};
 }
 
 // The fields of one line, taken in order by their keys.
@@ -125,13 +104,12 @@ class FieldCursor {
   // The next field's value, as written; it must have this key.
   std::string_view raw(std::string_view key) {
     if (next_ == fields_.size()) {
-      throw LineError{"нет поля " + quoted(key)};
+      throw problem(Kind::MissingField, key);
     }
     const std::string_view field = fields_[next_++];
     if (field.size() <= key.size() || field.substr(0, key.size()) != key ||
         field[key.size()] != '=') {
-      throw LineError{"на месте поля " + quoted(std::string(key) + "=…") + " стоит " +
-                      quoted(field)};
+      throw problem(Kind::WrongField, key, field);
     }
     return field.substr(key.size() + 1);
   }
@@ -140,8 +118,7 @@ class FieldCursor {
     const std::string_view value = raw(key);
     auto unescaped = unescapeField(value);
     if (!unescaped) {
-      throw LineError{"поле " + quoted(key) + ": неверная последовательность «\\» в " +
-                      quoted(value)};
+      throw problem(Kind::BadEscape, key, value);
     }
     return std::move(*unescaped);
   }
@@ -154,14 +131,14 @@ class FieldCursor {
     const std::string_view value = raw(key);
     const auto parsed = parseExact(value);
     if (!parsed) {
-      throw LineError{"поле " + quoted(key) + ": " + quoted(value) + " не число"};
+      throw problem(Kind::NotANumber, key, value);
     }
     return *parsed;
   }
 
   void finish() const {
     if (next_ < fields_.size()) {
-      throw LineError{"лишнее поле " + quoted(fields_[next_])};
+      throw problem(Kind::ExtraField, {}, fields_[next_]);
     }
   }
 
@@ -170,11 +147,14 @@ class FieldCursor {
     std::int64_t n = 0;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
     if (value.empty() || ec != std::errc() || end != value.data() + value.size()) {
-      throw LineError{"поле " + quoted(key) + ": " + quoted(value) + " не целое число"};
+      throw problem(Kind::NotAnInteger, key, value);
     }
     if (n < min || n > max) {
-      throw LineError{"поле " + quoted(key) + ": " + std::to_string(n) + " вне пределов " +
-                      std::to_string(min) + "…" + std::to_string(max)};
+      LineError e = problem(Kind::OutOfRange, key, value);
+      e.problem.number = n;
+      e.problem.low = min;
+      e.problem.high = max;
+      throw e;
     }
     return n;
   }
@@ -188,7 +168,7 @@ std::uint64_t seedOf(std::string_view value) {
   std::uint64_t seed = 0;
   const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
   if (value.empty() || ec != std::errc() || end != value.data() + value.size()) {
-    throw LineError{"поле «зерно»: " + quoted(value) + " не целое число от 0 до 2⁶⁴−1"};
+    throw problem(Kind::NotASeed, kSeedKey, value);
   }
   return seed;
 }
@@ -203,23 +183,26 @@ Point parsePoint(FieldCursor& c) {
   p.series = int32Field(c, kSeriesKey, 1);
   p.time = c.text(kTimeKey);
   if (!isJournalTime(p.time)) {
-    throw LineError{"поле «время»: " + quoted(p.time) + " не время вида 2026-12-22T10:15:03+03:00"};
+    throw problem(Kind::NotATime, kTimeKey, p.time);
   }
   p.settings.intensity = int32Field(c, kIntensityKey);
   p.settings.frequency = int32Field(c, kFrequencyKey);
   p.settings.sliderPosition = int32Field(c, kSliderKey);
   const std::string light = c.text(kLightKey);
-  const std::optional<bool> lightOn = parseLight(light);
-  if (!lightOn)
-    throw LineError{"поле «свет»: " + notALightReason(light)};
-  p.settings.lightOn = *lightOn;
-  p.readings.photonEnergyText = c.text(kEnergyTextKey);
-  p.readings.voltmeterText = c.text(kVoltmeterKey);
-  p.readings.microammeterText = c.text(kMicroammeterKey);
+  if (light != kLightOn && light != kLightOff) {
+    LineError e = problem(Kind::NotALight, kLightKey, light);
+    e.problem.allowed = {std::string(kLightOn), std::string(kLightOff)};
+    throw e;
+  }
+  p.settings.lightOn = light == kLightOn;
+  // The meters' texts as they were shown; the readings keep their numbers.
+  const std::string photonEnergyText = c.text(kEnergyTextKey);
+  const std::string voltmeterText = c.text(kVoltmeterKey);
+  const std::string microammeterText = c.text(kMicroammeterKey);
   p.readings.photonEnergy = c.real(kEnergyKey);
   p.readings.voltage = c.real(kVoltageKey);
   p.readings.photocurrent = c.real(kCurrentKey);
-  setShownUnitsFromTexts(p.readings);
+  setShownUnitsFromTexts(p.readings, photonEnergyText, voltmeterText, microammeterText);
   return p;
 }
 
@@ -264,7 +247,7 @@ Event parseEvent(std::string_view line) {
     sealed.sealed = c.text(kSealedKey);
     event = std::move(sealed);
   } else {
-    throw LineError{"неизвестная запись " + quoted(kind)};
+    throw problem(Kind::UnknownKind, {}, kind);
   }
   c.finish();
   return event;
@@ -273,12 +256,14 @@ Event parseEvent(std::string_view line) {
 JournalHeader parseHeader(std::string_view line) {
   FieldCursor c(line);
   if (c.kind() != kMagic) {
-    throw LineError{"это не журнал измерений фотоэффекта"};
+    throw problem(Kind::NotAJournal, {});
   }
   const std::int64_t format = c.integer(kFormatKey, 0, kInt64Max);
   if (format != kJournalFormat) {
-    throw LineError{"журнал записан в формате " + std::to_string(format) +
-                    ", а эта программа читает формат " + std::to_string(kJournalFormat)};
+    LineError e = problem(Kind::OtherFormat, kFormatKey);
+    e.problem.number = format;
+    e.problem.high = kJournalFormat;
+    throw e;
   }
   JournalHeader header;
   header.programVersion = c.text(kProgramKey);
@@ -287,30 +272,26 @@ JournalHeader parseHeader(std::string_view line) {
   return header;
 }
 
-std::string lineLabel(std::size_t lineNumber) {
-  return "строка " + std::to_string(lineNumber);
-}
-
 // Reads the event line `line` (number `lineNumber`) into `result`. `whole`
 // says it ends in a line feed, `last` that only blank lines follow it.
 // Returns false on an error, which `result.error` then holds.
 bool readEventLine(JournalRead& result, std::string_view line, std::size_t lineNumber, bool whole,
                    bool last) {
   if (!whole) {
-    result.warnings.push_back(lineLabel(lineNumber) + " оборвана (нет конца строки) и пропущена");
+    result.warnings.push_back(texts::tornLineText(lineNumber));
     return true;
   }
   try {
-    const std::string reason = result.journal.apply(parseEvent(line));
-    if (!reason.empty()) {
-      result.warnings.push_back(lineLabel(lineNumber) + " пропущена: " + reason);
+    const Refusal refusal = result.journal.apply(parseEvent(line));
+    if (refusal.refused()) {
+      result.warnings.push_back(texts::skippedLineText(lineNumber, refusal));
     }
   } catch (const LineError& e) {
     if (!last) {
-      result.error = lineLabel(lineNumber) + ": " + e.what;
+      result.error = texts::journalLineErrorText(lineNumber, e.problem);
       return false;
     }
-    result.warnings.push_back(lineLabel(lineNumber) + " не читается и пропущена: " + e.what);
+    result.warnings.push_back(texts::unreadableLastLineText(lineNumber, e.problem));
   }
   return true;
 }
@@ -386,10 +367,10 @@ JournalRead readJournal(std::string_view text) {
       try {
         result.header = parseHeader(line);
       } catch (const LineError& e) {
-        return failure(lineLabel(1) + ": " + e.what);
+        return failure(texts::journalLineErrorText(1, e.problem));
       }
       if (!whole) {
-        return failure(lineLabel(1) + ": заголовок журнала оборван (нет конца строки)");
+        return failure(texts::tornHeaderText());
       }
     } else if (!line.empty() &&
                !readEventLine(result, line, lineNumber, whole,

@@ -38,7 +38,7 @@ std::string journalText(const JournalHeader& header, const Journal& journal);
 // What reading a file gives. On an error nothing else is set.
 struct JournalRead {
   bool ok = false;
-  std::string error;  // "строка 3: …" (Russian; the caller adds the file's name)
+  std::string error;  // "строка 3: …" (from src/texts; the caller adds the file's name)
   JournalHeader header;
   Journal journal;
   std::vector<std::string> warnings;  // lines skipped, and why (Russian)

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "journal/curve_analysis.h"
-#include "journal/journal_tables.h"
 #include "sample_points.h"
+#include "texts/analysis_texts.h"
+#include "texts/journal_tables.h"
 
 namespace {
 
@@ -22,6 +23,17 @@ using journal_test::benchPoint;
 using journal_test::caseName;
 using journal_test::settingsOf;
 using journal_test::shownPoint;
+
+// The tooltips of an unknown stopping voltage or threshold.
+constexpr std::string_view kNoCurrentReason =
+    "Ни в одной точке этой группы нет тока, задерживающее напряжение не определить.";
+constexpr std::string_view kNoZeroBelowReason =
+    "Нет точки с нулевым током при напряжении ниже первой точки с током: запишите точку "
+    "левее.";
+constexpr std::string_view kNoThresholdCurrentReason =
+    "При положении движка 1040 и этой интенсивности нет ни одной точки с током.";
+constexpr std::string_view kNoThresholdZeroReason =
+    "При положении движка 1040 нет точки без тока на частоте ниже первой частоты с током.";
 
 // A group given as the meters' texts of its points, in recording order.
 struct GroupCase {
@@ -76,7 +88,7 @@ const GroupCase kGroupCases[] = {
      "—",
      0.0,
      0.0,
-     journal::kNoZeroBelowReason,
+     kNoZeroBelowReason,
      "2,141",
      "0,00"},
     {"no_current_at_all",
@@ -84,7 +96,7 @@ const GroupCase kGroupCases[] = {
      "—",
      0.0,
      0.0,
-     journal::kNoCurrentReason,
+     kNoCurrentReason,
      "0,000",
      "-3,00"},
     {"saturation_at_the_lowest_voltage_of_the_plateau",
@@ -108,14 +120,14 @@ TEST_P(GroupRule, GivesStoppingVoltageAndSaturation) {
   const journal::Analysis analysis = journal::analyse(points);
   ASSERT_EQ(analysis.groups.size(), 1u);
   const journal::CurveGroup& g = analysis.groups.front();
-  EXPECT_EQ(g.stopping.text, c.stopping);
+  EXPECT_EQ(texts::stoppingText(g.stopping), c.stopping);
   EXPECT_EQ(g.stopping.known, c.reason.empty());
-  EXPECT_EQ(g.stopping.reason, c.reason);
+  EXPECT_EQ(texts::stoppingUnknownText(g.stopping.unknown), c.reason);
   if (g.stopping.known) {
     EXPECT_DOUBLE_EQ(g.stopping.lowerVolts, c.lower);
     EXPECT_DOUBLE_EQ(g.stopping.upperVolts, c.upper);
   }
-  const journal::TextTable table = journal::curveTable(points, g);
+  const texts::TextTable table = texts::curveTable(points, g);
   ASSERT_EQ(table.notes.size(), 4u);
   EXPECT_EQ(table.notes[0].text, "Фототок насыщения: " + std::string(c.saturationCurrent) + " мкА");
   EXPECT_EQ(table.notes[1].text,
@@ -135,7 +147,7 @@ TEST(Groups, SplitBySeriesIntensityAndFrequencyWithoutLightOffPoints) {
   const journal::Analysis analysis = journal::analyse(points);
   std::vector<std::pair<std::string, std::string>> seen;
   for (const journal::CurveGroup& g : analysis.groups) {
-    seen.emplace_back(journal::groupTitle(g.key), g.stopping.text);
+    seen.emplace_back(texts::groupTitle(g.key), texts::stoppingText(g.stopping));
   }
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"Серия 1, 100 мВт/м², 1000 ТГц", "2,15"},
@@ -145,7 +157,7 @@ TEST(Groups, SplitBySeriesIntensityAndFrequencyWithoutLightOffPoints) {
   };
   EXPECT_EQ(seen, expected);
   ASSERT_TRUE(analysis.latest.has_value());
-  EXPECT_EQ(journal::groupTitle(analysis.groups[*analysis.latest].key), expected[1].first);
+  EXPECT_EQ(texts::groupTitle(analysis.groups[*analysis.latest].key), expected[1].first);
 }
 
 // At 1300 THz with a work function of 2 eV the cut-off of -3,382 V falls
@@ -158,15 +170,15 @@ TEST(Stopping, NeighboursShowingTheSameVoltageGiveThatVoltage) {
     points.push_back(benchPoint(static_cast<std::int64_t>(points.size()) + 1, 1,
                                 settingsOf(100, 1300, position), 2.0));
   }
-  ASSERT_EQ(points[0].readings.voltmeterText, "-3,38 вольт");
-  ASSERT_EQ(points[1].readings.voltmeterText, "-3,38 вольт");
-  ASSERT_NE(points[0].readings.microammeterText, "0,000  мкА");
-  ASSERT_EQ(points[1].readings.microammeterText, "0,000  мкА");
+  ASSERT_EQ(points[0].readings.voltageHundredths, -338);
+  ASSERT_EQ(points[1].readings.voltageHundredths, -338);
+  ASSERT_NE(points[0].readings.photocurrentThousandths, 0);
+  ASSERT_EQ(points[1].readings.photocurrentThousandths, 0);
   const journal::Analysis analysis = journal::analyse(points);
   ASSERT_EQ(analysis.groups.size(), 1U);
   const journal::StoppingVoltage& s = analysis.groups[0].stopping;
   EXPECT_TRUE(s.known);
-  EXPECT_EQ(s.text, "3,38");
+  EXPECT_EQ(texts::stoppingText(s), "3,38");
   EXPECT_EQ(s.lowerVolts, 3.38);
   EXPECT_EQ(s.upperVolts, 3.38);
 }
@@ -180,7 +192,7 @@ TEST(Speed, AtTwoPointFourteenVoltsMatchesTheHandValue) {
   journal::StoppingVoltage s;
   s.known = true;
   s.hundredths = 214;
-  EXPECT_EQ(journal::speedOf(s).text, "8,68·10⁵ м/с");
+  EXPECT_EQ(texts::speedText(journal::speedOf(s)), "8,68·10⁵ м/с");
 }
 
 // The bench with W = 2 eV: at 1000 THz the cut-off is -2.14 V, between
@@ -203,19 +215,21 @@ std::vector<Point> sessionPoints() {
   return points;
 }
 
-std::vector<std::string> texts(const std::vector<journal::TextCell>& row) {
+std::vector<std::string> cellTexts(const std::vector<texts::TextCell>& row) {
   std::vector<std::string> out;
-  for (const journal::TextCell& cell : row) {
+  for (const texts::TextCell& cell : row) {
     out.push_back(cell.text);
   }
   return out;
 }
 
 TEST(Tables, IntensityTableGivesSaturationStoppingVoltageAndSpeed) {
-  const journal::TextTable t = journal::intensityTable(journal::analyse(sessionPoints()), 1, 1000);
+  const texts::TextTable t = texts::intensityTable(journal::analyse(sessionPoints()), 1, 1000);
   ASSERT_EQ(t.rows.size(), 2u);
-  EXPECT_EQ(texts(t.rows[0]), (std::vector<std::string>{"100", "3,141", "2,14", "8,68·10⁵ м/с"}));
-  EXPECT_EQ(texts(t.rows[1]), (std::vector<std::string>{"200", "6,283", "2,14", "8,68·10⁵ м/с"}));
+  EXPECT_EQ(cellTexts(t.rows[0]),
+            (std::vector<std::string>{"100", "3,141", "2,14", "8,68·10⁵ м/с"}));
+  EXPECT_EQ(cellTexts(t.rows[1]),
+            (std::vector<std::string>{"200", "6,283", "2,14", "8,68·10⁵ м/с"}));
   EXPECT_EQ(t.rows[0][2].tooltip, "U₀ лежит в промежутке (2,13; 2,14] В");
 }
 
@@ -232,11 +246,8 @@ void PrintTo(const ThresholdCase& c, std::ostream* os) {
 
 const ThresholdCase kThresholdCases[] = {
     {"zero_below_then_current", 100, {"500", "2,069", "", "", ""}, ""},
-    {"current_without_a_zero_below", 300, {"—", "—", "", "", ""}, journal::kNoThresholdZeroReason},
-    {"current_only_off_the_right_end",
-     400,
-     {"—", "—", "", "", ""},
-     journal::kNoThresholdCurrentReason},
+    {"current_without_a_zero_below", 300, {"—", "—", "", "", ""}, kNoThresholdZeroReason},
+    {"current_only_off_the_right_end", 400, {"—", "—", "", "", ""}, kNoThresholdCurrentReason},
 };
 
 class ThresholdRow : public testing::TestWithParam<ThresholdCase> {};
@@ -244,33 +255,41 @@ class ThresholdRow : public testing::TestWithParam<ThresholdCase> {};
 TEST_P(ThresholdRow, LeadsTheFrequencyTable) {
   const ThresholdCase& c = GetParam();
   const journal::Analysis analysis = journal::analyse(sessionPoints());
-  const journal::TextTable t = journal::frequencyTable(analysis, 1, c.intensity);
+  const texts::TextTable t = texts::frequencyTable(analysis, 1, c.intensity);
   ASSERT_FALSE(t.rows.empty());
   EXPECT_EQ(t.rowTitles.front(), "Порог");
-  EXPECT_EQ(texts(t.rows.front()), c.row);
-  EXPECT_EQ(journal::thresholdOf(analysis, 1, c.intensity).reason, c.reason);
+  EXPECT_EQ(cellTexts(t.rows.front()), c.row);
+  EXPECT_EQ(texts::thresholdUnknownText(journal::thresholdOf(analysis, 1, c.intensity).unknown),
+            c.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, ThresholdRow, testing::ValuesIn(kThresholdCases),
                          caseName<ThresholdCase>);
 
 TEST(Tables, FrequencyTableListsEveryFrequencyOfTheIntensity) {
-  const journal::TextTable t = journal::frequencyTable(journal::analyse(sessionPoints()), 1, 100);
+  const texts::TextTable t = texts::frequencyTable(journal::analyse(sessionPoints()), 1, 100);
   ASSERT_EQ(t.rows.size(), 5u);
-  EXPECT_EQ(texts(t.rows[1]), (std::vector<std::string>{"400", "1,655", "—", "0,000", "—"}));
-  EXPECT_EQ(texts(t.rows[3]), (std::vector<std::string>{"500", "2,069", "—", "3,141", "—"}));
-  EXPECT_EQ(texts(t.rows[4]),
+  EXPECT_EQ(cellTexts(t.rows[1]), (std::vector<std::string>{"400", "1,655", "—", "0,000", "—"}));
+  EXPECT_EQ(cellTexts(t.rows[3]), (std::vector<std::string>{"500", "2,069", "—", "3,141", "—"}));
+  EXPECT_EQ(cellTexts(t.rows[4]),
             (std::vector<std::string>{"1000", "4,139", "2,14", "3,141", "8,68·10⁵ м/с"}));
-  EXPECT_EQ(t.rows[3][4].tooltip, journal::kNoZeroBelowReason);
+  EXPECT_EQ(t.rows[3][4].tooltip, kNoZeroBelowReason);
 }
 
 TEST(Tables, ChoicesDefaultToTheLatestPoint) {
   const journal::Analysis analysis = journal::analyse(sessionPoints());
-  const journal::TableChoices byFrequency = journal::frequencyChoices(analysis);
-  const journal::TableChoices byIntensity = journal::intensityChoices(analysis);
+  const texts::TableChoices byFrequency = texts::frequencyChoices(analysis);
+  const texts::TableChoices byIntensity = texts::intensityChoices(analysis);
   EXPECT_EQ(byFrequency.items[byFrequency.latest].title, "Серия 1, 700 ТГц");
   EXPECT_EQ(byIntensity.items[byIntensity.latest].title, "Серия 1, 300 мВт/м²");
   EXPECT_EQ(byFrequency.items.size(), 6u);  // 400, 483, 500, 700, 800, 1000
+}
+
+TEST(Tables, APlotWithoutPointsSaysSoAfterItsChoice) {
+  const std::string choice = "Серия 2, 300 мВт/м²";
+  EXPECT_EQ(texts::noPointsTitle("Фототок насыщения", &choice),
+            "Фототок насыщения: Серия 2, 300 мВт/м², точек нет");
+  EXPECT_EQ(texts::noPointsTitle("Фототок насыщения", nullptr), "Фототок насыщения: точек нет");
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Why a file could not be read or written, as the teacher's check says it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "teacher/journal_files.h"
+
+namespace teacher {
+
+// An errno value in the check's words; strerror's for the rare others.
+std::string errnoText(int error);
+
+// For each file of `files`: why it did not read or parse, or empty.
+std::vector<std::string> fileErrors(const JournalFiles& files);
+
+}  // namespace teacher

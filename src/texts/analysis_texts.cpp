@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The analysis's texts, written without the C locale (std::to_chars and
+// std::from_chars never look at it), in the run's language.
+#include "texts/analysis_texts.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+#include "texts/meter_texts.h"
+#include "texts/translation.h"
+
+namespace texts {
+namespace {
+
+// The Unicode superscript of one decimal digit, as UTF-8.
+std::string_view superscriptDigit(int digit) {
+  static constexpr std::array<std::string_view, 10> kDigits = {"⁰", "¹", "²", "³", "⁴",
+                                                               "⁵", "⁶", "⁷", "⁸", "⁹"};
+  return kDigits[static_cast<std::size_t>(digit)];
+}
+
+std::string superscript(int exponent) {
+  std::string out = exponent < 0 ? "⁻" : "";
+  for (char c : std::to_string(std::abs(exponent))) {
+    out += superscriptDigit(c - '0');
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string unknownText() {
+  return "—";
+}
+
+std::string stoppingText(const journal::StoppingVoltage& stopping) {
+  return stopping.known ? voltsText(stopping.hundredths) : unknownText();
+}
+
+std::string speedText(double metresPerSecond) {
+  if (!std::isfinite(metresPerSecond) || metresPerSecond < 0.0) {
+    return {};
+  }
+  if (metresPerSecond == 0.0) {
+    std::string zero = "0";
+    zero += localized("texts::Analysis", " м/с");
+    return zero;
+  }
+  // "8.68e+05": the mantissa rounded once, from the exact binary value.
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), metresPerSecond,
+                                    std::chars_format::scientific, 2);
+  const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+  const std::size_t e = text.find('e');
+  int exponent = 0;
+  const std::string_view exponentText = text.substr(e + (text[e + 1] == '+' ? 2 : 1));
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+  std::string speed(text.substr(0, 1));
+  speed += decimalSign();
+  speed += text.substr(2, e - 2);
+  speed += "·10";
+  speed += superscript(exponent);
+  //: The unit of a speed after its number.
+  speed += localized("texts::Analysis", " м/с");
+  return speed;
+}
+
+std::string speedText(const journal::ElectronSpeed& speed) {
+  return speed.known ? speedText(speed.metresPerSecond) : unknownText();
+}
+
+std::string stoppingUnknownText(journal::StoppingUnknown reason) {
+  switch (reason) {
+    case journal::StoppingUnknown::None:
+      return {};
+    case journal::StoppingUnknown::NoCurrent:
+      return localized(
+          "texts::Analysis",
+          "Ни в одной точке этой группы нет тока, задерживающее напряжение не определить.");
+    case journal::StoppingUnknown::NoZeroBelow:
+      return localized("texts::Analysis",
+                       "Нет точки с нулевым током при напряжении ниже первой точки с током: "
+                       "запишите точку левее.");
+  }
+  return {};
+}
+
+std::string thresholdUnknownText(journal::ThresholdUnknown reason) {
+  switch (reason) {
+    case journal::ThresholdUnknown::None:
+      return {};
+    case journal::ThresholdUnknown::NoCurrent:
+      return localized(
+          "texts::Analysis",
+          "При положении движка 1040 и этой интенсивности нет ни одной точки с током.");
+    case journal::ThresholdUnknown::NoZeroBelow:
+      return localized(
+          "texts::Analysis",
+          "При положении движка 1040 нет точки без тока на частоте ниже первой частоты "
+          "с током.");
+  }
+  return {};
+}
+
+}  // namespace texts
