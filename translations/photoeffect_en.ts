@@ -1241,6 +1241,14 @@ Options:
     </message>
 </context>
 <context>
+    <name>texts::Numbers</name>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal sign of the numbers on the meters, in the tables and in the results: a comma in Russian.</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>texts::Sentence</name>
     <message>
         <source>Напряжение %1 вольт, фототок %2 микроампер, энергия фотона %3 электронвольт, %4</source>

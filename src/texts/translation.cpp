@@ -17,7 +17,7 @@ void setLookup(Lookup lookup) {
   installed = lookup;
   //: The decimal sign of the numbers on the meters, in the tables and in the
   //: results: a comma in Russian.
-  sign = localized("texts::Numbers", QT_TRANSLATE_NOOP("texts::Numbers", ","));
+  sign = localized("texts::Numbers", ",");
 }
 
 std::string localized(const char* context, const char* source) {

@@ -7,13 +7,18 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLocale>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
 
+#include "journal/curve_analysis.h"
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_window.h"
+#include "report/report_content.h"
+#include "report/report_printer.h"
+#include "sample_journal.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_window.h"
 #include "shell/command_line.h"
@@ -21,6 +26,9 @@
 #include "shell/translations.h"
 #include "shell/work_function_dialog.h"
 #include "temp_home.h"
+#include "texts/journal_tables.h"
+#include "texts/meter_texts.h"
+#include "texts/readings_sentence.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/file_dialogs.h"
@@ -156,6 +164,85 @@ class TestLanguages : public QObject {
     QFETCH(QString, expected);
     const QLocale locale = shell::localeOf(language);
     QCOMPARE(locale.toString(-2.14, 'f', 2) + u' ' + locale.toString(1241.5, 'f', 1), expected);
+  }
+
+  // The meters in English over a table of readings: point decimals, the
+  // English units; and the spoken sentence with them.
+  void metersInEnglish_data() {
+    QTest::addColumn<qint64>("hundredthsOfVolt");
+    QTest::addColumn<qint64>("thousandthsOfMicroamp");
+    QTest::addColumn<qint64>("thousandthsOfElectronVolt");
+    QTest::addColumn<QString>("voltmeter");
+    QTest::addColumn<QString>("microammeter");
+    QTest::addColumn<QString>("photonEnergy");
+    QTest::newRow("start") << qint64{-500} << qint64{0} << qint64{1241} << "-5.00 V"
+                           << "0.000 µA"
+                           << "1.241";
+    QTest::newRow("small negative") << qint64{-5} << qint64{7} << qint64{-20} << "-0.05 V"
+                                    << "0.007 µA"
+                                    << "-0.020";
+    QTest::newRow("full scale") << qint64{500} << qint64{3141} << qint64{8271} << "5.00 V"
+                                << "3.141 µA"
+                                << "8.271";
+    QTest::newRow("zero") << qint64{0} << qint64{1000} << qint64{0} << "0.00 V"
+                          << "1.000 µA"
+                          << "0.000";
+  }
+  void metersInEnglish() {
+    QFETCH(qint64, hundredthsOfVolt);
+    QFETCH(qint64, thousandthsOfMicroamp);
+    QFETCH(qint64, thousandthsOfElectronVolt);
+    QFETCH(QString, voltmeter);
+    QFETCH(QString, microammeter);
+    QFETCH(QString, photonEnergy);
+    shell::Translations english = installed(Language::English);
+    english.install(*qApp);
+    QCOMPARE(QString::fromStdString(texts::voltmeterText(hundredthsOfVolt)), voltmeter);
+    QCOMPARE(QString::fromStdString(texts::microammeterText(thousandthsOfMicroamp)), microammeter);
+    QCOMPARE(QString::fromStdString(texts::photonEnergyText(thousandthsOfElectronVolt)),
+             photonEnergy);
+    model::BenchReadings readings;
+    readings.voltageHundredths = hundredthsOfVolt;
+    readings.photocurrentThousandths = thousandthsOfMicroamp;
+    readings.photonEnergyThousandths = thousandthsOfElectronVolt;
+    QCOMPARE(
+        QString::fromStdString(texts::readingsSentence(readings, true)),
+        QStringLiteral("Voltage %1 volts, photocurrent %2 microamperes, photon energy %3 "
+                       "electron-volts, light on")
+            .arg(voltmeter.section(u' ', 0, 0), microammeter.section(u' ', 0, 0), photonEnergy));
+    QLocale::setDefault(QLocale::c());
+  }
+
+  // The report's PDF in English: its text, read back by pdftotext, holds no
+  // Cyrillic letter (headings, tables, notes, results, plots' titles).
+  void englishReportHasNoCyrillic() {
+    shell::Translations english = installed(Language::English);
+    english.install(*qApp);
+    journal::Journal j = plots_test::stoppingSession({600, 800, 1000, 1200, 1500}, 2.0);
+    for (const std::int32_t position : {0, 297, 298, 520, 624, 1040})
+      plots_test::recordAt(j, 100, 1000, position, 2.0);
+    const journal::Analysis analysis = journal::analyse(j.points());
+    report::ReportChoices choices;
+    choices.group = analysis.latest;
+    choices.frequency = texts::frequencyChoices(analysis).items.front();
+    choices.intensity = texts::intensityChoices(analysis).items.front();
+    const report::ReportContent content =
+        report::reportOf(j.points(), analysis, choices, "1.0.0", 7, "December 22, 2026");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QString error;
+    QVERIFY2(report::saveReportPdf(content, pdf, error), qPrintable(error));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(60000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const char* part : {"Table 1-A. Photocurrent against voltage", "Date: December 22, 2026",
+                             "Random number generator seed: 7", "Series 1"})
+      QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(text.left(600)));
+    const QRegularExpressionMatch russian = visible_texts::cyrillic().match(text);
+    QVERIFY2(!russian.hasMatch(),
+             qPrintable(text.mid(std::max<qsizetype>(0, russian.capturedStart() - 60), 120)));
+    QLocale::setDefault(QLocale::c());
   }
 
   // Every text of the main window, its dialog, its context menu and the
