@@ -4,8 +4,10 @@
 // its dialog and the journal window in English (no Cyrillic letter left),
 // and Qt's own file dialog in Russian (no English word left) when the locale
 // is C or unset.
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QProcess>
 #include <QSignalSpy>
@@ -13,6 +15,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include "guide/guide_steps.h"
 #include "journal/curve_analysis.h"
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_window.h"
@@ -26,6 +29,7 @@
 #include "shell/translations.h"
 #include "shell/work_function_dialog.h"
 #include "temp_home.h"
+#include "texts/guide_texts.h"
 #include "texts/journal_tables.h"
 #include "texts/meter_texts.h"
 #include "texts/readings_sentence.h"
@@ -34,6 +38,7 @@
 #include "toolkit/file_dialogs.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
+#include "toolkit/static_text.h"
 #include "visible_texts.h"
 
 using shell::Language;
@@ -242,6 +247,48 @@ class TestLanguages : public QObject {
     const QRegularExpressionMatch russian = visible_texts::cyrillic().match(text);
     QVERIFY2(!russian.hasMatch(),
              qPrintable(text.mid(std::max<qsizetype>(0, russian.capturedStart() - 60), 120)));
+    QLocale::setDefault(QLocale::c());
+  }
+
+  // In both languages the designed window keeps its controls' places and
+  // sizes and every text fits its control: each guide step in the guide's
+  // box, each button's caption on its button.
+  void textsFitTheDesignedControls_data() {
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Russian") << Language::Russian;
+    QTest::newRow("English") << Language::English;
+  }
+  void textsFitTheDesignedControls() {
+    QFETCH(Language, language);
+    shell::Translations translations = installed(language);
+    translations.install(*qApp);
+    shell::BenchWindow window(7);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.guideBox->geometry(), QRect(96, 8, 408, 65));
+    const QRect box = window.guideBox->contentsRect();
+    const QFontMetrics guideFont(window.guideBox->font());
+    for (std::int32_t step = 1; step <= guide::kStepCount; ++step) {
+      const QString text = QString::fromStdString(texts::guideStepText(step));
+      const QRect needed = guideFont.boundingRect(QRect(0, 0, box.width(), 1000),
+                                                  Qt::TextWordWrap | Qt::AlignLeft, text);
+      QVERIFY2(needed.height() <= box.height(),
+               qPrintable(QStringLiteral("step %1 needs %2 px of %3: %4")
+                              .arg(step)
+                              .arg(needed.height())
+                              .arg(box.height())
+                              .arg(text)));
+    }
+    QList<QAbstractButton*> buttons = window.findChildren<QAbstractButton*>();
+    buttons << window.workFunctionDialog()->findChildren<QAbstractButton*>();
+    for (const QAbstractButton* button : buttons) {
+      const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text()) +
+                         (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+      QVERIFY2(needed <= button->width(), qPrintable(QStringLiteral("%1 needs %2 px of %3")
+                                                         .arg(button->text())
+                                                         .arg(needed)
+                                                         .arg(button->width())));
+    }
     QLocale::setDefault(QLocale::c());
   }
 
