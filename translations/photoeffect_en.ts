@@ -37,6 +37,49 @@
     </message>
 </context>
 <context>
+    <name>journal_ui::ActionText</name>
+    <message>
+        <source>точки %1</source>
+        <translation>point %1</translation>
+    </message>
+    <message>
+        <source>точек %1</source>
+        <translation>points %1</translation>
+    </message>
+    <message>
+        <source>удаление %1</source>
+        <translation>deletion of %1</translation>
+    </message>
+    <message>
+        <source>запись %1</source>
+        <translation>record of %1</translation>
+    </message>
+    <message>
+        <source>Удалена точка %1</source>
+        <translation>Deleted point %1</translation>
+    </message>
+    <message>
+        <source>Удалены точки %1</source>
+        <translation>Deleted points %1</translation>
+    </message>
+    <message>
+        <source>Отменено</source>
+        <translation>Undone</translation>
+    </message>
+    <message>
+        <source>Отменено: %1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>Повторено</source>
+        <translation>Redone</translation>
+    </message>
+    <message>
+        <source>Повторено: %1</source>
+        <translation>Redone: %1</translation>
+    </message>
+</context>
+<context>
     <name>journal_ui::JournalActions</name>
     <message>
         <source>&amp;Журнал</source>
@@ -128,6 +171,14 @@
     <message>
         <source>Документ PDF (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>График сохранён в файл «%1»</source>
+        <translation>Plot saved to the file “%1”</translation>
+    </message>
+    <message>
+        <source>Отчёт сохранён в файл «%1»</source>
+        <translation>Report saved to the file “%1”</translation>
     </message>
 </context>
 <context>
@@ -257,6 +308,22 @@
     <message>
         <source>Точки журнала записаны в %1</source>
         <translation>The journal’s points are written to %1</translation>
+    </message>
+    <message>
+        <source>Журнал очищен, удалено точек: %1</source>
+        <translation>Journal cleared, points deleted: %1</translation>
+    </message>
+    <message>
+        <source>Открыт журнал «%1», точек: %2</source>
+        <translation>Opened the journal “%1”, points: %2</translation>
+    </message>
+    <message>
+        <source>Импортирована таблица «%1», точек: %2</source>
+        <translation>Imported the table “%1”, points: %2</translation>
+    </message>
+    <message>
+        <source>Экспортировано точек: %1, файл «%2»</source>
+        <translation>Exported points: %1, file “%2”</translation>
     </message>
 </context>
 <context>

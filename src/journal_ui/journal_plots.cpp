@@ -19,6 +19,7 @@
 #include "plots/plot_view.h"
 #include "plots/save_dialog.h"
 #include "report/report_printer.h"
+#include "toolkit/announcer.h"
 #include "toolkit/application.h"
 
 namespace journal_ui {
@@ -108,6 +109,11 @@ void JournalPlots::wire() {
   connect(reportAction, &QAction::triggered, this,
           guarded([this] { report::previewReport(report(), &window_); }));
   connect(pdfAction, &QAction::triggered, this, guarded([this] { chooseReportPdf(); }));
+  for (plots::PlotPanel* plot : {curve_, saturation_, stopping_}) {
+    connect(plot->view(), &plots::PlotView::saved, this, [this](const QString& path) {
+      window_.announcer()->say(tr("График сохранён в файл «%1»").arg(path.section(u'/', -1)));
+    });
+  }
   connect(pngAction, &QAction::triggered, this, guarded([this] {
             if (plots::PlotPanel* plot = plotInView())
               plot->view()->exportPng();
@@ -181,6 +187,8 @@ void JournalPlots::chooseReportPdf() {
   QString error;
   if (!saveReportPdf(path, error))
     plots::showSaveError(&window_, title, path, error);
+  else
+    window_.announcer()->say(tr("Отчёт сохранён в файл «%1»").arg(path.section(u'/', -1)));
 }
 
 }  // namespace journal_ui

@@ -7,7 +7,8 @@
 
 namespace journal_ui {
 
-JournalTableView::JournalTableView(const QString& name, QWidget* parent) : QTableView(parent) {
+JournalTableView::JournalTableView(const QString& name, QWidget* parent)
+    : toolkit::TableView(parent) {
   setObjectName(name);
   setAccessibleName(name);
   setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -16,6 +17,9 @@ JournalTableView::JournalTableView(const QString& name, QWidget* parent) : QTabl
   setAlternatingRowColors(true);
   setWordWrap(false);
   setContextMenuPolicy(Qt::ActionsContextMenu);
+  // Tab and Shift+Tab leave the table for the window's next control; the
+  // arrows move from cell to cell.
+  setTabKeyNavigation(false);
   horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   // Only the rows on the screen are measured, however long the journal.
   horizontalHeader()->setResizeContentsPrecision(0);
@@ -34,6 +38,31 @@ void JournalTableView::showRow(int row) {
   selectionModel()->setCurrentIndex(
       index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   scrollTo(index);
+}
+
+void JournalTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  // QTableView tells assistive tools that the new current cell has the
+  // focus even when the view has not (a table on a hidden tab, a record
+  // made from elsewhere), and a reader then speaks that table. Only a view
+  // with the focus tells of its cell.
+  if (hasFocus() && !quiet_)
+    QTableView::currentChanged(current, previous);
+  else
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void JournalTableView::selectionChanged(const QItemSelection& selected,
+                                        const QItemSelection& deselected) {
+  if (hasFocus() && !quiet_)
+    QTableView::selectionChanged(selected, deselected);
+  else
+    QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+void JournalTableView::showRowQuietly(int row) {
+  quiet_ = true;
+  showRow(row);
+  quiet_ = false;
 }
 
 void JournalTableView::keyPressEvent(QKeyEvent* event) {

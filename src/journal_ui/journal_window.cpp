@@ -13,16 +13,20 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 #include "journal/journal.h"
 #include "journal_store/journal_session.h"
+#include "journal_ui/action_text.h"
 #include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_plots.h"
 #include "journal_ui/journal_table_view.h"
@@ -30,6 +34,7 @@
 #include "journal_ui/selection_text.h"
 #include "journal_ui/table_page.h"
 #include "journal_ui/text_table_model.h"
+#include "toolkit/announcer.h"
 #include "toolkit/application.h"
 #include "toolkit/file_dialogs.h"
 #include "toolkit/qt_text.h"
@@ -116,6 +121,7 @@ JournalWindow::JournalWindow(journal_store::JournalSession& session, QWidget* pa
     : QMainWindow(parent),
       session_(session),
       actions_(new JournalActions(*this)),
+      announcer_(new toolkit::Announcer(this)),
       pointsModel_(new PointsModel(session.journal(), this)),
       curveModel_(new TextTableModel(this)),
       intensityModel_(new TextTableModel(this)),
@@ -126,6 +132,7 @@ JournalWindow::JournalWindow(journal_store::JournalSession& session, QWidget* pa
   setAttribute(Qt::WA_QuitOnClose, false);
   buildPages();
   buildCentre();
+  buildKeys();
   wireActions();
   resize(kFirstSize);
   restoreGeometry(settings().value(kGeometryKey).toByteArray());
@@ -168,6 +175,33 @@ void JournalWindow::buildCentre() {
   statusBar()->setSizeGripEnabled(true);
 }
 
+void JournalWindow::buildKeys() {
+  // Keys of the whole window, with no menu entry: the tabs from wherever
+  // the focus is, and F10 into the menu bar.
+  const auto windowKey = [this](std::initializer_list<QKeySequence> keys, auto slot) {
+    auto* action = new QAction(this);
+    action->setShortcuts(QList<QKeySequence>(keys));
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, slot);
+  };
+  windowKey({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+            [this] { switchTab(1); });
+  windowKey(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+      [this] { switchTab(-1); });
+  windowKey({QKeySequence(Qt::Key_F10)},
+            [this] { menuBar()->setActiveAction(actions_->journalMenu->menuAction()); });
+}
+
+void JournalWindow::switchTab(int step) {
+  const int count = tabs_->count();
+  tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
+  // The tab bar takes the focus, so that a screen reader names the tab.
+  tabs_->tabBar()->setFocus(Qt::TabFocusReason);
+}
+
 void JournalWindow::wireActions() {
   using toolkit::guarded;
   const JournalActions& a = *actions_;
@@ -178,8 +212,8 @@ void JournalWindow::wireActions() {
   connect(a.exportCsv, &QAction::triggered, this, guarded([this] { chooseCsvToExport(); }));
   connect(a.clear, &QAction::triggered, this, guarded([this] { askClear(); }));
   connect(a.close, &QAction::triggered, this, &QWidget::close);
-  connect(a.undo, &QAction::triggered, this, guarded([this] { session_.undo(); }));
-  connect(a.redo, &QAction::triggered, this, guarded([this] { session_.redo(); }));
+  connect(a.undo, &QAction::triggered, this, guarded([this] { undoOrRedo(true); }));
+  connect(a.redo, &QAction::triggered, this, guarded([this] { undoOrRedo(false); }));
   connect(a.copy, &QAction::triggered, this, guarded([this] { copySelection(); }));
   connect(a.remove, &QAction::triggered, this, guarded([this] { deleteSelected(); }));
   connect(a.about, &QAction::triggered, this, [this] {
@@ -249,10 +283,12 @@ void JournalWindow::refresh() {
 }
 
 void JournalWindow::showRecorded(std::int64_t number) {
-  pointsPage_->view()->showRow(pointsModel_->rowOf(number));
+  // Quietly: the record itself is spoken ("Записано: точка N"), and a
+  // table on a hidden tab must not be.
+  pointsPage_->view()->showRowQuietly(pointsModel_->rowOf(number));
   for (std::size_t row = 0; row < curveNumbers_.size(); ++row) {
     if (curveNumbers_[row] == number)
-      curvePage_->view()->showRow(static_cast<int>(row));
+      curvePage_->view()->showRowQuietly(static_cast<int>(row));
   }
 }
 
@@ -333,8 +369,55 @@ std::vector<std::int64_t> JournalWindow::selectedNumbers() const {
   return numbers;
 }
 
+std::vector<std::int64_t> JournalWindow::allNumbers() const {
+  std::vector<std::int64_t> numbers;
+  for (const journal::Point& p : session_.journal().points())
+    numbers.push_back(p.number);
+  return numbers;
+}
+
+void JournalWindow::keepRow(TablePage* page, int row) {
+  const int rows = page->view()->model()->rowCount();
+  if (rows > 0)
+    page->view()->showRowQuietly(std::clamp(row, 0, rows - 1));
+}
+
 void JournalWindow::deleteSelected() {
-  session_.remove(selectedNumbers());
+  auto* page = static_cast<TablePage*>(tabs_->currentWidget());
+  int firstRow = -1;
+  for (const QModelIndex& index : page->view()->selectionModel()->selectedRows())
+    firstRow = firstRow < 0 ? index.row() : std::min(firstRow, index.row());
+  std::vector<std::int64_t> numbers = selectedNumbers();
+  if (!session_.remove(numbers))
+    return;
+  // The focus stays in the table, on the row that took the first deleted
+  // row's place, and the reader is told what went.
+  keepRow(page, firstRow);
+  announcer_->say(deletedText(numbers));
+}
+
+void JournalWindow::undoOrRedo(bool undo) {
+  const std::vector<std::int64_t> before = allNumbers();
+  if (!(undo ? session_.undo() : session_.redo()))
+    return;
+  const std::vector<std::int64_t> after = allNumbers();
+  const std::vector<std::int64_t> added = numbersGone(after, before);
+  const std::vector<std::int64_t> removed = numbersGone(before, after);
+  // The table in view keeps a row near the change: the first point brought
+  // back, or the one in the place of the first taken away.
+  if (tabs_->currentWidget() == pointsPage_) {
+    if (!added.empty()) {
+      keepRow(pointsPage_, pointsModel_->rowOf(added.front()));
+    } else if (!removed.empty()) {
+      const auto at = std::lower_bound(before.begin(), before.end(), removed.front());
+      keepRow(pointsPage_, static_cast<int>(at - before.begin()));
+    }
+  } else if (tabs_->currentWidget() == curvePage_ && !added.empty()) {
+    const auto at = std::find(curveNumbers_.begin(), curveNumbers_.end(), added.front());
+    keepRow(curvePage_,
+            at == curveNumbers_.end() ? 0 : static_cast<int>(at - curveNumbers_.begin()));
+  }
+  announcer_->say(undo ? undoneText(added, removed) : redoneText(added, removed));
 }
 
 void JournalWindow::askClear() {
@@ -345,8 +428,9 @@ void JournalWindow::askClear() {
               tr("Удалить из журнала все точки (%1)? Вернуть их можно командой "
                  "«Отменить» (Ctrl+Z).")
                   .arg(count),
-              tr("Очистить")))
-    session_.clear();
+              tr("Очистить")) &&
+      session_.clear())
+    announcer_->say(tr("Журнал очищен, удалено точек: %1").arg(count));
 }
 
 bool JournalWindow::mayReplaceJournal() {
@@ -392,6 +476,11 @@ void JournalWindow::openFile(const QString& path) {
                              tr("Журнал «%1» открыт, но часть строк пропущена:\n%2")
                                  .arg(fileName(path), result.warnings.join(u'\n')));
   }
+  if (result.ok) {
+    announcer_->say(tr("Открыт журнал «%1», точек: %2")
+                        .arg(fileName(path))
+                        .arg(session_.journal().points().size()));
+  }
 }
 
 void JournalWindow::importCsvFile(const QString& path) {
@@ -399,7 +488,11 @@ void JournalWindow::importCsvFile(const QString& path) {
   if (!result.ok) {
     QMessageBox::warning(this, tr("Импорт CSV"),
                          tr("Таблица не импортирована. %1").arg(result.error));
+    return;
   }
+  announcer_->say(tr("Импортирована таблица «%1», точек: %2")
+                      .arg(fileName(path))
+                      .arg(session_.journal().points().size()));
 }
 
 void JournalWindow::exportCsvFile(const QString& path) {
@@ -413,6 +506,9 @@ void JournalWindow::exportCsvFile(const QString& path) {
     QMessageBox::warning(this, tr("Экспорт CSV"), tr("Таблица не записана. %1").arg(error));
   } else {
     statusBar()->showMessage(tr("Точки журнала записаны в %1").arg(path));
+    announcer_->say(tr("Экспортировано точек: %1, файл «%2»")
+                        .arg(session_.journal().points().size())
+                        .arg(fileName(path)));
   }
 }
 

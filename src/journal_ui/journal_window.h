@@ -19,6 +19,10 @@ namespace journal_store {
 class JournalSession;
 }  // namespace journal_store
 
+namespace toolkit {
+class Announcer;
+}  // namespace toolkit
+
 namespace journal_ui {
 
 class JournalActions;
@@ -36,6 +40,9 @@ class JournalWindow : public QMainWindow {
   ~JournalWindow() override;
 
   JournalActions& actions() const { return *actions_; }
+  // The window's voice to a screen reader: what each command did, said
+  // without moving the focus.
+  toolkit::Announcer* announcer() const { return announcer_; }
   QTabWidget* tabs() const { return tabs_; }
   QPushButton* recordButton() const { return recordButton_; }
   TablePage* pointsPage() const { return pointsPage_; }
@@ -71,7 +78,14 @@ class JournalWindow : public QMainWindow {
  private:
   void buildPages();
   void buildCentre();
+  void buildKeys();
   void wireActions();
+  void switchTab(int step);
+  void undoOrRedo(bool undo);
+  // Makes `row` (held to the table) current on the page's table, quietly.
+  void keepRow(TablePage* page, int row);
+  // The numbers of every point, ascending.
+  std::vector<std::int64_t> allNumbers() const;
   void showRecorded(std::int64_t number);
   void showCurve(int choice);
   void showIntensities(int choice);
@@ -90,6 +104,7 @@ class JournalWindow : public QMainWindow {
 
   journal_store::JournalSession& session_;
   JournalActions* actions_;
+  toolkit::Announcer* announcer_;
   PointsModel* pointsModel_;
   TextTableModel* curveModel_;
   TextTableModel* intensityModel_;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "journal_ui/journal_table_view.h"
+#include "toolkit/choice_list.h"
 #include "toolkit/qt_text.h"
 
 namespace journal_ui {
@@ -43,7 +44,7 @@ TablePage::TablePage(const QString& name, QAbstractItemModel* model, const QStri
   auto* column = new QVBoxLayout(left);
   column->setContentsMargins(0, 0, 0, 0);
   if (!choiceLabel.isEmpty()) {
-    choices_ = new QComboBox;
+    choices_ = new toolkit::ChoiceList;
     choices_->setAccessibleName(choiceLabel.chopped(choiceLabel.endsWith(u':') ? 1 : 0));
     choices_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     column->addWidget(choiceRow(choiceLabel, choices_));
@@ -60,6 +61,17 @@ TablePage::TablePage(const QString& name, QAbstractItemModel* model, const QStri
 
 void TablePage::addSideWidget(QWidget* widget) {
   splitter_->addWidget(widget);
+  // A widget added later would come last in the window's Tab order; it
+  // comes after the table and its notes, as it stands beside them.
+  QList<QWidget*> chain{widget};
+  chain += widget->findChildren<QWidget*>();
+  QWidget* previous = noteLabels_.empty() ? static_cast<QWidget*>(view_) : noteLabels_.back();
+  for (QWidget* w : chain) {
+    if ((w->focusPolicy() & Qt::TabFocus) == 0)
+      continue;
+    QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
 }
 
 void TablePage::setChoices(const QStringList& titles, int current) {
@@ -85,7 +97,11 @@ void TablePage::setNotes(const std::vector<texts::TextCell>& notes) {
     auto* label = new QLabel(notesBox_);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Reached by Tab after the table, and read by its text.
+    label->setFocusPolicy(Qt::StrongFocus);
     notesLayout_->addWidget(label);
+    QWidget::setTabOrder(noteLabels_.empty() ? static_cast<QWidget*>(view_) : noteLabels_.back(),
+                         label);
     noteLabels_.push_back(label);
   }
   for (std::size_t i = 0; i < notes.size(); ++i) {

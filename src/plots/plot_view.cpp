@@ -66,6 +66,8 @@ void PlotView::exportAs(const QString& filter, const QString& suffix,
   QString error;
   if (!(this->*save)(path, error))
     showSaveError(this, title, path, error);
+  else
+    emit saved(path);
 }
 
 }  // namespace plots

@@ -28,6 +28,10 @@ class PlotView : public QChartView {
   void exportPng();
   void exportSvg();
 
+ signals:
+  // exportPng() or exportSvg() wrote the plot to `path`.
+  void saved(const QString& path);
+
  protected:
   void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -6,7 +6,7 @@
 
 namespace plots {
 
-ResultsLabel::ResultsLabel(const QString& name, QWidget* parent) : QLabel(parent) {
+ResultsLabel::ResultsLabel(const QString& name, QWidget* parent) : QLabel(parent), name_(name) {
   setAccessibleName(name);
   setTextFormat(Qt::PlainText);
   setWordWrap(true);
@@ -20,7 +20,8 @@ void ResultsLabel::setLines(const std::vector<std::string>& lines) {
     texts.append(QString::fromStdString(line));
   const QString text = texts.join(QLatin1Char('\n'));
   setText(text);
-  setAccessibleDescription(text);
+  // A reader says a label by its name: the heading, then the lines.
+  setAccessibleName(text.isEmpty() ? name_ : QStringLiteral("%1: %2").arg(name_, text));
 }
 
 }  // namespace plots

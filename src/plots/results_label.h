@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a fit's results under a plot: plain text the student can
-// select and copy, and a screen reader reads under its name.
+// select and copy, reached by Tab, and a screen reader reads as its name:
+// the heading, then the lines.
 #pragma once
 
 #include <QLabel>
@@ -18,6 +19,9 @@ class ResultsLabel : public QLabel {
 
   // Shows these lines (UTF-8), one under another.
   void setLines(const std::vector<std::string>& lines);
+
+ private:
+  QString name_;
 };
 
 }  // namespace plots

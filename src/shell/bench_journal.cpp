@@ -48,6 +48,9 @@ BenchJournal::BenchJournal(BenchWindow& form, QString folder,
 BenchJournal::~BenchJournal() = default;
 
 void BenchJournal::record() {
+  // A value typed beyond a field's range is held to it first, so that no
+  // point carries a setting the bench cannot have.
+  form_.commitTypedValues();
   const model::BenchSettings settings = form_.benchSettings();
   session_->record(settings, form_.bench().readingsFor(settings));
 }
@@ -66,6 +69,9 @@ void BenchJournal::showJournal() {
     connect(check, &QAction::triggered, this, toolkit::guarded([this] { showTeacherCheck(); }));
     connect(window_.get(), &journal_ui::JournalWindow::recordRequested, this,
             toolkit::guarded([this] { record(); }));
+    // F5 speaks the bench's readings here as it does on the bench.
+    if (auto* speech = form_.findChild<BenchSpeech*>())
+      window_->addAction(speech->readingsAction());
   }
   if (window_->isMinimized())
     window_->showNormal();

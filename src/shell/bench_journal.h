@@ -53,10 +53,12 @@ class BenchJournal : public QObject {
   // The journal window, or null until it was first opened.
   journal_ui::JournalWindow* window() const { return window_.get(); }
 
-  // Records the bench's settings as its controls read now, typed values
-  // included, with the readings of those settings.
+  // Records the bench's settings as its controls read now, with the
+  // readings of those settings; a typed value is held to its field's range
+  // first, as leaving the field would, and the meters show its readings.
   void record();
-  // Opens the journal window, or raises and activates it.
+  // Opens the journal window, or raises and activates it. F5 there speaks
+  // the bench's readings, as on the bench.
   void showJournal();
   // "Проверка преподавателя…" of the journal window: the check of the journal
   // in view, with a secret key file asked for.

@@ -380,6 +380,12 @@ model::BenchReadings BenchWindow::shownReadings() const {
   return shown;
 }
 
+void BenchWindow::commitTypedValues() {
+  for (toolkit::SpinEdit* field : {sliderPositionField, intensityField, frequencyField})
+    field->holdTypedValueToRange();
+  tick();
+}
+
 void BenchWindow::tick() {
   const model::BenchStep step = bench_.step(benchSettings());
   showReadings(step.readings);

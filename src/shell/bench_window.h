@@ -80,6 +80,9 @@ class BenchWindow : public QWidget {
 
   // The bench's controls as they read now, typed values included.
   model::BenchSettings benchSettings() const;
+  // Holds every field's typed value to its range, as leaving the field
+  // would, and shows the readings of the settings that gives at once.
+  void commitTypedValues();
   // Whether the light switch stands on "включено".
   bool lightOn() const;
 

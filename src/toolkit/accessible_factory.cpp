@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Chooses our accessible interface for a spin edit, a part of one, the focus frame, a plain
-// top-level window, a label or static text, a panel, the picture control or the announcer.
+// top-level window, a label or static text, a panel, the picture control, a choice list, a table
+// view, a menu's command or the announcer.
 #include "toolkit/accessible_factory.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QMenu>
 #include <QWidget>
 
 #include "toolkit/announcer.h"
 #include "toolkit/announcer_accessible.h"
+#include "toolkit/choice_list.h"
+#include "toolkit/choice_list_accessible.h"
 #include "toolkit/focus_frame.h"
 #include "toolkit/hidden_accessible.h"
+#include "toolkit/menu_item_accessible.h"
 #include "toolkit/panel.h"
 #include "toolkit/panel_accessible.h"
 #include "toolkit/picture_control.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/spin_edit_accessible.h"
+#include "toolkit/table_view.h"
+#include "toolkit/table_view_accessible.h"
 #include "toolkit/text_control.h"
 #include "toolkit/text_control_accessible.h"
 #include "toolkit/window_accessible.h"
@@ -42,6 +50,9 @@ bool isOurPlainWidget(const QWidget* widget) {
 }
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
+  if (auto* action = qobject_cast<QAction*>(object)) {
+    return menuOf(action) ? new MenuItemAccessible(action) : nullptr;
+  }
   if (!object || !object->isWidgetType())
     return nullptr;
   auto* widget = static_cast<QWidget*>(object);
@@ -60,6 +71,10 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     return new PanelAccessible(panel);
   if (qobject_cast<PictureControl*>(object))
     return new QAccessibleWidget(widget, QAccessible::Graphic);
+  if (auto* list = qobject_cast<ChoiceList*>(object))
+    return new ChoiceListAccessible(list);
+  if (auto* table = qobject_cast<TableView*>(object))
+    return new TableViewAccessible(table);
   if (auto* announcer = qobject_cast<Announcer*>(object))
     return new AnnouncerAccessible(announcer);
   if (widget->isWindow() && isOurPlainWidget(widget)) {

@@ -69,6 +69,9 @@ class SpinEdit : public QWidget {
 
   // Sets the value to the current value plus `delta`, held to the range.
   void step(int delta);
+  // Holds a typed integer outside the range to the nearer bound, as leaving
+  // the spin edit does; any other text stays.
+  void holdTypedValueToRange();
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -86,7 +89,6 @@ class SpinEdit : public QWidget {
   bool filterKey(QKeyEvent* event);
   bool acceptsTyped(const QString& typed) const;
   void refuse();
-  void holdTypedValueToRange();
   void layoutButtons();
   void editorTextChanged(const QString& text);
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the journal on the bench: Ctrl+R wherever the focus is in the
-// main window, typed values recorded as they stand, the context menu
+// main window, typed values held to their ranges first, the context menu
 // anywhere on the window, Ctrl+J opening and raising the journal window, a
 // new series at a change of the work function, the write warning shown
 // once, and the designed window left as it was.
@@ -22,11 +22,15 @@
 #include "model/bench_readings.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_menu.h"
+#include "shell/bench_speech.h"
 #include "shell/bench_window.h"
 #include "shell/work_function_dialog.h"
 #include "temp_home.h"
+#include "texts/meter_texts.h"
+#include "toolkit/announcer.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/edit.h"
+#include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/picture_control.h"
 #include "toolkit/radio_group.h"
@@ -157,21 +161,56 @@ class TestBenchJournal : public QObject {
       QCOMPARE(spy->count(), 0);
   }
 
-  void typedValueRecordedAsItStands() {
+  // A typed value is held to its field's range before the record, as
+  // leaving the field would; the meters and the photon energy show the
+  // readings of the settings recorded, and the focus stays in the field.
+  void typedValueHeldToItsRangeBeforeTheRecord_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<int>("intensity");
+    QTest::addColumn<int>("frequency");
+    QTest::newRow("intensity above its range") << "intensity"
+                                               << "5000"
+                                               << "500" << 500 << 300;
+    QTest::newRow("intensity below its range") << "intensity"
+                                               << "7"
+                                               << "50" << 50 << 300;
+    QTest::newRow("intensity within its range") << "intensity"
+                                                << "321"
+                                                << "321" << 321 << 300;
+    QTest::newRow("frequency above its range") << "frequency"
+                                               << "2500"
+                                               << "2000" << 50 << 2000;
+  }
+  void typedValueHeldToItsRangeBeforeTheRecord() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, held);
+    QFETCH(int, intensity);
+    QFETCH(int, frequency);
     showForm();
     QTest::mouseClick(window->lightSwitch->item(0), Qt::LeftButton);
-    QLineEdit* field = window->intensityField->editor();
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, QStringLiteral("5000"));
-    QTest::keyClick(field, Qt::Key_R, Qt::ControlModifier);
+    toolkit::SpinEdit* spin =
+        field == QLatin1String("intensity") ? window->intensityField : window->frequencyField;
+    QLineEdit* editor = spin->editor();
+    editor->setFocus();
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(points().size(), 1U);
-    const model::BenchSettings expected{5000, 300, 0, true};
+    const model::BenchSettings expected{intensity, frequency, 0, true};
     QVERIFY(points()[0].settings == expected);
-    QVERIFY(points()[0].readings == model::readingsFor(expected, window->bench().workFunction()));
-    QCOMPARE(window->intensityField->text(), QStringLiteral("5000"));
-    QCOMPARE(QApplication::focusWidget(), field);
+    const model::BenchReadings readings =
+        model::readingsFor(expected, window->bench().workFunction());
+    QVERIFY(points()[0].readings == readings);
+    QCOMPARE(spin->text(), held);
+    QCOMPARE(window->microammeterReadout->text(),
+             QString::fromStdString(texts::microammeterText(readings.photocurrentThousandths)));
+    QCOMPARE(window->photonEnergyBox->text(),
+             QString::fromStdString(texts::photonEnergyText(readings.photonEnergyThousandths)));
+    QCOMPARE(QApplication::focusWidget(), editor);
   }
 
   void contextMenuAnywhere_data() {
@@ -270,6 +309,13 @@ class TestBenchJournal : public QObject {
     QTest::mouseClick(journal->recordButton(), Qt::LeftButton);
     QCOMPARE(points().size(), 2U);
     QVERIFY(points()[1].settings == window->benchSettings());
+    // F5 in the journal window speaks the bench's readings, as on the bench.
+    auto* speech = window->findChild<shell::BenchSpeech*>();
+    QVERIFY(speech);
+    const QString before = speech->announcer()->message();
+    QTest::keyClick(journal->pointsPage()->view(), Qt::Key_F5);
+    QCOMPARE(speech->announcer()->message(), speech->readingsSentence());
+    QVERIFY(speech->announcer()->message() != before);
   }
 
   void workFunctionChangeStartsASeries() {

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "accessibility_recorder.h"
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_table_view.h"
@@ -21,6 +22,7 @@
 #include "modal_driver.h"
 #include "model/bench_readings.h"
 #include "temp_home.h"
+#include "toolkit/announcer.h"
 
 using journal_store::JournalSession;
 using journal_ui::JournalWindow;
@@ -205,29 +207,90 @@ class TestJournalWindow : public QObject {
       QVERIFY(it != menu.end());
       (*it)->trigger();
     }
+    // Each command says what it did, and the table keeps a row near it.
+    const toolkit::Announcer* voice = window->announcer();
     QCOMPARE(numbers(), (QList<std::int64_t>{1, 3}));
+    QCOMPARE(voice->message(), QStringLiteral("Удалены точки 2, 4"));
+    QCOMPARE(view->currentIndex().row(), 1);
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(numbers(), (QList<std::int64_t>{1, 2, 3, 4}));
+    QCOMPARE(voice->message(), QStringLiteral("Отменено: удаление точек 2, 4"));
+    QCOMPARE(view->currentIndex().row(), 1);
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(numbers(), (QList<std::int64_t>{1, 3}));
+    QCOMPARE(voice->message(), QStringLiteral("Повторено: удаление точек 2, 4"));
     QVERIFY(journal_ui_test::readJournal(session->filePath()).journal == session->journal());
+  }
+
+  // A record made while the focus is in a table tells a reader of no
+  // table: not of the new row in view, nor of table 1-А on its hidden tab.
+  void recordTellsOfNoTable() {
+    if (!AccessibilityRecorder::available())
+      QSKIP("no accessibility platform");
+    showWindow();
+    recordCurve();
+    window->curvePage()->view()->showRow(0);
+    auto* view = window->pointsPage()->view();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Down);
+    AccessibilityRecorder recorder;
+    record(4);
+    QCOMPARE(view->currentIndex().row(), 4);
+    const QList<QAccessible::Event> told{QAccessible::Focus, QAccessible::Selection,
+                                         QAccessible::SelectionAdd, QAccessible::SelectionRemove};
+    // A cell's interface has no object of its own: every such event counts.
+    QStringList focusNews;
+    for (const AccessibilityRecorder::Record& r : recorder.records()) {
+      if (told.contains(r.type))
+        focusNews << r.detail;
+    }
+    QCOMPARE(focusNews, QStringList());
+  }
+
+  // Tab leaves a table for the next control, and Ctrl+PageDown switches
+  // tabs from inside a table.
+  void tabLeavesEveryTable() {
+    showWindow();
+    recordCurve();
+    for (int tab = 0; tab < window->tabs()->count(); ++tab) {
+      window->tabs()->setCurrentIndex(tab);
+      auto* view = static_cast<TablePage*>(window->tabs()->currentWidget())->view();
+      view->setFocus();
+      QTest::keyClick(view, Qt::Key_Tab);
+      QVERIFY(QApplication::focusWidget() != view);
+    }
+    window->tabs()->setCurrentIndex(0);
+    window->pointsPage()->view()->setFocus();
+    QTest::keyClick(window->pointsPage()->view(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(window->tabs()->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(window->tabs()->currentIndex(), 0);
+    window->pointsPage()->view()->setFocus();
+    QTest::keyClick(window->pointsPage()->view(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(window->tabs()->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window->tabs()->currentIndex(), 0);
   }
 
   void clearAsksFirst_data() {
     QTest::addColumn<bool>("accept");
     QTest::addColumn<int>("left");
-    QTest::newRow("cancel keeps the points") << false << 4;
-    QTest::newRow("yes clears") << true << 0;
+    QTest::addColumn<QString>("said");
+    QTest::newRow("cancel keeps the points") << false << 4 << QString();
+    QTest::newRow("yes clears") << true << 0 << "Журнал очищен, удалено точек: 4";
   }
   void clearAsksFirst() {
     QFETCH(bool, accept);
     QFETCH(int, left);
+    QFETCH(QString, said);
     recordCurve();
     auto question = std::make_shared<QString>();
     journal_ui_test::answer(accept, question);
     window->actions().clear->trigger();
     QVERIFY(question->contains(QStringLiteral("(4)")));
     QCOMPARE(static_cast<int>(session->journal().points().size()), left);
+    QCOMPARE(window->announcer()->message(), said);
   }
 
   void copyGivesTabSeparatedText_data() {
@@ -287,13 +350,27 @@ class TestJournalWindow : public QObject {
       QAccessibleTableInterface* table = iface->tableInterface();
       QVERIFY(table);
       const QAbstractItemModel* model = page->view()->model();
+      // A table that shows its rows' titles has them as its first column,
+      // row headers read with the row.
+      const int titles = page->view()->verticalHeader()->isHidden() ? 0 : 1;
       QCOMPARE(table->rowCount(), model->rowCount());
-      QCOMPARE(table->columnCount(), model->columnCount());
+      QCOMPARE(table->columnCount(), model->columnCount() + titles);
       for (int c = 0; c < model->columnCount(); ++c) {
-        QCOMPARE(table->columnDescription(c), model->headerData(c, Qt::Horizontal).toString());
-        QAccessibleInterface* first = table->cellAt(0, c);
+        QCOMPARE(table->columnDescription(c + titles),
+                 model->headerData(c, Qt::Horizontal).toString());
+        QAccessibleInterface* first = table->cellAt(0, c + titles);
         QVERIFY(first);
         QCOMPARE(first->text(QAccessible::Name), cell(model, 0, c));
+        const QList<QAccessibleInterface*> header =
+            first->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(header.size(), 1);
+        QCOMPARE(header[0]->text(QAccessible::Name),
+                 model->headerData(c, Qt::Horizontal).toString());
+      }
+      for (int r = 0; titles && r < model->rowCount(); ++r) {
+        QAccessibleInterface* title = table->cellAt(r, 0);
+        QCOMPARE(title->role(), QAccessible::RowHeader);
+        QCOMPARE(title->text(QAccessible::Name), model->headerData(r, Qt::Vertical).toString());
       }
       if (page->choices())
         QVERIFY(!page->choices()->accessibleName().isEmpty());
@@ -335,6 +412,8 @@ class TestJournalWindow : public QObject {
     journal_ui_test::chooseFile(csv);
     window->actions().exportCsv->trigger();
     QVERIFY(QFileInfo::exists(csv));
+    QCOMPARE(window->announcer()->message(),
+             QStringLiteral("Экспортировано точек: 4, файл «точки.csv»"));
 
     JournalSession other(6);
     JournalWindow otherWindow(other);
@@ -342,6 +421,8 @@ class TestJournalWindow : public QObject {
     otherWindow.actions().importCsv->trigger();
     QCOMPARE(otherWindow.pointsPage()->view()->model()->rowCount(), 4);
     QVERIFY(other.journal().points() == session->journal().points());
+    QCOMPARE(otherWindow.announcer()->message(),
+             QStringLiteral("Импортирована таблица «точки.csv», точек: 4"));
   }
 
   void openAsksWhileTheJournalIsNotWritten() {

@@ -258,8 +258,13 @@ void TestPlots::resultsReadByScreenReader() {
   panel.showStopping(&data);
   QAccessibleInterface* label = QAccessible::queryAccessibleInterface(panel.results());
   QVERIFY(label != nullptr);
-  QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Результаты"));
-  QCOMPARE(label->text(QAccessible::Description), lines(plots::planckLines(data.outcome)));
+  // Read by its name, the heading and every line, not by a description
+  // a reader may leave unsaid; and reached by Tab.
+  QCOMPARE(label->text(QAccessible::Name),
+           QStringLiteral("Результаты: ") + lines(plots::planckLines(data.outcome)));
+  QVERIFY(label->text(QAccessible::Description).isEmpty());
+  QVERIFY(label->state().focusable);
+  QVERIFY(panel.results()->focusPolicy() & Qt::TabFocus);
   QVERIFY(panel.results()->textInteractionFlags() & Qt::TextSelectableByKeyboard);
   QVERIFY(panel.results()->text().startsWith(QStringLiteral("h = (")));
 }
