@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <clocale>
 
 namespace shell {
 
@@ -69,6 +70,16 @@ void setLocaleEnvironment(Language language) {
   for (const char* variable : {"LC_NUMERIC", "LC_TIME", "LC_MONETARY", "LC_MESSAGES"})
     qputenv(variable, name);
   qputenv("LANGUAGE", languageCode(language).toLatin1());
+}
+
+std::string desktopCharacterSet() {
+  const char* name = std::setlocale(LC_CTYPE, "");
+  return name ? name : "C";
+}
+
+void restoreCLibraryLocale(const std::string& characterSet) {
+  std::setlocale(LC_CTYPE, characterSet.c_str());
+  std::setlocale(LC_NUMERIC, "C");
 }
 
 QLocale localeOf(Language language) {

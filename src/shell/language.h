@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
 namespace shell {
 
@@ -36,6 +37,17 @@ QStringList environmentUiLanguages();
 // set's. To be called before anything asks QLocale::system(), that is
 // before the application object exists.
 void setLocaleEnvironment(Language language);
+
+// The C library's character-set locale (LC_CTYPE) the desktop's environment
+// gives, "C.UTF-8" for one; read before setLocaleEnvironment changes it.
+std::string desktopCharacterSet();
+
+// Gives the C library back the desktop's character set and the C locale's
+// numbers, after the application object set the C library's locale from the
+// changed environment (which fails as a whole where the language's locale is
+// not installed): the window system's titles are encoded in the character
+// set, and the journal's files write their numbers themselves.
+void restoreCLibraryLocale(const std::string& characterSet);
 
 // The locale the language writes its numbers and dates in: comma decimals in
 // Russian, point decimals in English. Without group separators, as the

@@ -8,8 +8,8 @@
 #include <QIcon>
 #include <QString>
 #include <QStringList>
-#include <clocale>
 #include <cstdio>
+#include <string>
 
 #include "app_info.h"
 #include "shell/bench_journal.h"
@@ -47,6 +47,7 @@ int main(int argc, char* argv[]) {
   const QStringList arguments = argumentsOf(argc, argv);
   shell::Translations translations(shell::requestedLanguage(arguments).value_or(
       shell::desktopLanguage(shell::environmentUiLanguages())));
+  const std::string characterSet = shell::desktopCharacterSet();
   shell::setLocaleEnvironment(translations.language());
   const shell::CommandLine commandLine = shell::readCommandLine(arguments, &translations.program());
   print(stdout, commandLine.out);
@@ -55,7 +56,7 @@ int main(int argc, char* argv[]) {
     // No window, but an application object for the translators, so that
     // the command speaks the run's language too.
     QCoreApplication core(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    shell::restoreCLibraryLocale(characterSet);
     translations.install(core);
     const shell::CommandOutcome outcome = commandLine.teacherKeys
                                               ? shell::makeTeacherKeys(*commandLine.teacherKeys)
@@ -68,10 +69,7 @@ int main(int argc, char* argv[]) {
     return commandLine.exitStatus;
 
   toolkit::Application app(argc, argv);
-  // The application object set the C library's locale from the environment;
-  // its numbers keep the point, as the journal's files and the C++ library
-  // expect, whatever the language.
-  std::setlocale(LC_NUMERIC, "C");
+  shell::restoreCLibraryLocale(characterSet);
   // Ours and Qt's own texts (file dialogs, the fields' editing menu, standard
   // buttons) in the run's language; where Qt's translations are not
   // installed, Qt's stay in English.
