@@ -901,6 +901,112 @@ Options:
     </message>
 </context>
 <context>
+    <name>teacher::Check</name>
+    <message>
+        <source>копия: тот же запуск, что и </source>
+        <translation>copy: the same run as </translation>
+    </message>
+    <message>
+        <source>журнал не читается: %1</source>
+        <translation>the journal cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>в журнале нет точек</source>
+        <translation>the journal has no points</translation>
+    </message>
+    <message>
+        <source>нет запечатанной работы выхода (журнал без ключа преподавателя, импорт CSV или версия 1.0.0)</source>
+        <translation>no sealed work function (a journal without the teacher’s key, a CSV import or version 1.0.0)</translation>
+    </message>
+    <message>
+        <source>мало задерживающих напряжений для h и A</source>
+        <translation>too few stopping voltages for h and A</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>серия</source>
+        <translation>series</translation>
+    </message>
+    <message>
+        <source>точек</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>A истинная, эВ</source>
+        <translation>A true, eV</translation>
+    </message>
+    <message>
+        <source>A ± σ, эВ</source>
+        <translation>A ± σ, eV</translation>
+    </message>
+    <message>
+        <source>(A − A истинная)/σ</source>
+        <translation>(A − A true)/σ</translation>
+    </message>
+    <message>
+        <source>h ± σ, 10⁻³⁴ Дж·с</source>
+        <translation>h ± σ, 10⁻³⁴ J·s</translation>
+    </message>
+    <message>
+        <source>h от табличного, %</source>
+        <translation>h from the table value, %</translation>
+    </message>
+    <message>
+        <source>h от табличного, σ</source>
+        <translation>h from the table value, σ</translation>
+    </message>
+    <message>
+        <source>итог</source>
+        <translation>verdict</translation>
+    </message>
+    <message>
+        <source>копия</source>
+        <translation>copy</translation>
+    </message>
+    <message>
+        <source>зачтено: A не дальше %1 σ и %2 эВ от истинной, h не дальше %3 % от табличного</source>
+        <translation>passed: A within %1 σ and %2 eV of the true one, h within %3 % of the table value</translation>
+    </message>
+    <message>
+        <source>зачтено</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>не зачтено</source>
+        <translation>not passed</translation>
+    </message>
+    <message>
+        <source>запись повреждена или не для этого ключа</source>
+        <translation>the record is damaged or not for this key</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::Errors</name>
+    <message>
+        <source>нет прав доступа</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>файл или папка не найдены</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>на месте файла стоит папка</source>
+        <translation>a folder stands where the file should be</translation>
+    </message>
+    <message>
+        <source>файл слишком велик для журнала</source>
+        <translation>the file is too large for a journal</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода на диске</source>
+        <translation>input/output error on the disk</translation>
+    </message>
+</context>
+<context>
     <name>teacher_ui::KeyLoad</name>
     <message>
         <source>это не файл ключа этой программы</source>
