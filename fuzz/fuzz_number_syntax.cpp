@@ -4,6 +4,7 @@
 // expression for the syntax, the C library's strtod for the value) says.
 #include <regex.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,11 +17,12 @@
 
 namespace {
 
-// Leading spaces, a sign, digits with at most one point, an exponent.
+// Leading spaces, a sign, digits with at most one decimal separator (a point
+// or a comma), an exponent.
 const regex_t& syntax() {
   static const regex_t compiled = [] {
     regex_t re;
-    if (regcomp(&re, "^ *[+-]?[0-9]*\\.?[0-9]*([eE][+-]?[0-9]+)?$", REG_EXTENDED | REG_NOSUB) !=
+    if (regcomp(&re, "^ *[+-]?[0-9]*[.,]?[0-9]*([eE][+-]?[0-9]+)?$", REG_EXTENDED | REG_NOSUB) !=
         0) {
       std::abort();
     }
@@ -46,7 +48,9 @@ std::optional<double> expectedValue(const std::string& text) {
   if (at == text.size())
     return std::nullopt;
 
-  const std::string body = text.substr(at);
+  // strtod, in the C locale, reads the decimal point only.
+  std::string body = text.substr(at);
+  std::replace(body.begin(), body.end(), ',', '.');
   const std::string mantissa = body.substr(0, body.find_first_of("eE"));
   if (mantissa.find_first_of("0123456789") == std::string::npos)
     return negative ? -0.0 : 0.0;

@@ -1294,10 +1294,6 @@ Options:
 <context>
     <name>texts::Guide</name>
     <message>
-        <source>Задайте частоту в пределах от 300 до 3000 ТГц</source>
-        <translation>Set the frequency between 300 and 3000 THz</translation>
-    </message>
-    <message>
         <source>Задайте интенсивность в пределах от 50 до 500 мВт/м^2, запишите в табл. 1-А</source>
         <translation>Set the intensity between 50 and 500 mW/m^2, write it in table 1-A</translation>
     </message>
@@ -1394,12 +1390,16 @@ Options:
         <translation>Make at least four measurements of the saturation photocurrent and the stopping voltage. Write the results in table 1-2.</translation>
     </message>
     <message>
-        <source>По результатам измерений постройте график &quot;экспериментальной&quot; зависимости задерживающего напряжения от частоты электрона.</source>
-        <translation>From the measurements, plot the &quot;experimental&quot; stopping voltage against the frequency.</translation>
-    </message>
-    <message>
         <source>При возможности повторите все измерения для другого значения работы выхода, задавая ее новое значение.</source>
         <translation>If you can, repeat all the measurements for another work function, setting its new value.</translation>
+    </message>
+    <message>
+        <source>Задайте частоту в пределах от 300 до 2000 ТГц</source>
+        <translation>Set the frequency between 300 and 2000 THz</translation>
+    </message>
+    <message>
+        <source>По результатам измерений постройте график &quot;экспериментальной&quot; зависимости задерживающего напряжения от частоты света.</source>
+        <translation>From the measurements, plot the &quot;experimental&quot; stopping voltage against the light’s frequency.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // Capture, fitting, placing and the slider step of the overlay layout.
 #include "layout/overlay_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/bench_ranges.h"
@@ -110,6 +111,23 @@ OverlayBox placeOverlay(double centerX, double centerY, int width, int height,
   return box;
 }
 
+OverlayCentre overlayCentre(double centerX, double centerY, const RefitFrame& frame) {
+  const long double fw = frame.fittedWidth;
+  const long double fh = frame.fittedHeight;
+  return {static_cast<double>(centerX * fw + (frame.imageClientWidth - fw) / 2.0L),
+          static_cast<double>(centerY * fh + (frame.imageClientHeight - fh) / 2.0L)};
+}
+
+int roomAround(double centre, double low, double high, int spare) {
+  // Half a pixel goes to the rounding of the box's edges.
+  const long double half = std::min<long double>(centre - static_cast<long double>(low),
+                                                 high - static_cast<long double>(centre)) -
+                           spare - 0.5L;
+  if (half <= 0)
+    return 0;
+  return static_cast<int>(std::floor(2 * half));
+}
+
 OverlayPlaces placeOverlays(const OverlayCapture& capture, const RefitFrame& frame, int trackHeight,
                             OverlaySize voltmeter, OverlaySize ammeter, int indicatorWidth) {
   OverlayPlaces places;
@@ -130,6 +148,17 @@ std::optional<int> indicatorLeftForSlider(std::int32_t position, int trackLeft, 
   const long double pixelsPerStep =
       trackWidth / static_cast<long double>(model::kSliderRange.maximum);
   return trackLeft + roundToPixel(position * pixelsPerStep);
+}
+
+std::int32_t sliderForIndicatorLeft(int left, int trackLeft, int trackWidth) {
+  const std::int32_t low = model::kSliderRange.minimum;
+  const std::int32_t high = model::kSliderRange.maximum;
+  if (trackWidth <= 0)
+    return low;
+  const long double steps =
+      (static_cast<long double>(left) - trackLeft) * high / static_cast<long double>(trackWidth);
+  return static_cast<std::int32_t>(
+      std::clamp<long double>(std::nearbyint(steps), static_cast<long double>(low), high));
 }
 
 void recordIndicatorCenter(OverlayCapture& capture, OverlayBox indicator, const RefitFrame& frame) {

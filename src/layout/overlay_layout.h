@@ -105,6 +105,21 @@ int indicatorHeight(const OverlayCapture& capture, const RefitFrame& frame);
 OverlayBox placeOverlay(double centerX, double centerY, int width, int height,
                         const RefitFrame& frame);
 
+// Where placeOverlay puts the centre of a box whose centre fractions are
+// (centerX, centerY), in the panel's pixels, before the box's edges are
+// rounded to whole pixels (which moves the centre by half a pixel at most).
+struct OverlayCentre {
+  double x = 0.0;
+  double y = 0.0;
+};
+OverlayCentre overlayCentre(double centerX, double centerY, const RefitFrame& frame);
+
+// The widest extent, in whole pixels, that a box centred on `centre` (as
+// placeOverlay centres it, within half a pixel) can have while keeping
+// `spare` pixels clear of both ends of the span from `low` to `high` (edges
+// in pixels, `high` past the span's last pixel). Zero when there is no room.
+int roomAround(double centre, double low, double high, int spare);
+
 // Every overlay's box after a refit.
 struct OverlayPlaces {
   OverlayBox track;
@@ -124,6 +139,12 @@ OverlayPlaces placeOverlays(const OverlayCapture& capture, const RefitFrame& fra
 // The indicator's left edge for a slider position 0..1040 on a track mark
 // with the given left edge and width; none for any other position.
 std::optional<int> indicatorLeftForSlider(std::int32_t position, int trackLeft, int trackWidth);
+
+// The slider position 0..1040 whose indicator's left edge stands nearest to
+// `left` on a track mark with the given left edge and width: the inverse of
+// indicatorLeftForSlider, held to the slider's range. A dragged indicator
+// sets the slider so.
+std::int32_t sliderForIndicatorLeft(int left, int trackLeft, int trackWidth);
 
 // Records the indicator's centre again from its current box, measured in the
 // fitted picture of the frame, so that the next refit puts it back at the

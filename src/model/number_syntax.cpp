@@ -98,7 +98,8 @@ void takeDigit(Mantissa& m, char c, bool pointSeen, std::size_t& pendingZeros) {
   pendingZeros = 0;
 }
 
-// Digits with at most one "." among them; nothing when a second "." comes.
+// Digits with at most one decimal separator, "." or ",", among them;
+// nothing when a second one comes.
 std::optional<Mantissa> readMantissa(Scan& scan, bool negative) {
   Mantissa m;
   m.digits = negative ? "-0." : "0.";
@@ -107,7 +108,7 @@ std::optional<Mantissa> readMantissa(Scan& scan, bool negative) {
   std::size_t pendingZeros = 0;  // zeros after the last nonzero digit so far
   for (; !scan.done(); ++scan.at) {
     const char c = scan.next();
-    if (c == '.') {
+    if (c == '.' || c == ',') {
       if (pointSeen)
         return std::nullopt;
       pointSeen = true;

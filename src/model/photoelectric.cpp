@@ -14,6 +14,13 @@ namespace model {
 namespace {
 
 constexpr long double kElectronVoltsPerTHz = 0.00414L;
+// The photon energy's decimal grid: 0.00414 eV per THz times a whole number
+// of THz is a whole number of 10^-5 eV.
+constexpr std::int64_t kGridPerEv = 100000;
+// The photon energy up to which the grid is used, in electron-volts: far
+// above the 8.9 MeV of the largest 32-bit frequency, and low enough that
+// its hundred-thousandths fit in 64 bits.
+constexpr long double kGridLimit = 1.0e12L;
 // Saturation current per unit of intensity, in uA per mW/m^2.
 constexpr long double kSaturationPerIntensity = 0.03141592L;
 
@@ -102,6 +109,18 @@ std::int64_t photonEnergyThousandths(double photonEnergy) {
   if (const auto limit = saturated(photonEnergy, 1000)) {
     return *limit;
   }
+  // The law's product 0.00414 * f is a whole number of hundred-thousandths
+  // of an electron-volt, and the stored double lies within far less than half
+  // of one of them (it may lie just below: 300 THz is stored as
+  // 1.2419999...). Rounding to that grid recovers the decimal product, whose
+  // thousandths are then cut off as the box shows them.
+  const long double x = photonEnergy;
+  if (std::fabs(x) < kGridLimit) {
+    const auto hundredThousandths = static_cast<std::int64_t>(std::nearbyint(x * kGridPerEv));
+    return hundredThousandths / (kGridPerEv / 1000);  // truncated toward zero
+  }
+  // Far beyond the energy of any frequency a field can hold: cut from the
+  // double as it stands.
   return signedUnits(photonEnergy < 0.0, wholePart(photonEnergy),
                      truncatedFraction(photonEnergy, 1000.0L), 1000);
 }

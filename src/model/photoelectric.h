@@ -30,8 +30,10 @@ double photocurrentFor(double voltage, double photonEnergy, double workFunction,
 
 // The readings as the instruments show them, as signed integers in units of
 // their last shown digit: the photon-energy box in thousandths of an
-// electron-volt (truncated), the voltmeter in hundredths of a volt (rounded
-// half to even), the microammeter in thousandths of a microampere
+// electron-volt, cut from the decimal product 0.00414 * f that the double
+// stands for (the double rounded to whole 10^-5 eV first, so 300 THz, stored
+// just below 1.242, gives 1242), the voltmeter in hundredths of a volt
+// (rounded half to even), the microammeter in thousandths of a microampere
 // (truncated). 2.898 eV gives 2898, -0.5 V gives -50.
 std::int64_t photonEnergyThousandths(double photonEnergy);
 std::int64_t voltmeterHundredths(double voltage);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws the apparatus picture with QPainter: a plain schematic of the bench.
+// Draws the apparatus picture with QPainter: a plain schematic of the bench,
+// at its own size or at any other (the screen's device pixels).
 //
 // Coordinates below are painter coordinates in picture pixels: pixel column x
-// spans [x, x + 1). A 2 px line centred on a whole number c therefore covers
-// the pixels c − 1 and c exactly, with no blending; centred on c + 0.5 it
-// covers pixel c fully and half of each neighbour, blended with antialiasing.
-// The straight runs sit on such positions so that their pixels are those of
-// the bench's layout; curves and slanted edges blend.
+// spans [x, x + 1). Every straight stroke, wire, outline, plate and sign is
+// drawn as a filled rectangle whose edges are snapped to whole pixels of the
+// target and whose width is one number per kind of line, so lines drawn alike
+// come out alike at every scale, black to their edges with no half-pixel grey.
+// Curves and slanted edges are stroked with antialiasing through points that
+// meet the snapped sides, so they stay smooth and join the straight runs.
 #include "shell/apparatus_picture.h"
 
 #include <QColor>
@@ -17,7 +19,10 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QSize>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "picture/picture_geometry.h"
@@ -168,6 +173,66 @@ constexpr QRectF kPlusBar(QPointF(510.0, 455.0), QPointF(524.0, 459.0));   // x 
 constexpr QRectF kPlusStem(QPointF(515.0, 450.0), QPointF(519.0, 464.0));  // y 450–463
 constexpr QRectF kMinusBar(QPointF(697.0, 452.0), QPointF(714.0, 456.0));  // x 697–713, y 452–455
 
+// Maps picture coordinates to the target's pixels and snaps them. One picture
+// pixel is `sx` target pixels across and `sy` down; an edge at picture x lands
+// on the whole target column nearest to x * sx, exact halves going right (the
+// same way everywhere, so equal strokes at any place get equal widths).
+class Snap {
+ public:
+  explicit Snap(QSize target)
+      : sx_(static_cast<double>(static_cast<long double>(target.width()) / picture::kPictureWidth)),
+        sy_(static_cast<double>(static_cast<long double>(target.height()) /
+                                picture::kPictureHeight)) {}
+
+  double sx() const { return sx_; }
+  double sy() const { return sy_; }
+
+  int x(qreal pictureX) const { return nearest(pictureX * static_cast<long double>(sx_)); }
+  int y(qreal pictureY) const { return nearest(pictureY * static_cast<long double>(sy_)); }
+  // A stroke's width in target pixels: at least one, the same for every
+  // stroke of the same picture width, across and down alike.
+  int width(qreal pictureWidth) const {
+    return std::max(1, nearest(pictureWidth * static_cast<long double>(sx_)));
+  }
+  // The target centre line of a straight stroke of `pictureWidth` centred on
+  // picture x (or y): its near edge snapped, its width snapped.
+  qreal centreX(qreal pictureX, qreal pictureWidth) const {
+    return x(pictureX - pictureWidth / 2) + width(pictureWidth) / 2.0;
+  }
+  qreal centreY(qreal pictureY, qreal pictureWidth) const {
+    return y(pictureY - pictureWidth / 2) + width(pictureWidth) / 2.0;
+  }
+  // A point scaled without snapping, for curves and slanted edges.
+  QPointF point(QPointF p) const { return {p.x() * sx_, p.y() * sy_}; }
+
+  // The target rectangle of a picture rectangle, its edges snapped.
+  QRect rect(const QRectF& r) const {
+    return QRect(QPoint(x(r.left()), y(r.top())), QPoint(x(r.right()) - 1, y(r.bottom()) - 1));
+  }
+  // A vertical stroke centred on picture x from y0 to y1 (flat ends).
+  QRect vertical(qreal pictureX, qreal y0, qreal y1, qreal pictureWidth) const {
+    const int left = x(pictureX - pictureWidth / 2);
+    const int top = y(std::min(y0, y1));
+    const int bottom = y(std::max(y0, y1));
+    return QRect(left, top, width(pictureWidth), std::max(1, bottom - top));
+  }
+  // A horizontal stroke centred on picture y from x0 to x1 (flat ends).
+  QRect horizontal(qreal pictureY, qreal x0, qreal x1, qreal pictureWidth) const {
+    const int top = y(pictureY - pictureWidth / 2);
+    const int left = x(std::min(x0, x1));
+    const int right = x(std::max(x0, x1));
+    return QRect(left, top, std::max(1, right - left), width(pictureWidth));
+  }
+
+ private:
+  // Round half up: translation-invariant, unlike rounding half to even, so
+  // that a stroke's width never depends on where it stands.
+  static int nearest(long double v) { return static_cast<int>(std::floor(v + 0.5L)); }
+
+  double sx_;
+  double sy_;
+};
+
 // Saves the painter's state for one element and gives it back afterwards.
 class ElementScope {
  public:
@@ -180,137 +245,188 @@ class ElementScope {
   QPainter& painter_;
 };
 
-QPen inkPen(qreal width = kLineWidth) {
-  return QPen(kInk, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+// One straight stroke, horizontal or vertical, as a snapped filled
+// rectangle.
+void fillStroke(QPainter& painter, const Snap& snap, QLineF line, qreal width = kLineWidth) {
+  const QRect r = line.x1() == line.x2() ? snap.vertical(line.x1(), line.y1(), line.y2(), width)
+                                         : snap.horizontal(line.y1(), line.x1(), line.x2(), width);
+  painter.fillRect(r, kInk);
 }
 
-void drawWindowHighlight(QPainter& painter) {
+// A run of horizontal and vertical strokes; each inner corner is closed by
+// running both strokes on by half the width, as a mitre join would.
+void fillStrokes(QPainter& painter, const Snap& snap, const QPolygonF& points) {
+  for (qsizetype i = 0; i + 1 < points.size(); ++i) {
+    QPointF a = points[i];
+    QPointF b = points[i + 1];
+    const QPointF along = (b - a) / QLineF(a, b).length() * kHalfLine;
+    if (i > 0)
+      a -= along;
+    if (i + 2 < points.size())
+      b += along;
+    fillStroke(painter, snap, QLineF(a, b));
+  }
+}
+
+// A box with a 2 px outline along the centre lines `outline`, filled with
+// `face`: the outline's outer edges snapped, its width the wires' width.
+void fillOutlinedBox(QPainter& painter, const Snap& snap, const QRectF& outline, QColor face) {
+  const QRect outer = snap.rect(outline.adjusted(-kHalfLine, -kHalfLine, kHalfLine, kHalfLine));
+  const int w = snap.width(kLineWidth);
+  painter.fillRect(outer, kInk);
+  painter.fillRect(outer.adjusted(w, w, -w, -w), face);
+}
+
+// The window's corners in target pixels: its short ends are vertical
+// strokes, snapped like the wires; its long edges run between them.
+struct WindowCorners {
+  QPointF upperLeft, lowerLeft, upperRight, lowerRight;
+};
+
+WindowCorners windowCorners(const Snap& snap) {
+  const qreal left = snap.centreX(kWindowLeft, kLineWidth);
+  const qreal right = snap.centreX(kWindowRight, kLineWidth);
+  return {{left, snap.point(kWindowUpperLeft).y()},
+          {left, snap.point(kWindowLowerLeft).y()},
+          {right, snap.point(kWindowUpperRight).y()},
+          {right, snap.point(kWindowLowerRight).y()}};
+}
+
+QPen inkPen(const Snap& snap) {
+  return QPen(kInk, snap.width(kLineWidth), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+}
+
+void drawWindowHighlight(QPainter& painter, const Snap& snap) {
   ElementScope scope(painter);
-  const QPolygonF edge{kWindowLowerLeft, kWindowUpperLeft, kWindowUpperRight};
+  const WindowCorners w = windowCorners(snap);
+  const QPolygonF edge{w.lowerLeft, w.upperLeft, w.upperRight};
   painter.setBrush(Qt::NoBrush);
   for (const HighlightStroke& stroke : kHighlight) {
-    painter.setPen(QPen(stroke.color, stroke.width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    painter.setPen(
+        QPen(stroke.color, stroke.width * snap.sx(), Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     painter.drawPolyline(edge);
   }
 }
 
 // The closed outline of the photocell, the window's upper edge and left end
-// included; the window's inside is part of it.
-QPainterPath envelopeOutline() {
-  const qreal diameter = 2 * kCornerRadius;
-  QPainterPath path(kWindowLowerLeft);
-  path.cubicTo(kBowControlNearWindow, kBowControlNearSide, QPointF(kEnvelopeLeft, kLeftSideTop));
-  path.lineTo(kEnvelopeLeft, kEnvelopeBottom - kCornerRadius);
+// included; the window's inside is part of it. Its straight sides stand on
+// snapped centre lines; the corners' arcs and the bowed run join them.
+QPainterPath envelopeOutline(const Snap& snap) {
+  const WindowCorners w = windowCorners(snap);
+  const qreal left = snap.centreX(kEnvelopeLeft, kLineWidth);
+  const qreal right = snap.centreX(kEnvelopeRight, kLineWidth);
+  const qreal top = snap.centreY(kEnvelopeTop, kLineWidth);
+  const qreal bottom = snap.centreY(kEnvelopeBottom, kLineWidth);
+  const qreal rx = kCornerRadius * snap.sx();
+  const qreal ry = kCornerRadius * snap.sy();
+  QPainterPath path(w.lowerLeft);
+  path.cubicTo(snap.point(kBowControlNearWindow),
+               QPointF(left, snap.point(kBowControlNearSide).y()),
+               QPointF(left, kLeftSideTop * snap.sy()));
+  path.lineTo(left, bottom - ry);
   // Angles in degrees, counter-clockwise from three o'clock.
-  path.arcTo(QRectF(kEnvelopeLeft, kEnvelopeBottom - diameter, diameter, diameter), 180, 90);
-  path.lineTo(kEnvelopeRight - kCornerRadius, kEnvelopeBottom);
-  path.arcTo(QRectF(kEnvelopeRight - diameter, kEnvelopeBottom - diameter, diameter, diameter), 270,
-             90);
-  path.lineTo(kEnvelopeRight, kEnvelopeTop + kCornerRadius);
-  path.arcTo(QRectF(kEnvelopeRight - diameter, kEnvelopeTop, diameter, diameter), 0, 90);
-  path.lineTo(kEnvelopeTopStart, kEnvelopeTop);
-  path.lineTo(kWindowUpperRight);
-  path.lineTo(kWindowUpperLeft);
+  path.arcTo(QRectF(left, bottom - 2 * ry, 2 * rx, 2 * ry), 180, 90);
+  path.lineTo(right - rx, bottom);
+  path.arcTo(QRectF(right - 2 * rx, bottom - 2 * ry, 2 * rx, 2 * ry), 270, 90);
+  path.lineTo(right, top + ry);
+  path.arcTo(QRectF(right - 2 * rx, top, 2 * rx, 2 * ry), 0, 90);
+  path.lineTo(kEnvelopeTopStart * snap.sx(), top);
+  path.lineTo(w.upperRight);
+  path.lineTo(w.upperLeft);
   path.closeSubpath();
   return path;
 }
 
-void drawPhotocell(QPainter& painter) {
+void drawPhotocell(QPainter& painter, const Snap& snap) {
   ElementScope scope(painter);
-  painter.setPen(inkPen());
+  painter.setPen(inkPen(snap));
   painter.setBrush(kWhite);
-  painter.drawPath(envelopeOutline());
+  painter.drawPath(envelopeOutline(snap));
   // The window's lower edge and right end, between window and cell.
+  const WindowCorners w = windowCorners(snap);
   painter.setBrush(Qt::NoBrush);
-  painter.drawPolyline(QPolygonF{kWindowLowerLeft, kWindowLowerRight, kWindowUpperRight});
+  painter.drawPolyline(QPolygonF{w.lowerLeft, w.lowerRight, w.upperRight});
 }
 
-void drawPlates(QPainter& painter) {
-  ElementScope scope(painter);
-  painter.setPen(inkPen());
-  painter.setBrush(kWhite);
-  painter.drawRect(kCathodePlate);
-  painter.drawRect(kAnodePlate);
+void drawPlates(QPainter& painter, const Snap& snap) {
+  fillOutlinedBox(painter, snap, kCathodePlate, kWhite);
+  fillOutlinedBox(painter, snap, kAnodePlate, kWhite);
 }
 
-void drawInstruments(QPainter& painter) {
-  ElementScope scope(painter);
-  painter.setPen(inkPen());
-  painter.setBrush(kMeterFace);
-  painter.drawRect(kAmmeter);
-  painter.drawRect(kVoltmeter);
-  painter.setBrush(kRheostatFace);
-  painter.drawRect(kRheostat);
+void drawInstruments(QPainter& painter, const Snap& snap) {
+  fillOutlinedBox(painter, snap, kAmmeter, kMeterFace);
+  fillOutlinedBox(painter, snap, kVoltmeter, kMeterFace);
+  fillOutlinedBox(painter, snap, kRheostat, kRheostatFace);
 }
 
-void drawWires(QPainter& painter) {
-  ElementScope scope(painter);
-  painter.setPen(inkPen());
-  painter.setBrush(Qt::NoBrush);
-  for (const QLineF& wire : kWires) {
-    painter.drawLine(wire);
-  }
+void drawWires(QPainter& painter, const Snap& snap) {
+  for (const QLineF& wire : kWires)
+    fillStroke(painter, snap, wire);
   // Midpoint tap: down from the rheostat's bottom edge, then left to the
   // lower end of the left wire.
-  painter.drawPolyline(QPolygonF{{kTapX, kRheostat.bottom() + kHalfLine},
-                                 {kTapX, kTapBottomY},
-                                 {kLeftWireX - kHalfLine, kTapBottomY}});
+  fillStrokes(painter, snap,
+              QPolygonF{{kTapX, kRheostat.bottom() + kHalfLine},
+                        {kTapX, kTapBottomY},
+                        {kLeftWireX - kHalfLine, kTapBottomY}});
   // Return loop: from the last short plate round the bottom of the bench to
   // the rheostat's left edge.
-  painter.drawPolyline(QPolygonF{{kCells.back().shortX, kBatteryLineY},
-                                 {kLoopRightX, kBatteryLineY},
-                                 {kLoopRightX, kLoopBottomY},
-                                 {kLoopLeftX, kLoopBottomY},
-                                 {kLoopLeftX, kBatteryLineY},
-                                 {kRheostat.left(), kBatteryLineY}});
+  fillStrokes(painter, snap,
+              QPolygonF{{kCells.back().shortX, kBatteryLineY},
+                        {kLoopRightX, kBatteryLineY},
+                        {kLoopRightX, kLoopBottomY},
+                        {kLoopLeftX, kLoopBottomY},
+                        {kLoopLeftX, kBatteryLineY},
+                        {kRheostat.left(), kBatteryLineY}});
 }
 
-void drawJunctionDots(QPainter& painter) {
+void drawJunctionDots(QPainter& painter, const Snap& snap) {
   ElementScope scope(painter);
   painter.setPen(Qt::NoPen);
   painter.setBrush(kInk);
-  for (const QPointF& centre : kJunctionDots) {
-    painter.drawEllipse(centre, kDotRadius, kDotRadius);
-  }
+  for (const QPointF& centre : kJunctionDots)
+    painter.drawEllipse(snap.point(centre), kDotRadius * snap.sx(), kDotRadius * snap.sy());
 }
 
-void drawBattery(QPainter& painter) {
-  ElementScope scope(painter);
-  painter.setBrush(Qt::NoBrush);
+void drawBattery(QPainter& painter, const Snap& snap) {
   for (std::size_t i = 0; i < kCells.size(); ++i) {
     const Cell& cell = kCells[i];
-    painter.setPen(inkPen());
-    painter.drawLine(QLineF(cell.longX, kLongPlateTop, cell.longX, kLongPlateBottom));
-    if (i + 1 < kCells.size()) {
-      painter.drawLine(QLineF(cell.shortX, kBatteryLineY, kCells[i + 1].longX, kBatteryLineY));
-    }
-    painter.setPen(inkPen(kShortPlateWidth));
-    painter.drawLine(QLineF(cell.shortX, kShortPlateTop, cell.shortX, kShortPlateBottom));
+    fillStroke(painter, snap, QLineF(cell.longX, kLongPlateTop, cell.longX, kLongPlateBottom));
+    if (i + 1 < kCells.size())
+      fillStroke(painter, snap,
+                 QLineF(cell.shortX, kBatteryLineY, kCells[i + 1].longX, kBatteryLineY));
+    fillStroke(painter, snap, QLineF(cell.shortX, kShortPlateTop, cell.shortX, kShortPlateBottom),
+               kShortPlateWidth);
   }
 }
 
-void drawSigns(QPainter& painter) {
-  ElementScope scope(painter);
-  painter.fillRect(kPlusBar, kInk);
-  painter.fillRect(kPlusStem, kInk);
-  painter.fillRect(kMinusBar, kInk);
+void drawSigns(QPainter& painter, const Snap& snap) {
+  painter.fillRect(snap.rect(kPlusBar), kInk);
+  painter.fillRect(snap.rect(kPlusStem), kInk);
+  painter.fillRect(snap.rect(kMinusBar), kInk);
 }
 
 }  // namespace
 
 QImage drawApparatusPicture() {
-  QImage picture(picture::kPictureWidth, picture::kPictureHeight, QImage::Format_RGB32);
+  return drawApparatusPicture(QSize(picture::kPictureWidth, picture::kPictureHeight));
+}
+
+QImage drawApparatusPicture(QSize size) {
+  QImage picture(size, QImage::Format_RGB32);
   picture.fill(colorOf(picture::kBackground));
+  if (size.isEmpty())
+    return picture;
+  const Snap snap(size);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
-  drawWindowHighlight(painter);
-  drawPhotocell(painter);
-  drawPlates(painter);
-  drawInstruments(painter);
-  drawWires(painter);
-  drawJunctionDots(painter);
-  drawBattery(painter);
-  drawSigns(painter);
+  drawWindowHighlight(painter, snap);
+  drawPhotocell(painter, snap);
+  drawPlates(painter, snap);
+  drawInstruments(painter, snap);
+  drawWires(painter, snap);
+  drawJunctionDots(painter, snap);
+  drawBattery(painter, snap);
+  drawSigns(painter, snap);
   painter.end();
   return picture;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 
 namespace shell {
 
@@ -12,5 +13,11 @@ namespace shell {
 // at the top left, y down. The result has the picture's size
 // (picture/picture_geometry.h) in QImage::Format_RGB32.
 QImage drawApparatusPicture();
+
+// The same picture drawn at `size` pixels (the picture's size scaled to the
+// screen's device pixels): every straight stroke snapped to whole pixels of
+// that size and as wide as every other stroke of its kind, curves smooth.
+// At the picture's own size it is the picture above.
+QImage drawApparatusPicture(QSize size);
 
 }  // namespace shell

@@ -4,10 +4,13 @@
 // and write the result.
 #include "shell/bench_window.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <string>
 
 #include "guide/guide_steps.h"
 #include "layout/overlay_layout.h"
@@ -23,6 +26,7 @@
 #include "shell/apparatus_picture.h"
 #include "shell/bench_speech.h"
 #include "shell/electron_drawing.h"
+#include "shell/slider_drag.h"
 #include "shell/work_function_dialog.h"
 #include "texts/guide_texts.h"
 #include "texts/meter_texts.h"
@@ -63,6 +67,10 @@ constexpr int kMinClientHeight = 540 - kFrameHeight;
 constexpr layout::OverlayBox kVoltmeterReadoutBox{138, 218, 69, 16};
 constexpr layout::OverlayBox kAmmeterReadoutBox{265, 176, 59, 16};
 constexpr int kReadoutPoints = 10;  // the readouts' designed font size
+// The pixels between the photon-energy box's sunken edge and its text.
+constexpr int kPhotonEnergyIndent = 4;
+// The pixels a readout's text keeps clear of its instrument's face, at least.
+constexpr int kReadoutSpare = 1;
 
 constexpr QColor kIndicatorYellow(255, 255, 0);
 constexpr QColor kGuideYellow(255, 255, 0);
@@ -124,12 +132,48 @@ toolkit::Label* panelLabel(QWidget* panel, const char* name, const QString& text
   return label;
 }
 
+// The extent of the widest text a readout can show, in `font`: `reading`, the
+// meter's text at the reading with the most digits, with every digit the
+// widest one of the font; the ink's overhang at either end is counted on both
+// sides, so that the text centred in a box of that width stays inside it.
+int widestExtent(const std::string& reading, const QFont& font) {
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    QString text = fromUtf8(reading);
+    for (QChar& c : text) {
+      if (c.isDigit())
+        c = QChar::fromLatin1(digit);
+    }
+    const int advance = metrics.horizontalAdvance(text);
+    const QRect ink = metrics.boundingRect(text);
+    const int overhang = std::max({0, -ink.left(), ink.right() + 1 - advance});
+    widest = std::max(widest, advance + 2 * overhang);
+  }
+  return widest;
+}
+
+// The readouts' widest readings: the voltmeter at an end of the rheostat,
+// the microammeter at the saturation current of the largest intensity.
+std::string widestVoltmeterReading() {
+  return texts::voltmeterText(
+      model::voltmeterHundredths(model::voltageFor(model::kSliderRange.minimum)));
+}
+std::string widestMicroammeterReading() {
+  // Saturated: the highest frequency on the lowest work function of the
+  // table, at the rheostat's positive end.
+  return texts::microammeterText(model::microammeterThousandths(model::photocurrentFor(
+      model::voltageFor(model::kSliderRange.maximum),
+      model::photonEnergyFor(model::kFrequencyRange.maximum), model::kLowestTableWorkFunction,
+      model::kIntensityRange.maximum, true)));
+}
+
 // A readout over the picture: transparent, sized to its text, centred.
 toolkit::Label* readout(QWidget* panel, const char* name, layout::OverlayBox designed,
                         const QString& text, const QString& description) {
   auto* label = named(new toolkit::Label(panel), name);
   label->setFont(toolkit::uiPointFont(kReadoutPoints));
-  label->setAlignment(Qt::AlignHCenter);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   label->move(designed.left, designed.top);
   label->setText(text);
   label->setAccessibleDescription(description);
@@ -244,7 +288,10 @@ void BenchWindow::buildInstrumentPanel() {
   photonEnergyBox->setBorder(toolkit::StaticText::Border::Sunken);
   photonEnergyBox->setFillColor(kWhite);
   photonEnergyBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  photonEnergyBox->setContentsMargins(2, 0, 2, 0);
+  // The text clear of the sunken edge. The frame keeps its contents margins
+  // to itself, so the text is indented instead; at the field's largest
+  // frequency the text ends well clear of the right edge too.
+  photonEnergyBox->setIndent(kPhotonEnergyIndent);
   photonEnergyBox->setAccessibleDescription(tr("Энергия фотона, эВ"));
 
   intensityUnit = panelCaption(controlPanel, "intensityUnit", tr("мВт/м*м"), 94, 32);
@@ -271,7 +318,8 @@ void BenchWindow::buildPicturePanel() {
 
   pictureView = named(new toolkit::PictureControl(picturePanel), "pictureView");
   pictureView->setGeometry(1, 1, 512, 365);
-  pictureView->setPicture(drawApparatusPicture());
+  pictureView->setPicture(drawApparatusPicture(),
+                          [](QSize size) { return drawApparatusPicture(size); });
   pictureView->setAccessibleName(tr("Установка: фотоэлемент, микроамперметр, вольтметр, реостат"));
   toolkit::setAnchors(pictureView, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
@@ -292,6 +340,14 @@ void BenchWindow::buildPicturePanel() {
   sliderIndicator->setFillColor(kIndicatorYellow);
   sliderIndicator->setAccessibleDescription(tr("Движок реостата"));
   sliderIndicator->raise();
+
+  // The mouse can drag the indicator along the rheostat; the position field
+  // follows, and its handler moves the indicator as for a typed position.
+  auto* drag = new SliderDrag(picturePanel, sliderIndicator, rheostatTrack,
+                              [this](int position) { sliderPositionField->setValue(position); });
+  drag->setObjectName("sliderDrag");
+  drag->watch(pictureView);
+  drag->watch(rheostatTrack);
 }
 
 void BenchWindow::setDesignedTabOrder() {
@@ -452,14 +508,44 @@ void BenchWindow::onSetWorkFunction() {
   emit workFunctionChanged();
 }
 
+void BenchWindow::fitReadout(toolkit::Label* readout, double fontRatio, double centerX,
+                             double centerY, picture::PixelBox instrument,
+                             const std::string& widestReading) {
+  // The instrument's face, inside its 2 px outline, where the picture
+  // control draws it in the panel.
+  const QRect fit = pictureView->fittedRect().translated(pictureView->pos());
+  const long double perPixelX = fit.width() / static_cast<long double>(overlay_.pictureWidth);
+  const long double perPixelY = fit.height() / static_cast<long double>(overlay_.pictureHeight);
+  const auto faceX = [&](int column) {
+    return static_cast<double>(fit.left() + column * perPixelX);
+  };
+  const auto faceY = [&](int row) { return static_cast<double>(fit.top() + row * perPixelY); };
+  const layout::OverlayCentre centre = layout::overlayCentre(centerX, centerY, frame_);
+  const int roomAcross = layout::roomAround(centre.x, faceX(instrument.left + 2),
+                                            faceX(instrument.right - 1), kReadoutSpare);
+  const int roomDown = layout::roomAround(centre.y, faceY(instrument.top + 2),
+                                          faceY(instrument.bottom - 1), kReadoutSpare);
+  // The font follows the picture's scale, down to the largest size at which
+  // the widest reading fits.
+  int points = layout::readoutFontSize(fontRatio, frame_);
+  QFont font = toolkit::uiPointFont(points);
+  while (points > 1 && (widestExtent(widestReading, font) > roomAcross ||
+                        QFontMetrics(font).height() > roomDown)) {
+    font = toolkit::uiPointFont(--points);
+  }
+  // As wide as the widest reading, so that every reading stands centred on
+  // the same place, whatever its digits.
+  readout->setAutoSize(false);
+  readout->setFont(font);
+  readout->resize(widestExtent(widestReading, font), QFontMetrics(font).height());
+}
+
 void BenchWindow::refitOverlays() {
   frame_ = layout::fitFrame(overlay_, pictureView->width(), pictureView->height());
-  // The readouts size themselves to their text in the new font, so their
-  // places below use their new sizes.
-  microammeterReadout->setFont(
-      toolkit::uiPointFont(layout::readoutFontSize(overlay_.ammeterFontRatio, frame_)));
-  voltmeterReadout->setFont(
-      toolkit::uiPointFont(layout::readoutFontSize(overlay_.voltmeterFontRatio, frame_)));
+  fitReadout(microammeterReadout, overlay_.ammeterFontRatio, overlay_.ammeterCenterX,
+             overlay_.ammeterCenterY, picture::kAmmeterBox, widestMicroammeterReading());
+  fitReadout(voltmeterReadout, overlay_.voltmeterFontRatio, overlay_.voltmeterCenterX,
+             overlay_.voltmeterCenterY, picture::kVoltmeterBox, widestVoltmeterReading());
   const layout::OverlayPlaces places =
       layout::placeOverlays(overlay_, frame_, rheostatTrack->height(), sizeOf(voltmeterReadout),
                             sizeOf(microammeterReadout), sliderIndicator->width());

@@ -5,10 +5,12 @@
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "layout/overlay_layout.h"
 #include "model/bench.h"
 #include "model/bench_readings.h"
+#include "picture/picture_geometry.h"
 
 class QTimer;
 
@@ -117,6 +119,10 @@ class BenchWindow : public QWidget {
   void wireEvents();
   void startBench();
   void showReadings(const model::BenchReadings& readings);
+  // Gives a readout the font and the size at which its widest reading,
+  // centred where the refit places it, stays inside its instrument's face.
+  void fitReadout(toolkit::Label* readout, double fontRatio, double centerX, double centerY,
+                  picture::PixelBox instrument, const std::string& widestReading);
 
   model::Bench bench_;
   // The readings whose photon energy the box shows.

@@ -14,7 +14,7 @@ namespace {
 // Step 3 asks only for the slider at the far right: the light switch gets no
 // step of its own in the first task.
 constexpr std::array<std::string_view, guide::kStepCount> kSteps{
-    QT_TRANSLATE_NOOP("texts::Guide", "Задайте частоту в пределах от 300 до 3000 ТГц"),
+    QT_TRANSLATE_NOOP("texts::Guide", "Задайте частоту в пределах от 300 до 2000 ТГц"),
     QT_TRANSLATE_NOOP(
         "texts::Guide",
         "Задайте интенсивность в пределах от 50 до 500 мВт/м^2, запишите в табл. 1-А"),
@@ -98,7 +98,7 @@ constexpr std::array<std::string_view, guide::kStepCount> kSteps{
         "Результаты занесите в табл. 1-2."),
     QT_TRANSLATE_NOOP("texts::Guide",
                       "По результатам измерений постройте график \"экспериментальной\" зависимости "
-                      "задерживающего напряжения от частоты электрона."),
+                      "задерживающего напряжения от частоты света."),
     QT_TRANSLATE_NOOP(
         "texts::Guide",
         "При возможности повторите все измерения для другого значения работы выхода, задавая ее "

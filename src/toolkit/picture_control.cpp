@@ -5,7 +5,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "toolkit/accessibility.h"
 #include "toolkit/picture_fit.h"
@@ -27,6 +29,19 @@ QRegion unite(const QRect* rects, std::size_t n) {
   return unite(rects, half) | unite(rects + half, n - half);
 }
 
+// A logical coordinate in device pixels, on the nearest device pixel edge.
+int toDevice(int logical, qreal ratio) {
+  return static_cast<int>(std::floor(logical * static_cast<long double>(ratio) + 0.5L));
+}
+
+// The logical pixels that cover the device pixels first..last.
+int firstLogical(int device, qreal ratio) {
+  return static_cast<int>(std::floor(device / static_cast<long double>(ratio)));
+}
+int lastLogical(int device, qreal ratio) {
+  return static_cast<int>(std::ceil((device + 1) / static_cast<long double>(ratio))) - 1;
+}
+
 }  // namespace
 
 PictureControl::PictureControl(QWidget* parent)
@@ -41,9 +56,12 @@ PictureControl::PictureControl(QWidget* parent)
 
 PictureControl::~PictureControl() = default;
 
-void PictureControl::setPicture(const QImage& picture) {
+void PictureControl::setPicture(const QImage& picture, Artwork artwork) {
   canvas_.finish();
   image_ = picture.convertToFormat(QImage::Format_RGB32);
+  base_ = image_.copy();
+  artwork_ = std::move(artwork);
+  artworkImage_ = QImage();
   pending_ = QRegion(rect());
   update();
 }
@@ -53,14 +71,43 @@ const QImage& PictureControl::picture() const {
   return image_;
 }
 
+const PictureControl::Fit& PictureControl::fit() const {
+  // Every drawing call asks for the fit; it changes only with the control's
+  // size, the picture's size and the device pixel ratio.
+  if (fit_.control != size() || fit_.picture != image_.size() || fit_.ratio != ratio_) {
+    const FitRect r = fitPicture(image_.width(), image_.height(), width(), height());
+    fit_.control = size();
+    fit_.picture = image_.size();
+    fit_.ratio = ratio_;
+    fit_.logical = QRect(r.left, r.top, r.width, r.height);
+    const int left = toDevice(r.left, ratio_);
+    const int top = toDevice(r.top, ratio_);
+    fit_.device = QRect(left, top, toDevice(r.left + r.width, ratio_) - left,
+                        toDevice(r.top + r.height, ratio_) - top);
+  }
+  return fit_;
+}
+
 QRect PictureControl::fittedRect() const {
-  const FitRect fit = fitPicture(image_.width(), image_.height(), width(), height());
-  return QRect(fit.left, fit.top, fit.width, fit.height);
+  return fit().logical;
+}
+
+QRect PictureControl::fittedDeviceRect() const {
+  return fit().device;
+}
+
+QImage PictureControl::shownPicture() const {
+  canvas_.finish();
+  const QRect fit = fittedDeviceRect();
+  if (fit.isEmpty())
+    return {};
+  fillScratch(fit, fit);
+  return scratch_.copy(0, 0, fit.width(), fit.height());
 }
 
 QRect PictureControl::screenRectFor(const QRect& pictureBox) const {
   const QRect box = pictureBox.normalized() & image_.rect();
-  const QRect fit = fittedRect();
+  const QRect fit = fittedDeviceRect();
   if (box.isEmpty() || fit.isEmpty())
     return {};
   const int w = image_.width();
@@ -71,7 +118,14 @@ QRect PictureControl::screenRectFor(const QRect& pictureBox) const {
   const int bottom = fit.top() + firstOffsetFor(box.bottom() + 1, fit.height(), h) - 1;
   if (right < left || bottom < top)
     return {};  // the scale drops every one of these rows or columns
-  return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1) & rect();
+  // The logical pixels over those device pixels, with a pixel of margin.
+  const qreal ratio = ratio_;
+  const QRect device(QPoint(left, top), QPoint(right, bottom));
+  const QRect logical = ratio == 1.0
+                            ? device
+                            : QRect(QPoint(firstLogical(left, ratio), firstLogical(top, ratio)),
+                                    QPoint(lastLogical(right, ratio), lastLogical(bottom, ratio)));
+  return logical.adjusted(-1, -1, 1, 1) & rect();
 }
 
 QRegion PictureControl::pendingRepaint() const {
@@ -116,49 +170,141 @@ void PictureControl::flushMarks() {
   update(pendingRepaint());
 }
 
+void PictureControl::updateRatio() {
+  // Asking the widget walks to its window and screen, too slow for every
+  // drawing call, so the ratio is kept from the last resize, show, change of
+  // screen or paint.
+  ratio_ = devicePixelRatioF();
+}
+
+void PictureControl::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  updateRatio();
+}
+
+void PictureControl::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  updateRatio();
+}
+
+bool PictureControl::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal) {
+    // On a screen of another density what was marked was measured at the
+    // old one: everything is painted anew.
+    updateRatio();
+    update();
+  }
+  return QWidget::event(event);
+}
+
 void PictureControl::paintEvent(QPaintEvent* event) {
+  // Once per paint the ratio is asked afresh, so that a paint never goes by
+  // a stale one; a change means the marks were measured at the old one.
+  if (const qreal was = ratio_; (updateRatio(), ratio_ != was))
+    update();
   canvas_.finish();
   foldMarks();
   pending_ -= event->region();
   QPainter painter(this);
   const QRect fit = fittedRect();
-  const QRegion margins = event->region() - QRegion(fit);
+  // The margins reach a pixel into the picture, which is painted over them,
+  // so that no device pixel between the two is left unpainted.
+  const QRegion margins = event->region() - QRegion(fit.adjusted(1, 1, -1, -1));
   const QColor margin = marginColor();
   for (const QRect& r : margins)
     painter.fillRect(r, margin);
   if (fit.isEmpty() || image_.isNull())
     return;
+  const QRect deviceFit = fittedDeviceRect();
   for (const QRect& r : event->region() & fit)
-    paintPicture(painter, r, fit);
+    paintPicture(painter, r, deviceFit);
 }
 
 void PictureControl::paintPicture(QPainter& painter, const QRect& target, const QRect& fit) {
+  // The device pixels under the logical rectangle, within the picture.
+  const qreal ratio = ratio_;
+  const QRect device =
+      QRect(QPoint(static_cast<int>(std::floor(target.left() * ratio)),
+                   static_cast<int>(std::floor(target.top() * ratio))),
+            QPoint(static_cast<int>(std::ceil((target.right() + 1) * ratio)) - 1,
+                   static_cast<int>(std::ceil((target.bottom() + 1) * ratio)) - 1)) &
+      fit;
+  if (device.isEmpty())
+    return;
+  fillScratch(device, fit);
+  // The scratch's pixels are device pixels: at another ratio than one the
+  // painter is told so, and draws them one to one.
+  if (ratio != 1.0)
+    scratch_.setDevicePixelRatio(ratio);
+  painter.drawImage(QPointF(device.left() / ratio, device.top() / ratio), scratch_,
+                    QRectF(0, 0, device.width(), device.height()));
+  if (ratio != 1.0)
+    scratch_.setDevicePixelRatio(1.0);
+}
+
+const QImage* PictureControl::artworkFor(QSize size) const {
+  if (!artwork_ || size.isEmpty())
+    return nullptr;
+  if (artworkImage_.size() != size)
+    artworkImage_ = artwork_(size).convertToFormat(QImage::Format_RGB32);
+  return artworkImage_.size() == size ? &artworkImage_ : nullptr;
+}
+
+void PictureControl::fillScratch(const QRect& device, const QRect& fit) const {
   const int w = image_.width();
   const int h = image_.height();
-  if (scratch_.width() < target.width() || scratch_.height() < target.height())
-    scratch_ = QImage(target.size().expandedTo(scratch_.size()), QImage::Format_RGB32);
+  if (scratch_.width() < device.width() || scratch_.height() < device.height())
+    scratch_ = QImage(device.size().expandedTo(scratch_.size()), QImage::Format_RGB32);
+  const QImage* artwork = artworkFor(fit.size());
 
-  columns_.resize(static_cast<std::size_t>(target.width()));
-  for (int x = 0; x < target.width(); ++x)
+  columns_.resize(static_cast<std::size_t>(device.width()));
+  for (int x = 0; x < device.width(); ++x)
     columns_[static_cast<std::size_t>(x)] =
-        pictureIndexFor(target.left() + x - fit.left(), fit.width(), w);
+        pictureIndexFor(device.left() + x - fit.left(), fit.width(), w);
 
+  // The picture columns the rectangle shows, first to last: the mapping
+  // keeps their order.
+  const int firstColumn = columns_.front();
+  const auto shownColumnBytes =
+      static_cast<std::size_t>(columns_.back() - firstColumn + 1) * sizeof(QRgb);
   int lastRow = -1;
-  const auto rowBytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
-  for (int y = 0; y < target.height(); ++y) {
+  bool rowAsSet = false;
+  const auto rowBytes = static_cast<std::size_t>(device.width()) * sizeof(QRgb);
+  for (int y = 0; y < device.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(scratch_.scanLine(y));
-    const int row = pictureIndexFor(target.top() + y - fit.top(), fit.height(), h);
-    if (row == lastRow) {
-      // A repeated picture row: copy the screen row just built.
-      std::memcpy(line, scratch_.constScanLine(y - 1), rowBytes);
+    const int row = pictureIndexFor(device.top() + y - fit.top(), fit.height(), h);
+    const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(row));
+    if (artwork == nullptr) {
+      if (row == lastRow) {
+        // A repeated picture row: copy the screen row just built.
+        std::memcpy(line, scratch_.constScanLine(y - 1), rowBytes);
+        continue;
+      }
+      for (int x = 0; x < device.width(); ++x)
+        line[x] = source[columns_[static_cast<std::size_t>(x)]];
+      lastRow = row;
       continue;
     }
-    const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(row));
-    for (int x = 0; x < target.width(); ++x)
-      line[x] = source[columns_[static_cast<std::size_t>(x)]];
-    lastRow = row;
+    // The artwork where the picture is as set, the picture where drawing
+    // changed it. Most rows hold no drawing: one comparison of the row's
+    // shown columns tells.
+    const auto* base = reinterpret_cast<const QRgb*>(base_.constScanLine(row));
+    if (row != lastRow) {
+      lastRow = row;
+      rowAsSet = std::memcmp(source + firstColumn, base + firstColumn, shownColumnBytes) == 0;
+    }
+    const auto* art =
+        reinterpret_cast<const QRgb*>(artwork->constScanLine(device.top() + y - fit.top())) +
+        (device.left() - fit.left());
+    std::memcpy(line, art, rowBytes);
+    if (rowAsSet)
+      continue;
+    for (int x = 0; x < device.width(); ++x) {
+      const int column = columns_[static_cast<std::size_t>(x)];
+      if (source[column] != base[column])
+        line[x] = source[column];
+    }
   }
-  painter.drawImage(target.topLeft(), scratch_, QRect(0, 0, target.width(), target.height()));
 }
 
 QColor PictureControl::marginColor() const {

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "picture/picture_geometry.h"
@@ -14,11 +15,17 @@
 namespace toolkit {
 
 // Holds the picture (850 x 607 until another is set) and paints it stretched
-// with its proportions kept and centred, nearest neighbour (rows and columns
-// dropped or repeated, never smoothed), with the parent's background colour
-// in the margins. Drawing goes through canvas(), in picture pixels whatever
-// the control's size; every drawing call marks for repaint only the screen
-// pixels that show the picture pixels it may have changed.
+// with its proportions kept and centred, in the screen's device pixels,
+// nearest neighbour (rows and columns dropped or repeated, never smoothed),
+// with the parent's background colour in the margins. Given the picture's
+// artwork as well (the picture as set, drawn anew at any size), it shows the
+// artwork drawn at the fitted size wherever the picture still holds the
+// pixels it was set with, and the picture's own pixels wherever drawing has
+// changed them, so that the artwork is crisp at every scale and what is
+// drawn and erased again leaves no trace. Drawing goes through canvas(), in
+// picture pixels whatever the control's size; every drawing call marks for
+// repaint only the screen pixels that show the picture pixels it may have
+// changed.
 class PictureControl : public QWidget {
   Q_OBJECT
 
@@ -26,8 +33,12 @@ class PictureControl : public QWidget {
   explicit PictureControl(QWidget* parent = nullptr);
   ~PictureControl() override;
 
-  // Replaces the picture (converted to 8 bits per channel) and repaints.
-  void setPicture(const QImage& picture);
+  // Draws the picture as set at a size in device pixels.
+  using Artwork = std::function<QImage(QSize)>;
+
+  // Replaces the picture (converted to 8 bits per channel), and its artwork
+  // (none: the picture's pixels are shown scaled), and repaints.
+  void setPicture(const QImage& picture, Artwork artwork = {});
   // The picture with every drawing call so far applied.
   const QImage& picture() const;
 
@@ -35,6 +46,11 @@ class PictureControl : public QWidget {
 
   // Where the picture is painted, in the control's coordinates.
   QRect fittedRect() const;
+  // The same in device pixels: the fitted rectangle scaled by the device
+  // pixel ratio, its edges on the nearest device pixels.
+  QRect fittedDeviceRect() const;
+  // What the control shows at the fitted rectangle, in device pixels.
+  QImage shownPicture() const;
   // The screen pixels that show the picture pixels in `pictureBox`, with one
   // pixel of margin, clipped to the control.
   QRect screenRectFor(const QRect& pictureBox) const;
@@ -44,17 +60,38 @@ class PictureControl : public QWidget {
   QSize sizeHint() const override;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void pictureChanged(const QRect& pictureBox);
+  void updateRatio();
+  // The fitted rectangle in pixels of the control and in device pixels, for
+  // the sizes and the ratio it was worked out at.
+  struct Fit {
+    QSize control;
+    QSize picture;
+    qreal ratio = 0.0;
+    QRect logical;
+    QRect device;
+  };
+  const Fit& fit() const;
   void foldMarks() const;
   void flushMarks();
   void paintPicture(QPainter& painter, const QRect& target, const QRect& fit);
+  void fillScratch(const QRect& device, const QRect& fit) const;
+  const QImage* artworkFor(QSize size) const;
   QColor marginColor() const;
 
   QImage image_;
-  mutable ImageCanvas canvas_;  // finished by the const reader picture()
+  QImage base_;  // the picture as set, against which drawing is told apart
+  Artwork artwork_;
+  qreal ratio_ = 1.0;  // device pixels per pixel of the control
+  mutable Fit fit_;
+  mutable QImage artworkImage_;  // the artwork at the last fitted device size
+  mutable ImageCanvas canvas_;   // finished by the const reader picture()
   // Marked since the last paint: the region, and the rectangles of the
   // latest drawing calls not yet folded into it. Uniting hundreds of small
   // rectangles one by one costs more than the drawing, so they are folded in
@@ -62,8 +99,8 @@ class PictureControl : public QWidget {
   mutable QRegion pending_;
   mutable std::vector<QRect> marks_;
   bool flushQueued_ = false;
-  QImage scratch_;  // reused buffer for the scaled pixels of one paint rectangle
-  std::vector<int> columns_;
+  mutable QImage scratch_;  // reused buffer for the scaled pixels of one paint rectangle
+  mutable std::vector<int> columns_;
 };
 
 }  // namespace toolkit

@@ -12,13 +12,13 @@ expect_spoken 'Указания panel'
 expect_spoken 'начать push button'
 
 press F5
-expect_spoken 'notification Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,241 электронвольт, свет выключен'
+expect_spoken 'notification Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,242 электронвольт, свет выключен'
 # The same readings again are spoken again.
 press F5
 expect_spoken 'notification Напряжение -5,00 вольт, фототок 0,000 микроампер'
 
 press space
-expect_spoken 'notification Задайте частоту в пределах от 300 до 3000 ТГц'
+expect_spoken 'notification Задайте частоту в пределах от 300 до 2000 ТГц'
 press Tab
 expect_spoken 'далее >> push button'
 press space

@@ -43,7 +43,7 @@ expect_spoken 'Все измерения\. \| table with 4 rows 9 columns \| 1\.
 # Down reads the second row, every cell of it, those scrolled out of view
 # too.
 press Down
-expect_spoken '(^| \| )2\. \| 1\. \| [0-9:]+\. \| 50\. \| 300\. \| [0-9]\. \| -[0-9],[0-9]{2}\. \| 0,000\. \| 1,241'
+expect_spoken '(^| \| )2\. \| 1\. \| [0-9:]+\. \| 50\. \| 300\. \| [0-9]\. \| -[0-9],[0-9]{2}\. \| 0,000\. \| 1,242'
 press Delete
 expect_spoken 'notification Удалена точка 2'
 press ctrl+z
@@ -56,7 +56,7 @@ press ctrl+r
 expect_spoken 'notification Записано: точка 5'
 expect_not_spoken 'Таблица 1-А|table with'
 press F5
-expect_spoken 'notification Напряжение -4,9[0-9] вольт, фототок [0-9,]+ микроампер, энергия фотона 1,241 электронвольт, свет включён'
+expect_spoken 'notification Напряжение -4,9[0-9] вольт, фототок [0-9,]+ микроампер, энергия фотона 1,242 электронвольт, свет включён'
 # Tab leaves the table.
 press Tab
 expect_spoken 'Записать push button'

@@ -103,7 +103,7 @@ TEST(JournalFile, LinesAreReadableText) {
             "журнал измерений фотоэффекта\tформат=1\tпрограмма=1.0\tзерно=42\n");
   EXPECT_EQ(journal::journalEventLine(j.events()[0]),
             "запись\t№=1\tсерия=1\tвремя=2026-12-22T10:15:03+03:00\tинтенсивность=100\t"
-            "частота=1000\tдвижок=297\tсвет=включено\tэнергия фотона=4,139\t"
+            "частота=1000\tдвижок=297\tсвет=включено\tэнергия фотона=4,140\t"
             "вольтметр=-2,14 вольт\tмикроамперметр=0,000  мкА\tэнергия точно, эВ=4,14\t"
             "напряжение точно, В=-2,144230769230769\tток точно, мкА=0\n");
   EXPECT_EQ(journal::journalEventLine(j.events()[1]), "удаление\t№=1\n");
@@ -252,7 +252,8 @@ TEST(JournalFile, ReadsTheShownUnitsFromTheMetersTexts) {
   EXPECT_EQ(shown.voltageHundredths, -300);
   EXPECT_EQ(shown.photocurrentThousandths, 1500);
   const model::BenchReadings odd = read("x", "tab\\there", "1,500 мкА");
-  EXPECT_EQ(odd.photonEnergyThousandths, 4139);
+  // An unreadable box text reads as the exact energy shows: 4,14 eV, 4140.
+  EXPECT_EQ(odd.photonEnergyThousandths, 4140);
   EXPECT_EQ(odd.voltageHundredths, -214);
   EXPECT_EQ(odd.photocurrentThousandths, 12);
 }

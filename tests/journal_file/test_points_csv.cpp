@@ -38,7 +38,7 @@ const std::string kHeaderRow =
 TEST(PointsCsv, ExportThenImportGivesTheSamePoints) {
   const std::string text = journal::pointsCsv(samplePoints());
   EXPECT_EQ(text.substr(0, 3 + kHeaderRow.size()), "\xEF\xBB\xBF" + kHeaderRow);
-  EXPECT_NE(text.find("\r\n1;1;2026-12-22T10:15:03+03:00;100;1000;297;включено;4,139;-2,14;"
+  EXPECT_NE(text.find("\r\n1;1;2026-12-22T10:15:03+03:00;100;1000;297;включено;4,140;-2,14;"
                       "0,000;4,14;-2,144230769230769;0\r\n"),
             std::string::npos);
   const journal::PointsCsvRead read = journal::readPointsCsv(text);
@@ -54,7 +54,7 @@ const std::string kEnglishHeaderRow =
 TEST(PointsCsv, EnglishTablesHaveCommasBetweenFieldsAndPointDecimals) {
   const std::string text = journal::pointsCsv(samplePoints(), journal::CsvStyle::English);
   EXPECT_EQ(text.substr(0, 3 + kEnglishHeaderRow.size()), "\xEF\xBB\xBF" + kEnglishHeaderRow);
-  EXPECT_NE(text.find("\r\n1,1,2026-12-22T10:15:03+03:00,100,1000,297,on,4.139,-2.14,"
+  EXPECT_NE(text.find("\r\n1,1,2026-12-22T10:15:03+03:00,100,1000,297,on,4.140,-2.14,"
                       "0.000,4.14,-2.144230769230769,0\r\n"),
             std::string::npos)
       << text;
@@ -77,12 +77,12 @@ TEST(PointsCsv, EitherStyleImportsToTheSamePoints) {
 
 TEST(PointsCsv, AnEnglishTableWithCommaDecimalsIsRefusedNamingTheField) {
   std::string text = journal::pointsCsv(samplePoints(), journal::CsvStyle::English);
-  const std::size_t at = text.find("4.139");
+  const std::size_t at = text.find("4.140");
   ASSERT_NE(at, std::string::npos);
-  text.replace(at, 5, "\"4,139\"");
+  text.replace(at, 5, "\"4,140\"");
   const journal::PointsCsvRead read = journal::readPointsCsv(text);
   EXPECT_FALSE(read.ok);
-  EXPECT_EQ(read.error, "строка 2, столбец «Photon energy, eV»: «4,139» не число");
+  EXPECT_EQ(read.error, "строка 2, столбец «Photon energy, eV»: «4,140» не число");
 }
 
 TEST(PointsCsv, ImportTakesRowsInAnyOrderWithoutAByteOrderMarkOrCarriageReturns) {

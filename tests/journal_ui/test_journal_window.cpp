@@ -121,7 +121,7 @@ class TestJournalWindow : public QObject {
     QCOMPARE(points->rowCount(), 4);
     QCOMPARE(points->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Напряжение, В"));
     const QStringList second = rowTexts(points, 1);
-    QCOMPARE(second.mid(3), (QStringList{"100", "1000", "297", "-2,14", "0,000", "4,139"}));
+    QCOMPARE(second.mid(3), (QStringList{"100", "1000", "297", "-2,14", "0,000", "4,140"}));
 
     TablePage* curve = window->curvePage();
     QCOMPARE(curve->choices()->currentText(), QStringLiteral("Серия 1, 100 мВт/м², 1000 ТГц"));
@@ -138,7 +138,7 @@ class TestJournalWindow : public QObject {
 
     const QAbstractItemModel* t12 = window->frequencyPage()->view()->model();
     QCOMPARE(t12->headerData(0, Qt::Vertical).toString(), QStringLiteral("Порог"));
-    QCOMPARE(rowTexts(t12, 1), (QStringList{"1000", "4,139", "2,14", "3,141", "8,68·10⁵ м/с"}));
+    QCOMPARE(rowTexts(t12, 1), (QStringList{"1000", "4,140", "2,14", "3,141", "8,68·10⁵ м/с"}));
     QVERIFY(!window->frequencyPage()->view()->verticalHeader()->isHidden());
   }
 
@@ -334,7 +334,7 @@ class TestJournalWindow : public QObject {
     QCOMPARE(last.size(), 9);
     QCOMPARE(last[0], QStringLiteral("4"));
     QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(last[2]).hasMatch());
-    QCOMPARE(last.mid(6), (QStringList{"5,00", "3,141", "4,139"}));
+    QCOMPARE(last.mid(6), (QStringList{"5,00", "3,141", "4,140"}));
   }
 
   void everyTableReadableThroughAccessibility() {

@@ -33,7 +33,20 @@ TEST(Readings, CarryTheNumbersAndTheirShownUnits) {
   EXPECT_EQ(r.voltage, 1.0);
   EXPECT_EQ(r.photocurrent, 100 * 0.03141592);
   EXPECT_EQ(r.voltageHundredths, 100);
-  EXPECT_EQ(r.photonEnergyThousandths, 4139);
+  EXPECT_EQ(r.photonEnergyThousandths, 4140);
+}
+
+// Every frequency of the field, and typed ones well past it, reads as the
+// thousandths of the exact decimal product 414 * f / 100000 eV, cut toward
+// zero, while the stored energy stays the law's double (300 THz is stored
+// just below 1.242 eV and reads 1242).
+TEST(PhotonEnergyBox, ReadsTheExactDecimalProductAtEveryFrequency) {
+  for (std::int32_t f = -3000; f <= 5000; ++f) {
+    const model::BenchReadings r = readingsAt(50, f, 0);
+    ASSERT_EQ(r.photonEnergyThousandths, std::int64_t{414} * f / 100) << f;
+    ASSERT_EQ(r.photonEnergy, static_cast<double>(f * 0.00414L)) << f;
+  }
+  EXPECT_LT(readingsAt(50, 300, 0).photonEnergy, 1.242L);
 }
 
 TEST(Photocurrent, RisesLinearlyBetweenCutoffAndSaturation) {

@@ -5,8 +5,11 @@
 #include <QPoint>
 #include <QRect>
 #include <QtTest>
+#include <cmath>
+#include <vector>
 
 #include "shell/apparatus_picture.h"
+#include "toolkit/picture_fit.h"
 
 namespace {
 
@@ -31,6 +34,52 @@ bool sameColor(QRgb a, QRgb b) {
 
 bool isDark(QRgb c) {
   return qRed(c) <= kDarkest && qGreen(c) <= kDarkest && qBlue(c) <= kDarkest;
+}
+
+// A run of dark pixels along a row or a column of an image: where it starts,
+// how long it is, whether every pixel of it is pure black, and whether the
+// pixels just before and after it are one of the picture's flat colours (no
+// half-pixel grey at its edges).
+struct Run {
+  int start = 0;
+  int length = 0;
+  bool black = true;
+  bool cleanEdges = true;
+};
+
+bool isFlat(QRgb c) {
+  const QRgb rgb = qRgb(qRed(c), qGreen(c), qBlue(c));
+  return rgb == kBackground || rgb == kWhite || rgb == kMeterFace || rgb == kRheostatFace;
+}
+
+// The dark runs of `image` along row `fixed` (across) or column `fixed`
+// (down) from `from` to `to`, both included.
+std::vector<Run> darkRuns(const QImage& image, bool across, int fixed, int from, int to) {
+  const auto at = [&](int i) { return across ? image.pixel(i, fixed) : image.pixel(fixed, i); };
+  std::vector<Run> runs;
+  for (int i = from; i <= to; ++i) {
+    if (!isDark(at(i)))
+      continue;
+    Run run{i, 0, true, isFlat(at(i - 1))};
+    for (; i <= to && isDark(at(i)); ++i) {
+      ++run.length;
+      run.black = run.black && qRgb(qRed(at(i)), qGreen(at(i)), qBlue(at(i))) == qRgb(0, 0, 0);
+    }
+    run.cleanEdges = run.cleanEdges && isFlat(at(i));
+    runs.push_back(run);
+  }
+  return runs;
+}
+
+QString describe(const std::vector<Run>& runs) {
+  QStringList parts;
+  for (const Run& r : runs)
+    parts << QStringLiteral("%1+%2%3%4")
+                 .arg(r.start)
+                 .arg(r.length)
+                 .arg(r.black ? "" : " grey")
+                 .arg(r.cleanEdges ? "" : " blended");
+  return parts.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -246,6 +295,105 @@ class TestApparatusPicture : public QObject {
     const QRgb actual = picture_.pixel(at);
     QVERIFY2(qRed(actual) >= 200 && qGreen(actual) >= 250 && qBlue(actual) >= 250,
              qPrintable(describe(at, actual)));
+  }
+
+  // The artwork drawn for the screen at each scale: the picture control's
+  // client area at the start size and maximised on a 1920 x 1080 desktop,
+  // times the device pixel ratio. Lines drawn alike come out alike: every
+  // wire, across or down, one width; the battery's long plates one width
+  // and the short ones another; all of them pure black to their edges, with
+  // no half-pixel grey beside them.
+  void strokesAlikeAtEveryScale_data() {
+    QTest::addColumn<QSize>("size");  // the artwork's, in device pixels
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+      // The start size's picture control, and a maximised window: the
+      // desktop less its frame (about 30 px) and the window's 225 x 141
+      // around the picture control.
+      const QSize clients[] = {QSize(512, 365), QSize(static_cast<int>(1920 / ratio) - 225,
+                                                      static_cast<int>(1080 / ratio) - 30 - 141)};
+      for (const QSize client : clients) {
+        const toolkit::FitRect fit = toolkit::fitPicture(850, 607, client.width(), client.height());
+        const QSize size(static_cast<int>(std::floor(fit.width * ratio + 0.5)),
+                         static_cast<int>(std::floor(fit.height * ratio + 0.5)));
+        QTest::addRow("%gx, control %dx%d", ratio, client.width(), client.height()) << size;
+      }
+    }
+  }
+  void strokesAlikeAtEveryScale() {
+    QFETCH(QSize, size);
+    const QImage art = shell::drawApparatusPicture(size);
+    QCOMPARE(art.size(), size);
+    const double sx = size.width() / 850.0;
+    const double sy = size.height() / 607.0;
+    const auto col = [sx](double x) { return static_cast<int>(std::floor(x * sx)); };
+    const auto row = [sy](double y) { return static_cast<int>(std::floor(y * sy)); };
+
+    // Every run must be black with clean edges; returns the runs' lengths.
+    const auto lengths = [](const std::vector<Run>& runs, const char* what) {
+      std::vector<int> out;
+      for (const Run& r : runs) {
+        if (!r.black || !r.cleanEdges)
+          qWarning("%s: %s", what, qPrintable(describe(runs)));
+        out.push_back(r.black && r.cleanEdges ? r.length : -1);
+      }
+      return out;
+    };
+
+    // The battery below its short plates: the eight long plates alone.
+    const std::vector<int> longPlates =
+        lengths(darkRuns(art, true, row(515), col(525), col(696)), "long plates");
+    QCOMPARE(longPlates.size(), std::size_t{8});
+    for (const int w : longPlates)
+      QCOMPARE(w, longPlates.front());
+    QVERIFY(longPlates.front() > 0);
+    // Between the wire and the short plates' tops: long and short in turn.
+    const std::vector<int> plates =
+        lengths(darkRuns(art, true, row(475), col(525), col(696)), "plates");
+    QCOMPARE(plates.size(), std::size_t{16});
+    for (std::size_t i = 0; i < plates.size(); ++i)
+      QCOMPARE(plates[i], i % 2 == 0 ? longPlates.front() : plates[1]);
+    QVERIFY(plates[1] > 0);
+
+    // The wires down and across, each measured where it runs alone.
+    struct Probe {
+      const char* name;
+      bool across;  // measured along a row (a wire down) or a column (a wire across)
+      double at, from, to;
+    };
+    const Probe probes[] = {
+        {"left wire", true, 300, 95, 112},
+        {"right wire above the ammeter", true, 230, 480, 499},
+        {"right wire below the ammeter", true, 420, 480, 499},
+        {"midpoint tap down", true, 520, 325, 344},
+        {"return loop left", true, 530, 150, 175},
+        {"return loop right", true, 530, 745, 770},
+        {"cathode lead", false, 110, 180, 199},
+        {"anode lead", false, 475, 180, 199},
+        {"voltmeter left lead", false, 150, 366, 386},
+        {"voltmeter right lead", false, 420, 366, 386},
+        {"slider rail", false, 300, 440, 460},
+        {"battery lead", false, 500, 475, 495},
+        {"midpoint tap across", false, 200, 526, 545},
+        {"return loop bottom", false, 400, 563, 582},
+        {"ammeter's left outline", true, 305, 424, 436},
+        {"voltmeter's top outline", false, 250, 345, 357},
+        {"rheostat's bottom outline", false, 400, 497, 509},
+    };
+    int wire = 0;
+    for (const Probe& p : probes) {
+      const std::vector<Run> runs = p.across
+                                        ? darkRuns(art, true, row(p.at), col(p.from), col(p.to))
+                                        : darkRuns(art, false, col(p.at), row(p.from), row(p.to));
+      QVERIFY2(runs.size() == 1, qPrintable(QStringLiteral("%1: %2").arg(p.name, describe(runs))));
+      const int w = lengths(runs, p.name).front();
+      QVERIFY2(w > 0, qPrintable(QStringLiteral("%1: %2").arg(p.name, describe(runs))));
+      if (wire == 0)
+        wire = w;
+      QVERIFY2(
+          w == wire,
+          qPrintable(QStringLiteral("%1: %2 px, the others %3 px").arg(p.name).arg(w).arg(wire)));
+    }
+    QCOMPARE(longPlates.front(), wire);
   }
 
  private:

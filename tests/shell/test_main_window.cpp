@@ -71,7 +71,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(window->frequencyField->value(), 300);
     QCOMPARE(window->lightSwitch->itemIndex(), 1);
     QVERIFY(radioItem(window->lightSwitch, 1)->isChecked());
-    QCOMPARE(window->photonEnergyBox->text(), QStringLiteral("1,241"));
+    QCOMPARE(window->photonEnergyBox->text(), QStringLiteral("1,242"));
     QCOMPARE(window->voltmeterReadout->text(), QStringLiteral("-5,00 вольт"));
     QCOMPARE(window->microammeterReadout->text(), QStringLiteral("0,000 мкА"));
     QVERIFY(window->guideStartButton->isEnabled());
@@ -146,7 +146,7 @@ class TestMainWindow : public QObject {
   void readingsAfterTick() {
     window->bench().setWorkFunction(2.0);
     typeInto(window->frequencyField, QStringLiteral("1000"));
-    QCOMPARE(window->photonEnergyBox->text(), QStringLiteral("4,139"));
+    QCOMPARE(window->photonEnergyBox->text(), QStringLiteral("4,140"));
     typeInto(window->sliderPositionField, QStringLiteral("520"));
     typeInto(window->intensityField, QStringLiteral("100"));
     window->tick();
@@ -259,7 +259,7 @@ class TestMainWindow : public QObject {
     const QImage picture = window->pictureView->picture().copy();
     QTest::mouseClick(window->guideStartButton, Qt::LeftButton);
     QCOMPARE(window->guideBox->text(),
-             QStringLiteral("Задайте частоту в пределах от 300 до 3000 ТГц"));
+             QStringLiteral("Задайте частоту в пределах от 300 до 2000 ТГц"));
     QVERIFY(window->guideNextButton->isEnabled());
     for (int press = 0; press < 26; ++press)
       QTest::mouseClick(window->guideNextButton, Qt::LeftButton);
@@ -549,19 +549,23 @@ class TestMainWindow : public QObject {
 
   // Right after a refit each readout's centre stands at its designed centre
   // scaled into the fitted picture, and its font follows the picture's
-  // scale. The picture control's client area is the window's less 225 x 141.
+  // scale, the microammeter's down to the largest size at which its widest
+  // reading, "15,707  мкА", fits its face. The picture control's client area
+  // is the window's less 225 x 141.
   void readoutsOnTheirDesignedCentres_data() {
-    QTest::addColumn<QSize>("client");    // of the picture control; null: maximised
-    QTest::addColumn<int>("fontPoints");  // 0: not checked
-    QTest::newRow("design size") << QSize(512, 365) << 10;
-    QTest::newRow("wider") << QSize(800, 365) << 10;
-    QTest::newRow("taller") << QSize(512, 621) << 10;
-    QTest::newRow("large") << QSize(1695, 858) << 23;
-    QTest::newRow("maximised") << QSize() << 0;
+    QTest::addColumn<QSize>("client");       // of the picture control; null: maximised
+    QTest::addColumn<int>("fontPoints");     // the voltmeter's; 0: not checked
+    QTest::addColumn<int>("ammeterPoints");  // 0: not checked
+    QTest::newRow("design size") << QSize(512, 365) << 10 << 8;
+    QTest::newRow("wider") << QSize(800, 365) << 10 << 8;
+    QTest::newRow("taller") << QSize(512, 621) << 10 << 8;
+    QTest::newRow("large") << QSize(1695, 858) << 23 << 21;
+    QTest::newRow("maximised") << QSize() << 0 << 0;
   }
   void readoutsOnTheirDesignedCentres() {
     QFETCH(QSize, client);
     QFETCH(int, fontPoints);
+    QFETCH(int, ammeterPoints);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     if (client.isValid()) {
@@ -583,7 +587,7 @@ class TestMainWindow : public QObject {
     const bool heightLimits = 607.0 / 850.0 >= ch / cw;
     const double fw = heightLimits ? ch / (607.0 / 850.0) : cw;
     const double fh = heightLimits ? ch : cw * (607.0 / 850.0);
-    auto check = [&](const QWidget* readout, QRectF designed) {
+    auto check = [&](const QWidget* readout, QRectF designed, int points) {
       const QPointF expected(designed.center().x() / 512.0 * fw + (cw - fw) / 2,
                              designed.center().y() / 365.0 * fh + (ch - fh) / 2);
       const QPointF centre = QRectF(readout->geometry()).center();
@@ -595,11 +599,11 @@ class TestMainWindow : public QObject {
                          .arg(centre.y())
                          .arg(expected.x())
                          .arg(expected.y())));
-      if (fontPoints > 0)
-        QCOMPARE(readout->font().pointSize(), fontPoints);
+      if (points > 0)
+        QCOMPARE(readout->font().pointSize(), points);
     };
-    check(window->voltmeterReadout, QRectF(138, 218, 69, 16));
-    check(window->microammeterReadout, QRectF(265, 176, 59, 16));
+    check(window->voltmeterReadout, QRectF(138, 218, 69, 16), fontPoints);
+    check(window->microammeterReadout, QRectF(265, 176, 59, 16), ammeterPoints);
   }
 
   // At the start size the readouts' centres fall on their instruments' faces

@@ -237,7 +237,7 @@ class TestMainWindowReader : public QObject {
         << "pagedown" << 1000 << true << 990 << 2 << "4,098";
     QTest::newRow("frequency PageUp held to 2000, light on")
         << "frequencyField"
-        << "pageup" << 1995 << true << 2000 << 2 << "8,279";
+        << "pageup" << 1995 << true << 2000 << 2 << "8,280";
   }
 
   void pageKeysStepAsTenArrows() {
@@ -321,19 +321,19 @@ class TestMainWindowReader : public QObject {
     QTest::keyClick(window.get(), Qt::Key_F5);  // before any tick
     QCOMPARE(announcer()->message(),
              QStringLiteral("Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона "
-                            "1,241 электронвольт, свет выключен"));
+                            "1,242 электронвольт, свет выключен"));
     window->tick();
     window->sliderPositionField->setValue(1040);
     window->frequencyField->setValue(2000);  // the box at once, the meters at the next tick
     QTest::keyClick(window.get(), Qt::Key_F5);
     QCOMPARE(announcer()->message(),
              QStringLiteral("Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона "
-                            "8,279 электронвольт, свет выключен"));
+                            "8,280 электронвольт, свет выключен"));
     window->tick();
     QTest::keyClick(window.get(), Qt::Key_F5);
     QCOMPARE(announcer()->message(),
              QStringLiteral("Напряжение 5,00 вольт, фототок 0,000 микроампер, энергия фотона "
-                            "8,279 электронвольт, свет выключен"));
+                            "8,280 электронвольт, свет выключен"));
   }
 
   // Each step the guide shows is spoken as it is shown; its end, which
@@ -427,7 +427,7 @@ class TestMainWindowReader : public QObject {
 
     window->tick();
     const QString sentence = QStringLiteral(
-        "Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,241 электронвольт, "
+        "Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,242 электронвольт, "
         "свет выключен");
     AccessibilityRecorder recorder;
     say->trigger();

@@ -14,6 +14,7 @@
 #include "toolkit/bit_btn.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
+#include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
 #include "work_function_dialog_driver.h"
 
@@ -109,7 +110,8 @@ class TestWorkFunctionDialog : public QObject {
     QTest::newRow("capital exponent") << "0.314E1" << 3.14;
     QTest::newRow("lone point") << "." << 0.0;
     QTest::newRow("negative") << "-1" << -1.0;
-    QTest::newRow("comma") << "3,14" << kUnset;
+    QTest::newRow("decimal comma") << "3,14" << 3.14;
+    QTest::newRow("comma and point") << "3,1.4" << kUnset;
     QTest::newRow("trailing space") << "3.14 " << kUnset;
     QTest::newRow("too large") << "1e400" << kUnset;
     QTest::newRow("empty") << "" << kUnset;
@@ -132,6 +134,45 @@ class TestWorkFunctionDialog : public QObject {
     } else {
       QCOMPARE(window->bench().workFunction(), expected);
     }
+  }
+
+  // A work function typed with the decimal comma, as the bench's readings
+  // write it, or with a point, is the one the bench then measures: with
+  // 1000 THz light (4,140 eV) the current stops at 2,5 - 4,14 = -1,64 V, the
+  // last voltmeter reading without current as the slider comes up from the
+  // left. No value of the table gives that stopping voltage.
+  void typedWorkFunctionGivesItsStoppingVoltage_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("decimal comma") << "2,5";
+    QTest::newRow("decimal point") << "2.5";
+  }
+  void typedWorkFunctionGivesItsStoppingVoltage() {
+    QFETCH(QString, text);
+    whenOpen(window->workFunctionDialog(), [text](WorkFunctionDialog* d) {
+      d->workFunctionField->setFocus();
+      d->workFunctionField->selectAll();
+      QTest::keyClick(d->workFunctionField, Qt::Key_Backspace);
+      typeText(d->workFunctionField, text);
+      QTest::keyClick(d->workFunctionField, Qt::Key_Return);
+    });
+    window->onSetWorkFunction();
+    window->frequencyField->setValue(1000);
+    window->intensityField->setValue(100);
+    window->lightSwitch->setItemIndex(0);
+    QString stopping;
+    for (int position = 0; position <= 1040; ++position) {
+      window->sliderPositionField->setValue(position);
+      window->tick();
+      if (window->microammeterReadout->text() != QStringLiteral("0,000  мкА"))
+        break;
+      stopping = window->voltmeterReadout->text();
+    }
+    QCOMPARE(stopping, QStringLiteral("-1,64 вольт"));
+    window->lightSwitch->setItemIndex(1);
+    window->sliderPositionField->setValue(0);
+    window->frequencyField->setValue(300);
+    window->intensityField->setValue(50);
+    window->tick();  // the meters back at their start readings
   }
 
   // The automatic button, the close box and Enter on the automatic button

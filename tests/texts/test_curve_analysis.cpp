@@ -245,7 +245,7 @@ void PrintTo(const ThresholdCase& c, std::ostream* os) {
 }
 
 const ThresholdCase kThresholdCases[] = {
-    {"zero_below_then_current", 100, {"500", "2,069", "", "", ""}, ""},
+    {"zero_below_then_current", 100, {"500", "2,070", "", "", ""}, ""},
     {"current_without_a_zero_below", 300, {"—", "—", "", "", ""}, kNoThresholdZeroReason},
     {"current_only_off_the_right_end", 400, {"—", "—", "", "", ""}, kNoThresholdCurrentReason},
 };
@@ -269,10 +269,10 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, ThresholdRow, testing::ValuesIn(kThresholdC
 TEST(Tables, FrequencyTableListsEveryFrequencyOfTheIntensity) {
   const texts::TextTable t = texts::frequencyTable(journal::analyse(sessionPoints()), 1, 100);
   ASSERT_EQ(t.rows.size(), 5u);
-  EXPECT_EQ(cellTexts(t.rows[1]), (std::vector<std::string>{"400", "1,655", "—", "0,000", "—"}));
-  EXPECT_EQ(cellTexts(t.rows[3]), (std::vector<std::string>{"500", "2,069", "—", "3,141", "—"}));
+  EXPECT_EQ(cellTexts(t.rows[1]), (std::vector<std::string>{"400", "1,656", "—", "0,000", "—"}));
+  EXPECT_EQ(cellTexts(t.rows[3]), (std::vector<std::string>{"500", "2,070", "—", "3,141", "—"}));
   EXPECT_EQ(cellTexts(t.rows[4]),
-            (std::vector<std::string>{"1000", "4,139", "2,14", "3,141", "8,68·10⁵ м/с"}));
+            (std::vector<std::string>{"1000", "4,140", "2,14", "3,141", "8,68·10⁵ м/с"}));
   EXPECT_EQ(t.rows[3][4].tooltip, kNoZeroBelowReason);
 }
 

@@ -5,19 +5,22 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "guide/guide_steps.h"
+#include "model/bench_ranges.h"
 #include "texts/guide_texts.h"
 
 namespace {
 
 using guide::GuideScreen;
 
-constexpr std::string_view kStep1 = "Задайте частоту в пределах от 300 до 3000 ТГц";
+constexpr std::string_view kStep1 = "Задайте частоту в пределах от 300 до 2000 ТГц";
 constexpr std::string_view kStep27 =
     "При возможности повторите все измерения для другого значения работы выхода, задавая ее "
     "новое значение.";
@@ -117,6 +120,51 @@ TEST(GuideTable, TableNameUsesCyrillicA) {
     EXPECT_NE(text.find("1-\xD0\x90"), std::string_view::npos) << "step " << step;
     EXPECT_EQ(text.find("1-A"), std::string_view::npos) << "step " << step;
   }
+}
+
+// Every range a step names ("от 300 до 2000 ТГц", "от 50 мВт/м*м до 500
+// мВт/м*м") is the range of the field it speaks of, and the slider's far
+// right is the slider field's maximum: the guide never sends the student
+// beyond what the fields hold.
+TEST(GuideTexts, StatedRangesAreTheFieldsRanges) {
+  const std::map<std::string, model::FieldRange> fieldOfUnit{
+      {"ТГц", model::kFrequencyRange},
+      {"мВт/м^2", model::kIntensityRange},
+      {"мВт/м*м", model::kIntensityRange},
+  };
+  const std::regex range("от (\\d+)(?: (\\S+?))? до (\\d+) (\\S+?)[,.]?(?= |$)");
+  int ranges = 0;
+  bool frequencyNamed = false;
+  for (std::int32_t step = 1; step <= guide::kStepCount; ++step) {
+    const std::string text(texts::guideStepText(step));
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), range);
+         m != std::sregex_iterator(); ++m) {
+      ++ranges;
+      const std::string unit = (*m)[4];
+      SCOPED_TRACE("step " + std::to_string(step) + ": " + m->str());
+      if ((*m)[2].matched) {
+        EXPECT_EQ((*m)[2].str(), unit);
+      }
+      const auto field = fieldOfUnit.find(unit);
+      ASSERT_NE(field, fieldOfUnit.end()) << "no field in " << unit;
+      EXPECT_EQ(std::stoi((*m)[1]), field->second.minimum);
+      EXPECT_EQ(std::stoi((*m)[3]), field->second.maximum);
+      frequencyNamed = frequencyNamed || unit == "ТГц";
+    }
+  }
+  EXPECT_EQ(ranges, 3);  // the frequency in step 1, the intensity in steps 2 and 18
+  EXPECT_TRUE(frequencyNamed);
+  EXPECT_NE(texts::guideStepText(19).find("позиция движка - " +
+                                          std::to_string(model::kSliderRange.maximum)),
+            std::string_view::npos);
+}
+
+// Where a step speaks of a frequency, it is the light's: electrons have none
+// to set.
+TEST(GuideTexts, FrequencyIsTheLights) {
+  for (const std::string_view text : texts::guideStepTexts())
+    EXPECT_EQ(text.find("частоты электрона"), std::string_view::npos) << text;
+  EXPECT_NE(texts::guideStepText(26).find("от частоты света."), std::string_view::npos);
 }
 
 }  // namespace

@@ -40,14 +40,16 @@ void PrintTo(const PhotonCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-// The double of 300 THz lies just below 1.242 eV: extended precision keeps
-// the third decimal at 1, where a product rounded to double reads 2.
+// The box shows the thousandths of the decimal product 0.00414 * f, though
+// the double of 300 THz lies just below 1.242 eV.
 const PhotonCase kPhotonCases[] = {
-    {"f300", 300, "1,241"},
-    {"f500", 500, "2,069"},
+    {"f300", 300, "1,242"},
+    {"f500", 500, "2,070"},
+    {"f600", 600, "2,484"},
     {"f700", 700, "2,898"},
-    {"f1000", 1000, "4,139"},
-    {"f2000", 2000, "8,279"},
+    {"f1000", 1000, "4,140"},
+    {"f1500", 1500, "6,210"},
+    {"f2000", 2000, "8,280"},
     {"f10_leading_zero", 10, "0,041"},
     {"f0", 0, "0,000"},
     // Typed negative frequencies, before the field holds them to its range:
@@ -68,6 +70,18 @@ TEST_P(PhotonEnergyBox, ShowsTruncatedThousandths) {
 
 INSTANTIATE_TEST_SUITE_P(Frequencies, PhotonEnergyBox, testing::ValuesIn(kPhotonCases),
                          caseName<PhotonCase>);
+
+// Every frequency of the field shows the exact decimal product 414 * f /
+// 100000 eV with its thousandths cut off.
+TEST(PhotonEnergyBox, ShowsTheExactDecimalProductAtEveryFrequency) {
+  for (std::int32_t f = 300; f <= 2000; ++f) {
+    const std::int64_t exact = std::int64_t{414} * f / 100;
+    std::string expected = std::to_string(exact / 1000) + ",";
+    const std::string fraction = std::to_string(exact % 1000);
+    expected += std::string(3 - fraction.size(), '0') + fraction;
+    ASSERT_EQ(texts::photonEnergyText(readingsAt(50, f, 0).photonEnergyThousandths), expected) << f;
+  }
+}
 
 struct VoltmeterCase {
   const char* name;

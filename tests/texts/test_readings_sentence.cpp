@@ -26,8 +26,8 @@ void PrintTo(const SentenceCase& c, std::ostream* os) {
 }
 
 const SentenceCase kSentenceCases[] = {
-    {"start", -500, 0, 1241, false,
-     "Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,241 электронвольт, "
+    {"start", -500, 0, 1242, false,
+     "Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,242 электронвольт, "
      "свет выключен"},
     {"light_on_with_current", 10, 12345, 5381, true,
      "Напряжение 0,10 вольт, фототок 12,345 микроампер, энергия фотона 5,381 электронвольт, "
@@ -37,8 +37,8 @@ const SentenceCase kSentenceCases[] = {
      "Напряжение -105,77 вольт, фототок 1234,567 микроампер, энергия фотона -0,020 "
      "электронвольт, свет выключен"},
     // Leading zeros of the fraction are kept.
-    {"leading_zeros", 300, 1, 8279, true,
-     "Напряжение 3,00 вольт, фототок 0,001 микроампер, энергия фотона 8,279 электронвольт, "
+    {"leading_zeros", 300, 1, 8280, true,
+     "Напряжение 3,00 вольт, фототок 0,001 микроампер, энергия фотона 8,280 электронвольт, "
      "свет включён"},
 };
 
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadingsSentence, testing::ValuesIn(kSentenceCas
 TEST(ReadingsSentenceOfTheBench, AtStart) {
   const model::BenchReadings readings = model::readingsFor({50, 300, 0, false}, 2.0);
   EXPECT_EQ(texts::readingsSentence(readings, false),
-            "Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,241 "
+            "Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,242 "
             "электронвольт, свет выключен");
 }
 

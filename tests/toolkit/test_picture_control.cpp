@@ -315,6 +315,60 @@ class TestPictureControl : public QObject {
     draw(beneath);
     QCOMPARE(picture->picture(), original);
   }
+
+  // Given its artwork, the control shows the artwork drawn at the fitted
+  // size wherever the picture holds the pixels it was set with, the
+  // picture's own pixels wherever drawing changed them, and the artwork again
+  // once they are erased: at every size, the drawing keeps its nearest-
+  // neighbour look and leaves no trace.
+  void artworkShownWhereThePictureIsAsSet_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("design size") << QSize(512, 365);
+    QTest::newRow("1.5 times") << QSize(768, 548);
+    QTest::newRow("large") << QSize(1695, 858);
+  }
+  void artworkShownWhereThePictureIsAsSet() {
+    QFETCH(QSize, client);
+    place(client);
+    QSize askedFor;
+    // An artwork that is plainly not the picture scaled: a coded image.
+    picture->setPicture(benchPicture(), [&askedFor](QSize size) {
+      askedFor = size;
+      QImage art(size, QImage::Format_RGB32);
+      for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+          art.setPixel(x, y, qRgb(x % 251, y % 241, 7));
+      return art;
+    });
+    const QRect fit = picture->fittedDeviceRect();
+    QCOMPARE(fit, picture->fittedRect());  // one device pixel per pixel here
+    const QImage art = asRgb32(picture->shownPicture());
+    QCOMPARE(askedFor, fit.size());
+    QCOMPARE(art.pixel(10, 20), qRgb(10, 20, 7));
+
+    picture::Canvas& canvas = picture->canvas();
+    canvas.setPenWidth(3);
+    canvas.setPenColor({255, 0, 0});
+    canvas.setBrushColor({255, 0, 0});
+    canvas.ellipse(200, 180, 207, 187);
+    const QImage drawn = asRgb32(picture->shownPicture());
+    const QImage base = benchPicture();
+    const QImage now = picture->picture();
+    for (int y = 0; y < fit.height(); ++y) {
+      for (int x = 0; x < fit.width(); ++x) {
+        const int column = toolkit::pictureIndexFor(x, fit.width(), kPictureWidth);
+        const int row = toolkit::pictureIndexFor(y, fit.height(), kPictureHeight);
+        const QRgb source = now.pixel(column, row);
+        const bool changed = source != base.pixel(column, row);
+        QCOMPARE(drawn.pixel(x, y), changed ? source : art.pixel(x, y));
+      }
+    }
+    QVERIFY(drawn != art);
+    canvas.setPenColor(kWhite);
+    canvas.setBrushColor(kWhite);
+    canvas.ellipse(200, 180, 207, 187);
+    QCOMPARE(asRgb32(picture->shownPicture()), art);
+  }
 };
 
 QTEST_MAIN(TestPictureControl)

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the readouts and the slider as a user meets them: the readouts
+// inside their instruments at every reading and window size, the
+// photon-energy box's text clear of its edges, and the slider indicator
+// dragged along the rheostat with the mouse.
+#include <QCursor>
+#include <QFontMetrics>
+#include <QtTest>
+#include <memory>
+
+#include "picture/picture_geometry.h"
+#include "shell/bench_window.h"
+#include "toolkit/label.h"
+#include "toolkit/picture_control.h"
+#include "toolkit/radio_group.h"
+#include "toolkit/spin_edit.h"
+#include "toolkit/static_text.h"
+
+using shell::BenchWindow;
+
+namespace {
+
+// The face of an instrument (inside its 2 px outline) where the picture
+// control draws it, in the picture panel's pixels, edges past the last pixel.
+QRectF faceInPanel(const BenchWindow& window, picture::PixelBox instrument) {
+  const QRect fit = window.pictureView->fittedRect().translated(window.pictureView->pos());
+  const double sx = fit.width() / double(picture::kPictureWidth);
+  const double sy = fit.height() / double(picture::kPictureHeight);
+  return QRectF(
+      QPointF(fit.left() + (instrument.left + 2) * sx, fit.top() + (instrument.top + 2) * sy),
+      QPointF(fit.left() + (instrument.right - 1) * sx, fit.top() + (instrument.bottom - 1) * sy));
+}
+
+// The ink of a readout's text as the label paints it (centred), in the
+// panel's pixels.
+QRectF inkInPanel(const toolkit::Label* readout) {
+  const QFontMetrics metrics(readout->font());
+  const QString text = readout->text();
+  const int advance = metrics.horizontalAdvance(text);
+  const QRect ink = metrics.boundingRect(text);
+  const double left = readout->x() + (readout->width() - advance) / 2.0;
+  const double top = readout->y() + (readout->height() - metrics.height()) / 2.0;
+  return QRectF(QPointF(left + std::min(0, ink.left()), top),
+                QPointF(left + std::max(advance, ink.right() + 1), top + metrics.height()));
+}
+
+QString describe(const QRectF& r) {
+  return QStringLiteral("(%1, %2)-(%3, %4)")
+      .arg(r.left())
+      .arg(r.top())
+      .arg(r.right())
+      .arg(r.bottom());
+}
+
+}  // namespace
+
+class TestPictureOverlays : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<BenchWindow> window;
+
+ private slots:
+  void initTestCase() {
+    window = std::make_unique<BenchWindow>(7);
+    window->tickTimer->stop();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  }
+  void init() {
+    window->lightSwitch->setItemIndex(1);
+    window->sliderPositionField->setValue(0);
+  }
+  void cleanupTestCase() { window.reset(); }
+
+  // At every window size and every current up to the largest intensity's,
+  // each readout's text lies inside its instrument's face with a pixel to
+  // spare, and its box is not the label's own: the voltmeter at both ends.
+  void readoutsStayInsideTheirInstruments_data() {
+    QTest::addColumn<QSize>("client");  // of the window; null: the screen's whole size
+    QTest::addColumn<int>("intensity");
+    QTest::addColumn<int>("position");
+    const QSize sizes[] = {QSize(737, 506),  QSize(734, 502),  QSize(1025, 506), QSize(737, 762),
+                           QSize(1100, 800), QSize(1920, 999), QSize()};
+    const int intensities[] = {50, 318, 500};  // 1,570, 9,990 and 15,707 µA saturated
+    for (const QSize& size : sizes) {
+      for (const int intensity : intensities) {
+        for (const int position : {0, 1040}) {
+          QTest::addRow("%dx%d, %d mW/m2, slider %d", size.width(), size.height(), intensity,
+                        position)
+              << size << intensity << position;
+        }
+      }
+    }
+  }
+  void readoutsStayInsideTheirInstruments() {
+    QFETCH(QSize, client);
+    QFETCH(int, intensity);
+    QFETCH(int, position);
+    window->resize(client.isValid() ? client : window->screen()->availableGeometry().size());
+    window->frequencyField->setValue(2000);
+    window->intensityField->setValue(intensity);
+    window->sliderPositionField->setValue(position);
+    window->bench().setWorkFunction(1.89);
+    window->lightSwitch->setItemIndex(0);
+    window->tick();
+    if (position == 1040)
+      QVERIFY(window->microammeterReadout->text() != QStringLiteral("0,000  мкА"));
+    const struct {
+      const toolkit::Label* readout;
+      picture::PixelBox instrument;
+    } readouts[] = {{window->microammeterReadout, picture::kAmmeterBox},
+                    {window->voltmeterReadout, picture::kVoltmeterBox}};
+    for (const auto& r : readouts) {
+      const QRectF face = faceInPanel(*window, r.instrument).adjusted(1, 1, -1, -1);
+      const QRectF ink = inkInPanel(r.readout);
+      QVERIFY2(face.contains(ink),
+               qPrintable(r.readout->text() + QStringLiteral(" at ") + describe(ink) +
+                          QStringLiteral(" in ") + describe(face)));
+    }
+  }
+
+  // The indicator taken with the mouse and dragged from the rheostat's left
+  // end to its right end and back: the position field follows the pointer
+  // all the way, and the voltmeter reads as for a typed position. Hovering
+  // over the indicator shows the left-right arrow.
+  void sliderDraggedFromEndToEnd() {
+    window->resize(737, 506);
+    toolkit::PictureControl* view = window->pictureView;
+    const QWidget* indicator = window->sliderIndicator;
+    const QWidget* track = window->rheostatTrack;
+    const auto inView = [view](QPoint panelPoint) { return panelPoint - view->pos(); };
+    const int y = indicator->geometry().center().y();
+
+    QCOMPARE(indicator->cursor().shape(), Qt::SizeHorCursor);
+    QTest::mouseMove(view, inView(QPoint(indicator->geometry().right() + 3, y)));
+    QTRY_COMPARE(view->cursor().shape(), Qt::SizeHorCursor);
+    QTest::mouseMove(view, inView(QPoint(track->geometry().center().x(), y + 60)));
+    QTRY_COMPARE(view->cursor().shape(), Qt::ArrowCursor);
+
+    QCOMPARE(window->sliderPositionField->value(), 0);
+    QTest::mousePress(view, Qt::LeftButton, {}, inView(QPoint(indicator->x() + 1, y)));
+    int last = 0;
+    for (int x = track->x(); x <= track->x() + track->width() + 20; x += 7) {
+      QTest::mouseMove(view, inView(QPoint(x + 1, y)));
+      const int value = window->sliderPositionField->value();
+      QVERIFY2(value >= last, qPrintable(QStringLiteral("%1 after %2").arg(value).arg(last)));
+      const int expected = std::clamp(
+          static_cast<int>(std::nearbyint((x - track->x()) * 1040.0 / track->width())), 0, 1040);
+      QVERIFY2(
+          std::abs(value - expected) <= 1,
+          qPrintable(QStringLiteral("%1 at x %2, expected %3").arg(value).arg(x).arg(expected)));
+      QVERIFY(std::abs(indicator->x() - std::min(x, track->x() + track->width())) <= 1);
+      last = value;
+    }
+    QTest::mouseRelease(view, Qt::LeftButton, {},
+                        inView(QPoint(track->x() + track->width() + 21, y)));
+    QCOMPARE(window->sliderPositionField->value(), 1040);
+    window->tick();
+    QCOMPARE(window->voltmeterReadout->text(), QStringLiteral("5,00 вольт"));
+
+    // Back to the left end, and a release lets it go: moves after it change
+    // nothing.
+    QTest::mousePress(view, Qt::LeftButton, {}, inView(QPoint(indicator->x(), y)));
+    QTest::mouseMove(view, inView(QPoint(track->x() + track->width() / 2, y)));
+    QVERIFY(std::abs(window->sliderPositionField->value() - 520) <= 8);
+    QTest::mouseMove(view, inView(QPoint(track->x() - 30, y)));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, inView(QPoint(track->x() - 30, y)));
+    QCOMPARE(window->sliderPositionField->value(), 0);
+    QTest::mouseMove(view, inView(QPoint(track->x() + 60, y)));
+    QCOMPARE(window->sliderPositionField->value(), 0);
+    window->tick();
+    QCOMPARE(window->voltmeterReadout->text(), QStringLiteral("-5,00 вольт"));
+  }
+
+  // The photon-energy box's text keeps clear of the box's sunken edge on
+  // both sides, at the field's smallest and largest frequencies.
+  void photonEnergyTextClearOfTheBoxEdges_data() {
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("300 THz") << 300 << "1,242";
+    QTest::newRow("2000 THz") << 2000 << "8,280";
+    QTest::newRow("1444 THz") << 1444 << "5,978";
+  }
+  void photonEnergyTextClearOfTheBoxEdges() {
+    QFETCH(int, frequency);
+    QFETCH(QString, text);
+    window->frequencyField->setValue(frequency);
+    toolkit::StaticText* box = window->photonEnergyBox;
+    QCOMPARE(box->text(), text);
+    const QImage shot = box->grab().toImage();
+    const int frame = box->frameWidth();
+    int first = shot.width();
+    int last = -1;
+    for (int y = frame; y < shot.height() - frame; ++y) {
+      for (int x = frame; x < shot.width() - frame; ++x) {
+        if (qGray(shot.pixel(x, y)) < 128) {
+          first = std::min(first, x);
+          last = std::max(last, x);
+        }
+      }
+    }
+    QVERIFY(last >= 0);
+    QVERIFY2(first - frame >= 3, qPrintable(QStringLiteral("text from column %1").arg(first)));
+    QVERIFY2(shot.width() - frame - 1 - last >= 3,
+             qPrintable(QStringLiteral("text to column %1 of %2").arg(last).arg(shot.width())));
+  }
+
+  // A press away from the indicator takes nothing.
+  void pressAwayFromTheIndicatorTakesNothing() {
+    window->resize(737, 506);
+    toolkit::PictureControl* view = window->pictureView;
+    const QRect track = window->rheostatTrack->geometry();
+    const QPoint far = track.center() - view->pos();
+    QTest::mousePress(view, Qt::LeftButton, {}, far);
+    QTest::mouseMove(view, far + QPoint(30, 0));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, far + QPoint(30, 0));
+    QCOMPARE(window->sliderPositionField->value(), 0);
+  }
+};
+
+QTEST_MAIN(TestPictureOverlays)
+#include "test_picture_overlays.moc"
