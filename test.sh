@@ -7,13 +7,22 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
+# The page (web/) is built and tested too unless PHOTO_WEB_TESTS=0: about
+# 50 s more on two cores (emscripten, esbuild, headless Chromium).
+web=${PHOTO_WEB_TESTS:-1}
+if [ "$web" = 1 ]; then
+  ./scripts/install-web-deps.sh
+  web_option=ON
+else
+  web_option=OFF
+fi
 ./scripts/check-format.sh
 ./scripts/check-spdx.sh
 
 build=${BUILD_DIR:-build}
 jobs=$(nproc)
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPHOTO_WERROR=ON
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPHOTO_WERROR=ON -DPHOTO_BUILD_WEB="$web_option"
 cmake --build "$build" -j"$jobs"
 
 # A minute of each fuzz target (libFuzzer, clang).

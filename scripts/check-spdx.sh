@@ -16,6 +16,6 @@ while IFS= read -r -d '' file; do
     echo "check-spdx.sh: $file has no SPDX line at its top"
     missing=1
   fi
-done < <(git ls-files -z '*.cpp' '*.h' '*.h.in' '*.sh' '*.py' '*.cmake' 'CMakeLists.txt' '*/CMakeLists.txt' \
+done < <(git ls-files -z '*.cpp' '*.h' '*.h.in' '*.sh' '*.py' '*.ts' '*.mjs' '*.js' '*.css' '*.html' '*.cmake' 'CMakeLists.txt' '*/CMakeLists.txt' \
   '.ci/run' 'packaging/photoeffect.1.in')
 exit "$missing"

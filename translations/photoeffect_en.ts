@@ -200,42 +200,6 @@
         <translation>Measurement journal</translation>
     </message>
     <message>
-        <source>Все измерения</source>
-        <translation>All measurements</translation>
-    </message>
-    <message>
-        <source>Таблица 1-А</source>
-        <translation>Table 1-A</translation>
-    </message>
-    <message>
-        <source>Группа:</source>
-        <translation>Group:</translation>
-    </message>
-    <message>
-        <source>Таблица 1-1</source>
-        <translation>Table 1-1</translation>
-    </message>
-    <message>
-        <source>Серия и частота:</source>
-        <translation>Series and frequency:</translation>
-    </message>
-    <message>
-        <source>Таблица 1-2</source>
-        <translation>Table 1-2</translation>
-    </message>
-    <message>
-        <source>Серия и интенсивность:</source>
-        <translation>Series and intensity:</translation>
-    </message>
-    <message>
-        <source>Записать</source>
-        <translation>Record</translation>
-    </message>
-    <message>
-        <source>Записать показания приборов (Ctrl+R)</source>
-        <translation>Record the instruments’ readings (Ctrl+R)</translation>
-    </message>
-    <message>
         <source>Журнал не записывается в файл %1: %2</source>
         <translation>The journal is not being written to the file %1: %2</translation>
     </message>
@@ -274,14 +238,6 @@
     <message>
         <source>Открыть журнал</source>
         <translation>Open journal</translation>
-    </message>
-    <message>
-        <source>Импорт CSV</source>
-        <translation>Import CSV</translation>
-    </message>
-    <message>
-        <source>Экспорт CSV</source>
-        <translation>Export CSV</translation>
     </message>
     <message>
         <source>журнал.csv</source>
@@ -575,140 +531,21 @@ The points stay in the program’s journal and are added to the file at the next
     </message>
 </context>
 <context>
-    <name>shell::BenchMenu</name>
-    <message>
-        <source>Записать показания</source>
-        <translation>Record readings</translation>
-    </message>
-    <message>
-        <source>Журнал измерений</source>
-        <translation>Measurement journal</translation>
-    </message>
-    <message>
-        <source>О программе</source>
-        <translation>About</translation>
-    </message>
-</context>
-<context>
     <name>shell::BenchSpeech</name>
     <message>
         <source>Сказать показания</source>
         <translation>Speak readings</translation>
     </message>
-    <message>
-        <source>Записано: точка %1</source>
-        <translation>Recorded: point %1</translation>
-    </message>
 </context>
 <context>
     <name>shell::BenchWindow</name>
-    <message>
-        <source>Лабораторная работа №1 -- Фотоэффект</source>
-        <translation>Laboratory exercise No. 1 -- Photoelectric effect</translation>
-    </message>
-    <message>
-        <source>Строка состояния</source>
-        <translation>Status bar</translation>
-    </message>
-    <message>
-        <source>Указания</source>
-        <translation>Guide</translation>
-    </message>
-    <message>
-        <source>начать</source>
-        <translation>start</translation>
-    </message>
-    <message>
-        <source>далее &gt;&gt;</source>
-        <translation>next &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>Управление</source>
-        <translation>Controls</translation>
-    </message>
-    <message>
-        <source>Энергия фотона</source>
-        <translation>Photon energy</translation>
-    </message>
-    <message>
-        <source>Интенсивность</source>
-        <translation>Intensity</translation>
-    </message>
-    <message>
-        <source>Позиция движка</source>
-        <translation>Slider position</translation>
-    </message>
-    <message>
-        <source>Частота</source>
-        <translation>Frequency</translation>
-    </message>
-    <message>
-        <source>Источник света</source>
-        <translation>Light source</translation>
-    </message>
-    <message>
-        <source>включено</source>
-        <translation>on</translation>
-    </message>
-    <message>
-        <source>выключено</source>
-        <translation>off</translation>
-    </message>
-    <message>
-        <source>Задать работу выхода</source>
-        <translation>Set work function</translation>
-    </message>
-    <message>
-        <source>Энергия фотона, эВ</source>
-        <translation>Photon energy, eV</translation>
-    </message>
-    <message>
-        <source>мВт/м*м</source>
-        <translation>mW/m*m</translation>
-    </message>
-    <message>
-        <source>ТГц</source>
-        <translation>THz</translation>
-    </message>
-    <message>
-        <source>эВ</source>
-        <translation>eV</translation>
-    </message>
-    <message>
-        <source>милливатт на квадратный метр</source>
-        <translation>milliwatts per square metre</translation>
-    </message>
-    <message>
-        <source>терагерц</source>
-        <translation>terahertz</translation>
-    </message>
-    <message>
-        <source>Установка</source>
-        <translation>Apparatus</translation>
-    </message>
-    <message>
-        <source>Установка: фотоэлемент, микроамперметр, вольтметр, реостат</source>
-        <translation>Apparatus: photocell, microammeter, voltmeter, rheostat</translation>
-    </message>
     <message>
         <source>-5,00 вольт</source>
         <translation>-5.00 V</translation>
     </message>
     <message>
-        <source>Показание вольтметра</source>
-        <translation>Voltmeter reading</translation>
-    </message>
-    <message>
         <source>0,000 мкА</source>
         <translation>0.000 µA</translation>
-    </message>
-    <message>
-        <source>Показание микроамперметра</source>
-        <translation>Microammeter reading</translation>
-    </message>
-    <message>
-        <source>Движок реостата</source>
-        <translation>Rheostat slider</translation>
     </message>
 </context>
 <context>
@@ -883,21 +720,6 @@ Options:
     <message>
         <source>таблица «%1» не записывается: %2</source>
         <translation>the table “%1” cannot be written: %2</translation>
-    </message>
-</context>
-<context>
-    <name>shell::WorkFunctionDialog</name>
-    <message>
-        <source>Ввод данных -- работа выхода</source>
-        <translation>Data entry -- work function</translation>
-    </message>
-    <message>
-        <source>Задайте работу выхода:</source>
-        <translation>Enter the work function:</translation>
-    </message>
-    <message>
-        <source>задать автоматически</source>
-        <translation>set automatically</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +916,181 @@ Options:
     <message>
         <source>При положении движка 1040 нет точки без тока на частоте ниже первой частоты с током.</source>
         <translation>At slider position 1040 no point without current lies below the first frequency with a current.</translation>
+    </message>
+</context>
+<context>
+    <name>texts::Bench</name>
+    <message>
+        <source>Лабораторная работа №1 -- Фотоэффект</source>
+        <translation>Laboratory exercise No. 1 -- Photoelectric effect</translation>
+    </message>
+    <message>
+        <source>Строка состояния</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Указания</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>начать</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>далее &gt;&gt;</source>
+        <translation>next &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Управление</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Интенсивность</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>мВт/м*м</source>
+        <translation>mW/m*m</translation>
+    </message>
+    <message>
+        <source>милливатт на квадратный метр</source>
+        <translation>milliwatts per square metre</translation>
+    </message>
+    <message>
+        <source>Частота</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>ТГц</source>
+        <translation>THz</translation>
+    </message>
+    <message>
+        <source>терагерц</source>
+        <translation>terahertz</translation>
+    </message>
+    <message>
+        <source>Энергия фотона</source>
+        <translation>Photon energy</translation>
+    </message>
+    <message>
+        <source>эВ</source>
+        <translation>eV</translation>
+    </message>
+    <message>
+        <source>Энергия фотона, эВ</source>
+        <translation>Photon energy, eV</translation>
+    </message>
+    <message>
+        <source>Позиция движка</source>
+        <translation>Slider position</translation>
+    </message>
+    <message>
+        <source>Источник света</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>включено</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>выключено</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Задать работу выхода</source>
+        <translation>Set work function</translation>
+    </message>
+    <message>
+        <source>Установка</source>
+        <translation>Apparatus</translation>
+    </message>
+    <message>
+        <source>Показание вольтметра</source>
+        <translation>Voltmeter reading</translation>
+    </message>
+    <message>
+        <source>Показание микроамперметра</source>
+        <translation>Microammeter reading</translation>
+    </message>
+    <message>
+        <source>Движок реостата</source>
+        <translation>Rheostat slider</translation>
+    </message>
+    <message>
+        <source>Ввод данных -- работа выхода</source>
+        <translation>Data entry -- work function</translation>
+    </message>
+    <message>
+        <source>Задайте работу выхода:</source>
+        <translation>Enter the work function:</translation>
+    </message>
+    <message>
+        <source>задать автоматически</source>
+        <translation>set automatically</translation>
+    </message>
+    <message>
+        <source>Записать показания</source>
+        <translation>Record readings</translation>
+    </message>
+    <message>
+        <source>Журнал измерений</source>
+        <translation>Measurement journal</translation>
+    </message>
+    <message>
+        <source>Записано: точка %1</source>
+        <translation>Recorded: point %1</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Все измерения</source>
+        <translation>All measurements</translation>
+    </message>
+    <message>
+        <source>Таблица 1-А</source>
+        <translation>Table 1-A</translation>
+    </message>
+    <message>
+        <source>Таблица 1-1</source>
+        <translation>Table 1-1</translation>
+    </message>
+    <message>
+        <source>Таблица 1-2</source>
+        <translation>Table 1-2</translation>
+    </message>
+    <message>
+        <source>Группа:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Серия и частота:</source>
+        <translation>Series and frequency:</translation>
+    </message>
+    <message>
+        <source>Серия и интенсивность:</source>
+        <translation>Series and intensity:</translation>
+    </message>
+    <message>
+        <source>Записать</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Записать показания приборов (Ctrl+R)</source>
+        <translation>Record the instruments’ readings (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Импорт CSV</source>
+        <translation>Import CSV</translation>
+    </message>
+    <message>
+        <source>Экспорт CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Установка: фотоэлемент, микроамперметр, вольтметр, реостат</source>
+        <translation>Apparatus: photocell, microammeter, voltmeter, rheostat</translation>
     </message>
 </context>
 <context>

@@ -6,27 +6,29 @@
 
 #include <cmath>
 
+#include "numeric/extended.h"
+
 namespace fit {
 
 namespace {
 
 // The weight of a sample, 1 / sigma^2.
-long double weightOf(const WeightedSample& s) {
-  const long double sigma = s.sigma;
+numeric::Extended weightOf(const WeightedSample& s) {
+  const numeric::Extended sigma = s.sigma;
   return 1.0L / (sigma * sigma);
 }
 
 // The weighted means of x and y and the sum of the weights.
 struct WeightedMeans {
-  long double weight = 0.0L;
-  long double x = 0.0L;
-  long double y = 0.0L;
+  numeric::Extended weight = 0.0L;
+  numeric::Extended x = 0.0L;
+  numeric::Extended y = 0.0L;
 };
 
 WeightedMeans weightedMeans(std::span<const WeightedSample> samples) {
   WeightedMeans m;
   for (const WeightedSample& s : samples) {
-    const long double w = weightOf(s);
+    const numeric::Extended w = weightOf(s);
     m.weight += w;
     m.x += w * s.x;
     m.y += w * s.y;
@@ -40,19 +42,19 @@ WeightedMeans weightedMeans(std::span<const WeightedSample> samples) {
 
 LineFit fitWeightedLine(std::span<const WeightedSample> samples) {
   const WeightedMeans m = weightedMeans(samples);
-  long double sxx = 0.0L;  // sum w (x - xm)^2
-  long double sxy = 0.0L;  // sum w (x - xm) (y - ym)
+  numeric::Extended sxx = 0.0L;  // sum w (x - xm)^2
+  numeric::Extended sxy = 0.0L;  // sum w (x - xm) (y - ym)
   for (const WeightedSample& s : samples) {
-    const long double w = weightOf(s);
-    const long double dx = s.x - m.x;
+    const numeric::Extended w = weightOf(s);
+    const numeric::Extended dx = s.x - m.x;
     sxx += w * dx * dx;
     sxy += w * dx * (s.y - m.y);
   }
-  const long double slope = sxy / sxx;
-  const long double intercept = m.y - slope * m.x;
-  long double chiSquare = 0.0L;
+  const numeric::Extended slope = sxy / sxx;
+  const numeric::Extended intercept = m.y - slope * m.x;
+  numeric::Extended chiSquare = 0.0L;
   for (const WeightedSample& s : samples) {
-    const long double r = s.y - (intercept + slope * s.x);
+    const numeric::Extended r = s.y - (intercept + slope * s.x);
     chiSquare += weightOf(s) * r * r;
   }
   LineFit fit;
@@ -67,16 +69,16 @@ LineFit fitWeightedLine(std::span<const WeightedSample> samples) {
 }
 
 OriginLineFit fitThroughOrigin(std::span<const OriginSample> samples) {
-  long double sxx = 0.0L;
-  long double sxy = 0.0L;
+  numeric::Extended sxx = 0.0L;
+  numeric::Extended sxy = 0.0L;
   for (const OriginSample& s : samples) {
-    sxx += static_cast<long double>(s.x) * s.x;
-    sxy += static_cast<long double>(s.x) * s.y;
+    sxx += static_cast<numeric::Extended>(s.x) * s.x;
+    sxy += static_cast<numeric::Extended>(s.x) * s.y;
   }
-  const long double slope = sxy / sxx;
-  long double residuals = 0.0L;
+  const numeric::Extended slope = sxy / sxx;
+  numeric::Extended residuals = 0.0L;
   for (const OriginSample& s : samples) {
-    const long double r = s.y - slope * s.x;
+    const numeric::Extended r = s.y - slope * s.x;
     residuals += r * r;
   }
   OriginLineFit fit;

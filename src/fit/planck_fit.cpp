@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fit/line_fit.h"
+#include "numeric/extended.h"
 
 namespace fit {
 
@@ -19,9 +20,9 @@ bool isFinite(const StoppingPoint& p) {
 
 // A point's middle and its uniform-spread deviation, width / sqrt(12).
 WeightedSample sampleOf(const StoppingPoint& p) {
-  const long double lower = p.lowerVolts;
-  const long double upper = p.upperVolts;
-  long double width = upper - lower;
+  const numeric::Extended lower = p.lowerVolts;
+  const numeric::Extended upper = p.upperVolts;
+  numeric::Extended width = upper - lower;
   if (!(width >= kVoltmeterResolution))
     width = kVoltmeterResolution;
   return {p.frequencyTHz, static_cast<double>((lower + upper) / 2.0L),
@@ -43,21 +44,21 @@ PlanckFit constantsOf(const LineFit& line, int degreesOfFreedom) {
   PlanckFit f;
   f.points = line.points;
   f.degreesOfFreedom = degreesOfFreedom;
-  const long double chi2r = degreesOfFreedom > 0 ? line.chiSquare / degreesOfFreedom : 0.0L;
-  const long double scale2 = chi2r > 1.0L ? chi2r : 1.0L;
+  const numeric::Extended chi2r = degreesOfFreedom > 0 ? line.chiSquare / degreesOfFreedom : 0.0L;
+  const numeric::Extended scale2 = chi2r > 1.0L ? chi2r : 1.0L;
   f.reducedChiSquare = static_cast<double>(chi2r);
   f.errorScale = static_cast<double>(std::sqrt(scale2));
-  const long double b = line.slope;
-  const long double a = line.intercept;
-  const long double varB = scale2 * line.slopeVariance;
-  const long double varA = scale2 * line.interceptVariance;
-  const long double cov = scale2 * line.covariance;
+  const numeric::Extended b = line.slope;
+  const numeric::Extended a = line.intercept;
+  const numeric::Extended varB = scale2 * line.slopeVariance;
+  const numeric::Extended varA = scale2 * line.interceptVariance;
+  const numeric::Extended cov = scale2 * line.covariance;
   f.slope = line.slope;
   f.slopeError = static_cast<double>(std::sqrt(varB));
   f.intercept = line.intercept;
   f.interceptError = static_cast<double>(std::sqrt(varA));
   f.covariance = static_cast<double>(cov);
-  const long double perVoltPerTHz = kElementaryCharge * 1e-12L;  // J*s per V/THz
+  const numeric::Extended perVoltPerTHz = kElementaryCharge * 1e-12L;  // J*s per V/THz
   f.planck = static_cast<double>(b * perVoltPerTHz);
   f.planckError = static_cast<double>(std::sqrt(varB) * perVoltPerTHz);
   f.workFunction = static_cast<double>(-a);
@@ -65,8 +66,8 @@ PlanckFit constantsOf(const LineFit& line, int degreesOfFreedom) {
   // nu0 = -a / b, so d nu0 = -(da + nu0 db) / b and
   // var(nu0) = (var a + nu0^2 var b + 2 nu0 cov) / b^2 (never below 0 but
   // for rounding).
-  const long double nu0 = -a / b;
-  const long double varNu0 = (varA + nu0 * nu0 * varB + 2.0L * nu0 * cov) / (b * b);
+  const numeric::Extended nu0 = -a / b;
+  const numeric::Extended varNu0 = (varA + nu0 * nu0 * varB + 2.0L * nu0 * cov) / (b * b);
   f.thresholdTHz = static_cast<double>(nu0);
   f.thresholdError = static_cast<double>(std::sqrt(std::fmax(varNu0, 0.0L)));
   f.deviationPercent =

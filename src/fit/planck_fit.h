@@ -8,15 +8,17 @@
 #include <span>
 #include <string>
 
+#include "numeric/extended.h"
+
 namespace fit {
 
 // The elementary charge, in coulombs (exact in SI).
-inline constexpr long double kElementaryCharge = 1.602176634e-19L;
+inline constexpr numeric::Extended kElementaryCharge = 1.602176634e-19L;
 // The tabulated Planck constant, in joule-seconds (exact in SI).
-inline constexpr long double kPlanckConstant = 6.62607015e-34L;
+inline constexpr numeric::Extended kPlanckConstant = 6.62607015e-34L;
 // The voltmeter's resolution, in volts: the narrowest interval a stopping
 // voltage can be pinned to.
-inline constexpr long double kVoltmeterResolution = 0.01L;
+inline constexpr numeric::Extended kVoltmeterResolution = 0.01L;
 
 // One stopping voltage: the light's frequency and the interval
 // (lower, upper] that holds the stopping voltage U0, read from the meters.

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <tuple>
 
+#include "numeric/extended.h"
+
 namespace journal {
 namespace {
 
-constexpr long double kHundredthsPerVolt = 100.0L;
+constexpr numeric::Extended kHundredthsPerVolt = 100.0L;
 
 struct Entry {
   GroupKey key;
@@ -113,7 +115,7 @@ StoppingVoltage stoppingVoltageOf(const std::vector<GroupPoint>& points) {
 }
 
 double maximalSpeed(std::int64_t hundredths) {
-  const long double volts = static_cast<long double>(hundredths) / kHundredthsPerVolt;
+  const numeric::Extended volts = static_cast<numeric::Extended>(hundredths) / kHundredthsPerVolt;
   return static_cast<double>(std::sqrt(2.0L * kElementaryCharge * volts / kElectronMass));
 }
 

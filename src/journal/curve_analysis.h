@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "journal/journal_point.h"
+#include "numeric/extended.h"
 
 namespace journal {
 
@@ -20,8 +21,8 @@ namespace journal {
 inline constexpr std::int32_t kRightEndPosition = 1040;
 
 // The elementary charge (C) and the electron's mass (kg), SI values.
-inline constexpr long double kElementaryCharge = 1.602176634e-19L;
-inline constexpr long double kElectronMass = 9.1093837015e-31L;
+inline constexpr numeric::Extended kElementaryCharge = 1.602176634e-19L;
+inline constexpr numeric::Extended kElectronMass = 9.1093837015e-31L;
 
 // The points of one series with the same intensity and frequency.
 struct GroupKey {

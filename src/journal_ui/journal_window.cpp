@@ -34,6 +34,7 @@
 #include "journal_ui/selection_text.h"
 #include "journal_ui/table_page.h"
 #include "journal_ui/text_table_model.h"
+#include "texts/bench_texts.h"
 #include "toolkit/announcer.h"
 #include "toolkit/application.h"
 #include "toolkit/file_dialogs.h"
@@ -147,13 +148,18 @@ JournalWindow::~JournalWindow() {
 }
 
 void JournalWindow::buildPages() {
-  pointsPage_ = new TablePage(tr("Все измерения"), pointsModel_);
+  pointsPage_ = new TablePage(toolkit::fromUtf8(texts::benchText(texts::kAllPoints)), pointsModel_);
   pointsPage_->view()->verticalHeader()->hide();
-  curvePage_ = new TablePage(tr("Таблица 1-А"), curveModel_, tr("Группа:"));
+  curvePage_ = new TablePage(toolkit::fromUtf8(texts::benchText(texts::kCurveTable)), curveModel_,
+                             toolkit::fromUtf8(texts::benchText(texts::kCurveChoice)));
   curvePage_->view()->verticalHeader()->hide();
-  intensityPage_ = new TablePage(tr("Таблица 1-1"), intensityModel_, tr("Серия и частота:"));
+  intensityPage_ =
+      new TablePage(toolkit::fromUtf8(texts::benchText(texts::kIntensityTable)), intensityModel_,
+                    toolkit::fromUtf8(texts::benchText(texts::kIntensityChoice)));
   intensityPage_->view()->verticalHeader()->hide();
-  frequencyPage_ = new TablePage(tr("Таблица 1-2"), frequencyModel_, tr("Серия и интенсивность:"));
+  frequencyPage_ =
+      new TablePage(toolkit::fromUtf8(texts::benchText(texts::kFrequencyTable)), frequencyModel_,
+                    toolkit::fromUtf8(texts::benchText(texts::kFrequencyChoice)));
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QStringLiteral("JournalTabs"));
   for (TablePage* page : {pointsPage_, curvePage_, intensityPage_, frequencyPage_})
@@ -161,9 +167,9 @@ void JournalWindow::buildPages() {
 }
 
 void JournalWindow::buildCentre() {
-  recordButton_ = new QPushButton(tr("Записать"));
+  recordButton_ = new QPushButton(toolkit::fromUtf8(texts::benchText(texts::kRecordButton)));
   recordButton_->setObjectName(QStringLiteral("RecordButton"));
-  recordButton_->setToolTip(tr("Записать показания приборов (Ctrl+R)"));
+  recordButton_->setToolTip(toolkit::fromUtf8(texts::benchText(texts::kRecordTip)));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(recordButton_);
   buttons->addStretch(1);
@@ -456,13 +462,15 @@ void JournalWindow::chooseJournal() {
 void JournalWindow::chooseCsvToImport() {
   if (!mayReplaceJournal())
     return;
-  const QString path = toolkit::askOpenPath(this, tr("Импорт CSV"), QString(), csvFilter());
+  const QString path = toolkit::askOpenPath(
+      this, toolkit::fromUtf8(texts::benchText(texts::kImportCsv)), QString(), csvFilter());
   if (!path.isEmpty())
     importCsvFile(path);
 }
 
 void JournalWindow::chooseCsvToExport() {
-  const QString path = toolkit::askSavePath(this, tr("Экспорт CSV"), tr("журнал.csv"), csvFilter());
+  const QString path = toolkit::askSavePath(
+      this, toolkit::fromUtf8(texts::benchText(texts::kExportCsv)), tr("журнал.csv"), csvFilter());
   if (!path.isEmpty())
     exportCsvFile(path);
 }
@@ -486,7 +494,7 @@ void JournalWindow::openFile(const QString& path) {
 void JournalWindow::importCsvFile(const QString& path) {
   const journal_store::LoadResult result = session_.importCsv(path);
   if (!result.ok) {
-    QMessageBox::warning(this, tr("Импорт CSV"),
+    QMessageBox::warning(this, toolkit::fromUtf8(texts::benchText(texts::kImportCsv)),
                          tr("Таблица не импортирована. %1").arg(result.error));
     return;
   }
@@ -503,7 +511,8 @@ void JournalWindow::exportCsvFile(const QString& path) {
                                       : journal::CsvStyle::Russian;
   const QString error = session_.exportCsv(path, style);
   if (!error.isEmpty()) {
-    QMessageBox::warning(this, tr("Экспорт CSV"), tr("Таблица не записана. %1").arg(error));
+    QMessageBox::warning(this, toolkit::fromUtf8(texts::benchText(texts::kExportCsv)),
+                         tr("Таблица не записана. %1").arg(error));
   } else {
     statusBar()->showMessage(tr("Точки журнала записаны в %1").arg(path));
     announcer_->say(tr("Экспортировано точек: %1, файл «%2»")

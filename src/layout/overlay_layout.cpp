@@ -6,24 +6,25 @@
 #include <cmath>
 
 #include "model/bench_ranges.h"
+#include "numeric/extended.h"
 
 namespace layout {
 
 namespace {
 
 // Rounds half to even, as every value written into a control is rounded.
-int roundToPixel(long double value) {
+int roundToPixel(numeric::Extended value) {
   return static_cast<int>(static_cast<std::int64_t>(std::nearbyint(value)));
 }
 
 // A centre as a fraction of a length: (start + size / 2) / length.
-double centerFraction(int start, int size, long double length) {
+double centerFraction(int start, int size, numeric::Extended length) {
   return static_cast<double>((start + size / 2.0L) / length);
 }
 
 // A centre as a fraction of the fitted length, which is centred in the client
 // length with an equal margin on either side.
-double fittedCenterFraction(int start, int size, int clientLength, long double fittedLength) {
+double fittedCenterFraction(int start, int size, int clientLength, numeric::Extended fittedLength) {
   return static_cast<double>((start + size / 2.0L - (clientLength - fittedLength) / 2.0L) /
                              fittedLength);
 }
@@ -34,8 +35,8 @@ OverlayCapture captureOverlays(int clientWidth, int clientHeight, int ammeterFon
                                int voltmeterFontSize, OverlayBox track, OverlayBox voltmeter,
                                OverlayBox ammeter, OverlayBox indicator, int pictureWidth,
                                int pictureHeight) {
-  const long double cw = clientWidth;
-  const long double ch = clientHeight;
+  const numeric::Extended cw = clientWidth;
+  const numeric::Extended ch = clientHeight;
   OverlayCapture c;
   c.captureClientWidth = clientWidth;
   c.captureClientHeight = clientHeight;
@@ -57,7 +58,8 @@ OverlayCapture captureOverlays(int clientWidth, int clientHeight, int ammeterFon
 
   c.pictureHeight = pictureHeight;
   c.pictureWidth = pictureWidth;
-  c.pictureAspect = static_cast<double>(static_cast<long double>(pictureHeight) / pictureWidth);
+  c.pictureAspect =
+      static_cast<double>(static_cast<numeric::Extended>(pictureHeight) / pictureWidth);
   return c;
 }
 
@@ -66,7 +68,7 @@ RefitFrame initialFrame(const OverlayCapture& capture) {
   f.imageClientWidth = capture.captureClientWidth;
   f.imageClientHeight = capture.captureClientHeight;
   f.clientAspect =
-      static_cast<double>(static_cast<long double>(f.imageClientHeight) / f.imageClientWidth);
+      static_cast<double>(static_cast<numeric::Extended>(f.imageClientHeight) / f.imageClientWidth);
   f.fittedWidth = f.imageClientWidth;
   f.fittedHeight = f.imageClientHeight;
   return f;
@@ -76,35 +78,36 @@ RefitFrame fitFrame(const OverlayCapture& capture, int clientWidth, int clientHe
   RefitFrame f;
   f.imageClientHeight = clientHeight;
   f.imageClientWidth = clientWidth;
-  f.clientAspect = static_cast<double>(static_cast<long double>(clientHeight) / clientWidth);
+  f.clientAspect = static_cast<double>(static_cast<numeric::Extended>(clientHeight) / clientWidth);
   if (capture.pictureAspect >= f.clientAspect) {
     f.fittedHeight = clientHeight;
     f.fittedWidth =
-        static_cast<double>(clientHeight / static_cast<long double>(capture.pictureAspect));
+        static_cast<double>(clientHeight / static_cast<numeric::Extended>(capture.pictureAspect));
   } else {
     f.fittedHeight =
-        static_cast<double>(clientWidth * static_cast<long double>(capture.pictureAspect));
+        static_cast<double>(clientWidth * static_cast<numeric::Extended>(capture.pictureAspect));
     f.fittedWidth = clientWidth;
   }
   return f;
 }
 
 int readoutFontSize(double fontRatio, const RefitFrame& frame) {
-  return roundToPixel(static_cast<long double>(fontRatio) * frame.fittedWidth);
+  return roundToPixel(static_cast<numeric::Extended>(fontRatio) * frame.fittedWidth);
 }
 
 int trackWidth(const OverlayCapture& capture, const RefitFrame& frame) {
-  return roundToPixel(static_cast<long double>(frame.fittedWidth) * capture.trackWidthRatio);
+  return roundToPixel(static_cast<numeric::Extended>(frame.fittedWidth) * capture.trackWidthRatio);
 }
 
 int indicatorHeight(const OverlayCapture& capture, const RefitFrame& frame) {
-  return roundToPixel(static_cast<long double>(frame.fittedHeight) * capture.indicatorHeightRatio);
+  return roundToPixel(static_cast<numeric::Extended>(frame.fittedHeight) *
+                      capture.indicatorHeightRatio);
 }
 
 OverlayBox placeOverlay(double centerX, double centerY, int width, int height,
                         const RefitFrame& frame) {
-  const long double fw = frame.fittedWidth;
-  const long double fh = frame.fittedHeight;
+  const numeric::Extended fw = frame.fittedWidth;
+  const numeric::Extended fh = frame.fittedHeight;
   OverlayBox box{0, 0, width, height};
   box.top = roundToPixel(centerY * fh + (frame.imageClientHeight - fh) / 2.0L - height / 2.0L);
   box.left = roundToPixel(centerX * fw + (frame.imageClientWidth - fw) / 2.0L - width / 2.0L);
@@ -112,17 +115,18 @@ OverlayBox placeOverlay(double centerX, double centerY, int width, int height,
 }
 
 OverlayCentre overlayCentre(double centerX, double centerY, const RefitFrame& frame) {
-  const long double fw = frame.fittedWidth;
-  const long double fh = frame.fittedHeight;
+  const numeric::Extended fw = frame.fittedWidth;
+  const numeric::Extended fh = frame.fittedHeight;
   return {static_cast<double>(centerX * fw + (frame.imageClientWidth - fw) / 2.0L),
           static_cast<double>(centerY * fh + (frame.imageClientHeight - fh) / 2.0L)};
 }
 
 int roomAround(double centre, double low, double high, int spare) {
   // Half a pixel goes to the rounding of the box's edges.
-  const long double half = std::min<long double>(centre - static_cast<long double>(low),
-                                                 high - static_cast<long double>(centre)) -
-                           spare - 0.5L;
+  const numeric::Extended half =
+      std::min<numeric::Extended>(centre - static_cast<numeric::Extended>(low),
+                                  high - static_cast<numeric::Extended>(centre)) -
+      spare - 0.5L;
   if (half <= 0)
     return 0;
   return static_cast<int>(std::floor(2 * half));
@@ -145,8 +149,8 @@ OverlayPlaces placeOverlays(const OverlayCapture& capture, const RefitFrame& fra
 std::optional<int> indicatorLeftForSlider(std::int32_t position, int trackLeft, int trackWidth) {
   if (position < model::kSliderRange.minimum || position > model::kSliderRange.maximum)
     return std::nullopt;
-  const long double pixelsPerStep =
-      trackWidth / static_cast<long double>(model::kSliderRange.maximum);
+  const numeric::Extended pixelsPerStep =
+      trackWidth / static_cast<numeric::Extended>(model::kSliderRange.maximum);
   return trackLeft + roundToPixel(position * pixelsPerStep);
 }
 
@@ -155,10 +159,10 @@ std::int32_t sliderForIndicatorLeft(int left, int trackLeft, int trackWidth) {
   const std::int32_t high = model::kSliderRange.maximum;
   if (trackWidth <= 0)
     return low;
-  const long double steps =
-      (static_cast<long double>(left) - trackLeft) * high / static_cast<long double>(trackWidth);
-  return static_cast<std::int32_t>(
-      std::clamp<long double>(std::nearbyint(steps), static_cast<long double>(low), high));
+  const numeric::Extended steps = (static_cast<numeric::Extended>(left) - trackLeft) * high /
+                                  static_cast<numeric::Extended>(trackWidth);
+  return static_cast<std::int32_t>(std::clamp<numeric::Extended>(
+      std::nearbyint(steps), static_cast<numeric::Extended>(low), high));
 }
 
 void recordIndicatorCenter(OverlayCapture& capture, OverlayBox indicator, const RefitFrame& frame) {

@@ -5,12 +5,13 @@
 #include <cmath>
 
 #include "light/ray_geometry.h"
+#include "numeric/extended.h"
 
 namespace light {
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr numeric::Extended kPi = numeric::Extended(std::numbers::pi_v<long double>);
 constexpr int kWavePoints = 150;
 constexpr int kPenWidth = 3;  // in pixels
 

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "light/ray_geometry.h"
+#include "numeric/extended.h"
 #include "picture/canvas.h"
 
 namespace light {
@@ -20,7 +21,7 @@ using RayOrigins = std::array<RayOrigin, 3>;
 
 // The direction of every ray, 3π/4 radians: 45° down and to the left.
 inline constexpr double RayDirection =
-    static_cast<double>(3.0L * std::numbers::pi_v<long double> / 4.0L);
+    static_cast<double>(3.0L * numeric::Extended(std::numbers::pi_v<long double>) / 4.0L);
 
 // Draws one ray from (x, y): a wave of one and a half periods, 5 px in
 // amplitude, then an arrowhead. Leaves the pen solid, 3 px wide, in `color`.

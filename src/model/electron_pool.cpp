@@ -5,19 +5,21 @@
 #include <cmath>
 #include <cstddef>
 
+#include "numeric/extended.h"
+
 namespace model {
 
 namespace {
 
 // Ticks between emissions at unit intensity.
-constexpr long double kEmissionTicks = 3000.0L;
+constexpr numeric::Extended kEmissionTicks = 3000.0L;
 // Speed that 1 eV gives, in m/us, and half the acceleration that 1 V over the
 // gap gives, in m/us^2.
-constexpr long double kSpeedPerRootEv = 0.593L;
-constexpr long double kHalfAccelerationPerVolt = 0.879L;
+constexpr numeric::Extended kSpeedPerRootEv = 0.593L;
+constexpr numeric::Extended kHalfAccelerationPerVolt = 0.879L;
 // Width of the gap in metres, and the flight time of one step in us.
-constexpr long double kGap = 0.1L;
-constexpr long double kTimeStep = 0.01L;
+constexpr numeric::Extended kGap = 0.1L;
+constexpr numeric::Extended kTimeStep = 0.01L;
 
 }  // namespace
 
@@ -33,8 +35,8 @@ void emitElectron(ElectronPool& pool, double& emissionCounter, const EmissionInp
   if (!(inputs.photonEnergy >= inputs.workFunction && inputs.lightOn))
     return;
 
-  emissionCounter = static_cast<double>(static_cast<long double>(emissionCounter) + 1.0L);
-  const long double ticks = std::rint(kEmissionTicks / inputs.intensity);
+  emissionCounter = static_cast<double>(static_cast<numeric::Extended>(emissionCounter) + 1.0L);
+  const numeric::Extended ticks = std::rint(kEmissionTicks / inputs.intensity);
   if (!(ticks <= emissionCounter))
     return;
 
@@ -45,8 +47,8 @@ void emitElectron(ElectronPool& pool, double& emissionCounter, const EmissionInp
     pool.x[slot] = kJustEmitted;
     pool.flightTime[slot] = 0.0;
     pool.row[slot] = rows.first + random.below(rows.count);
-    pool.kineticEnergy[slot] =
-        static_cast<double>(static_cast<long double>(inputs.photonEnergy) - inputs.workFunction);
+    pool.kineticEnergy[slot] = static_cast<double>(
+        static_cast<numeric::Extended>(inputs.photonEnergy) - inputs.workFunction);
     return;
   }
 }
@@ -59,9 +61,9 @@ ElectronMoves flyElectrons(ElectronPool& pool, double voltage) {
     ElectronMove& move = moves.moves[static_cast<std::size_t>(moves.count++)];
     move = {slot, pool.row[slot], pool.x[slot], pool.x[slot], false};
 
-    const long double t = pool.flightTime[slot];
-    const long double moved =
-        kSpeedPerRootEv * std::sqrt(static_cast<long double>(pool.kineticEnergy[slot])) * t +
+    const numeric::Extended t = pool.flightTime[slot];
+    const numeric::Extended moved =
+        kSpeedPerRootEv * std::sqrt(static_cast<numeric::Extended>(pool.kineticEnergy[slot])) * t +
         kHalfAccelerationPerVolt * voltage * (t * t);
     // A NaN, or an infinity from the formula or from storing a value beyond
     // the range of a double, is a fault of the move: the electron stays.
@@ -70,7 +72,7 @@ ElectronMoves flyElectrons(ElectronPool& pool, double voltage) {
       pool.x[slot] = stored;
     move.to = pool.x[slot];
 
-    const long double x = pool.x[slot];
+    const numeric::Extended x = pool.x[slot];
     if (x >= 0.0L && x < kGap) {
       pool.flightTime[slot] = static_cast<double>(t + kTimeStep);
     } else {

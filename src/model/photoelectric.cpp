@@ -8,56 +8,57 @@
 #include <optional>
 
 #include "model/bench_ranges.h"
+#include "numeric/extended.h"
 
 namespace model {
 
 namespace {
 
-constexpr long double kElectronVoltsPerTHz = 0.00414L;
+constexpr numeric::Extended kElectronVoltsPerTHz = 0.00414L;
 // The photon energy's decimal grid: 0.00414 eV per THz times a whole number
 // of THz is a whole number of 10^-5 eV.
 constexpr std::int64_t kGridPerEv = 100000;
 // The photon energy up to which the grid is used, in electron-volts: far
 // above the 8.9 MeV of the largest 32-bit frequency, and low enough that
 // its hundred-thousandths fit in 64 bits.
-constexpr long double kGridLimit = 1.0e12L;
+constexpr numeric::Extended kGridLimit = 1.0e12L;
 // Saturation current per unit of intensity, in uA per mW/m^2.
-constexpr long double kSaturationPerIntensity = 0.03141592L;
+constexpr numeric::Extended kSaturationPerIntensity = 0.03141592L;
 
 // |trunc(value * scale - trunc(value) * scale)|: the first decimals of `value`
 // cut off, not rounded.
-std::int64_t truncatedFraction(double value, long double scale) {
-  const long double x = value;
+std::int64_t truncatedFraction(double value, numeric::Extended scale) {
+  const numeric::Extended x = value;
   return std::llabs(static_cast<std::int64_t>(std::trunc(x * scale - std::trunc(x) * scale)));
 }
 
 }  // namespace
 
 double photonEnergyFor(std::int32_t frequencyTHz) {
-  return static_cast<double>(static_cast<long double>(frequencyTHz) * kElectronVoltsPerTHz);
+  return static_cast<double>(static_cast<numeric::Extended>(frequencyTHz) * kElectronVoltsPerTHz);
 }
 
 double voltageFor(std::int32_t sliderPosition) {
   // kVoltageSpan volts over the kSliderCentre steps from the centre to
   // either end.
-  return static_cast<double>((static_cast<long double>(sliderPosition) - kSliderCentre) *
+  return static_cast<double>((static_cast<numeric::Extended>(sliderPosition) - kSliderCentre) *
                              kVoltageSpan / kSliderCentre);
 }
 
 double photocurrentFor(double voltage, double photonEnergy, double workFunction,
                        std::int32_t intensity, bool lightOn) {
-  const long double v = voltage;
-  const long double e = photonEnergy;
-  const long double w = workFunction;
-  const long double i = intensity;
+  const numeric::Extended v = voltage;
+  const numeric::Extended e = photonEnergy;
+  const numeric::Extended w = workFunction;
+  const numeric::Extended i = intensity;
   const double cutoffVoltage = static_cast<double>(w - e);
   const double saturationVoltage = static_cast<double>(w / 2.0L);
 
   // At or below the cut-off voltage no current flows.
   double photocurrent = 0.0;
   if (cutoffVoltage < voltage && voltage < saturationVoltage) {
-    const long double c = cutoffVoltage;
-    const long double s = saturationVoltage;
+    const numeric::Extended c = cutoffVoltage;
+    const numeric::Extended s = saturationVoltage;
     photocurrent = static_cast<double>(i * kSaturationPerIntensity * ((v - c) / (s - c)));
   }
   if (voltage >= saturationVoltage) {
@@ -85,10 +86,10 @@ std::int64_t signedUnits(bool negative, std::int64_t whole, std::int64_t fractio
 // Beyond this magnitude a value is no reading the bench can show, and its
 // units would not fit in 64 bits: they saturate instead (NaN gives 0), so
 // a journal file holding any number reads without undefined behaviour.
-constexpr long double kLargestShown = 1.0e15L;
+constexpr numeric::Extended kLargestShown = 1.0e15L;
 
 std::optional<std::int64_t> saturated(double value, std::int64_t scale) {
-  const long double v = value;
+  const numeric::Extended v = value;
   if (std::fabs(v) < kLargestShown) {
     return std::nullopt;
   }
@@ -100,7 +101,7 @@ std::optional<std::int64_t> saturated(double value, std::int64_t scale) {
 }
 
 std::int64_t wholePart(double value) {
-  return static_cast<std::int64_t>(std::trunc(std::fabs(static_cast<long double>(value))));
+  return static_cast<std::int64_t>(std::trunc(std::fabs(static_cast<numeric::Extended>(value))));
 }
 
 }  // namespace
@@ -114,7 +115,7 @@ std::int64_t photonEnergyThousandths(double photonEnergy) {
   // of one of them (it may lie just below: 300 THz is stored as
   // 1.2419999...). Rounding to that grid recovers the decimal product, whose
   // thousandths are then cut off as the box shows them.
-  const long double x = photonEnergy;
+  const numeric::Extended x = photonEnergy;
   if (std::fabs(x) < kGridLimit) {
     const auto hundredThousandths = static_cast<std::int64_t>(std::nearbyint(x * kGridPerEv));
     return hundredThousandths / (kGridPerEv / 1000);  // truncated toward zero
@@ -129,7 +130,7 @@ std::int64_t voltmeterHundredths(double voltage) {
   if (const auto limit = saturated(voltage, 100)) {
     return *limit;
   }
-  const long double v = voltage;
+  const numeric::Extended v = voltage;
   const std::int64_t hundredths =
       std::llabs(static_cast<std::int64_t>(std::rint(v * 100.0L - std::trunc(v) * 100.0L)));
   return signedUnits(voltage < 0.0, wholePart(voltage), hundredths, 100);

@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "numeric/extended.h"
 #include "picture/canvas.h"
 
 namespace picture {
@@ -64,7 +65,7 @@ inline constexpr PixelBox kRayField{215, 0, 320, 62};
 // columns. Its top edge takes one of kDiscRows rows from kFirstDiscRow down.
 inline constexpr int kDiscSize = 7;
 inline constexpr int kCathodeColumn = 170;
-inline constexpr long double kPixelsPerMetre = 2310.0L;
+inline constexpr numeric::Extended kPixelsPerMetre = 2310.0L;
 inline constexpr int kFirstDiscRow = 150;
 inline constexpr int kDiscRows = 70;
 // A disc is drawn in red and erased in the interior's white.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "numeric/extended.h"
 #include "texts/analysis_texts.h"
 #include "texts/fit_texts.h"
 #include "texts/meter_texts.h"
@@ -12,15 +13,15 @@
 namespace plots {
 namespace {
 
-constexpr long double kHundredthsPerVolt = 100.0L;
-constexpr long double kThousandthsPerMicroA = 1000.0L;
+constexpr numeric::Extended kHundredthsPerVolt = 100.0L;
+constexpr numeric::Extended kThousandthsPerMicroA = 1000.0L;
 
 double voltsOf(std::int64_t hundredths) {
-  return static_cast<double>(static_cast<long double>(hundredths) / kHundredthsPerVolt);
+  return static_cast<double>(static_cast<numeric::Extended>(hundredths) / kHundredthsPerVolt);
 }
 
 double microAOf(std::int64_t thousandths) {
-  return static_cast<double>(static_cast<long double>(thousandths) / kThousandthsPerMicroA);
+  return static_cast<double>(static_cast<numeric::Extended>(thousandths) / kThousandthsPerMicroA);
 }
 
 }  // namespace
@@ -79,7 +80,7 @@ StoppingPlotData stoppingPlotOf(const journal::Analysis& analysis,
 }
 
 double middleVolts(const fit::StoppingPoint& point) {
-  const long double lower = point.lowerVolts;
+  const numeric::Extended lower = point.lowerVolts;
   return static_cast<double>((lower + point.upperVolts) / 2.0L);
 }
 

@@ -405,6 +405,19 @@ void drawSigns(QPainter& painter, const Snap& snap) {
   painter.fillRect(snap.rect(kMinusBar), kInk);
 }
 
+// Every element of the bench over what the painter holds, at the snap's scale.
+void paintApparatus(QPainter& painter, const Snap& snap) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  drawWindowHighlight(painter, snap);
+  drawPhotocell(painter, snap);
+  drawPlates(painter, snap);
+  drawInstruments(painter, snap);
+  drawWires(painter, snap);
+  drawJunctionDots(painter, snap);
+  drawBattery(painter, snap);
+  drawSigns(painter, snap);
+}
+
 }  // namespace
 
 QImage drawApparatusPicture() {
@@ -416,19 +429,14 @@ QImage drawApparatusPicture(QSize size) {
   picture.fill(colorOf(picture::kBackground));
   if (size.isEmpty())
     return picture;
-  const Snap snap(size);
   QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  drawWindowHighlight(painter, snap);
-  drawPhotocell(painter, snap);
-  drawPlates(painter, snap);
-  drawInstruments(painter, snap);
-  drawWires(painter, snap);
-  drawJunctionDots(painter, snap);
-  drawBattery(painter, snap);
-  drawSigns(painter, snap);
+  paintApparatus(painter, Snap(size));
   painter.end();
   return picture;
+}
+
+void paintApparatusPicture(QPainter& painter) {
+  paintApparatus(painter, Snap(QSize(picture::kPictureWidth, picture::kPictureHeight)));
 }
 
 }  // namespace shell

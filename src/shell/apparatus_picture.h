@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QSize>
 
 namespace shell {
@@ -19,5 +20,9 @@ QImage drawApparatusPicture();
 // that size and as wide as every other stroke of its kind, curves smooth.
 // At the picture's own size it is the picture above.
 QImage drawApparatusPicture(QSize size);
+
+// The picture at its own size on any painter, over what is already there:
+// the page takes it as vectors (an SVG) and scales it to its pixel ratio.
+void paintApparatusPicture(QPainter& painter);
 
 }  // namespace shell

@@ -12,11 +12,13 @@
 #include "model/bench_readings.h"
 #include "shell/bench_menu.h"
 #include "shell/bench_window.h"
+#include "texts/bench_texts.h"
 #include "texts/guide_texts.h"
 #include "texts/readings_sentence.h"
 #include "toolkit/announcer.h"
 #include "toolkit/application.h"
 #include "toolkit/bit_btn.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/static_text.h"
 
@@ -71,8 +73,9 @@ void BenchSpeech::joinJournal(BenchMenu& menu, const journal_store::JournalSessi
   }
   menu.menu()->insertAction(before, readingsAction_);
   connect(&session, &journal_store::JournalSession::recorded, this,
-          toolkit::guarded(
-              [this](qint64 number) { announcer_->say(tr("Записано: точка %1").arg(number)); }));
+          toolkit::guarded([this](qint64 number) {
+            announcer_->say(toolkit::fromUtf8(texts::benchText(texts::kRecordedPoint)).arg(number));
+          }));
 }
 
 BenchSpeech* attachBenchSpeech(BenchWindow* form) {

@@ -28,6 +28,7 @@
 #include "shell/electron_drawing.h"
 #include "shell/slider_drag.h"
 #include "shell/work_function_dialog.h"
+#include "texts/bench_texts.h"
 #include "texts/guide_texts.h"
 #include "texts/meter_texts.h"
 #include "toolkit/anchors.h"
@@ -39,6 +40,7 @@
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/picture_control.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
@@ -206,7 +208,7 @@ void BenchWindow::buildControls() {
 
 void BenchWindow::buildWindow() {
   setObjectName("benchWindow");
-  setWindowTitle(tr("Лабораторная работа №1 -- Фотоэффект"));
+  setWindowTitle(toolkit::fromUtf8(texts::benchText(texts::kWindowTitle)));
   setFont(toolkit::uiFont(11));
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kMinClientWidth, kMinClientHeight);
@@ -218,7 +220,7 @@ void BenchWindow::buildWindow() {
 void BenchWindow::buildStatusBar() {
   statusBar = named(new toolkit::StatusBar(this), "statusBar");
   statusBar->setGeometry(0, 487, 737, 19);
-  statusBar->setAccessibleName(tr("Строка состояния"));
+  statusBar->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kStatusBarName)));
   toolkit::setAnchors(statusBar, Anchor::Left | Anchor::Right | Anchor::Bottom);
 }
 
@@ -226,14 +228,18 @@ void BenchWindow::buildGuidePanel() {
   guidePanel = named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::Lowered),
                      "guidePanel");
   guidePanel->setGeometry(16, 396, 513, 81);
-  guidePanel->setAccessibleName(tr("Указания"));
+  guidePanel->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kGuideName)));
   toolkit::setAnchors(guidePanel, Anchor::Left | Anchor::Right | Anchor::Bottom);
 
-  guideStartButton = named(new toolkit::BitBtn(tr("начать"), guidePanel), "guideStartButton");
+  guideStartButton = named(
+      new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(texts::kGuideStart)), guidePanel),
+      "guideStartButton");
   guideStartButton->setGlyph(toolkit::checkMarkGlyph());
   guideStartButton->setGeometry(8, 8, 81, 25);
 
-  guideNextButton = named(new toolkit::BitBtn(tr("далее >>"), guidePanel), "guideNextButton");
+  guideNextButton =
+      named(new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(texts::kGuideNext)), guidePanel),
+            "guideNextButton");
   guideNextButton->setGeometry(8, 48, 81, 25);
   guideNextButton->setEnabled(false);
 
@@ -245,7 +251,7 @@ void BenchWindow::buildGuidePanel() {
   guideBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   guideBox->setFont(toolkit::uiFont(13));
   guideBox->setContentsMargins(3, 2, 3, 2);  // the text clear of the box's edges
-  guideBox->setAccessibleDescription(tr("Указания"));
+  guideBox->setAccessibleDescription(toolkit::fromUtf8(texts::benchText(texts::kGuideName)));
   toolkit::setAnchors(guideBox, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 }
 
@@ -253,32 +259,46 @@ void BenchWindow::buildInstrumentPanel() {
   controlPanel =
       named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "controlPanel");
   controlPanel->setGeometry(536, 24, 193, 453);
-  controlPanel->setAccessibleName(tr("Управление"));
+  controlPanel->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kControlPanelName)));
   toolkit::setAnchors(controlPanel, Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   photonEnergyCaption =
-      panelLabel(controlPanel, "photonEnergyCaption", tr("Энергия фотона"), 30, 160);
-  intensityCaption = panelCaption(controlPanel, "intensityCaption", tr("Интенсивность"), 30, 8);
-  sliderPositionField = panelSpinEdit(controlPanel, "sliderPositionField", {48, 255, 97, 30},
-                                      model::kSliderRange, tr("Позиция движка"));
-  frequencyCaption = panelCaption(controlPanel, "frequencyCaption", tr("Частота"), 57, 80);
+      panelLabel(controlPanel, "photonEnergyCaption",
+                 toolkit::fromUtf8(texts::benchText(texts::kPhotonEnergyCaption)), 30, 160);
+  intensityCaption =
+      panelCaption(controlPanel, "intensityCaption",
+                   toolkit::fromUtf8(texts::benchText(texts::kIntensityCaption)), 30, 8);
+  sliderPositionField =
+      panelSpinEdit(controlPanel, "sliderPositionField", {48, 255, 97, 30}, model::kSliderRange,
+                    toolkit::fromUtf8(texts::benchText(texts::kSliderCaption)));
+  frequencyCaption =
+      panelCaption(controlPanel, "frequencyCaption",
+                   toolkit::fromUtf8(texts::benchText(texts::kFrequencyCaption)), 57, 80);
   sliderPositionCaption =
-      panelCaption(controlPanel, "sliderPositionCaption", tr("Позиция движка"), 25, 232);
+      panelCaption(controlPanel, "sliderPositionCaption",
+                   toolkit::fromUtf8(texts::benchText(texts::kSliderCaption)), 25, 232);
 
-  lightSwitch = named(new toolkit::RadioGroup(tr("Источник света"),
-                                              {tr("включено"), tr("выключено")}, controlPanel),
-                      "lightSwitch");
+  lightSwitch =
+      named(new toolkit::RadioGroup(toolkit::fromUtf8(texts::benchText(texts::kLightCaption)),
+                                    {toolkit::fromUtf8(texts::benchText(texts::kLightOn)),
+                                     toolkit::fromUtf8(texts::benchText(texts::kLightOff))},
+                                    controlPanel),
+            "lightSwitch");
   lightSwitch->setFont(panelFont());
   lightSwitch->setGeometry(8, 304, 177, 73);
   lightSwitch->setItemIndex(1);
 
-  intensityField = panelSpinEdit(controlPanel, "intensityField", {16, 30, 65, 30},
-                                 model::kIntensityRange, tr("Интенсивность"));
-  frequencyField = panelSpinEdit(controlPanel, "frequencyField", {16, 104, 73, 30},
-                                 model::kFrequencyRange, tr("Частота"));
+  intensityField =
+      panelSpinEdit(controlPanel, "intensityField", {16, 30, 65, 30}, model::kIntensityRange,
+                    toolkit::fromUtf8(texts::benchText(texts::kIntensityCaption)));
+  frequencyField =
+      panelSpinEdit(controlPanel, "frequencyField", {16, 104, 73, 30}, model::kFrequencyRange,
+                    toolkit::fromUtf8(texts::benchText(texts::kFrequencyCaption)));
 
   setWorkFunctionButton =
-      named(new toolkit::BitBtn(tr("Задать работу выхода"), controlPanel), "setWorkFunctionButton");
+      named(new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(texts::kSetWorkFunction)),
+                                controlPanel),
+            "setWorkFunctionButton");
   setWorkFunctionButton->setFont(toolkit::uiFont(13, true));
   setWorkFunctionButton->setGeometry(8, 392, 177, 49);
 
@@ -292,16 +312,23 @@ void BenchWindow::buildInstrumentPanel() {
   // to itself, so the text is indented instead; at the field's largest
   // frequency the text ends well clear of the right edge too.
   photonEnergyBox->setIndent(kPhotonEnergyIndent);
-  photonEnergyBox->setAccessibleDescription(tr("Энергия фотона, эВ"));
+  photonEnergyBox->setAccessibleDescription(
+      toolkit::fromUtf8(texts::benchText(texts::kPhotonEnergyDescription)));
 
-  intensityUnit = panelCaption(controlPanel, "intensityUnit", tr("мВт/м*м"), 94, 32);
-  frequencyUnit = panelCaption(controlPanel, "frequencyUnit", tr("ТГц"), 99, 106);
-  photonEnergyUnit = panelLabel(controlPanel, "photonEnergyUnit", tr("эВ"), 101, 184);
+  intensityUnit = panelCaption(controlPanel, "intensityUnit",
+                               toolkit::fromUtf8(texts::benchText(texts::kIntensityUnit)), 94, 32);
+  frequencyUnit = panelCaption(controlPanel, "frequencyUnit",
+                               toolkit::fromUtf8(texts::benchText(texts::kFrequencyUnit)), 99, 106);
+  photonEnergyUnit =
+      panelLabel(controlPanel, "photonEnergyUnit",
+                 toolkit::fromUtf8(texts::benchText(texts::kPhotonEnergyUnit)), 101, 184);
 
   // The fields' names and descriptions say what their captions and units
   // beside them show, so a reader meets each once.
-  intensityField->setAccessibleDescription(tr("милливатт на квадратный метр"));
-  frequencyField->setAccessibleDescription(tr("терагерц"));
+  intensityField->setAccessibleDescription(
+      toolkit::fromUtf8(texts::benchText(texts::kIntensityDescription)));
+  frequencyField->setAccessibleDescription(
+      toolkit::fromUtf8(texts::benchText(texts::kFrequencyDescription)));
   for (toolkit::StaticText* caption :
        {intensityCaption, frequencyCaption, sliderPositionCaption, intensityUnit, frequencyUnit})
     caption->setHiddenFromReaders(true);
@@ -313,14 +340,14 @@ void BenchWindow::buildPicturePanel() {
   picturePanel =
       named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "picturePanel");
   picturePanel->setGeometry(16, 24, 514, 367);
-  picturePanel->setAccessibleName(tr("Установка"));
+  picturePanel->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kPictureName)));
   toolkit::setAnchors(picturePanel, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   pictureView = named(new toolkit::PictureControl(picturePanel), "pictureView");
   pictureView->setGeometry(1, 1, 512, 365);
   pictureView->setPicture(drawApparatusPicture(),
                           [](QSize size) { return drawApparatusPicture(size); });
-  pictureView->setAccessibleName(tr("Установка: фотоэлемент, микроамперметр, вольтметр, реостат"));
+  pictureView->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kPictureDescription)));
   toolkit::setAnchors(pictureView, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   rheostatTrack = named(new toolkit::Label(picturePanel), "rheostatTrack");
@@ -329,16 +356,19 @@ void BenchWindow::buildPicturePanel() {
   rheostatTrack->setHiddenFromReaders(true);  // draws nothing
   toolkit::setAnchors(rheostatTrack, Anchor::Right | Anchor::Bottom);
 
-  voltmeterReadout = readout(picturePanel, "voltmeterReadout", kVoltmeterReadoutBox,
-                             tr("-5,00 вольт"), tr("Показание вольтметра"));
-  microammeterReadout = readout(picturePanel, "microammeterReadout", kAmmeterReadoutBox,
-                                tr("0,000 мкА"), tr("Показание микроамперметра"));
+  voltmeterReadout =
+      readout(picturePanel, "voltmeterReadout", kVoltmeterReadoutBox, tr("-5,00 вольт"),
+              toolkit::fromUtf8(texts::benchText(texts::kVoltmeterName)));
+  microammeterReadout =
+      readout(picturePanel, "microammeterReadout", kAmmeterReadoutBox, tr("0,000 мкА"),
+              toolkit::fromUtf8(texts::benchText(texts::kMicroammeterName)));
 
   sliderIndicator = named(new toolkit::StaticText(picturePanel), "sliderIndicator");
   sliderIndicator->setGeometry(135, 261, 2, 20);
   sliderIndicator->setBorder(toolkit::StaticText::Border::Single);
   sliderIndicator->setFillColor(kIndicatorYellow);
-  sliderIndicator->setAccessibleDescription(tr("Движок реостата"));
+  sliderIndicator->setAccessibleDescription(
+      toolkit::fromUtf8(texts::benchText(texts::kSliderIndicatorName)));
   sliderIndicator->raise();
 
   // The mouse can drag the indicator along the rheostat; the position field

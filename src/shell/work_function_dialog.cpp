@@ -5,11 +5,13 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "texts/bench_texts.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/edit.h"
 #include "toolkit/fonts.h"
 #include "toolkit/glyphs.h"
 #include "toolkit/label.h"
+#include "toolkit/qt_text.h"
 
 namespace shell {
 
@@ -22,7 +24,7 @@ WorkFunctionDialog::WorkFunctionDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("workFunctionDialog");
-  setWindowTitle(tr("Ввод данных -- работа выхода"));
+  setWindowTitle(toolkit::fromUtf8(texts::benchText(texts::kDialogTitle)));
   setFont(toolkit::uiFont(11));
   setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
@@ -31,14 +33,14 @@ WorkFunctionDialog::WorkFunctionDialog(QWidget* parent)
   promptLabel->setObjectName("promptLabel");
   promptLabel->setFont(toolkit::uiFont(13));
   promptLabel->move(8, 16);
-  promptLabel->setText(tr("Задайте работу выхода:"));
+  promptLabel->setText(toolkit::fromUtf8(texts::benchText(texts::kDialogPrompt)));
 
   workFunctionField = new toolkit::Edit(this);
   workFunctionField->setObjectName("workFunctionField");
   workFunctionField->setGeometry(16, 40, 97, 21);
-  workFunctionField->setAccessibleName(tr("Задайте работу выхода:"));
+  workFunctionField->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kDialogPrompt)));
 
-  drawButton = new toolkit::BitBtn(tr("задать автоматически"), this);
+  drawButton = new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(texts::kDialogDraw)), this);
   drawButton->setObjectName("drawButton");
   drawButton->setGeometry(192, 32, 137, 25);
   connect(drawButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,0 +1,513 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's typed interface to the core (embind): the bench's step and its
+// drawing commands, the guide, the work-function syntax, the readings'
+// sentence, and the journal with its tables, plots, fits, file and CSV.
+// Every number and text comes from the core libraries; this file only
+// carries them across into JavaScript objects.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "command_canvas.h"
+#include "guide/guide_steps.h"
+#include "journal/curve_analysis.h"
+#include "journal/journal.h"
+#include "journal_file/journal_file.h"
+#include "journal_file/points_csv.h"
+#include "layout/overlay_layout.h"
+#include "light/ray_color.h"
+#include "light/ray_drawing.h"
+#include "model/bench.h"
+#include "model/bench_ranges.h"
+#include "model/number_syntax.h"
+#include "picture/picture_geometry.h"
+#include "plots/plot_data.h"
+#include "shell/electron_drawing.h"
+#include "texts/bench_texts.h"
+#include "texts/guide_texts.h"
+#include "texts/journal_tables.h"
+#include "texts/meter_texts.h"
+#include "texts/readings_sentence.h"
+
+namespace web {
+
+namespace {
+
+using emscripten::val;
+
+std::uint64_t seedOf(const std::string& text) {
+  std::uint64_t seed = 0;
+  std::from_chars(text.data(), text.data() + text.size(), seed);
+  return seed;
+}
+
+std::string decimal(std::uint64_t n) {
+  return std::to_string(n);
+}
+
+model::BenchSettings settingsOf(int intensity, int frequency, int slider, bool lightOn) {
+  return {intensity, frequency, slider, lightOn};
+}
+
+val readingsObject(const model::BenchReadings& r) {
+  val o = val::object();
+  o.set("photonEnergy", r.photonEnergy);
+  o.set("voltage", r.voltage);
+  o.set("photocurrent", r.photocurrent);
+  o.set("photonEnergyText", texts::photonEnergyText(r.photonEnergyThousandths));
+  o.set("voltmeterText", texts::voltmeterText(r.voltageHundredths));
+  o.set("microammeterText", texts::microammeterText(r.photocurrentThousandths));
+  return o;
+}
+
+val textList(const std::vector<std::string>& texts) {
+  val list = val::array();
+  for (const std::string& t : texts)
+    list.call<void>("push", t);
+  return list;
+}
+
+val tableObject(const texts::TextTable& table) {
+  val o = val::object();
+  o.set("titles", textList(table.titles));
+  o.set("rowTitles", textList(table.rowTitles));
+  val rows = val::array();
+  for (const auto& row : table.rows) {
+    val cells = val::array();
+    for (const texts::TextCell& cell : row)
+      cells.call<void>("push", cell.text);
+    rows.call<void>("push", cells);
+  }
+  o.set("rows", rows);
+  val notes = val::array();
+  for (const texts::TextCell& note : table.notes)
+    notes.call<void>("push", note.text);
+  o.set("notes", notes);
+  return o;
+}
+
+val plotPoints(const std::vector<plots::PlotPoint>& points) {
+  val list = val::array();
+  for (const plots::PlotPoint& p : points) {
+    val xy = val::array();
+    xy.call<void>("push", p.x);
+    xy.call<void>("push", p.y);
+    list.call<void>("push", xy);
+  }
+  return list;
+}
+
+val guideObject(const guide::GuideScreen& screen) {
+  val o = val::object();
+  o.set("stepNo", screen.stepNo);
+  o.set("nextEnabled", screen.nextEnabled);
+  o.set("text", std::string(texts::guideStepText(screen.stepNo)));
+  return o;
+}
+
+val rangeObject(model::FieldRange range) {
+  val o = val::object();
+  o.set("minimum", range.minimum);
+  o.set("maximum", range.maximum);
+  o.set("step", range.step);
+  o.set("pageStep", range.pageStep);
+  return o;
+}
+
+val boxObject(picture::PixelBox box) {
+  val o = val::object();
+  o.set("left", box.left);
+  o.set("top", box.top);
+  o.set("right", box.right);
+  o.set("bottom", box.bottom);
+  return o;
+}
+
+// The bench with the canvas its rays and electrons are drawn on.
+class BenchBinding {
+ public:
+  explicit BenchBinding(const std::string& seed) : bench_(seedOf(seed)) {}
+
+  std::string seed() const { return decimal(bench_.seed()); }
+  double workFunction() const { return bench_.workFunction(); }
+  void setWorkFunction(double electronVolts) { bench_.setWorkFunction(electronVolts); }
+  double drawWorkFunction() { return bench_.drawWorkFunction(); }
+
+  val readingsFor(int intensity, int frequency, int slider, bool lightOn) const {
+    return readingsObject(bench_.readingsFor(settingsOf(intensity, frequency, slider, lightOn)));
+  }
+
+  // One tick; the electrons' moves are drawn into the command list.
+  val step(int intensity, int frequency, int slider, bool lightOn) {
+    const model::BenchStep s = bench_.step(settingsOf(intensity, frequency, slider, lightOn));
+    shell::drawElectronMoves(canvas_, s.moves);
+    moves_.clear();
+    for (const model::ElectronMove& m : s.moves) {
+      moves_.insert(moves_.end(), {static_cast<double>(m.slot), static_cast<double>(m.row), m.from,
+                                   m.to, m.left ? 1.0 : 0.0});
+    }
+    return readingsObject(s.readings);
+  }
+
+  // The rays as the light switch, the intensity and the frequency call for.
+  void rays(int intensity, int frequency, bool lightOn) {
+    if (lightOn) {
+      light::redrawRays(canvas_, picture::kRayOrigins, picture::kBackground, intensity,
+                        light::rayColor(frequency));
+    } else {
+      light::eraseRays(canvas_, picture::kRayOrigins, picture::kBackground);
+    }
+  }
+
+  std::string sentence(int intensity, int frequency, int slider, bool lightOn) const {
+    return texts::readingsSentence(
+        bench_.readingsFor(settingsOf(intensity, frequency, slider, lightOn)), lightOn);
+  }
+
+  int electronsInFlight() const {
+    int n = 0;
+    for (std::size_t i = 1; i < bench_.electrons().x.size(); ++i)
+      n += bench_.electrons().x[i] != model::kFreeSlot ? 1 : 0;
+    return n;
+  }
+
+  // Puts `count` electrons in flight that stay where they are (no kinetic
+  // energy, at the cathode): at zero voltage every step erases and redraws
+  // each of them. For the page's benchmark.
+  void fillPool(int count) {
+    model::ElectronPool pool;
+    model::freeAllSlots(pool);
+    for (int i = 0; i < count && i < model::kElectronSlots; ++i) {
+      const int slot = model::kElectronSlots - i;
+      pool.x[slot] = 0.0;
+      pool.row[slot] = picture::kFirstDiscRow + i % picture::kDiscRows;
+      pool.flightTime[slot] = 0.0;
+      pool.kineticEnergy[slot] = 0.0;
+    }
+    bench_.setElectrons(pool);
+  }
+
+  // The drawing commands since the last call of clearCommands (a view into
+  // the module's memory, valid until the next call into it).
+  val commands() const {
+    const auto& c = canvas_.commands();
+    return val(emscripten::typed_memory_view(c.size(), c.data()));
+  }
+  void clearCommands() { canvas_.clear(); }
+
+  // The last step's moves, five numbers each: slot, row, from, to, left.
+  val moves() const { return val(emscripten::typed_memory_view(moves_.size(), moves_.data())); }
+
+  const model::Bench& bench() const { return bench_; }
+
+ private:
+  model::Bench bench_;
+  CommandCanvas canvas_;
+  std::vector<double> moves_;
+};
+
+// The journal of one page, its file's header and what follows from its points.
+class JournalBinding {
+ public:
+  JournalBinding(const std::string& programVersion, const std::string& seed)
+      : header_{programVersion, seedOf(seed)} {}
+
+  // Records the readings of `bench` set so; returns the point's number and
+  // the file line of the event, for the page's store.
+  val record(const std::string& time, int intensity, int frequency, int slider, bool lightOn,
+             const BenchBinding& bench) {
+    const model::BenchSettings settings = settingsOf(intensity, frequency, slider, lightOn);
+    val o = val::object();
+    try {
+      const journal::Point& p =
+          journal_.record(time, settings, bench.bench().readingsFor(settings));
+      o.set("number", static_cast<double>(p.number));
+      o.set("line", journal::journalEventLine(journal_.events().back()));
+    } catch (const std::exception& e) {
+      o.set("error", std::string(e.what()));
+    }
+    return o;
+  }
+
+  // A new series, after a change of the work function; the line to store.
+  std::string startSeries() {
+    const std::size_t before = journal_.events().size();
+    journal_.startSeries();
+    return journal_.events().size() > before ? journal::journalEventLine(journal_.events().back())
+                                             : std::string();
+  }
+
+  std::string seed() const { return decimal(header_.seed); }
+
+  std::string headerLine() const { return journal::journalHeaderLine(header_); }
+  std::string fileText() const { return journal::journalText(header_, journal_); }
+
+  // Replaces the journal with a file's; {ok, error, warnings}.
+  val load(const std::string& text) {
+    journal::JournalRead read = journal::readJournal(text);
+    val o = val::object();
+    o.set("ok", read.ok);
+    o.set("error", read.error);
+    o.set("warnings", textList(read.warnings));
+    if (read.ok) {
+      header_ = read.header;
+      journal_ = std::move(read.journal);
+    }
+    return o;
+  }
+
+  std::string csv() const { return journal::pointsCsv(journal_.points()); }
+
+  // The CSV file's bytes, its byte-order mark included (a JavaScript string
+  // made from the text would lose it).
+  val csvBytes() const {
+    const std::string text = csv();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    return val(emscripten::typed_memory_view(text.size(), bytes)).call<val>("slice");
+  }
+
+  // Replaces the journal with a CSV table's points; {ok, error, count}.
+  val importCsv(const std::string& text) {
+    const journal::PointsCsvRead read = journal::readPointsCsv(text);
+    val o = val::object();
+    o.set("ok", read.ok);
+    o.set("error", read.error);
+    if (read.ok) {
+      journal_ = journal::journalFromPoints(read.points);
+      o.set("count", static_cast<double>(journal_.points().size()));
+    }
+    return o;
+  }
+
+  int pointCount() const { return static_cast<int>(journal_.points().size()); }
+
+  // The table of every point.
+  val pointsTable() const {
+    texts::TextTable table;
+    for (int c = 0; c < texts::kPointColumnCount; ++c)
+      table.titles.push_back(texts::pointColumnTitle(static_cast<texts::PointColumn>(c)));
+    for (const journal::Point& p : journal_.points()) {
+      std::vector<texts::TextCell> row;
+      for (int c = 0; c < texts::kPointColumnCount; ++c)
+        row.push_back({texts::pointCellText(p, static_cast<texts::PointColumn>(c)), {}});
+      table.rows.push_back(std::move(row));
+    }
+    return tableObject(table);
+  }
+
+  // Tables 1-А, 1-1 and 1-2 with their plots and results, each a list of
+  // choices; `latest` is the choice of the latest point.
+  val tables() const {
+    const journal::Analysis analysis = journal::analyse(journal_.points());
+    val o = val::object();
+
+    val curves = val::array();
+    for (const journal::CurveGroup& group : analysis.groups) {
+      val c = val::object();
+      c.set("title", texts::groupTitle(group.key));
+      c.set("table", tableObject(texts::curveTable(journal_.points(), group)));
+      const plots::CurvePlotData plot = plots::curvePlotOf(group);
+      c.set("points", plotPoints(plot.points));
+      c.set("saturationVolts", plot.saturationVolts);
+      c.set("saturationMicroA", plot.saturationMicroA);
+      c.set("stoppingVolts", plot.stoppingVolts ? val(*plot.stoppingVolts) : val::null());
+      curves.call<void>("push", c);
+    }
+    o.set("curves", curves);
+    o.set("latestCurve", analysis.latest ? static_cast<int>(*analysis.latest) : 0);
+
+    const texts::TableChoices frequencies = texts::frequencyChoices(analysis);
+    val intensity = val::array();
+    for (const texts::TableChoice& choice : frequencies.items) {
+      val c = val::object();
+      c.set("title", choice.title);
+      c.set("table", tableObject(texts::intensityTable(analysis, choice.series, choice.value)));
+      const plots::SaturationPlotData plot = plots::saturationPlotOf(analysis, choice);
+      c.set("points", plotPoints(plot.points));
+      c.set("slope", plot.outcome.fit ? val(plot.outcome.fit->slope) : val::null());
+      c.set("result", plots::saturationLine(plot.outcome));
+      intensity.call<void>("push", c);
+    }
+    o.set("intensity", intensity);
+    o.set("latestIntensity", static_cast<int>(frequencies.latest));
+
+    const texts::TableChoices intensities = texts::intensityChoices(analysis);
+    val frequency = val::array();
+    for (const texts::TableChoice& choice : intensities.items) {
+      val c = val::object();
+      c.set("title", choice.title);
+      c.set("table", tableObject(texts::frequencyTable(analysis, choice.series, choice.value)));
+      const plots::StoppingPlotData plot = plots::stoppingPlotOf(analysis, choice);
+      val points = val::array();
+      for (const fit::StoppingPoint& p : plot.points) {
+        val q = val::object();
+        q.set("frequency", p.frequencyTHz);
+        q.set("lower", p.lowerVolts);
+        q.set("upper", p.upperVolts);
+        q.set("middle", plots::middleVolts(p));
+        points.call<void>("push", q);
+      }
+      c.set("points", points);
+      if (plot.outcome.fit) {
+        c.set("slope", plot.outcome.fit->slope);
+        c.set("intercept", plot.outcome.fit->intercept);
+      }
+      c.set("results", textList(plots::planckLines(plot.outcome)));
+      frequency.call<void>("push", c);
+    }
+    o.set("frequency", frequency);
+    o.set("latestFrequency", static_cast<int>(intensities.latest));
+    return o;
+  }
+
+ private:
+  journal::JournalHeader header_;
+  journal::Journal journal_;
+};
+
+val guideStart() {
+  return guideObject(guide::guideStart());
+}
+
+val guideNext(int stepNo) {
+  return guideObject(guide::guideNext(stepNo));
+}
+
+val parseWorkFunction(const std::string& text) {
+  const std::optional<double> value = model::parseWorkFunction(text);
+  return value ? val(*value) : val::null();
+}
+
+val ranges() {
+  val o = val::object();
+  o.set("intensity", rangeObject(model::kIntensityRange));
+  o.set("frequency", rangeObject(model::kFrequencyRange));
+  o.set("slider", rangeObject(model::kSliderRange));
+  return o;
+}
+
+val pictureGeometry() {
+  val o = val::object();
+  o.set("width", picture::kPictureWidth);
+  o.set("height", picture::kPictureHeight);
+  o.set("ammeter", boxObject(picture::kAmmeterBox));
+  o.set("voltmeter", boxObject(picture::kVoltmeterBox));
+  o.set("rheostat", boxObject(picture::kRheostatBox));
+  o.set("track", boxObject(picture::kRheostatTrack));
+  o.set("background",
+        (picture::kBackground.r << 16) | (picture::kBackground.g << 8) | picture::kBackground.b);
+  o.set("interior", (picture::kCellInterior.r << 16) | (picture::kCellInterior.g << 8) |
+                        picture::kCellInterior.b);
+  return o;
+}
+
+// The window's words, from the desktop's own source.
+val benchTexts() {
+  val o = val::object();
+  const std::pair<const char*, std::string_view> items[] = {
+      {"windowTitle", texts::kWindowTitle},
+      {"statusBarName", texts::kStatusBarName},
+      {"guideName", texts::kGuideName},
+      {"guideStart", texts::kGuideStart},
+      {"guideNext", texts::kGuideNext},
+      {"controlPanelName", texts::kControlPanelName},
+      {"intensityCaption", texts::kIntensityCaption},
+      {"intensityUnit", texts::kIntensityUnit},
+      {"intensityDescription", texts::kIntensityDescription},
+      {"frequencyCaption", texts::kFrequencyCaption},
+      {"frequencyUnit", texts::kFrequencyUnit},
+      {"frequencyDescription", texts::kFrequencyDescription},
+      {"photonEnergyCaption", texts::kPhotonEnergyCaption},
+      {"photonEnergyUnit", texts::kPhotonEnergyUnit},
+      {"photonEnergyDescription", texts::kPhotonEnergyDescription},
+      {"sliderCaption", texts::kSliderCaption},
+      {"lightCaption", texts::kLightCaption},
+      {"lightOn", texts::kLightOn},
+      {"lightOff", texts::kLightOff},
+      {"setWorkFunction", texts::kSetWorkFunction},
+      {"pictureName", texts::kPictureName},
+      {"pictureDescription", texts::kPictureDescription},
+      {"voltmeterName", texts::kVoltmeterName},
+      {"microammeterName", texts::kMicroammeterName},
+      {"sliderIndicatorName", texts::kSliderIndicatorName},
+      {"dialogTitle", texts::kDialogTitle},
+      {"dialogPrompt", texts::kDialogPrompt},
+      {"dialogDraw", texts::kDialogDraw},
+      {"recordCommand", texts::kRecordCommand},
+      {"journalCommand", texts::kJournalCommand},
+      {"recordedPoint", texts::kRecordedPoint},
+      {"allPoints", texts::kAllPoints},
+      {"curveTable", texts::kCurveTable},
+      {"intensityTable", texts::kIntensityTable},
+      {"frequencyTable", texts::kFrequencyTable},
+      {"curveChoice", texts::kCurveChoice},
+      {"intensityChoice", texts::kIntensityChoice},
+      {"frequencyChoice", texts::kFrequencyChoice},
+      {"recordButton", texts::kRecordButton},
+      {"recordTip", texts::kRecordTip},
+      {"importCsv", texts::kImportCsv},
+      {"exportCsv", texts::kExportCsv},
+
+  };
+  for (const auto& [key, text] : items)
+    o.set(key, std::string(text));
+  return o;
+}
+
+// The slider indicator's left edge on the track, in picture pixels.
+int indicatorLeft(int position) {
+  const picture::PixelBox track = picture::kRheostatTrack;
+  const auto left = layout::indicatorLeftForSlider(position, track.left, track.right - track.left);
+  return left ? *left : -1;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(photo_core) {
+  using namespace emscripten;
+  class_<BenchBinding>("Bench")
+      .constructor<const std::string&>()
+      .function("seed", &BenchBinding::seed)
+      .function("workFunction", &BenchBinding::workFunction)
+      .function("setWorkFunction", &BenchBinding::setWorkFunction)
+      .function("drawWorkFunction", &BenchBinding::drawWorkFunction)
+      .function("readingsFor", &BenchBinding::readingsFor)
+      .function("step", &BenchBinding::step)
+      .function("rays", &BenchBinding::rays)
+      .function("sentence", &BenchBinding::sentence)
+      .function("electronsInFlight", &BenchBinding::electronsInFlight)
+      .function("fillPool", &BenchBinding::fillPool)
+      .function("commands", &BenchBinding::commands)
+      .function("clearCommands", &BenchBinding::clearCommands)
+      .function("moves", &BenchBinding::moves);
+  class_<JournalBinding>("Journal")
+      .constructor<const std::string&, const std::string&>()
+      .function("record", &JournalBinding::record)
+      .function("startSeries", &JournalBinding::startSeries)
+      .function("seed", &JournalBinding::seed)
+      .function("headerLine", &JournalBinding::headerLine)
+      .function("fileText", &JournalBinding::fileText)
+      .function("load", &JournalBinding::load)
+      .function("csv", &JournalBinding::csv)
+      .function("csvBytes", &JournalBinding::csvBytes)
+      .function("importCsv", &JournalBinding::importCsv)
+      .function("pointCount", &JournalBinding::pointCount)
+      .function("pointsTable", &JournalBinding::pointsTable)
+      .function("tables", &JournalBinding::tables);
+  function("guideStart", &guideStart);
+  function("guideNext", &guideNext);
+  function("parseWorkFunction", &parseWorkFunction);
+  function("ranges", &ranges);
+  function("pictureGeometry", &pictureGeometry);
+  function("benchTexts", &benchTexts);
+  function("indicatorLeft", &indicatorLeft);
+}
+
+}  // namespace web

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journal on the page: every point, tables 1-А, 1-1 and 1-2 with their
+// choices, plots and results. Every cell and result is the core's text.
+import uPlot from 'uplot';
+import 'uplot/dist/uPlot.min.css';
+
+import type { BenchTexts, Journal, TextTable } from './photo_core.mjs';
+
+function element<K extends keyof HTMLElementTagNameMap>(
+  tag: K,
+  text?: string,
+): HTMLElementTagNameMap[K] {
+  const e = document.createElement(tag);
+  if (text !== undefined) e.textContent = text;
+  return e;
+}
+
+function tableElement(table: TextTable): HTMLTableElement {
+  const t = element('table');
+  const head = t.createTHead().insertRow();
+  if (table.rowTitles.length > 0) head.append(element('th'));
+  for (const title of table.titles) head.append(element('th', title));
+  const body = t.createTBody();
+  table.rows.forEach((row, r) => {
+    const tr = body.insertRow();
+    if (table.rowTitles.length > 0) {
+      const th = element('th', table.rowTitles[r] ?? '');
+      th.scope = 'row';
+      tr.append(th);
+    }
+    for (const cell of row) tr.insertCell().textContent = cell;
+  });
+  if (table.notes.length > 0) {
+    const caption = t.createCaption();
+    caption.textContent = table.notes.filter((n) => n !== '').join(' ');
+  }
+  return t;
+}
+
+// One table of choices: a select, the table, a plot and result lines.
+class ChoicePage {
+  readonly root = element('section');
+  private readonly select = element('select');
+  private readonly body = element('div');
+  private chosen = -1;
+  private count = 0;
+
+  constructor(title: string, choiceLabel: string, private readonly onChoice: () => void) {
+    this.root.className = 'journal-page';
+    this.root.append(element('h3', title));
+    const label = element('label', choiceLabel + ' ');
+    label.append(this.select);
+    this.root.append(label, this.body);
+    this.select.addEventListener('change', () => {
+      this.chosen = this.select.selectedIndex;
+      this.onChoice();
+    });
+  }
+
+  // The choice to show: the student's, or the latest point's after a record.
+  choice(titles: string[], latest: number, followLatest: boolean): number {
+    if (titles.length !== this.count || followLatest || this.chosen < 0 || this.chosen >= titles.length)
+      this.chosen = latest;
+    this.count = titles.length;
+    this.select.replaceChildren(...titles.map((t) => element('option', t)));
+    this.select.selectedIndex = this.chosen;
+    this.select.disabled = titles.length === 0;
+    return this.chosen;
+  }
+
+  show(parts: Node[]): void {
+    this.body.replaceChildren(...parts);
+  }
+}
+
+// Tick labels with the decimal comma the tables use.
+function commaValues(_u: uPlot, values: number[]): string[] {
+  return values.map((v) => (v === null ? '' : String(Number(v.toPrecision(6))).replace('.', ',').replace('-', '−')));
+}
+
+function plot(
+  title: string,
+  xLabel: string,
+  yLabel: string,
+  xs: number[],
+  points: (number | null)[],
+  line: (number | null)[] | null,
+): HTMLElement {
+  const holder = element('div');
+  holder.className = 'plot';
+  const series: uPlot.Series[] = [
+    {},
+    { label: yLabel, stroke: '#c00000', width: 0, points: { show: true, size: 7, fill: '#c00000' }, paths: () => null },
+  ];
+  const data: uPlot.AlignedData = [xs, points];
+  if (line) {
+    series.push({ label: '', stroke: '#0000c0', width: 1.5, points: { show: false } });
+    data.push(line);
+  }
+  new uPlot(
+    {
+      title,
+      width: 420,
+      height: 260,
+      scales: { x: { time: false } },
+      axes: [
+        { label: xLabel, values: commaValues },
+        { label: yLabel, values: commaValues },
+      ],
+      legend: { show: false },
+      series,
+    },
+    data,
+    holder,
+  );
+  return holder;
+}
+
+export class JournalView {
+  private readonly points = element('div');
+  private readonly curves: ChoicePage;
+  private readonly intensity: ChoicePage;
+  private readonly frequency: ChoicePage;
+
+  constructor(
+    root: HTMLElement,
+    private readonly journal: Journal,
+    texts: BenchTexts,
+  ) {
+    const all = element('section');
+    all.className = 'journal-page';
+    all.append(element('h3', texts.allPoints), this.points);
+    const redraw = () => this.refresh(false);
+    this.curves = new ChoicePage(texts.curveTable, texts.curveChoice, redraw);
+    this.intensity = new ChoicePage(texts.intensityTable, texts.intensityChoice, redraw);
+    this.frequency = new ChoicePage(texts.frequencyTable, texts.frequencyChoice, redraw);
+    root.append(all, this.curves.root, this.intensity.root, this.frequency.root);
+  }
+
+  // Rebuilds every table from the journal; after a record the choices
+  // follow the latest point.
+  refresh(followLatest: boolean): void {
+    this.points.replaceChildren(tableElement(this.journal.pointsTable()));
+    const tables = this.journal.tables();
+
+    const c = this.curves.choice(tables.curves.map((x) => x.title), tables.latestCurve, followLatest);
+    const curve = tables.curves[c];
+    if (curve) {
+      const sorted = [...curve.points].sort((a, b) => a[0] - b[0]);
+      this.curves.show([
+        tableElement(curve.table),
+        plot(curve.title, 'U, В', 'I, мкА', sorted.map((p) => p[0]), sorted.map((p) => p[1]), null),
+      ]);
+    } else {
+      this.curves.show([]);
+    }
+
+    const i = this.intensity.choice(tables.intensity.map((x) => x.title), tables.latestIntensity, followLatest);
+    const saturation = tables.intensity[i];
+    if (saturation) {
+      const sorted = [...saturation.points].sort((a, b) => a[0] - b[0]);
+      const xs = sorted.map((p) => p[0]);
+      const slope = saturation.slope;
+      this.intensity.show([
+        tableElement(saturation.table),
+        plot(saturation.title, 'J, мВт/м²', 'Iнас, мкА', xs, sorted.map((p) => p[1]),
+             slope === null ? null : xs.map((x) => slope * x)),
+        element('p', saturation.result),
+      ]);
+    } else {
+      this.intensity.show([]);
+    }
+
+    const f = this.frequency.choice(tables.frequency.map((x) => x.title), tables.latestFrequency, followLatest);
+    const stopping = tables.frequency[f];
+    if (stopping) {
+      const sorted = [...stopping.points].sort((a, b) => a.frequency - b.frequency);
+      const xs = sorted.map((p) => p.frequency);
+      const { slope, intercept } = stopping;
+      const results = element('div');
+      results.className = 'results';
+      for (const line of stopping.results) results.append(element('p', line));
+      this.frequency.show([
+        tableElement(stopping.table),
+        plot(stopping.title, 'ν, ТГц', 'U₀, В', xs, sorted.map((p) => p.middle),
+             slope === undefined || intercept === undefined ? null : xs.map((x) => slope * x + intercept)),
+        results,
+      ]);
+    } else {
+      this.frequency.show([]);
+    }
+  }
+}

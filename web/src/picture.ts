@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The apparatus picture on a canvas at the device's pixel ratio: the
+// desktop's artwork (an SVG) under the core's drawing commands, the rays and
+// the electrons, replayed in picture pixels like the desktop's image canvas.
+import type { Bench, PictureGeometry } from './photo_core.mjs';
+
+// The operations of web/core/command_canvas.h.
+const enum Op {
+  PenColor = 1,
+  PenWidth = 2,
+  BrushColor = 3,
+  MoveTo = 4,
+  LineTo = 5,
+  Ellipse = 6,
+}
+
+function cssColor(rgb: number): string {
+  return '#' + rgb.toString(16).padStart(6, '0');
+}
+
+export class PictureView {
+  private readonly context: CanvasRenderingContext2D;
+  private readonly artwork = new Image();
+  private artworkReady: Promise<void>;
+  private scale = 1;
+  private pen = '#000000';
+  private brush = '#ffffff';
+  private penWidth = 1;
+  private x = 0;
+  private y = 0;
+  private readonly stamps = new Map<string, HTMLCanvasElement>();
+
+  constructor(
+    private readonly canvas: HTMLCanvasElement,
+    private readonly geometry: PictureGeometry,
+    artworkUrl: string,
+  ) {
+    const context = canvas.getContext('2d', { alpha: false });
+    if (!context) throw new Error('no 2D canvas');
+    this.context = context;
+    this.artworkReady = new Promise((resolve, reject) => {
+      this.artwork.onload = () => resolve();
+      this.artwork.onerror = () => reject(new Error('the artwork did not load'));
+    });
+    this.artwork.src = artworkUrl;
+  }
+
+  // Sizes the canvas to its box at the device's pixel ratio and draws the
+  // artwork; the caller redraws the rays.
+  async resize(): Promise<void> {
+    const ratio = window.devicePixelRatio || 1;
+    const box = this.canvas.getBoundingClientRect();
+    const width = Math.max(1, Math.round(box.width * ratio));
+    const height = Math.max(1, Math.round((box.width * ratio * this.geometry.height) / this.geometry.width));
+    this.canvas.width = width;
+    this.canvas.height = height;
+    this.scale = width / this.geometry.width;
+    await this.artworkReady;
+    const c = this.context;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.fillStyle = cssColor(this.geometry.background);
+    c.fillRect(0, 0, width, height);
+    c.drawImage(this.artwork, 0, 0, width, height);
+  }
+
+  // Replays and clears the bench's drawing commands.
+  drawCommands(bench: Bench): void {
+    const commands = bench.commands();
+    const c = this.context;
+    c.setTransform(this.scale, 0, 0, this.scale, 0, 0);
+    let i = 0;
+    while (i < commands.length) {
+      switch (commands[i] as Op) {
+        case Op.PenColor:
+          this.pen = cssColor(commands[i + 1]);
+          i += 2;
+          break;
+        case Op.PenWidth:
+          this.penWidth = commands[i + 1];
+          i += 2;
+          break;
+        case Op.BrushColor:
+          this.brush = cssColor(commands[i + 1]);
+          i += 2;
+          break;
+        case Op.MoveTo:
+          this.x = commands[i + 1];
+          this.y = commands[i + 2];
+          i += 3;
+          break;
+        case Op.LineTo: {
+          const x = commands[i + 1];
+          const y = commands[i + 2];
+          c.strokeStyle = this.pen;
+          c.lineWidth = this.penWidth;
+          c.lineCap = 'square';
+          c.beginPath();
+          c.moveTo(this.x + 0.5, this.y + 0.5);
+          c.lineTo(x + 0.5, y + 0.5);
+          c.stroke();
+          this.x = x;
+          this.y = y;
+          i += 3;
+          break;
+        }
+        case Op.Ellipse: {
+          this.disc(commands[i + 1], commands[i + 2], commands[i + 3], commands[i + 4]);
+          i += 5;
+          break;
+        }
+        default:
+          throw new Error(`unknown drawing command ${commands[i]}`);
+      }
+    }
+    bench.clearCommands();
+  }
+
+  // A filled ellipse in whole picture pixels, each pixel whose centre lies
+  // inside, filled edge to edge in device pixels: no antialiasing, so that
+  // the erasing disc covers exactly what the drawn one did. Each size and
+  // colour is rasterised once and then stamped.
+  private disc(left: number, top: number, right: number, bottom: number): void {
+    const key = `${this.brush} ${right - left} ${bottom - top} ${this.scale}`;
+    let stamp = this.stamps.get(key);
+    if (!stamp) {
+      stamp = this.discStamp(right - left, bottom - top);
+      this.stamps.set(key, stamp);
+    }
+    const c = this.context;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.drawImage(stamp, Math.round(left * this.scale), Math.round(top * this.scale));
+    c.setTransform(this.scale, 0, 0, this.scale, 0, 0);
+  }
+
+  private discStamp(width: number, height: number): HTMLCanvasElement {
+    const s = this.scale;
+    const stamp = document.createElement('canvas');
+    stamp.width = Math.ceil(width * s) + 1;
+    stamp.height = Math.ceil(height * s) + 1;
+    const c = stamp.getContext('2d');
+    if (!c) throw new Error('no 2D canvas');
+    c.fillStyle = this.brush;
+    const a = width / 2;
+    const b = height / 2;
+    for (let y = 0; y < height; ++y) {
+      const dy = (y + 0.5 - b) / b;
+      const half = a * Math.sqrt(Math.max(0, 1 - dy * dy));
+      const x0 = Math.ceil(a - half - 0.5);
+      const x1 = Math.floor(a + half - 0.5);
+      if (x1 < x0) continue;
+      const dx0 = Math.round(x0 * s);
+      const dy0 = Math.round(y * s);
+      c.fillRect(dx0, dy0, Math.round((x1 + 1) * s) - dx0, Math.round((y + 1) * s) - dy0);
+    }
+    return stamp;
+  }
+}

@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page end to end in Debian's headless Chromium, driven by puppeteer-core:
+// its readings against the core's for the same inputs, the exercise (work
+// function 2 through the dialog, five frequencies, boundary pairs recorded,
+// h and A as the core writes them), a reload in the middle that keeps every
+// point, the page opened offline after one visit, a second tab, the CSV
+// round trip, the manifest, and screenshots at 1x and 2x.
+//   node page_test.mjs <page folder> <output folder> [desktop parity_tables]
+// Exits 77 (skipped) only when Chromium cannot start here.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import puppeteer from 'puppeteer-core';
+
+import { servePage } from '../serve.mjs';
+
+const [pageDir, outDir, desktopTables] = process.argv.slice(2);
+mkdirSync(outDir, { recursive: true });
+
+// The core as the page loads it, here under Node.js.
+globalThis.__dirname = pageDir;
+globalThis.require = createRequire(import.meta.url);
+const { default: createPhotoCore } = await import(pathToFileURL(join(pageDir, 'photo_core.mjs')).href);
+const core = await createPhotoCore();
+const texts = core.benchTexts();
+
+let browser;
+try {
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
+  });
+} catch (error) {
+  console.log(`SKIPPED: Chromium could not start here (${error.message.split('\n')[0]})`);
+  process.exit(77);
+}
+
+const server = await servePage(pageDir);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const failures = [];
+
+async function check(name, body) {
+  try {
+    await body();
+    console.log(`ok - ${name}`);
+  } catch (error) {
+    failures.push(name);
+    console.log(`not ok - ${name}\n${error.stack}`);
+  }
+}
+
+async function open(context, viewport = { width: 1000, height: 900, deviceScaleFactor: 1 }) {
+  const page = await context.newPage();
+  page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
+  await page.setViewport(viewport);
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready=true]', { timeout: 15000 });
+  return page;
+}
+
+async function type(page, selector, value) {
+  await page.click(selector, { clickCount: 3 });
+  await page.keyboard.type(String(value));
+  await page.keyboard.press('Tab');
+}
+
+async function setBench(page, [intensity, frequency, slider, lightOn]) {
+  await type(page, '#intensity', intensity);
+  await type(page, '#frequency', frequency);
+  await type(page, '#slider', slider);
+  await page.click(lightOn ? '#light-on' : '#light-off');
+}
+
+// The readouts once a tick has run with the settings.
+async function readouts(page) {
+  const start = await page.evaluate(() => window.photoPage.steps);
+  await page.waitForFunction((s) => window.photoPage.steps > s + 1, {}, start);
+  return page.evaluate(() => ({
+    voltmeter: document.querySelector('#voltmeter').textContent,
+    microammeter: document.querySelector('#microammeter').textContent,
+    photonEnergy: document.querySelector('#photon-energy').value,
+  }));
+}
+
+async function pointRows(page) {
+  return page.evaluate(() => document.querySelectorAll('#journal-tables section:first-child tbody tr').length);
+}
+
+async function record(page, n) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyR');
+  await page.keyboard.up('Control');
+  const said = texts.recordedPoint.replace('%1', String(n));
+  await page.waitForFunction((t) => document.querySelector('#status').textContent === t, { timeout: 5000 }, said);
+}
+
+const context = await browser.createBrowserContext();
+let page = await open(context);
+
+await check('the page shows the desktop texts', async () => {
+  assert.equal(await page.title(), texts.windowTitle);
+  const caption = await page.$eval('label[for=intensity]', (e) => e.textContent);
+  assert.equal(caption, texts.intensityCaption);
+  const light = await page.$eval('#light-switch legend', (e) => e.textContent);
+  assert.equal(light, texts.lightCaption);
+});
+
+await check('Tab goes through the controls in the desktop window\'s order', async () => {
+  await page.focus('#guide-start');
+  const order = ['guide-start'];
+  // The guide's next button is disabled before the guide starts.
+  for (let i = 0; i < 5; ++i) {
+    await page.keyboard.press('Tab');
+    order.push(await page.evaluate(() => document.activeElement.id));
+  }
+  assert.deepEqual(order, ['guide-start', 'slider', 'light-off', 'intensity', 'frequency', 'set-work-function']);
+});
+
+await check('the fields take typed values as the desktop\'s spin edits do', async () => {
+  const bench = new core.Bench('1');
+  const value = () => page.evaluate(() => window.photoPage.settings());
+  // Typed beyond the range: counts as it stands until the focus leaves.
+  await page.click('#frequency', { clickCount: 3 });
+  await page.keyboard.type('2500');
+  assert.equal((await value())[1], 2500);
+  await page.keyboard.press('Tab');
+  assert.equal(await page.$eval('#frequency', (e) => e.value), '2000');
+  // Letters are refused; a text that is no number reads as the minimum and stays.
+  await page.click('#intensity', { clickCount: 3 });
+  await page.keyboard.type('7x');
+  assert.equal(await page.$eval('#intensity', (e) => e.value), '7');
+  await page.keyboard.press('Backspace');
+  assert.equal((await value())[0], 50);
+  await page.keyboard.type('-');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.$eval('#intensity', (e) => e.value), '-');
+  // PageUp steps by the page step from the value, held to the range.
+  await page.focus('#slider');
+  await page.keyboard.press('PageUp');
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await page.$eval('#slider', (e) => e.value), '11');
+  await page.keyboard.press('PageDown');
+  await page.keyboard.press('PageDown');
+  assert.equal(await page.$eval('#slider', (e) => e.value), '0');
+  await setBench(page, [50, 300, 0, false]);
+  bench.delete();
+});
+
+await check('F5 says the readings in the polite live region', async () => {
+  await page.keyboard.press('F5');
+  const bench = new core.Bench('1');
+  bench.setWorkFunction(await page.evaluate(() => window.photoPage.bench.workFunction()));
+  const expected = bench.sentence(50, 300, 0, false);
+  await page.waitForFunction((t) => document.querySelector('#live').textContent === t, { timeout: 2000 }, expected);
+  assert.equal(await page.$eval('#live', (e) => e.getAttribute('aria-live')), 'polite');
+  bench.delete();
+});
+
+await check('the page reads what the core reads for the same inputs', async () => {
+  const workFunction = await page.evaluate(() => window.photoPage.bench.workFunction());
+  const bench = new core.Bench('1');
+  bench.setWorkFunction(workFunction);
+  for (const settings of [
+    [50, 300, 0, false],
+    [300, 1300, 560, true],
+    [500, 2000, 1040, true],
+    [120, 777, 333, true],
+    [450, 1500, 519, true],
+  ]) {
+    await setBench(page, settings);
+    const shown = await readouts(page);
+    const expected = bench.readingsFor(...settings);
+    assert.deepEqual(shown, {
+      voltmeter: expected.voltmeterText,
+      microammeter: expected.microammeterText,
+      photonEnergy: expected.photonEnergyText,
+    }, `settings ${settings}`);
+  }
+  bench.delete();
+});
+
+// The exercise: work function 2, five frequencies, at each the last slider
+// position with no current and the first with some.
+const frequencies = [600, 800, 1000, 1200, 1400];
+const probe = new core.Bench('1');
+probe.setWorkFunction(2);
+const pairs = frequencies.map((f) => {
+  let p = 0;
+  while (probe.readingsFor(50, f, p + 1, true).photocurrent === 0) p += 1;
+  return [[50, f, p, true], [50, f, p + 1, true]];
+}).flat();
+
+await check('the exercise, with a reload in the middle, keeps every point', async () => {
+  await page.click('#set-work-function');
+  await page.waitForSelector('#work-function-dialog[open]');
+  await page.keyboard.type('2');
+  await page.click('#work-function-ok');
+  await page.waitForFunction(() => !document.querySelector('#work-function-dialog').open);
+  await page.waitForFunction(() => window.photoPage.bench.workFunction() === 2, { timeout: 2000 });
+  let n = 0;
+  for (const settings of pairs) {
+    if (n === 4) {
+      await page.reload();
+      await page.waitForSelector('body[data-ready=true]');
+      assert.equal(await pointRows(page), 4, 'the points after the reload');
+      assert.equal(await page.evaluate(() => window.photoPage.bench.workFunction()), 2);
+    }
+    await setBench(page, settings);
+    await readouts(page);
+    await record(page, ++n);
+  }
+  assert.equal(await pointRows(page), pairs.length);
+
+  const journal = new core.Journal('1.0.0', '1');
+  const bench = new core.Bench('1');
+  bench.setWorkFunction(2);
+  journal.startSeries();
+  for (const settings of pairs) journal.record('2026-12-22T10:00:00+03:00', ...settings, bench);
+  const tables = journal.tables();
+  const expected = tables.frequency[tables.latestFrequency].results;
+  const shown = await page.$$eval('#journal-tables .results p', (ps) => ps.map((p) => p.textContent));
+  assert.deepEqual(shown, expected);
+  assert.ok(expected.length >= 2, 'h and A are shown');
+  console.log(`# ${expected.join(' | ')}`);
+  journal.delete();
+  bench.delete();
+});
+
+await check('the CSV goes from the page to the desktop\'s core and back', async () => {
+  const file = Buffer.from(await page.evaluate(() => window.photoPage.csvFile()), 'base64');
+  assert.deepEqual([...file.subarray(0, 3)], [0xef, 0xbb, 0xbf], 'the byte-order mark of the desktop\'s CSV');
+  const journal = new core.Journal('1.0.0', '1');
+  const read = journal.importCsv(new Uint8Array(file));
+  assert.ok(read.ok, read.error);
+  assert.equal(read.count, pairs.length);
+  assert.ok(Buffer.from(journal.csvBytes()).equals(file));
+  if (desktopTables) {
+    // The desktop's build of the core reads the page's CSV and writes the same bytes.
+    const path = join(outDir, 'page.csv');
+    writeFileSync(path, file);
+    assert.ok(execFileSync(desktopTables, ['--csv-round-trip', path]).equals(file));
+  } else {
+    console.log('# no desktop build given: the CSV is checked against the page\'s core only');
+  }
+  const back = Buffer.from(journal.csvBytes()).toString('base64');
+  assert.equal(await page.evaluate((b) => window.photoPage.importCsv(Uint8Array.from(atob(b), (c) => c.charCodeAt(0))), back), true);
+  assert.equal(await pointRows(page), pairs.length);
+  journal.delete();
+});
+
+await check('a second tab sees the journal and says another tab holds it', async () => {
+  const second = await open(context);
+  assert.equal(await pointRows(second), pairs.length);
+  assert.equal(await second.$eval('#record', (b) => b.disabled), true);
+  assert.notEqual(await second.$eval('#status', (s) => s.textContent), '');
+  // A point recorded in the first tab appears in the second.
+  await page.bringToFront();
+  await record(page, pairs.length + 1);
+  await second.waitForFunction(
+    (n) => document.querySelectorAll('#journal-tables section:first-child tbody tr').length === n,
+    { timeout: 5000 }, pairs.length + 1);
+  await second.close();
+});
+
+await check('the page is installable: its manifest and icon are accepted', async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cdp = await page.createCDPSession();
+  const manifest = await cdp.send('Page.getAppManifest');
+  assert.deepEqual(manifest.errors, []);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  // The test's own browser context is an incognito one, where nothing installs.
+  assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), []);
+  await cdp.detach();
+});
+
+await check('the page opens offline after one visit', async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await page.waitForSelector('body[data-ready=true]');
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready=true]', { timeout: 15000 });
+  assert.equal(await pointRows(page), pairs.length + 1);
+  await page.setOfflineMode(false);
+});
+
+await page.close();
+await check('screenshots at 1x and 2x', async () => {
+  for (const scale of [1, 2]) {
+    const shot = await open(context, { width: 1000, height: 900, deviceScaleFactor: scale });
+    await setBench(shot, [300, 1300, 560, true]);
+    await shot.click('#guide-start');
+    await new Promise((r) => setTimeout(r, 1200));
+    await shot.screenshot({ path: join(outDir, `page-${scale}x.png`) });
+    await shot.screenshot({ path: join(outDir, `page-${scale}x-full.png`), fullPage: true });
+    await shot.close();
+  }
+});
+
+await browser.close();
+server.close();
+probe.delete();
+if (failures.length > 0) {
+  console.log(`${failures.length} failed: ${failures.join('; ')}`);
+  process.exit(1);
+}
+console.log(`screenshots in ${outDir}`);
