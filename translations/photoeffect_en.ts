@@ -141,10 +141,6 @@
 <context>
     <name>journal_ui::JournalPlots</name>
     <message>
-        <source>d MMMM yyyy &apos;г.&apos;</source>
-        <translation>MMMM d, yyyy</translation>
-    </message>
-    <message>
         <source>&amp;Отчёт…</source>
         <translation>Re&amp;port…</translation>
     </message>
@@ -179,6 +175,22 @@
     <message>
         <source>Отчёт сохранён в файл «%1»</source>
         <translation>Report saved to the file “%1”</translation>
+    </message>
+    <message>
+        <source>В отчёт</source>
+        <translation>In the report</translation>
+    </message>
+    <message>
+        <source>Печатать эту группу в отчёте (таблица 1-А и её график)</source>
+        <translation>Print this group in the report (table 1-A and its plot)</translation>
+    </message>
+    <message>
+        <source>График записан в %1</source>
+        <translation>Plot written to %1</translation>
+    </message>
+    <message>
+        <source>Отчёт записан в %1</source>
+        <translation>Report written to %1</translation>
     </message>
 </context>
 <context>
@@ -281,12 +293,119 @@
         <source>Экспортировано точек: %1, файл «%2»</source>
         <translation>Exported points: %1, file “%2”</translation>
     </message>
+    <message>
+        <source>точка</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>точки</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Удалено: %1; вернуть — Ctrl+Z</source>
+        <translation>Deleted: %1; Ctrl+Z brings it back</translation>
+    </message>
+    <message>
+        <source>Отменено</source>
+        <translation>Undone</translation>
+    </message>
+    <message>
+        <source>Возвращено</source>
+        <translation>Restored</translation>
+    </message>
+    <message>
+        <source>%1: %2 снова в журнале</source>
+        <translation>%1: %2 back in the journal</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 из журнала</source>
+        <translation>%1: %2 %3 from the journal</translation>
+    </message>
+    <message>
+        <source>убрана</source>
+        <translation>removed</translation>
+    </message>
+    <message>
+        <source>убраны</source>
+        <translation>removed</translation>
+    </message>
+    <message>
+        <source>%1: изменение подписи отчёта</source>
+        <translation>%1: a change of the report’s signature</translation>
+    </message>
+    <message>
+        <source>Журнал очищен: удалено точек — %1; вернуть их — Ctrl+Z</source>
+        <translation>Journal cleared: %1 points deleted; Ctrl+Z brings them back</translation>
+    </message>
+    <message>
+        <source>Журнал в окне останется в своём файле «%1» (%2); открыть его снова можно командой «Открыть журнал…».</source>
+        <translation>The journal in the window stays in its file “%1” (%2); the “Open journal…” command opens it again.</translation>
+    </message>
+    <message>
+        <source>В журнале в окне ещё нет записей, в файл он не записывался.</source>
+        <translation>The journal in the window has no records yet; it was not written to a file.</translation>
+    </message>
+    <message>
+        <source>Импорт CSV</source>
+        <translation>Import CSV</translation>
+    </message>
+    <message>
+        <source>Импортировать таблицу «%1»?
+
+%2 Импортированные точки станут новым журналом в новом файле, и следующие записи пойдут в него.</source>
+        <translation>Import the table “%1”?
+
+%2 The imported points become a new journal in a new file, and the next records go into it.</translation>
+    </message>
+    <message>
+        <source>Импортировать</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Открыт журнал: %1</source>
+        <translation>Journal opened: %1</translation>
+    </message>
+    <message>
+        <source>Таблица «%1» импортирована в новый журнал: %2</source>
+        <translation>The table “%1” is imported into a new journal: %2</translation>
+    </message>
 </context>
 <context>
     <name>journal_ui::PointsModel</name>
     <message>
-        <source>Свет выключен: точка не входит в таблицы 1-А, 1-1 и 1-2.</source>
-        <translation>The light is off: the point is not in tables 1-A, 1-1 and 1-2.</translation>
+        <source>Свет выключен: без света фототока нет при любом напряжении, поэтому точка не входит ни в таблицу 1-А, ни в таблицы 1-1 и 1-2.</source>
+        <translation>The light is off: without light there is no photocurrent at any voltage, so the point is in neither table 1-A nor tables 1-1 and 1-2.</translation>
+    </message>
+</context>
+<context>
+    <name>journal_ui::SignaturePage</name>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Вывод</source>
+        <translation>Conclusion</translation>
+    </message>
+    <message>
+        <source>&amp;Студент:</source>
+        <translation>&amp;Student:</translation>
+    </message>
+    <message>
+        <source>&amp;Группа:</source>
+        <translation>&amp;Group:</translation>
+    </message>
+    <message>
+        <source>&amp;Вывод:</source>
+        <translation>&amp;Conclusion:</translation>
     </message>
 </context>
 <context>
@@ -474,28 +593,89 @@ The points stay in the program’s journal and are added to the file at the next
         <translation>Table 1-2. Stopping voltage against frequency</translation>
     </message>
     <message>
-        <source>Отчёт о лабораторной работе №1 «Фотоэффект»</source>
-        <translation>Report on laboratory exercise No. 1 “Photoelectric effect”</translation>
-    </message>
-    <message>
-        <source>Дата: %1</source>
-        <translation>Date: %1</translation>
-    </message>
-    <message>
         <source>Версия программы: %1</source>
         <translation>Program version: %1</translation>
     </message>
     <message>
-        <source>Зерно генератора случайных чисел: %1</source>
-        <translation>Random number generator seed: %1</translation>
+        <source>Отчёт по лабораторной работе №1 «Фотоэффект»</source>
+        <translation>Report on laboratory exercise No. 1 “Photoelectric effect”</translation>
+    </message>
+    <message>
+        <source>января</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>февраля</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>марта</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>апреля</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>мая</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>июня</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>июля</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>августа</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>сентября</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>октября</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>ноября</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>декабря</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 г.</source>
+        <extracomment>A date: %1 the day, %2 the month&apos;s name, %3 the year.</extracomment>
+        <translation>%2 %1, %3</translation>
+    </message>
+    <message>
+        <source>Студент: %1</source>
+        <translation>Student: %1</translation>
+    </message>
+    <message>
+        <source>Группа: %1</source>
+        <translation>Group: %1</translation>
+    </message>
+    <message>
+        <source>Дата выполнения работы: %1</source>
+        <translation>Date of the work: %1</translation>
+    </message>
+    <message>
+        <source>Точек в журнале: %1</source>
+        <translation>Points in the journal: %1</translation>
+    </message>
+    <message>
+        <source>Вывод</source>
+        <translation>Conclusion</translation>
     </message>
 </context>
 <context>
     <name>report::ReportDocument</name>
-    <message>
-        <source>Точек нет.</source>
-        <translation>No points.</translation>
-    </message>
     <message>
         <source>Результаты</source>
         <translation>Results</translation>
@@ -504,12 +684,12 @@ The points stay in the program’s journal and are added to the file at the next
 <context>
     <name>report::ReportPrinter</name>
     <message>
-        <source>Страница %1 из %2</source>
-        <translation>Page %1 of %2</translation>
-    </message>
-    <message>
         <source>Отчёт — предварительный просмотр</source>
         <translation>Report — print preview</translation>
+    </message>
+    <message>
+        <source>стр. %1 из %2</source>
+        <translation>p. %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -528,6 +708,14 @@ The points stay in the program’s journal and are added to the file at the next
     <message>
         <source>Проверка пре&amp;подавателя…</source>
         <translation>&amp;Teacher’s check…</translation>
+    </message>
+    <message>
+        <source>Ctrl+R — записать показания, Ctrl+J — журнал</source>
+        <translation>Ctrl+R — record readings, Ctrl+J — journal</translation>
+    </message>
+    <message>
+        <source>Записано: точка %1 (серия %2)</source>
+        <translation>Recorded: point %1 (series %2)</translation>
     </message>
 </context>
 <context>
@@ -653,12 +841,6 @@ Options:
 </translation>
     </message>
     <message>
-        <source>Использование: photoeffect [--seed N] [--lang ru|en] [--teacher-pub ФАЙЛ] [--help] [--version]; подробнее: photoeffect --help
-</source>
-        <translation>Usage: photoeffect [--seed N] [--lang ru|en] [--teacher-pub FILE] [--help] [--version]; more: photoeffect --help
-</translation>
-    </message>
-    <message>
         <source>у параметра %1 нет значения</source>
         <translation>the option %1 has no value</translation>
     </message>
@@ -679,8 +861,61 @@ Options:
         <translation>the option --%1 is given only with --check</translation>
     </message>
     <message>
-        <source>--teacher-keys, --check и запуск установки (--seed, --teacher-pub) не сочетаются</source>
-        <translation>--teacher-keys, --check and a run of the bench (--seed, --teacher-pub) do not go together</translation>
+        <source>Записать отчёт по файлу журнала ЖУРНАЛ в файл PDF, указанный параметром -o, не открывая окна, и выйти.</source>
+        <translation>Write the report of the journal file JOURNAL into the PDF file given by -o, without opening a window, and exit.</translation>
+    </message>
+    <message>
+        <source>ЖУРНАЛ</source>
+        <translation>JOURNAL</translation>
+    </message>
+    <message>
+        <source>Файл PDF для отчёта (вместе с --report).</source>
+        <translation>The PDF file for the report (with --report).</translation>
+    </message>
+    <message>
+        <source>ОТЧЁТ.pdf</source>
+        <translation>REPORT.pdf</translation>
+    </message>
+    <message>
+        <source>Использование: photoeffect [--seed N] [--lang ru|en] [--teacher-pub ФАЙЛ] [--report ЖУРНАЛ -o ОТЧЁТ.pdf] [--help] [--version]; подробнее: photoeffect --help
+</source>
+        <translation>Usage: photoeffect [--seed N] [--lang ru|en] [--teacher-pub FILE] [--report JOURNAL -o REPORT.pdf] [--help] [--version]; more: photoeffect --help
+</translation>
+    </message>
+    <message>
+        <source>у параметра -o нет значения (нужен файл PDF)</source>
+        <translation>the option -o has no value (it needs a PDF file)</translation>
+    </message>
+    <message>
+        <source>параметр -o задаётся только вместе с --report</source>
+        <translation>the option -o is given only with --report</translation>
+    </message>
+    <message>
+        <source>--teacher-keys, --check, --report и запуск установки (--seed, --teacher-pub) не сочетаются</source>
+        <translation>--teacher-keys, --check, --report and a run of the bench (--seed, --teacher-pub) do not go together</translation>
+    </message>
+    <message>
+        <source>для --report нужен файл отчёта: -o ОТЧЁТ.pdf</source>
+        <translation>--report needs the report’s file: -o REPORT.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ReportCommand</name>
+    <message>
+        <source>журнал «%1» не прочитан: %2</source>
+        <translation>the journal “%1” is not read: %2</translation>
+    </message>
+    <message>
+        <source>такого файла нет</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>«%1» не журнал, который можно прочитать: %2</source>
+        <translation>“%1” is not a journal that can be read: %2</translation>
+    </message>
+    <message>
+        <source>отчёт «%1» не записан: %2</source>
+        <translation>the report “%1” is not written: %2</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1490,10 @@ Options:
         <source>%1: кавычка не закрыта до конца файла</source>
         <translation>%1: a quote is not closed before the end of the file</translation>
     </message>
+    <message>
+        <source>подпись отчёта уже такая</source>
+        <translation>the report’s signature is so already</translation>
+    </message>
 </context>
 <context>
     <name>texts::Fits</name>
@@ -1286,6 +1525,14 @@ Options:
     <message>
         <source>Для расчёта нужна хотя бы одна точка с ненулевой интенсивностью.</source>
         <translation>The fit needs one point with a non-zero intensity at least.</translation>
+    </message>
+    <message>
+        <source>табличное значение отличается на %1σ</source>
+        <translation>the table value differs by %1σ</translation>
+    </message>
+    <message>
+        <source>%1 (частот: %2, точек: %3)</source>
+        <translation>%1 (frequencies: %2, points: %3)</translation>
     </message>
 </context>
 <context>
@@ -1419,6 +1666,29 @@ Options:
     </message>
 </context>
 <context>
+    <name>texts::Seeds</name>
+    <message>
+        <source>Зерно опыта: </source>
+        <translation>Seed of the run: </translation>
+    </message>
+    <message>
+        <source>Зёрна опытов: </source>
+        <translation>Seeds of the runs: </translation>
+    </message>
+    <message>
+        <source>%1 (точка %2)</source>
+        <translation>%1 (point %2)</translation>
+    </message>
+    <message>
+        <source>%1 (точки %2)</source>
+        <translation>%1 (points %2)</translation>
+    </message>
+    <message>
+        <source>Зерно %1 записано версией %2 и повторяет только первую серию своего опыта: эта версия брала следующие работы выхода из потока электронов.</source>
+        <translation>The seed %1 was written by version %2 and replays only the first series of its run: that version drew the next work functions from the electrons’ stream.</translation>
+    </message>
+</context>
+<context>
     <name>texts::Sentence</name>
     <message>
         <source>Напряжение %1 вольт, фототок %2 микроампер, энергия фотона %3 электронвольт, %4</source>
@@ -1443,10 +1713,6 @@ Options:
     <message>
         <source>Фототок насыщения, мкА</source>
         <translation>Saturation photocurrent, µA</translation>
-    </message>
-    <message>
-        <source>Максимальная скорость v</source>
-        <translation>Greatest speed v</translation>
     </message>
     <message>
         <source>Серия %1</source>
@@ -1533,6 +1799,22 @@ Options:
     <message>
         <source>Порог</source>
         <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Максимальная скорость v, м/с</source>
+        <translation>Greatest speed v, m/s</translation>
+    </message>
+    <message>
+        <source>Свет</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>включено</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>выключено</source>
+        <translation>off</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@ struct FileProblem {
     NotASeed,      // `value` is no integer from 0 to 2^64-1
     NotATime,      // `value` is no journal time
     NotALight,     // `value` is none of `allowed`
+    NotOneOf,      // `value` is none of the words `allowed`
     NotAFixed,     // `value` is no number with `number` decimals
     UnknownKind,   // a line of the unknown kind `value`
     NotAJournal,   // the first line is no journal header

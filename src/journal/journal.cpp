@@ -35,7 +35,37 @@ bool hasNumber(const std::vector<Point>& points, std::int64_t number) {
   return findNumber(points, number) != points.end();
 }
 
+std::string& lineOf(Signature& signature, SignatureField field) {
+  switch (field) {
+    case SignatureField::Group:
+      return signature.group;
+    case SignatureField::Conclusion:
+      return signature.conclusion;
+    case SignatureField::Student:
+      break;
+  }
+  return signature.student;
+}
+
 }  // namespace
+
+const std::string& signatureText(const Signature& signature, SignatureField field) {
+  switch (field) {
+    case SignatureField::Group:
+      return signature.group;
+    case SignatureField::Conclusion:
+      return signature.conclusion;
+    case SignatureField::Student:
+      break;
+  }
+  return signature.student;
+}
+
+bool Journal::sign(SignatureField field, std::string text) {
+  if (signatureText(signature_, field) == text)
+    return false;
+  return !apply(SignatureChanged{field, std::move(text)}).refused();
+}
 
 const Point& Journal::record(std::string time, const model::BenchSettings& settings,
                              const model::BenchReadings& readings) {
@@ -94,6 +124,7 @@ Refusal Journal::apply(Event event) {
                                   [this](const SeriesStarted& e) { return applySeries(e.series); },
                                   [this](const RunContinued& e) { return applySeries(e.series); },
                                   [](const WorkFunctionSealed&) { return Refusal{}; },
+                                  [this](const SignatureChanged& e) { return applySignature(e); },
                               },
                               event);
   if (!reason.refused()) {
@@ -118,7 +149,7 @@ Refusal Journal::applyRecorded(const Recorded& e) {
     series_ = p.series;
     seriesUsed_ = true;
   }
-  edit(Edit{true, {p}});
+  edit(Edit{true, {p}, std::nullopt});
   return {};
 }
 
@@ -127,7 +158,7 @@ Refusal Journal::applyDeleted(const Deleted& e) {
                                               std::greater_equal<>()) != e.numbers.end()) {
     return {Refusal::Kind::DeletesOutOfOrder, 0, 0, {}};
   }
-  Edit removed{false, {}};
+  Edit removed{false, {}, std::nullopt};
   for (std::int64_t n : e.numbers) {
     const auto it = findNumber(points_, n);
     if (it == points_.end()) {
@@ -143,7 +174,7 @@ Refusal Journal::applyCleared() {
   if (points_.empty()) {
     return {Refusal::Kind::AlreadyEmpty, 0, 0, {}};
   }
-  edit(Edit{false, points_});
+  edit(Edit{false, points_, std::nullopt});
   return {};
 }
 
@@ -153,7 +184,7 @@ Refusal Journal::applyUndone() {
   }
   Edit e = std::move(undo_.back());
   undo_.pop_back();
-  e.adds ? take(e.points) : put(e.points);
+  perform(e, false);
   redo_.push_back(std::move(e));
   return {};
 }
@@ -164,7 +195,7 @@ Refusal Journal::applyRedone() {
   }
   Edit e = std::move(redo_.back());
   redo_.pop_back();
-  e.adds ? put(e.points) : take(e.points);
+  perform(e, true);
   undo_.push_back(std::move(e));
   return {};
 }
@@ -178,8 +209,26 @@ Refusal Journal::applySeries(std::int32_t series) {
   return {};
 }
 
+Refusal Journal::applySignature(const SignatureChanged& e) {
+  const std::string& before = signatureText(signature_, e.field);
+  if (before == e.text)
+    return {Refusal::Kind::SignatureSame, 0, 0, {}};
+  edit(Edit{true, {}, SignatureEdit{e.field, before, e.text}});
+  return {};
+}
+
+void Journal::perform(const Edit& e, bool forward) {
+  if (e.signature) {
+    lineOf(signature_, e.signature->field) = forward ? e.signature->after : e.signature->before;
+  } else if (e.adds == forward) {
+    put(e.points);
+  } else {
+    take(e.points);
+  }
+}
+
 void Journal::edit(Edit e) {
-  e.adds ? put(e.points) : take(e.points);
+  perform(e, true);
   undo_.push_back(std::move(e));
   redo_.clear();
 }

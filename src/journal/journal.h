@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +15,17 @@
 #include "model/bench_readings.h"
 
 namespace journal {
+
+// The report's signature as the student wrote it: empty lines until then.
+struct Signature {
+  std::string student;
+  std::string group;
+  std::string conclusion;
+  friend bool operator==(const Signature&, const Signature&) = default;
+};
+
+// The text of one line of `signature`.
+const std::string& signatureText(const Signature& signature, SignatureField field);
 
 // Why an event read from a file cannot apply to a journal.
 struct Refusal {
@@ -28,6 +40,7 @@ struct Refusal {
     NothingToUndo,       // an undo with nothing to undo
     NothingToRedo,       // a redo with nothing to redo
     SeriesBelowCurrent,  // a new series `number` below the current one, `last`
+    SignatureSame,       // a line of the signature set to the text it holds
   };
   Kind kind = Kind::None;
   std::int64_t number = 0;
@@ -59,6 +72,8 @@ class Journal {
   const std::vector<Point>& points() const { return points_; }
   // Every event applied, in order.
   const std::vector<Event>& events() const { return events_; }
+  // The student's name, group and conclusion.
+  const Signature& signature() const { return signature_; }
   // The series the next record goes into.
   std::int32_t series() const { return series_; }
   bool canUndo() const { return !undo_.empty(); }
@@ -76,7 +91,11 @@ class Journal {
   bool remove(std::vector<std::int64_t> numbers);
   // Deletes every point; false, and no event, when there is none.
   bool clear();
-  // Undoes the latest record, delete or clear not yet undone; false when none.
+  // Writes `text` into one line of the signature, as an edit that undo takes
+  // back; false, and no event, when the line already says it.
+  bool sign(SignatureField field, std::string text);
+  // Undoes the latest record, delete, clear or signature not yet undone;
+  // false when none.
   bool undo();
   // Redoes the latest undo; false when none (a record, delete or clear after
   // an undo drops what could be redone).
@@ -98,10 +117,19 @@ class Journal {
   friend bool operator==(const Journal&, const Journal&) = default;
 
  private:
-  // One undoable edit: the points it added or the points it removed.
+  // A line of the signature before and after an edit.
+  struct SignatureEdit {
+    SignatureField field = SignatureField::Student;
+    std::string before;
+    std::string after;
+    friend bool operator==(const SignatureEdit&, const SignatureEdit&) = default;
+  };
+  // One undoable edit: the points it added or the points it removed, or a
+  // line of the signature it rewrote.
   struct Edit {
     bool adds = true;
     std::vector<Point> points;  // in increasing number
+    std::optional<SignatureEdit> signature;
     friend bool operator==(const Edit&, const Edit&) = default;
   };
 
@@ -111,12 +139,15 @@ class Journal {
   Refusal applyUndone();
   Refusal applyRedone();
   Refusal applySeries(std::int32_t series);
+  Refusal applySignature(const SignatureChanged& e);
+  void perform(const Edit& e, bool forward);
   std::int32_t nextSeries() const;
   void edit(Edit e);
   void put(const std::vector<Point>& points);
   void take(const std::vector<Point>& points);
 
   std::vector<Point> points_;
+  Signature signature_;
   std::vector<Event> events_;
   std::vector<Edit> undo_;
   std::vector<Edit> redo_;

@@ -55,6 +55,18 @@ struct RunContinued {
   friend bool operator==(const RunContinued&, const RunContinued&) = default;
 };
 
+// The lines a student fills in to sign the report.
+enum class SignatureField { Student, Group, Conclusion };
+
+// What the student wrote in one line of the signature: the name ("Студент"),
+// the group ("Группа") or the conclusion ("Вывод"). Undone and redone like
+// an edit of the points.
+struct SignatureChanged {
+  SignatureField field = SignatureField::Student;
+  std::string text;
+  friend bool operator==(const SignatureChanged&, const SignatureChanged&) = default;
+};
+
 // The work function of `series` as a sealed box that only the teacher's
 // secret key opens, made by the run named `run` (its random identifier, 32
 // hexadecimal digits). The journal keeps both texts as they came and changes
@@ -67,6 +79,6 @@ struct WorkFunctionSealed {
 };
 
 using Event = std::variant<Recorded, Deleted, Cleared, Undone, Redone, SeriesStarted, RunContinued,
-                           WorkFunctionSealed>;
+                           WorkFunctionSealed, SignatureChanged>;
 
 }  // namespace journal

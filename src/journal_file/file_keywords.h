@@ -24,6 +24,7 @@ inline constexpr std::string_view kRedoKind = "возврат";
 inline constexpr std::string_view kSeriesKind = "смена работы выхода";
 inline constexpr std::string_view kRunKind = "продолжение";
 inline constexpr std::string_view kSealedKind = "работа выхода запечатана";
+inline constexpr std::string_view kSignatureKind = "подпись";
 
 // The journal file's field keys.
 inline constexpr std::string_view kFormatKey = "формат";
@@ -44,6 +45,12 @@ inline constexpr std::string_view kVoltageKey = "напряжение точно
 inline constexpr std::string_view kCurrentKey = "ток точно, мкА";
 inline constexpr std::string_view kRunIdKey = "запуск";
 inline constexpr std::string_view kSealedKey = "запечатано";
+// The report's signature: which line, and what it says.
+inline constexpr std::string_view kLineKey = "строка";
+inline constexpr std::string_view kTextKey = "текст";
+inline constexpr std::string_view kStudentLine = "студент";
+inline constexpr std::string_view kGroupLine = "группа";
+inline constexpr std::string_view kConclusionLine = "вывод";
 
 // The light switch in both files: the switch's own items.
 inline constexpr std::string_view kLightOn = "включено";

@@ -63,6 +63,18 @@ std::string recordLine(const Point& p) {
       .done();
 }
 
+std::string_view signatureLineName(SignatureField field) {
+  switch (field) {
+    case SignatureField::Group:
+      return kGroupLine;
+    case SignatureField::Conclusion:
+      return kConclusionLine;
+    case SignatureField::Student:
+      break;
+  }
+  return kStudentLine;
+}
+
 std::string numbersText(const std::vector<std::int64_t>& numbers) {
   std::string out;
   for (std::int64_t n : numbers) {
@@ -218,6 +230,25 @@ Deleted parseDeleted(FieldCursor& c) {
   return d;
 }
 
+SignatureChanged parseSignature(FieldCursor& c) {
+  SignatureChanged e;
+  const std::string line = c.text(kLineKey);
+  if (line == kStudentLine) {
+    e.field = SignatureField::Student;
+  } else if (line == kGroupLine) {
+    e.field = SignatureField::Group;
+  } else if (line == kConclusionLine) {
+    e.field = SignatureField::Conclusion;
+  } else {
+    LineError e = problem(Kind::NotOneOf, kLineKey, line);
+    e.problem.allowed = {std::string(kStudentLine), std::string(kGroupLine),
+                         std::string(kConclusionLine)};
+    throw e;
+  }
+  e.text = c.text(kTextKey);
+  return e;
+}
+
 Event parseEvent(std::string_view line) {
   FieldCursor c(line);
   Event event;
@@ -240,6 +271,8 @@ Event parseEvent(std::string_view line) {
     run.seed = seedOf(c.raw(kSeedKey));
     run.series = int32Field(c, kSeriesKey, 1);
     event = std::move(run);
+  } else if (kind == kSignatureKind) {
+    event = parseSignature(c);
   } else if (kind == kSealedKind) {
     WorkFunctionSealed sealed;
     sealed.series = int32Field(c, kSeriesKey, 1);
@@ -334,6 +367,12 @@ std::string journalEventLine(const Event& event) {
         .number(kSeriesKey, sealed->series)
         .text(kRunIdKey, sealed->run)
         .text(kSealedKey, sealed->sealed)
+        .done();
+  }
+  if (const auto* sign = std::get_if<SignatureChanged>(&event)) {
+    return LineWriter(kSignatureKind)
+        .text(kLineKey, signatureLineName(sign->field))
+        .text(kTextKey, sign->text)
         .done();
   }
   const std::string_view kind = std::holds_alternative<Cleared>(event)  ? kClearKind

@@ -107,6 +107,13 @@ bool JournalSession::redo() {
   return true;
 }
 
+bool JournalSession::sign(journal::SignatureField field, const std::string& text) {
+  if (!journal_.sign(field, text))
+    return false;
+  changedAndSaved();
+  return true;
+}
+
 LoadResult JournalSession::open(const QString& path) {
   QByteArray bytes;
   if (const int error = readWhole(path, bytes))

@@ -65,6 +65,9 @@ class JournalSession : public QObject {
   bool clear();
   bool undo();
   bool redo();
+  // Writes one line of the report's signature; false when it says that
+  // already.
+  bool sign(journal::SignatureField field, const std::string& text);
 
   // Opens an earlier journal file and goes on with it: new records are
   // appended to that file.
@@ -77,7 +80,8 @@ class JournalSession : public QObject {
                     journal::CsvStyle style = journal::CsvStyle::Russian) const;
 
  signals:
-  // The points changed (a record, delete, clear, undo, redo, open, import).
+  // The journal changed (a record, delete, clear, undo, redo, signature,
+  // open, import).
   void changed();
   // The point numbered `number` was recorded (after changed()).
   void recorded(qint64 number);

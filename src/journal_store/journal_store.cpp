@@ -38,9 +38,12 @@ int makeFolder(const QString& folder) {
   return error.value();
 }
 
+// Whether the events hold something of the student's worth a file: a
+// record, or a line of the report's signature.
 bool hasRecord(const std::vector<journal::Event>& events) {
   return std::any_of(events.begin(), events.end(), [](const journal::Event& e) {
-    return std::holds_alternative<journal::Recorded>(e);
+    return std::holds_alternative<journal::Recorded>(e) ||
+           std::holds_alternative<journal::SignatureChanged>(e);
   });
 }
 

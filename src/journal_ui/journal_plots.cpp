@@ -3,17 +3,17 @@
 #include "journal_ui/journal_plots.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDate>
-#include <QLocale>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "app_info.h"
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_window.h"
+#include "journal_ui/signature_page.h"
 #include "journal_ui/table_page.h"
 #include "plots/plot_panel.h"
 #include "plots/plot_view.h"
@@ -32,14 +32,6 @@ std::optional<texts::TableChoice> chosen(const texts::TableChoices& choices, int
   return choices.items[static_cast<std::size_t>(index)];
 }
 
-std::string today() {
-  // The date as the run's language writes it ("25 декабря 2026 г.").
-  return QLocale()
-      .toString(QDate::currentDate(),
-                QCoreApplication::translate("journal_ui::JournalPlots", "d MMMM yyyy 'г.'"))
-      .toStdString();
-}
-
 QAction* command(QMenu* menu, QAction* before, const QString& text, const QKeySequence& key = {}) {
   auto* action = new QAction(text, menu);
   action->setShortcut(key);
@@ -50,13 +42,25 @@ QAction* command(QMenu* menu, QAction* before, const QString& text, const QKeySe
 
 }  // namespace
 
+std::optional<journal::GroupKey> chosenGroup(const JournalWindow& window) {
+  const int group = window.curvePage()->currentChoice();
+  const auto& groups = window.analysis().groups;
+  if (group < 0 || static_cast<std::size_t>(group) >= groups.size())
+    return std::nullopt;
+  return groups[static_cast<std::size_t>(group)].key;
+}
+
 JournalPlots::JournalPlots(JournalWindow& window, journal_store::JournalSession& session)
     : QObject(&window),
       window_(window),
       session_(session),
       curve_(new plots::PlotPanel(plots::PlotKind::Curve)),
       saturation_(new plots::PlotPanel(plots::PlotKind::Saturation)),
-      stopping_(new plots::PlotPanel(plots::PlotKind::Stopping)) {
+      stopping_(new plots::PlotPanel(plots::PlotKind::Stopping)),
+      inReport_(new QCheckBox(tr("В отчёт"))) {
+  inReport_->setObjectName(QStringLiteral("InReport"));
+  inReport_->setToolTip(tr("Печатать эту группу в отчёте (таблица 1-А и её график)"));
+  window.curvePage()->addToChoiceRow(inReport_);
   window.curvePage()->addSideWidget(curve_);
   window.intensityPage()->addSideWidget(saturation_);
   window.frequencyPage()->addSideWidget(stopping_);
@@ -64,17 +68,29 @@ JournalPlots::JournalPlots(JournalWindow& window, journal_store::JournalSession&
   wire();
   redrawAll();
   updateCommands();
+  showInReport();
 }
 
 report::ReportContent JournalPlots::report() const {
-  report::ReportChoices choices;
-  const int group = window_.curvePage()->currentChoice();
-  if (group >= 0 && static_cast<std::size_t>(group) < window_.analysis().groups.size())
-    choices.group = static_cast<std::size_t>(group);
-  choices.frequency = chosen(window_.frequencyChoices(), window_.intensityPage()->currentChoice());
-  choices.intensity = chosen(window_.intensityChoices(), window_.frequencyPage()->currentChoice());
-  return reportOf(session_.journal().points(), window_.analysis(), choices, app_info::kVersion,
-                  session_.seed(), today());
+  window_.signaturePage()->commit();
+  return report::reportOf(session_.header(), session_.journal(), options_, app_info::kVersion,
+                          report::todayText());
+}
+
+void JournalPlots::showInReport() {
+  const auto key = chosenGroup(window_);
+  const QSignalBlocker blocker(inReport_);
+  inReport_->setEnabled(key.has_value());
+  inReport_->setChecked(!key || !options_.leftOut.contains(*key));
+}
+
+void JournalPlots::setInReport(bool in) {
+  if (const auto key = chosenGroup(window_)) {
+    if (in)
+      options_.leftOut.erase(*key);
+    else
+      options_.leftOut.insert(*key);
+  }
 }
 
 bool JournalPlots::saveReportPdf(const QString& path, QString& error) const {
@@ -100,7 +116,12 @@ void JournalPlots::wire() {
   using toolkit::guarded;
   connect(&session_, &journal_store::JournalSession::changed, this,
           guarded([this] { redrawAll(); }));
-  connect(window_.curvePage(), &TablePage::choiceChanged, this, guarded([this] { redrawCurve(); }));
+  connect(window_.curvePage(), &TablePage::choiceChanged, this, guarded([this] {
+            redrawCurve();
+            showInReport();
+          }));
+  connect(&window_, &JournalWindow::tablesChanged, this, [this] { showInReport(); });
+  connect(inReport_, &QCheckBox::toggled, this, [this](bool in) { setInReport(in); });
   connect(window_.intensityPage(), &TablePage::choiceChanged, this,
           guarded([this] { redrawSaturation(); }));
   connect(window_.frequencyPage(), &TablePage::choiceChanged, this,
@@ -111,6 +132,7 @@ void JournalPlots::wire() {
   connect(pdfAction, &QAction::triggered, this, guarded([this] { chooseReportPdf(); }));
   for (plots::PlotPanel* plot : {curve_, saturation_, stopping_}) {
     connect(plot->view(), &plots::PlotView::saved, this, [this](const QString& path) {
+      window_.showStatus(tr("График записан в %1").arg(path));
       window_.announcer()->say(tr("График сохранён в файл «%1»").arg(path.section(u'/', -1)));
     });
   }
@@ -185,10 +207,12 @@ void JournalPlots::chooseReportPdf() {
   if (path.isEmpty())
     return;
   QString error;
-  if (!saveReportPdf(path, error))
+  if (!saveReportPdf(path, error)) {
     plots::showSaveError(&window_, title, path, error);
-  else
-    window_.announcer()->say(tr("Отчёт сохранён в файл «%1»").arg(path.section(u'/', -1)));
+    return;
+  }
+  window_.showStatus(tr("Отчёт записан в %1").arg(path));
+  window_.announcer()->say(tr("Отчёт сохранён в файл «%1»").arg(path.section(u'/', -1)));
 }
 
 }  // namespace journal_ui

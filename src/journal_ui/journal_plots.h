@@ -6,10 +6,12 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 #include "report/report_content.h"
 
 class QAction;
+class QCheckBox;
 class QMenu;
 
 namespace journal_store {
@@ -24,6 +26,9 @@ namespace journal_ui {
 
 class JournalWindow;
 
+// The group of table 1-А chosen in `window`, when there is one.
+std::optional<journal::GroupKey> chosenGroup(const JournalWindow& window);
+
 class JournalPlots : public QObject {
   Q_OBJECT
 
@@ -36,9 +41,13 @@ class JournalPlots : public QObject {
   plots::PlotPanel* saturation() const { return saturation_; }
   plots::PlotPanel* stopping() const { return stopping_; }
 
-  // The report of the tables as the window shows them now.
+  // The report of every table of the journal that gives a result, the
+  // groups of table 1-А left out by the student excepted.
   report::ReportContent report() const;
+  // "В отчёт" beside the group of table 1-А: whether it is printed.
+  QCheckBox* inReport() const { return inReport_; }
   // Writes it as a PDF; false with a reason (Russian) on failure.
+  // The status line then says where it went.
   bool saveReportPdf(const QString& path, QString& error) const;
 
   QAction* reportAction;  // "Отчёт…", Ctrl+P
@@ -58,12 +67,16 @@ class JournalPlots : public QObject {
   plots::PlotPanel* plotInView() const;
   void updateCommands();
   void chooseReportPdf();
+  void showInReport();
+  void setInReport(bool in);
 
   JournalWindow& window_;
   journal_store::JournalSession& session_;
   plots::PlotPanel* curve_;
   plots::PlotPanel* saturation_;
   plots::PlotPanel* stopping_;
+  QCheckBox* inReport_;
+  report::ReportOptions options_;
 };
 
 }  // namespace journal_ui

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +26,7 @@
 #include <optional>
 
 #include "journal/journal.h"
+#include "journal/table_defaults.h"
 #include "journal_store/journal_session.h"
 #include "journal_ui/action_text.h"
 #include "journal_ui/journal_actions.h"
@@ -32,12 +34,14 @@
 #include "journal_ui/journal_table_view.h"
 #include "journal_ui/points_model.h"
 #include "journal_ui/selection_text.h"
+#include "journal_ui/signature_page.h"
 #include "journal_ui/table_page.h"
 #include "journal_ui/text_table_model.h"
 #include "texts/bench_texts.h"
+#include "texts/seeds_text.h"
 #include "toolkit/announcer.h"
 #include "toolkit/application.h"
-#include "toolkit/file_dialogs.h"
+#include "toolkit/file_dialog.h"
 #include "toolkit/qt_text.h"
 
 namespace journal_ui {
@@ -45,6 +49,8 @@ namespace journal_ui {
 namespace {
 
 constexpr QSize kFirstSize(900, 560);
+// How long the status line shows what a command did, in milliseconds.
+constexpr int kStatusMilliseconds = 8000;
 const QString kGeometryKey = QStringLiteral("JournalWindow/geometry");
 
 // The file dialogs' filters, in the run's language.
@@ -77,14 +83,24 @@ QStringList titlesOf(const texts::TableChoices& choices) {
   return titles;
 }
 
-// The entry of `choices` with the same series and value as `kept`, else the
-// latest point's.
-int indexIn(const texts::TableChoices& choices, const std::optional<texts::TableChoice>& kept) {
+// The entry of `choices` with the same series and value as `kept`.
+std::optional<std::size_t> indexIn(const texts::TableChoices& choices,
+                                   const std::optional<texts::TableChoice>& kept) {
   for (std::size_t i = 0; kept && i < choices.items.size(); ++i) {
     if (choices.items[i].series == kept->series && choices.items[i].value == kept->value)
-      return static_cast<int>(i);
+      return i;
   }
-  return static_cast<int>(choices.latest);
+  return std::nullopt;
+}
+
+// The entry of `choices` for the default series and value, 0 without one.
+std::size_t defaultIn(const texts::TableChoices& choices,
+                      const std::optional<journal::SeriesValue>& pick) {
+  for (std::size_t i = 0; pick && i < choices.items.size(); ++i) {
+    if (choices.items[i].series == pick->series && choices.items[i].value == pick->value)
+      return i;
+  }
+  return 0;
 }
 
 std::optional<texts::TableChoice> chosen(const texts::TableChoices& choices, int index) {
@@ -93,12 +109,21 @@ std::optional<texts::TableChoice> chosen(const texts::TableChoices& choices, int
   return choices.items[static_cast<std::size_t>(index)];
 }
 
-int groupIndex(const journal::Analysis& analysis, const std::optional<journal::GroupKey>& kept) {
+std::optional<std::size_t> groupIndex(const journal::Analysis& analysis,
+                                      const std::optional<journal::GroupKey>& kept) {
   for (std::size_t i = 0; kept && i < analysis.groups.size(); ++i) {
     if (analysis.groups[i].key == *kept)
-      return static_cast<int>(i);
+      return i;
   }
-  return static_cast<int>(analysis.latest.value_or(0));
+  return std::nullopt;
+}
+
+// "точка 12" or "точки 3–7, 9".
+QString pointsText(const std::vector<std::int64_t>& numbers) {
+  return QStringLiteral("%1 %2").arg(
+      numbers.size() == 1 ? QCoreApplication::translate("journal_ui::JournalWindow", "точка")
+                          : QCoreApplication::translate("journal_ui::JournalWindow", "точки"),
+      toolkit::fromUtf8(texts::numberRangesText(numbers)));
 }
 
 QString fileName(const QString& path) {
@@ -136,7 +161,7 @@ JournalWindow::JournalWindow(journal_store::JournalSession& session, QWidget* pa
   buildKeys();
   wireActions();
   resize(kFirstSize);
-  restoreGeometry(settings().value(kGeometryKey).toByteArray());
+  remembered_ = restoreGeometry(settings().value(kGeometryKey).toByteArray());
   refresh();
   showFileState();
   new JournalPlots(*this, session_);
@@ -160,10 +185,12 @@ void JournalWindow::buildPages() {
   frequencyPage_ =
       new TablePage(toolkit::fromUtf8(texts::benchText(texts::kFrequencyTable)), frequencyModel_,
                     toolkit::fromUtf8(texts::benchText(texts::kFrequencyChoice)));
+  signaturePage_ = new SignaturePage(session_);
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QStringLiteral("JournalTabs"));
   for (TablePage* page : {pointsPage_, curvePage_, intensityPage_, frequencyPage_})
     tabs_->addTab(page, page->view()->accessibleName());
+  tabs_->addTab(signaturePage_, tr("Отчёт"));
 }
 
 void JournalWindow::buildCentre() {
@@ -179,6 +206,10 @@ void JournalWindow::buildCentre() {
   layout->addLayout(buttons);
   setCentralWidget(centre);
   statusBar()->setSizeGripEnabled(true);
+  fileLabel_ = new QLabel;
+  fileLabel_->setObjectName(QStringLiteral("FileLabel"));
+  fileLabel_->setTextFormat(Qt::PlainText);
+  statusBar()->addPermanentWidget(fileLabel_);
 }
 
 void JournalWindow::buildKeys() {
@@ -232,19 +263,29 @@ void JournalWindow::wireActions() {
     page->view()->addActions({a.copy, a.remove});
   }
   connect(curvePage_, &TablePage::choiceChanged, this, guarded([this](int i) {
+            if (i >= 0 && static_cast<std::size_t>(i) < analysis_.groups.size())
+              curveChosen_ = analysis_.groups[static_cast<std::size_t>(i)].key;
             showCurve(i);
             emit tablesChanged();
           }));
   connect(intensityPage_, &TablePage::choiceChanged, this, guarded([this](int i) {
+            frequencyChosen_ = chosen(frequencyChoices_, i);
             showIntensities(i);
             emit tablesChanged();
           }));
   connect(frequencyPage_, &TablePage::choiceChanged, this, guarded([this](int i) {
+            intensityChosen_ = chosen(intensityChoices_, i);
             showFrequencies(i);
             emit tablesChanged();
           }));
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] { signaturePage_->commit(); });
+  connect(&session_, &journal_store::JournalSession::fileChanged, this,
+          [this] { fileReplaced_ = true; });
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { updateCommands(); });
-  connect(&session_, &journal_store::JournalSession::changed, this, guarded([this] { refresh(); }));
+  connect(&session_, &journal_store::JournalSession::changed, this, guarded([this] {
+    refresh();
+    showFileState();
+  }));
   connect(&session_, &journal_store::JournalSession::recorded, this,
           guarded([this](qint64 number) { showRecorded(number); }));
   for (auto signal :
@@ -255,21 +296,28 @@ void JournalWindow::wireActions() {
 }
 
 void JournalWindow::refresh() {
-  // A new record brings its own group and choices up; any other change
-  // keeps what the student chose, while it is still there.
+  // Each list shows the group with the most points that gives a result,
+  // unless the student chose another: that choice stays until another file
+  // comes in or a point is recorded into another group.
   const auto& points = session_.journal().points();
   const std::int64_t newest = points.empty() ? 0 : points.back().number;
-  const bool follow = newest > newestSeen_;
-  newestSeen_ = std::max(newestSeen_, newest);
-  const int curveChoice = curvePage_->currentChoice();
-  std::optional<journal::GroupKey> curveKey;
-  if (!follow && curveChoice >= 0 &&
-      static_cast<std::size_t>(curveChoice) < analysis_.groups.size())
-    curveKey = analysis_.groups[static_cast<std::size_t>(curveChoice)].key;
-  const auto frequency =
-      follow ? std::nullopt : chosen(frequencyChoices_, intensityPage_->currentChoice());
-  const auto intensity =
-      follow ? std::nullopt : chosen(intensityChoices_, frequencyPage_->currentChoice());
+  const bool recorded = newest > newestSeen_;
+  newestSeen_ = fileReplaced_ ? newest : std::max(newestSeen_, newest);
+  if (fileReplaced_) {
+    defaultChoices();
+    fileReplaced_ = false;
+  } else if (recorded && points.back().settings.lightOn) {
+    const journal::Point& p = points.back();
+    if (curveChosen_ &&
+        !(*curveChosen_ == journal::GroupKey{p.series, p.settings.intensity, p.settings.frequency}))
+      curveChosen_.reset();
+    if (frequencyChosen_ &&
+        (frequencyChosen_->series != p.series || frequencyChosen_->value != p.settings.frequency))
+      frequencyChosen_.reset();
+    if (intensityChosen_ &&
+        (intensityChosen_->series != p.series || intensityChosen_->value != p.settings.intensity))
+      intensityChosen_.reset();
+  }
 
   analysis_ = journal::analyse(points);
   frequencyChoices_ = texts::frequencyChoices(analysis_);
@@ -278,14 +326,41 @@ void JournalWindow::refresh() {
   QStringList groups;
   for (const journal::CurveGroup& g : analysis_.groups)
     groups << toolkit::fromUtf8(texts::groupTitle(g.key));
-  curvePage_->setChoices(groups, groupIndex(analysis_, curveKey));
-  intensityPage_->setChoices(titlesOf(frequencyChoices_), indexIn(frequencyChoices_, frequency));
-  frequencyPage_->setChoices(titlesOf(intensityChoices_), indexIn(intensityChoices_, intensity));
+  const auto curve = groupIndex(analysis_, curveChosen_);
+  const auto frequency = indexIn(frequencyChoices_, frequencyChosen_);
+  const auto intensity = indexIn(intensityChoices_, intensityChosen_);
+  if (!curve)
+    curveChosen_.reset();
+  if (!frequency)
+    frequencyChosen_.reset();
+  if (!intensity)
+    intensityChosen_.reset();
+  curvePage_->setChoices(groups,
+                         static_cast<int>(curve.value_or(journal::defaultGroup(analysis_))));
+  intensityPage_->setChoices(titlesOf(frequencyChoices_),
+                             static_cast<int>(frequency.value_or(defaultIn(
+                                 frequencyChoices_, journal::defaultFrequency(analysis_)))));
+  frequencyPage_->setChoices(titlesOf(intensityChoices_),
+                             static_cast<int>(intensity.value_or(defaultIn(
+                                 intensityChoices_, journal::defaultIntensity(analysis_)))));
   showCurve(curvePage_->currentChoice());
   showIntensities(intensityPage_->currentChoice());
   showFrequencies(frequencyPage_->currentChoice());
+  for (TablePage* page : {curvePage_, intensityPage_, frequencyPage_})
+    page->fitTableWidth();
+  signaturePage_->refresh();
   updateCommands();
   emit tablesChanged();
+}
+
+void JournalWindow::defaultChoices() {
+  curveChosen_.reset();
+  frequencyChosen_.reset();
+  intensityChosen_.reset();
+}
+
+void JournalWindow::showStatus(const QString& text) {
+  statusBar()->showMessage(text, kStatusMilliseconds);
 }
 
 void JournalWindow::showRecorded(std::int64_t number) {
@@ -343,13 +418,14 @@ void JournalWindow::updateCommands() {
 void JournalWindow::showFileState() {
   const QString path = session_.filePath();
   if (!session_.writeError().isEmpty()) {
-    statusBar()->showMessage(
+    fileLabel_->setText(
         tr("Журнал не записывается в файл %1: %2").arg(path, session_.writeError()));
   } else if (session_.fileCreated()) {
-    statusBar()->showMessage(tr("Файл журнала: %1").arg(path));
+    fileLabel_->setText(tr("Файл журнала: %1").arg(path));
   } else {
-    statusBar()->showMessage(tr("Файл журнала появится при первой записи: %1").arg(path));
+    fileLabel_->setText(tr("Файл журнала появится при первой записи: %1").arg(path));
   }
+  fileLabel_->setToolTip(path);
 }
 
 void JournalWindow::copySelection() {
@@ -399,11 +475,14 @@ void JournalWindow::deleteSelected() {
   // The focus stays in the table, on the row that took the first deleted
   // row's place, and the reader is told what went.
   keepRow(page, firstRow);
+  std::sort(numbers.begin(), numbers.end());
+  showStatus(tr("Удалено: %1; вернуть — Ctrl+Z").arg(pointsText(numbers)));
   announcer_->say(deletedText(numbers));
 }
 
 void JournalWindow::undoOrRedo(bool undo) {
   const std::vector<std::int64_t> before = allNumbers();
+  const journal::Signature signature = session_.journal().signature();
   if (!(undo ? session_.undo() : session_.redo()))
     return;
   const std::vector<std::int64_t> after = allNumbers();
@@ -423,6 +502,18 @@ void JournalWindow::undoOrRedo(bool undo) {
     keepRow(curvePage_,
             at == curveNumbers_.end() ? 0 : static_cast<int>(at - curveNumbers_.begin()));
   }
+  const QString done = undo ? tr("Отменено") : tr("Возвращено");
+  if (!added.empty()) {
+    showStatus(tr("%1: %2 снова в журнале").arg(done, pointsText(added)));
+  } else if (!removed.empty()) {
+    showStatus(
+        tr("%1: %2 %3 из журнала")
+            .arg(done, pointsText(removed), removed.size() == 1 ? tr("убрана") : tr("убраны")));
+  } else if (!(signature == session_.journal().signature())) {
+    showStatus(tr("%1: изменение подписи отчёта").arg(done));
+    announcer_->say(tr("%1: изменение подписи отчёта").arg(done));
+    return;
+  }
   announcer_->say(undo ? undoneText(added, removed) : redoneText(added, removed));
 }
 
@@ -435,8 +526,10 @@ void JournalWindow::askClear() {
                  "«Отменить» (Ctrl+Z).")
                   .arg(count),
               tr("Очистить")) &&
-      session_.clear())
+      session_.clear()) {
+    showStatus(tr("Журнал очищен: удалено точек — %1; вернуть их — Ctrl+Z").arg(count));
     announcer_->say(tr("Журнал очищен, удалено точек: %1").arg(count));
+  }
 }
 
 bool JournalWindow::mayReplaceJournal() {
@@ -453,8 +546,9 @@ bool JournalWindow::mayReplaceJournal() {
 void JournalWindow::chooseJournal() {
   if (!mayReplaceJournal())
     return;
-  const QString path = toolkit::askOpenPath(
-      this, tr("Открыть журнал"), journal_store::JournalStore::defaultFolder(), journalFilter());
+  const QString path =
+      toolkit::askFilePath(this, toolkit::FileDialogMode::Open, tr("Открыть журнал"),
+                           journal_store::JournalStore::defaultFolder(), journalFilter());
   if (!path.isEmpty())
     openFile(path);
 }
@@ -462,15 +556,31 @@ void JournalWindow::chooseJournal() {
 void JournalWindow::chooseCsvToImport() {
   if (!mayReplaceJournal())
     return;
-  const QString path = toolkit::askOpenPath(
-      this, toolkit::fromUtf8(texts::benchText(texts::kImportCsv)), QString(), csvFilter());
-  if (!path.isEmpty())
+  const QString path = toolkit::askFilePath(this, toolkit::FileDialogMode::Open,
+                                            toolkit::fromUtf8(texts::benchText(texts::kImportCsv)),
+                                            QString(), csvFilter());
+  if (!path.isEmpty() && askImport(path))
     importCsvFile(path);
 }
 
+bool JournalWindow::askImport(const QString& path) {
+  const QString stays =
+      session_.fileCreated()
+          ? tr("Журнал в окне останется в своём файле «%1» (%2); открыть его снова "
+               "можно командой «Открыть журнал…».")
+                .arg(fileName(session_.filePath()), session_.filePath())
+          : tr("В журнале в окне ещё нет записей, в файл он не записывался.");
+  return confirm(this, QMessageBox::Question, tr("Импорт CSV"),
+                 tr("Импортировать таблицу «%1»?\n\n%2 Импортированные точки станут "
+                    "новым журналом в новом файле, и следующие записи пойдут в него.")
+                     .arg(fileName(path), stays),
+                 tr("Импортировать"));
+}
+
 void JournalWindow::chooseCsvToExport() {
-  const QString path = toolkit::askSavePath(
-      this, toolkit::fromUtf8(texts::benchText(texts::kExportCsv)), tr("журнал.csv"), csvFilter());
+  const QString path = toolkit::askFilePath(
+      this, toolkit::FileDialogMode::Save, toolkit::fromUtf8(texts::benchText(texts::kExportCsv)),
+      QString(), csvFilter(), tr("журнал.csv"), QStringLiteral("csv"));
   if (!path.isEmpty())
     exportCsvFile(path);
 }
@@ -485,6 +595,7 @@ void JournalWindow::openFile(const QString& path) {
                                  .arg(fileName(path), result.warnings.join(u'\n')));
   }
   if (result.ok) {
+    showStatus(tr("Открыт журнал: %1").arg(session_.filePath()));
     announcer_->say(tr("Открыт журнал «%1», точек: %2")
                         .arg(fileName(path))
                         .arg(session_.journal().points().size()));
@@ -498,6 +609,8 @@ void JournalWindow::importCsvFile(const QString& path) {
                          tr("Таблица не импортирована. %1").arg(result.error));
     return;
   }
+  showStatus(
+      tr("Таблица «%1» импортирована в новый журнал: %2").arg(fileName(path), session_.filePath()));
   announcer_->say(tr("Импортирована таблица «%1», точек: %2")
                       .arg(fileName(path))
                       .arg(session_.journal().points().size()));
@@ -514,7 +627,7 @@ void JournalWindow::exportCsvFile(const QString& path) {
     QMessageBox::warning(this, toolkit::fromUtf8(texts::benchText(texts::kExportCsv)),
                          tr("Таблица не записана. %1").arg(error));
   } else {
-    statusBar()->showMessage(tr("Точки журнала записаны в %1").arg(path));
+    showStatus(tr("Точки журнала записаны в %1").arg(path));
     announcer_->say(tr("Экспортировано точек: %1, файл «%2»")
                         .arg(session_.journal().points().size())
                         .arg(fileName(path)));
@@ -522,6 +635,7 @@ void JournalWindow::exportCsvFile(const QString& path) {
 }
 
 void JournalWindow::closeEvent(QCloseEvent* event) {
+  signaturePage_->commit();
   saveGeometryNow();
   QMainWindow::closeEvent(event);
 }

@@ -7,11 +7,13 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "journal/curve_analysis.h"
 #include "texts/journal_tables.h"
 
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -27,6 +29,7 @@ namespace journal_ui {
 
 class JournalActions;
 class PointsModel;
+class SignaturePage;
 class TablePage;
 class TextTableModel;
 
@@ -49,6 +52,15 @@ class JournalWindow : public QMainWindow {
   TablePage* curvePage() const { return curvePage_; }
   TablePage* intensityPage() const { return intensityPage_; }
   TablePage* frequencyPage() const { return frequencyPage_; }
+  SignaturePage* signaturePage() const { return signaturePage_; }
+  // The line at the status bar's right that names the journal's file.
+  QLabel* fileLabel() const { return fileLabel_; }
+
+  // Shows what a command did on the status line for a few seconds, beside
+  // the file's name; it takes no focus.
+  void showStatus(const QString& text);
+  // Whether the window has a place remembered from an earlier run.
+  bool hasRememberedPlace() const { return remembered_; }
 
   // The analysis the tables show, and the choices behind their lists.
   const journal::Analysis& analysis() const { return analysis_; }
@@ -60,6 +72,7 @@ class JournalWindow : public QMainWindow {
 
   // The commands behind the menu's file dialogs, on a path chosen already.
   void openFile(const QString& path);
+  // Imports without asking (the menu's command asks first).
   void importCsvFile(const QString& path);
   void exportCsvFile(const QString& path);
 
@@ -92,6 +105,8 @@ class JournalWindow : public QMainWindow {
   void showFrequencies(int choice);
   void updateCommands();
   void showFileState();
+  void defaultChoices();
+  bool askImport(const QString& path);
   void copySelection();
   void deleteSelected();
   std::vector<std::int64_t> selectedNumbers() const;
@@ -115,6 +130,15 @@ class JournalWindow : public QMainWindow {
   TablePage* curvePage_ = nullptr;
   TablePage* intensityPage_ = nullptr;
   TablePage* frequencyPage_ = nullptr;
+  SignaturePage* signaturePage_ = nullptr;
+  QLabel* fileLabel_ = nullptr;
+  bool remembered_ = false;
+  // The student's own choice in each list; none while the list shows its
+  // default. Dropped when the journal changes under it.
+  std::optional<journal::GroupKey> curveChosen_;
+  std::optional<texts::TableChoice> frequencyChosen_;
+  std::optional<texts::TableChoice> intensityChosen_;
+  bool fileReplaced_ = false;  // the next refresh follows another file
   journal::Analysis analysis_;
   texts::TableChoices frequencyChoices_;
   texts::TableChoices intensityChoices_;

@@ -3,6 +3,7 @@
 #include "journal_ui/points_model.h"
 
 #include <QCoreApplication>
+#include <QPalette>
 #include <algorithm>
 
 #include "texts/journal_tables.h"
@@ -21,8 +22,10 @@ const journal::Point* pointAt(const journal::Journal& journal, int row) {
 // Why a point says nothing of the photocurrent's dependence on the voltage.
 QVariant toolTipOf(const journal::Point& point) {
   if (!point.settings.lightOn)
-    return QCoreApplication::translate("journal_ui::PointsModel",
-                                       "Свет выключен: точка не входит в таблицы 1-А, 1-1 и 1-2.");
+    return QCoreApplication::translate(
+        "journal_ui::PointsModel",
+        "Свет выключен: без света фототока нет при любом напряжении, поэтому "
+        "точка не входит ни в таблицу 1-А, ни в таблицы 1-1 и 1-2.");
   return {};
 }
 
@@ -50,7 +53,15 @@ QVariant PointsModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
       return toolTipOf(*point);
     case Qt::TextAlignmentRole:
-      return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+      return QVariant::fromValue((index.column() == static_cast<int>(texts::PointColumn::Light)
+                                      ? Qt::AlignLeft
+                                      : Qt::AlignRight) |
+                                 Qt::AlignVCenter);
+    case Qt::ForegroundRole:
+      // A point left out of every table is shown greyed.
+      if (!point->settings.lightOn)
+        return QPalette().brush(QPalette::Disabled, QPalette::Text);
+      return {};
     default:
       return {};
   }

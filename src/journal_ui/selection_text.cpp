@@ -20,7 +20,8 @@ std::vector<int> sortedUnique(std::vector<int> v) {
 }
 
 QString header(const QAbstractItemModel& model, int section, Qt::Orientation orientation) {
-  return model.headerData(section, orientation, Qt::DisplayRole).toString();
+  // A header wrapped onto lines is one title in the copied table.
+  return model.headerData(section, orientation, Qt::DisplayRole).toString().replace(u'\n', u' ');
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 class QAbstractItemModel;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QSplitter;
 class QVBoxLayout;
@@ -35,6 +36,8 @@ class TablePage : public QWidget {
   QSplitter* splitter() const { return splitter_; }
   // Puts `widget` beside the table, on the splitter's right.
   void addSideWidget(QWidget* widget);
+  // Puts `widget` after the choice list (on a page with choices).
+  void addToChoiceRow(QWidget* widget);
 
   // Fills the choice list with `titles` and selects `current`, without
   // emitting choiceChanged(); an empty list is disabled.
@@ -44,6 +47,18 @@ class TablePage : public QWidget {
   void setNotes(const std::vector<texts::TextCell>& notes);
   // The texts of the lines under the table.
   QStringList notes() const;
+  // Widens the table's side of the splitter to the table's columns, up to
+  // kWidestTable and leaving the side widget kNarrowestSide, so that no
+  // column hides behind the plot: when the page is shown and whenever the
+  // splitter is resized, until the student moves its handle.
+  void fitTableWidth();
+
+  static constexpr int kWidestTable = 600;    // in pixels
+  static constexpr int kNarrowestSide = 300;  // in pixels
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
   // The student chose another entry of the list.
@@ -52,6 +67,13 @@ class TablePage : public QWidget {
  private:
   QSplitter* splitter_;
   QComboBox* choices_ = nullptr;
+  QHBoxLayout* choiceRow_ = nullptr;
+  QWidget* left_ = nullptr;
+  bool handleMoved_ = false;
+
+  void applyTableWidth();
+  // What the table's columns need, up to kWidestTable.
+  int tableWidth() const;
   JournalTableView* view_;
   QWidget* notesBox_;
   QVBoxLayout* notesLayout_;

@@ -58,7 +58,21 @@ QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, in
     return QAbstractTableModel::headerData(section, orientation, role);
   if (role != Qt::DisplayRole)
     return {};
-  return toolkit::fromUtf8(titles[static_cast<std::size_t>(section)]);
+  const QString title = toolkit::fromUtf8(titles[static_cast<std::size_t>(section)]);
+  return orientation == Qt::Horizontal ? wrappedTitle(title) : title;
+}
+
+QString wrappedTitle(const QString& title, int lineLength) {
+  QStringList lines;
+  for (const QString& word : title.split(u' ', Qt::SkipEmptyParts)) {
+    // The unit after its comma stays on the line of its quantity.
+    if (!lines.isEmpty() &&
+        (lines.back().size() + 1 + word.size() <= lineLength || lines.back().endsWith(u',')))
+      lines.back() += u' ' + word;
+    else
+      lines << word;
+  }
+  return lines.join(u'\n');
 }
 
 }  // namespace journal_ui

@@ -31,4 +31,8 @@ class TextTableModel : public QAbstractTableModel {
   texts::TextTable table_;
 };
 
+// `title` broken between words into lines of about `lineLength` characters,
+// so that a column is as narrow as its longest word and no header is cut.
+QString wrappedTitle(const QString& title, int lineLength = 14);
+
 }  // namespace journal_ui

@@ -5,13 +5,14 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-#include "toolkit/file_dialogs.h"
+#include "toolkit/file_dialog.h"
 
 namespace plots {
 
 QString askSavePath(QWidget* parent, const QString& title, const QString& filter,
                     const QString& suffix) {
-  return toolkit::askSavePath(parent, title, QString(), filter, suffix);
+  return toolkit::askFilePath(parent, toolkit::FileDialogMode::Save, title, QString(), filter, {},
+                              suffix);
 }
 
 void showSaveError(QWidget* parent, const QString& title, const QString& path,

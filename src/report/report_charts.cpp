@@ -24,9 +24,13 @@ namespace {
 constexpr int kObjectType = QTextFormat::UserObject + 13;
 constexpr int kIndexProperty = QTextFormat::UserProperty + 1;
 // The size the plots are laid out at, in their own pixels: its proportions
-// are the plot's on the page, and at the text's width of A4 a pixel is about
-// a quarter of a millimetre, so the fonts print at about 9 pt.
-constexpr QSizeF kDrawingSize(720.0, 430.0);
+// are the plot's on the page, and at its width on A4 (kWidthOfText of the
+// text's) a pixel is about a quarter of a millimetre, so the fonts print at
+// about 9 pt.
+constexpr QSizeF kDrawingSize(540.0, 315.0);
+// The plot's width on the page, of the text's: small enough that a table of
+// a few rows and its plot share a page with the next ones.
+constexpr qreal kWidthOfText = 0.62;
 
 template <typename Data>
 const Data* orNull(const std::optional<Data>& data) {
@@ -36,26 +40,35 @@ const Data* orNull(const std::optional<Data>& data) {
 }  // namespace
 
 ReportCharts::ReportCharts(const ReportContent& content, QObject* parent) : QObject(parent) {
-  for (std::size_t i = 0; i < charts_.size(); ++i) {
-    charts_[i] = new QChart;
-    plots::prepareChart(*charts_[i]);
-    scene_.addItem(charts_[i]);
-    charts_[i]->setGeometry(
-        QRectF(QPointF(0.0, kDrawingSize.height() * 1.5 * static_cast<double>(i)), kDrawingSize));
-  }
   const QPalette paper = plots::paperPalette();
-  plots::fillCurveChart(*charts_[kCurve], orNull(content.curvePlot), paper);
-  plots::fillSaturationChart(*charts_[kSaturation], orNull(content.saturationPlot), paper);
-  plots::fillStoppingChart(*charts_[kStopping], orNull(content.stoppingPlot), paper);
-  for (QChart* chart : charts_)
+  for (std::size_t i = 0; i < content.sections.size(); ++i) {
+    const ReportSection& section = content.sections[i];
+    auto* chart = new QChart;
+    plots::prepareChart(*chart);
+    scene_.addItem(chart);
+    chart->setGeometry(
+        QRectF(QPointF(0.0, kDrawingSize.height() * 1.5 * static_cast<double>(i)), kDrawingSize));
+    switch (section.kind) {
+      case ReportSection::Kind::Curve:
+        plots::fillCurveChart(*chart, orNull(section.curvePlot), paper);
+        break;
+      case ReportSection::Kind::Saturation:
+        plots::fillSaturationChart(*chart, orNull(section.saturationPlot), paper);
+        break;
+      case ReportSection::Kind::Stopping:
+        plots::fillStoppingChart(*chart, orNull(section.stoppingPlot), paper);
+        break;
+    }
     chart->layout()->activate();
+    charts_.push_back(chart);
+  }
 }
 
 void ReportCharts::install(QTextDocument& document) {
   document.documentLayout()->registerHandler(kObjectType, this);
 }
 
-void ReportCharts::insert(QTextCursor& cursor, Index index) {
+void ReportCharts::insert(QTextCursor& cursor, std::size_t index) {
   QTextCharFormat format;
   format.setObjectType(kObjectType);
   format.setProperty(kIndexProperty, static_cast<int>(index));
@@ -64,14 +77,14 @@ void ReportCharts::insert(QTextCursor& cursor, Index index) {
 
 QSizeF ReportCharts::intrinsicSize(QTextDocument* document, int, const QTextFormat&) {
   const qreal width =
-      document->textWidth() > 0 ? document->textWidth() * 0.98 : kDrawingSize.width();
+      document->textWidth() > 0 ? document->textWidth() * kWidthOfText : kDrawingSize.width();
   return {width, width * kDrawingSize.height() / kDrawingSize.width()};
 }
 
 void ReportCharts::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
                               const QTextFormat& format) {
   const int index = format.property(kIndexProperty).toInt();
-  if (index < 0 || index >= static_cast<int>(charts_.size()))
+  if (index < 0 || static_cast<std::size_t>(index) >= charts_.size())
     return;
   // A page's paint reaches the objects of a paragraph that begins on it but
   // was moved on to the next page; their items set clips of their own, so

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The report's three plots as objects of its text document: each drawn
+// The report's plots, one per section, as objects of its text document: each drawn
 // through the painter of the page (vector lines and text on a PDF), in the
 // paper's palette, the width of the text.
 #pragma once
@@ -7,7 +7,7 @@
 #include <QGraphicsScene>
 #include <QObject>
 #include <QTextObjectInterface>
-#include <array>
+#include <vector>
 
 #include "report/report_content.h"
 
@@ -22,16 +22,14 @@ class ReportCharts : public QObject, public QTextObjectInterface {
   Q_INTERFACES(QTextObjectInterface)
 
  public:
-  enum Index { kCurve = 0, kSaturation = 1, kStopping = 2 };
-
-  // The plots of `content`, laid out at their drawing size.
+  // The plot of each section of `content`, laid out at their drawing size.
   explicit ReportCharts(const ReportContent& content, QObject* parent = nullptr);
 
   // Lets `document` draw the plots that `insert` puts into it.
   void install(QTextDocument& document);
-  // Puts plot `index` at the cursor, as a character of its own.
-  void insert(QTextCursor& cursor, Index index);
-  QChart& chart(Index index) const { return *charts_[index]; }
+  // Puts the plot of section `index` at the cursor, as a character of its own.
+  void insert(QTextCursor& cursor, std::size_t index);
+  QChart& chart(std::size_t index) const { return *charts_[index]; }
 
   QSizeF intrinsicSize(QTextDocument* document, int position, const QTextFormat& format) override;
   void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int position,
@@ -39,7 +37,7 @@ class ReportCharts : public QObject, public QTextObjectInterface {
 
  private:
   QGraphicsScene scene_;
-  std::array<QChart*, 3> charts_{};
+  std::vector<QChart*> charts_;
 };
 
 }  // namespace report

@@ -1,61 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the printable report of the journal holds: the run's particulars, the
-// three tables as chosen in the window with their plots' numbers, and the
-// fits' results (plain C++ but for Qt Core's translation of its own words).
+// What the printable report of the journal holds: the title, the student's
+// signature and the run's particulars, a summary of every fit, then every
+// table of the journal that gives a result, each with its plot's numbers
+// and its results (plain C++, no Qt). Nothing in it depends on what the
+// journal window shows.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "journal/curve_analysis.h"
-#include "journal/journal_point.h"
+#include "journal/journal.h"
+#include "journal_file/journal_file.h"
 #include "plots/plot_data.h"
 #include "texts/journal_tables.h"
 
 namespace report {
 
-// The tables the report shows: a group of table 1-А (an index into the
-// analysis' groups), a series and frequency of table 1-1 and a series and
-// intensity of table 1-2; an empty choice gives a section without points.
-struct ReportChoices {
-  std::optional<std::size_t> group;
-  std::optional<texts::TableChoice> frequency;
-  std::optional<texts::TableChoice> intensity;
-};
-
-// One table of the report with its heading; `empty` when nothing was chosen.
-struct ReportTable {
+// One table of the report with its plot and the lines under the plot.
+struct ReportSection {
+  enum class Kind { Curve, Saturation, Stopping };
+  Kind kind = Kind::Curve;
   std::string heading;  // "Таблица 1-А. Фототок от напряжения"
-  std::string subject;  // the choice, "Серия 1, 100 мВт/м², 1000 ТГц"
-  bool empty = true;
+  std::string subject;  // the group's, "Серия 1, 100 мВт/м², 1000 ТГц"
   texts::TextTable table;
-};
-
-struct ReportContent {
-  std::string title;
-  std::string date;     // as the reader reads it, "22 декабря 2026 г."
-  std::string version;  // the program's version
-  std::uint64_t seed = 0;
-  ReportTable curve;
-  ReportTable saturation;
-  ReportTable stopping;
   std::optional<plots::CurvePlotData> curvePlot;
   std::optional<plots::SaturationPlotData> saturationPlot;
   std::optional<plots::StoppingPlotData> stoppingPlot;
-  std::string slopeLine;             // under the 1-1 plot
-  std::vector<std::string> results;  // under the 1-2 plot
+  std::vector<std::string> results;  // under the plot
 };
 
-// The report of `points` (analysed as `analysis`) with the tables of
-// `choices`; a choice that the analysis does not hold counts as none.
-ReportContent reportOf(const std::vector<journal::Point>& points, const journal::Analysis& analysis,
-                       const ReportChoices& choices, std::string version, std::uint64_t seed,
-                       std::string date);
+struct ReportContent {
+  std::string title;  // "Отчёт по лабораторной работе №1 «Фотоэффект»"
+  std::vector<std::string> lines;  // the signature and the particulars, one per line
+  std::vector<std::string> summary;
+  std::string conclusionTitle;  // "Вывод"
+  std::string conclusion;       // the student's, empty for lines to write on
+  std::string version;          // the program's version
+  std::vector<ReportSection> sections;
+};
 
-// The run's particulars as the report prints them, one per line.
-std::vector<std::string> particularsLines(const ReportContent& content);
+// What the student left out of the report: current-voltage groups.
+struct ReportOptions {
+  std::set<journal::GroupKey> leftOut;
+};
+
+// The report of `journal`, whose file began with `header`: for every series,
+// each current-voltage group not left out (table 1-А), each frequency with
+// two or more intensities (table 1-1), each intensity with stopping voltages
+// at two or more frequencies (table 1-2). `version` is this program's,
+// `today` the date when the journal has no point (the work's date is its
+// points' otherwise).
+ReportContent reportOf(const journal::JournalHeader& header, const journal::Journal& journal,
+                       const ReportOptions& options, std::string version, const std::string& today);
+
+// The date of a journal time "2026-12-22T10:15:03+03:00" as the report
+// prints it, "22 декабря 2026 г."; the text unchanged when it is no time.
+std::string dateText(const std::string& time);
+
+// A blank to write on, for an empty line of the signature.
+inline constexpr const char* kBlank = "________________________________";
 
 }  // namespace report

@@ -42,9 +42,16 @@ void addParagraph(QTextCursor& cursor, const QString& text, const QTextCharForma
   cursor.insertText(text, format);
 }
 
+// A header's text that breaks only between words: no break after a slash
+// ("мВт/м²" stays whole).
+QString unbrokenUnits(QString text) {
+  return text.replace(u'/', QStringLiteral("/\u2060"));
+}
+
 void addCell(QTextTable& table, int row, int column, const std::string& text, bool header) {
   QTextCursor cell = table.cellAt(row, column).firstCursorPosition();
-  cell.insertText(toolkit::fromUtf8(text), textFormat(0.0, header));
+  const QString shown = toolkit::fromUtf8(text);
+  cell.insertText(header ? unbrokenUnits(shown) : shown, textFormat(0.0, header));
 }
 
 void addTable(QTextCursor& cursor, const texts::TextTable& text, qreal pixelsPerPoint) {
@@ -74,27 +81,26 @@ void addTable(QTextCursor& cursor, const texts::TextTable& text, qreal pixelsPer
 }
 
 // A section: heading, table and notes, plot, and the lines under the plot.
-void addSection(QTextCursor& cursor, const ReportTable& section, ReportCharts& charts,
-                ReportCharts::Index chart, const std::vector<std::string>& results,
-                qreal pixelsPerPoint) {
+SectionBlocks addSection(QTextCursor& cursor, const ReportSection& section, ReportCharts& charts,
+                         std::size_t index, qreal pixelsPerPoint) {
+  SectionBlocks blocks;
   addParagraph(cursor, toolkit::fromUtf8(section.heading), textFormat(kHeadingPoints, true), 14.0,
                pixelsPerPoint);
-  if (section.empty) {
-    addParagraph(cursor, QCoreApplication::translate("report::ReportDocument", "Точек нет."),
-                 textFormat(), 4.0, pixelsPerPoint);
-  } else {
-    addParagraph(cursor, toolkit::fromUtf8(section.subject), textFormat(), 2.0, pixelsPerPoint);
-    addTable(cursor, section.table, pixelsPerPoint);
-    for (const texts::TextCell& note : section.table.notes)
-      addParagraph(cursor, toolkit::fromUtf8(note.text), textFormat(), 2.0, pixelsPerPoint);
-  }
+  blocks.heading = cursor.block().blockNumber();
+  addParagraph(cursor, toolkit::fromUtf8(section.subject), textFormat(), 2.0, pixelsPerPoint);
+  addTable(cursor, section.table, pixelsPerPoint);
+  for (const texts::TextCell& note : section.table.notes)
+    addParagraph(cursor, toolkit::fromUtf8(note.text), textFormat(), 2.0, pixelsPerPoint);
   addParagraph(cursor, QString(), textFormat(), 6.0, pixelsPerPoint);
-  charts.insert(cursor, chart);
-  if (chart == ReportCharts::kStopping)
-    addParagraph(cursor, QCoreApplication::translate("report::ReportDocument", "Результаты"),
-                 textFormat(0.0, true), 6.0, pixelsPerPoint);
-  for (const std::string& line : results)
+  QTextBlockFormat centred = cursor.blockFormat();
+  centred.setAlignment(Qt::AlignHCenter);
+  cursor.setBlockFormat(centred);
+  blocks.plot = cursor.block().blockNumber();
+  charts.insert(cursor, index);
+  for (const std::string& line : section.results)
     addParagraph(cursor, toolkit::fromUtf8(line), textFormat(), 3.0, pixelsPerPoint);
+  blocks.last = cursor.block().blockNumber();
+  return blocks;
 }
 
 // The heading of a section: two blocks above its table (heading, subject).
@@ -130,18 +136,63 @@ void keepTablesWhole(QTextDocument& document) {
   }
 }
 
-void writeReport(QTextDocument& document, const ReportContent& content, ReportCharts& charts,
-                 qreal pixelsPerPoint) {
+// Sets a page break before `block` when [top of `block`, `bottom`) crosses
+// a page and fits on one; true when it set one.
+bool breakBefore(QTextDocument& document, const QTextBlock& block, qreal bottom) {
+  const qreal pageHeight = document.pageSize().height();
+  const qreal top = document.documentLayout()->blockBoundingRect(block).top();
+  if (!crossesPage(top, bottom, pageHeight) || bottom - top >= pageHeight)
+    return false;
+  QTextCursor cursor(block);
+  QTextBlockFormat format = block.blockFormat();
+  format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  cursor.setBlockFormat(format);
+  document.documentLayout()->documentSize();
+  return true;
+}
+
+void keepSectionsTogether(QTextDocument& document, const std::vector<SectionBlocks>& sections) {
+  QAbstractTextDocumentLayout* layout = document.documentLayout();
+  for (const SectionBlocks& s : sections) {
+    layout->documentSize();  // lays the whole document out, earlier breaks included
+    const QTextBlock heading = document.findBlockByNumber(s.heading);
+    const QTextBlock last = document.findBlockByNumber(s.last);
+    if (breakBefore(document, heading, layout->blockBoundingRect(last).bottom()))
+      continue;
+    // Too long for one page: the table with its heading, the plot with its lines.
+    const QTextBlock plot = document.findBlockByNumber(s.plot);
+    QTextCursor inside(document.findBlockByNumber(s.heading + 2));
+    if (QTextTable* table = inside.currentTable())
+      breakBefore(document, heading, layout->frameBoundingRect(table).bottom());
+    breakBefore(document, plot, layout->blockBoundingRect(last).bottom());
+  }
+}
+
+std::vector<SectionBlocks> writeReport(QTextDocument& document, const ReportContent& content,
+                                       ReportCharts& charts, qreal pixelsPerPoint) {
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(QTextOption::WordWrap);
+  document.setDefaultTextOption(option);
   QTextCursor cursor(&document);
   addParagraph(cursor, toolkit::fromUtf8(content.title), textFormat(kTitlePoints, true), 0.0,
                pixelsPerPoint);
-  for (const std::string& line : particularsLines(content))
+  for (const std::string& line : content.lines)
     addParagraph(cursor, toolkit::fromUtf8(line), textFormat(), 3.0, pixelsPerPoint);
-  addSection(cursor, content.curve, charts, ReportCharts::kCurve, {}, pixelsPerPoint);
-  addSection(cursor, content.saturation, charts, ReportCharts::kSaturation, {content.slopeLine},
-             pixelsPerPoint);
-  addSection(cursor, content.stopping, charts, ReportCharts::kStopping, content.results,
-             pixelsPerPoint);
+  addParagraph(cursor, QCoreApplication::translate("report::ReportDocument", "Результаты"),
+               textFormat(kHeadingPoints, true), 12.0, pixelsPerPoint);
+  for (const std::string& line : content.summary)
+    addParagraph(cursor, toolkit::fromUtf8(line), textFormat(), 3.0, pixelsPerPoint);
+  addParagraph(cursor, toolkit::fromUtf8(content.conclusionTitle), textFormat(kHeadingPoints, true),
+               12.0, pixelsPerPoint);
+  const QStringList conclusion = content.conclusion.empty()
+                                     ? QStringList(3, QString::fromLatin1(kBlank).repeated(2))
+                                     : toolkit::fromUtf8(content.conclusion).split(u'\n');
+  for (const QString& line : conclusion)
+    addParagraph(cursor, line, textFormat(), 3.0, pixelsPerPoint);
+  std::vector<SectionBlocks> sections;
+  for (std::size_t i = 0; i < content.sections.size(); ++i)
+    sections.push_back(addSection(cursor, content.sections[i], charts, i, pixelsPerPoint));
+  return sections;
 }
 
 }  // namespace report

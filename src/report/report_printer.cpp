@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QDate>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -33,10 +34,9 @@ void paintFooter(QPainter& painter, const QRectF& page, int number, int count, q
   painter.setPen(Qt::black);
   const QRectF footer(page.left(), page.bottom() - kFooterRoom * perPoint * 0.8, page.width(),
                       kFooterRoom * perPoint * 0.8);
-  painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
-                   QCoreApplication::translate("report::ReportPrinter", "Страница %1 из %2")
-                       .arg(number)
-                       .arg(count));
+  painter.drawText(
+      footer, Qt::AlignRight | Qt::AlignBottom,
+      QCoreApplication::translate("report::ReportPrinter", "стр. %1 из %2").arg(number).arg(count));
 }
 
 // Paints every page of `document`, laid out in `device`'s pixels with pages
@@ -70,6 +70,11 @@ qreal formatPixelsPerPoint() {
 
 }  // namespace
 
+std::string todayText() {
+  const QDate today = QDate::currentDate();
+  return dateText(today.toString(QStringLiteral("yyyy-MM-dd'T00:00:00Z'")).toStdString());
+}
+
 void printReport(const ReportContent& content, QPagedPaintDevice& device) {
   QPainter painter;
   if (!painter.begin(&device))
@@ -85,8 +90,9 @@ void printReport(const ReportContent& content, QPagedPaintDevice& device) {
   document.setPageSize(body);
   ReportCharts charts(content);
   charts.install(document);
-  writeReport(document, content, charts, formatPixelsPerPoint());
-  keepTablesWhole(document);
+  const std::vector<SectionBlocks> sections =
+      writeReport(document, content, charts, formatPixelsPerPoint());
+  keepSectionsTogether(document, sections);
   paintPages(document, device, painter, body, perPoint);
 }
 

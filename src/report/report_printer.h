@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "report/report_content.h"
 
@@ -11,6 +12,9 @@ class QPagedPaintDevice;
 class QWidget;
 
 namespace report {
+
+// Today's date as the report prints it, "22 декабря 2026 г.".
+std::string todayText();
 
 // Paints the report onto `device`'s pages, with its page layout's margins.
 void printReport(const ReportContent& content, QPagedPaintDevice& device);

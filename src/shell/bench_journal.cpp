@@ -4,12 +4,15 @@
 #include "shell/bench_journal.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScreen>
 
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_window.h"
+#include "journal_ui/window_placement.h"
 #include "journal_ui/write_warning.h"
 #include "model/bench_readings.h"
 #include "shell/about_box.h"
@@ -20,8 +23,13 @@
 #include "teacher_ui/teacher_check_dialog.h"
 #include "toolkit/application.h"
 #include "toolkit/menu_command.h"
+#include "toolkit/panel.h"
+#include "toolkit/status_bar.h"
 
 namespace shell {
+
+const QString BenchJournal::kShortcutsHint = QCoreApplication::translate(
+    "shell::BenchJournal", "Ctrl+R — записать показания, Ctrl+J — журнал");
 
 BenchJournal::BenchJournal(BenchWindow& form, QString folder,
                            std::optional<teacher::PublicKey> teacherKey)
@@ -43,6 +51,14 @@ BenchJournal::BenchJournal(BenchWindow& form, QString folder,
   }));
   if (auto* speech = form.findChild<BenchSpeech*>())
     speech->joinJournal(*menu_, *session_);
+  // The status bar, empty by design, tells the two commands that have no
+  // button, and then what each record did.
+  form.statusBar->showMessage(kShortcutsHint);
+  connect(session_.get(), &journal_store::JournalSession::recorded, this, [this](qint64 number) {
+    const auto& points = session_->journal().points();
+    const std::int32_t series = points.empty() ? 1 : points.back().series;
+    form_.statusBar->showMessage(tr("Записано: точка %1 (серия %2)").arg(number).arg(series));
+  });
 }
 
 BenchJournal::~BenchJournal() = default;
@@ -72,12 +88,31 @@ void BenchJournal::showJournal() {
     // F5 speaks the bench's readings here as it does on the bench.
     if (auto* speech = form_.findChild<BenchSpeech*>())
       window_->addAction(speech->readingsAction());
+    if (!window_->hasRememberedPlace())
+      placeJournal();
   }
   if (window_->isMinimized())
     window_->showNormal();
   window_->show();
   window_->raise();
   window_->activateWindow();
+}
+
+void BenchJournal::placeJournal() {
+  const QScreen* screen = form_.screen();
+  if (!screen)
+    return;
+  // The journal's frame is not known before it is shown: the main window's
+  // stands in for it.
+  const QRect main = form_.frameGeometry();
+  const QSize frame = main.size() - form_.geometry().size();
+  const QRect picture(form_.picturePanel->mapToGlobal(QPoint(0, 0)), form_.picturePanel->size());
+  const QRect place =
+      journal_ui::journalPlace(screen->availableGeometry(), main, picture, window_->size() + frame);
+  // The window's own area inside that frame: a window not yet shown has no
+  // frame to move by.
+  const QPoint inset = form_.geometry().topLeft() - main.topLeft();
+  window_->setGeometry(QRect(place.topLeft() + inset, place.size() - frame));
 }
 
 void BenchJournal::setAboutNote(const QString& note) {

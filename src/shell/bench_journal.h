@@ -57,14 +57,21 @@ class BenchJournal : public QObject {
   // readings of those settings; a typed value is held to its field's range
   // first, as leaving the field would, and the meters show its readings.
   void record();
-  // Opens the journal window, or raises and activates it. F5 there speaks
-  // the bench's readings, as on the bench.
+  // Opens the journal window, or raises and activates it. Its first place
+  // (none remembered) is beside the main window where the screen has room,
+  // else over the picture. F5 there speaks the bench's readings, as on the
+  // bench.
   void showJournal();
   // "Проверка преподавателя…" of the journal window: the check of the journal
   // in view, with a secret key file asked for.
   void showTeacherCheck();
 
+  // What the main window's status bar says at start.
+  static const QString kShortcutsHint;
+
  private:
+  void placeJournal();
+
   BenchWindow& form_;
   std::unique_ptr<journal_store::JournalSession> session_;
   journal_ui::WriteWarning* warning_;

@@ -96,6 +96,16 @@ struct Options {
       texts(QT_TRANSLATE_NOOP("shell::CommandLine",
                               "С --check: и h не дальше P % от табличного (по умолчанию 5).")),
       QStringLiteral("P")};
+  QCommandLineOption report{
+      QStringLiteral("report"),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                              "Записать отчёт по файлу журнала ЖУРНАЛ в файл PDF, "
+                              "указанный параметром -o, не открывая окна, и выйти.")),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "ЖУРНАЛ"))};
+  QCommandLineOption output{
+      {QStringLiteral("o"), QStringLiteral("output")},
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "Файл PDF для отчёта (вместе с --report).")),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "ОТЧЁТ.pdf"))};
   QCommandLineOption lang{
       QStringLiteral("lang"),
       texts(QT_TRANSLATE_NOOP("shell::CommandLine",
@@ -111,8 +121,8 @@ struct Options {
       texts(QT_TRANSLATE_NOOP("shell::CommandLine", "Показать версию программы и выйти."))};
 
   QList<const QCommandLineOption*> all() const {
-    return {&seed, &lang,     &teacherPub, &teacherKeys,      &check, &key,
-            &csv,  &maxSigma, &maxEv,      &maxPlanckPercent, &help,  &version};
+    return {&seed,     &lang,  &teacherPub,       &teacherKeys, &check,  &key,  &csv,
+            &maxSigma, &maxEv, &maxPlanckPercent, &report,      &output, &help, &version};
   }
   // The options that only --check takes.
   QList<const QCommandLineOption*> checkOnly() const {
@@ -147,11 +157,11 @@ QString helpText(const Options& options, const Texts& texts) {
 }
 
 QString usageLine(const Texts& texts) {
-  return texts(QT_TRANSLATE_NOOP(
-      "shell::CommandLine",
-      "Использование: photoeffect [--seed N] [--lang ru|en] [--teacher-pub ФАЙЛ] [--help] "
-      "[--version]; "
-      "подробнее: photoeffect --help\n"));
+  return texts(
+      QT_TRANSLATE_NOOP("shell::CommandLine",
+                        "Использование: photoeffect [--seed N] [--lang ru|en] [--teacher-pub ФАЙЛ] "
+                        "[--report ЖУРНАЛ -o "
+                        "ОТЧЁТ.pdf] [--help] [--version]; подробнее: photoeffect --help\n"));
 }
 
 CommandLine usageError(const QString& message, const Texts& texts) {
@@ -192,6 +202,10 @@ CommandLine parserError(const QCommandLineParser& parser, const QStringList& arg
         texts(QT_TRANSLATE_NOOP("shell::CommandLine", "у параметра --seed нет значения (нужно %1)"))
             .arg(seedRange(texts)),
         texts);
+  if (arguments.constLast() == QLatin1String("-o"))
+    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                              "у параметра -o нет значения (нужен файл PDF)")),
+                      texts);
   if (arguments.constLast().startsWith(QLatin1String("--lang")))
     return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
                                               "у параметра --lang нет значения (нужно ru или en)")),
@@ -329,14 +343,28 @@ CommandLine readCommandLine(const QStringList& arguments, const QTranslator* tra
                           texts);
     }
   }
-  const int commands = int{checking} + int{parser.isSet(options.teacherKeys)};
+  const bool reporting = parser.isSet(options.report);
+  if (parser.isSet(options.output) && !reporting)
+    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                              "параметр -o задаётся только вместе с --report")),
+                      texts);
+  const int commands = int{checking} + int{parser.isSet(options.teacherKeys)} + int{reporting};
   if (commands > 1 ||
       (commands > 0 && (parser.isSet(options.seed) || parser.isSet(options.teacherPub)))) {
     return usageError(
-        texts(QT_TRANSLATE_NOOP(
-            "shell::CommandLine",
-            "--teacher-keys, --check и запуск установки (--seed, --teacher-pub) не сочетаются")),
+        texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                "--teacher-keys, --check, --report и запуск установки "
+                                "(--seed, --teacher-pub) не сочетаются")),
         texts);
+  }
+  if (reporting) {
+    if (!parser.isSet(options.output))
+      return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                                "для --report нужен файл отчёта: -o ОТЧЁТ.pdf")),
+                        texts);
+    CommandLine line;
+    line.report = ReportCommand{parser.value(options.report), parser.value(options.output)};
+    return line;
   }
   if (checking)
     return checkLine(options, parser, texts);

@@ -30,6 +30,13 @@ struct TeacherKeysCommand {
   QString folder;
 };
 
+// "--report JOURNAL -o REPORT.pdf": the report of a journal file is to be
+// written as a PDF, with no window.
+struct ReportCommand {
+  QString journal;
+  QString output;
+};
+
 // "--check --key FILE PATH...": the journals are to be checked.
 struct CheckCommand {
   QString key;
@@ -47,6 +54,7 @@ struct CommandLine {
   std::optional<RunOptions> run;
   std::optional<TeacherKeysCommand> teacherKeys;
   std::optional<CheckCommand> check;
+  std::optional<ReportCommand> report;
   int exitStatus = 0;
   QString out;
   QString err;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: reads its command line; runs a teacher's command and exits,
-// or builds the main window (which builds its work-function dialog) and the
-// measurement journal beside it, sealed for the teacher when the teacher's
-// public key is found, then runs the event loop until the main window is
-// closed.
+// The program: reads its command line; runs a teacher's command or writes a
+// journal's report and exits, or builds the main window (which builds its
+// work-function dialog) and the measurement journal beside it, sealed for the
+// teacher when the teacher's public key is found, then runs the event loop
+// until the main window is closed.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QString>
@@ -15,6 +16,7 @@
 #include "shell/bench_journal.h"
 #include "shell/bench_window.h"
 #include "shell/command_line.h"
+#include "shell/report_command.h"
 #include "shell/teacher_commands.h"
 #include "shell/translations.h"
 #include "teacher_ui/key_load.h"
@@ -64,6 +66,21 @@ int main(int argc, char* argv[]) {
     print(stdout, outcome.out);
     print(stderr, outcome.err);
     return outcome.exitStatus;
+  }
+  if (commandLine.report) {
+    // A report needs fonts and a painter but no screen. Its standard error
+    // is one line of ours: Qt's own notes (a missing runtime folder and the
+    // like) are not the teacher's concern.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication reportApp(argc, argv);
+    shell::restoreCLibraryLocale(characterSet);
+    translations.install(reportApp);
+    QString error;
+    const int status =
+        shell::writeReportOfFile(commandLine.report->journal, commandLine.report->output, error);
+    print(stderr, error);
+    return status;
   }
   if (!commandLine.run)
     return commandLine.exitStatus;

@@ -18,7 +18,7 @@
 #include "teacher_texts/check_text.h"
 #include "teacher_ui/key_load.h"
 #include "toolkit/application.h"
-#include "toolkit/file_dialogs.h"
+#include "toolkit/file_dialog.h"
 
 namespace teacher_ui {
 
@@ -66,8 +66,9 @@ TeacherCheckDialog::TeacherCheckDialog(journal::JournalRead journal, QString fil
 }
 
 bool TeacherCheckDialog::chooseKey() {
-  const QString path = toolkit::askOpenPath(this, tr("Секретный ключ преподавателя"), QString(),
-                                            tr("Секретный ключ (*.key);;Все файлы (*)"));
+  const QString path =
+      toolkit::askFilePath(this, toolkit::FileDialogMode::Open, tr("Секретный ключ преподавателя"),
+                           QString(), tr("Секретный ключ (*.key);;Все файлы (*)"));
   if (path.isEmpty())
     return false;
   checkWith(path);

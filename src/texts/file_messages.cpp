@@ -73,6 +73,7 @@ std::string journalFileProblemText(const journal::FileProblem& p) {
     case Kind::NotATime:
       return field + notATimeText(p.value);
     case Kind::NotALight:
+    case Kind::NotOneOf:
       return field + notALightText(p);
     case Kind::NotAFixed:
       return field + csvCellProblemText(p);
@@ -144,6 +145,8 @@ std::string refusalText(const journal::Refusal& r) {
     case R::SeriesBelowCurrent:
       return message(QT_TRANSLATE_NOOP("texts::Files", "серия %1 меньше текущей %2"),
                      {std::to_string(r.number), std::to_string(r.last)});
+    case R::SignatureSame:
+      return localized("texts::Files", "подпись отчёта уже такая");
   }
   return {};
 }

@@ -35,7 +35,12 @@ std::string saturationTitle() {
 }
 
 std::string speedTitle() {
-  return localized("texts::Tables", "Максимальная скорость v");
+  return localized("texts::Tables", "Максимальная скорость v, м/с");
+}
+
+// The speed's unit, which the header holds once and the cells leave out.
+std::string speedUnit() {
+  return localized("texts::Analysis", " м/с");
 }
 
 std::string seriesTitle(std::int32_t series) {
@@ -60,7 +65,11 @@ TextCell stoppingCell(const StoppingVoltage& s) {
 }
 
 TextCell speedCell(const CurveGroup& g) {
-  return {speedText(g.speed), g.speed.known ? "" : stoppingUnknownText(g.stopping.unknown)};
+  std::string text = speedText(g.speed);
+  const std::string unit = speedUnit();
+  if (text.ends_with(unit))
+    text.resize(text.size() - unit.size());
+  return {text, g.speed.known ? "" : stoppingUnknownText(g.stopping.unknown)};
 }
 
 TextCell saturationCell(const CurveGroup& g) {
@@ -120,7 +129,8 @@ std::string pointColumnTitle(PointColumn column) {
       QT_TRANSLATE_NOOP("texts::Tables", "Положение движка"),
       QT_TRANSLATE_NOOP("texts::Tables", "Напряжение, В"),
       QT_TRANSLATE_NOOP("texts::Tables", "Фототок, мкА"),
-      QT_TRANSLATE_NOOP("texts::Tables", "Энергия фотона, эВ")};
+      QT_TRANSLATE_NOOP("texts::Tables", "Энергия фотона, эВ"),
+      QT_TRANSLATE_NOOP("texts::Tables", "Свет")};
   return tableText(kTitles[static_cast<std::size_t>(column)]);
 }
 
@@ -144,6 +154,10 @@ std::string pointCellText(const Point& point, PointColumn column) {
       return microampsText(point.readings.photocurrentThousandths);
     case PointColumn::PhotonEnergy:
       return photonEnergyText(point.readings.photonEnergyThousandths);
+    case PointColumn::Light:
+      // The light switch's own items.
+      return point.settings.lightOn ? localized("texts::Tables", "включено")
+                                    : localized("texts::Tables", "выключено");
   }
   return {};
 }
@@ -189,7 +203,8 @@ TextTable curveTable(const std::vector<Point>& points, const CurveGroup& group) 
       {withArgs(localized("texts::Tables", "Задерживающее напряжение U₀: %1"), {stopping.text}) +
            unit,
        stopping.tooltip},
-      {withArgs(localized("texts::Tables", "Максимальная скорость электрона v: %1"), {speed.text}),
+      {withArgs(localized("texts::Tables", "Максимальная скорость электрона v: %1"),
+                {speedText(group.speed)}),
        speed.tooltip}};
   return table;
 }

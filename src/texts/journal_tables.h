@@ -42,8 +42,9 @@ enum class PointColumn {
   Voltage,
   Current,
   PhotonEnergy,
+  Light,  // "включено" or "выключено"
 };
-inline constexpr int kPointColumnCount = 9;
+inline constexpr int kPointColumnCount = 10;
 
 // The title of a column of the table of every point, e.g. "Напряжение, В".
 std::string pointColumnTitle(PointColumn column);

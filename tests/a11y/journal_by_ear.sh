@@ -39,7 +39,7 @@ expect_spoken 'Журнал измерений frame'
 expect_spoken 'Все измерения page tab'
 # Entering the table reads its current row, the first.
 press Tab
-expect_spoken 'Все измерения\. \| table with 4 rows 9 columns \| 1\. \| 1\. '
+expect_spoken 'Все измерения\. \| table with 4 rows 10 columns \| 1\. \| 1\. '
 # Down reads the second row, every cell of it, those scrolled out of view
 # too.
 press Down
@@ -63,12 +63,15 @@ expect_spoken 'Записать push button'
 
 press ctrl+Next
 expect_spoken 'Таблица 1-А page tab'
+# The list opens on the group with the most points, not the latest one's.
 press Tab
-expect_spoken 'Группа: (editable )?combo box\. \| Серия 1, 51 мВт/м², 300 ТГц'
-press Up
-expect_new_text_spoken 'Серия 1, 50 мВт/м², 300 ТГц'
+expect_spoken 'Группа: (editable )?combo box\. \| Серия 1, 50 мВт/м², 300 ТГц'
 press Down
 expect_new_text_spoken 'Серия 1, 51 мВт/м², 300 ТГц'
+press Up
+expect_new_text_spoken 'Серия 1, 50 мВт/м², 300 ТГц'
+press Tab
+expect_spoken 'В отчёт check box'
 press Tab Tab
 expect_spoken 'Фототок насыщения'
 

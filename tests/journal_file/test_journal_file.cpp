@@ -48,6 +48,13 @@ Journal everyEvent() {
   j.clear();
   j.undo();
   j.continueRun("2.0 бета\tверсия\nline\\ \r \x01 \xFF\xC3 end", 7);
+  j.sign(journal::SignatureField::Student, "Иванова\tМария");
+  j.sign(journal::SignatureField::Group, "ФИ-21");
+  j.sign(journal::SignatureField::Conclusion, "h совпала\nс табличной");
+  j.undo();
+  j.redo();
+  j.sign(journal::SignatureField::Group, "");
+  j.undo();
   return j;
 }
 
@@ -92,6 +99,23 @@ TEST(JournalFile, IsTheSameInEveryLanguage) {
   EXPECT_EQ(englishCsv, russianCsv);
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(read.journal, original);
+}
+
+TEST(JournalFile, SignatureLinesNameTheirLine) {
+  Journal j;
+  j.sign(journal::SignatureField::Student, "Иванова Мария");
+  j.sign(journal::SignatureField::Group, "ФИ-21");
+  j.sign(journal::SignatureField::Conclusion, "h = 6,6·10⁻³⁴\nвсё");
+  EXPECT_EQ(journal::journalEventLine(j.events()[0]),
+            "подпись\tстрока=студент\tтекст=Иванова Мария\n");
+  EXPECT_EQ(journal::journalEventLine(j.events()[1]), "подпись\tстрока=группа\tтекст=ФИ-21\n");
+  EXPECT_EQ(journal::journalEventLine(j.events()[2]),
+            "подпись\tстрока=вывод\tтекст=h = 6,6·10⁻³⁴\\nвсё\n");
+  const JournalRead read = journal::readJournal(journal::journalText(kHeader, j) +
+                                                "подпись\tстрока=оценка\tтекст=5\n" + "запись\n");
+  EXPECT_FALSE(read.ok);
+  EXPECT_EQ(read.error,
+            "строка 5: поле «строка»: «оценка» не «студент» и не «группа» и не «вывод»");
 }
 
 TEST(JournalFile, LinesAreReadableText) {
@@ -159,7 +183,7 @@ const TornCase kTornCases[] = {
      "оборвана (нет конца строки) и пропущена"},
     {"garbage_last_line", 0, "запись\t№=ab\n\n", 0, "не читается и пропущена: поле «№»"},
     {"an_event_that_cannot_apply", 0, "удаление\t№=99\n", 0,
-     "строка 14 пропущена: точки № 99 нет в журнале"},
+     "строка 21 пропущена: точки № 99 нет в журнале"},
 };
 
 class SkippedLine : public testing::TestWithParam<TornCase> {};

@@ -133,6 +133,22 @@ class TestJournalSession : public QObject {
     }
   }
 
+  // A name typed before any record is the student's too: it makes the file.
+  void signatureWrittenAtOnce() {
+    JournalSession session(11);
+    QSignalSpy changed(&session, &JournalSession::changed);
+    QVERIFY(session.sign(journal::SignatureField::Student, "Иванова Мария"));
+    QVERIFY(!session.sign(journal::SignatureField::Student, "Иванова Мария"));
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(session.fileCreated());
+    QVERIFY(session.sign(journal::SignatureField::Conclusion, "h совпала с табличной"));
+    QVERIFY(session.undo());
+    const journal::JournalRead read = readJournal(session.filePath());
+    QVERIFY2(read.ok, read.error.c_str());
+    QCOMPARE(read.journal.signature(), (journal::Signature{"Иванова Мария", "", ""}));
+    QVERIFY(read.journal == session.journal());
+  }
+
   void twoRunsInOneSecond() {
     JournalSession first(1, journal_store::JournalStore::defaultFolder(), kStart);
     JournalSession second(2, journal_store::JournalStore::defaultFolder(), kStart);

@@ -5,15 +5,19 @@
 // new series at a change of the work function, the write warning shown
 // once, and the designed window left as it was.
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
 
 #include "journal_store/journal_session.h"
+#include "journal_ui/journal_actions.h"
+#include "journal_ui/journal_plots.h"
 #include "journal_ui/journal_table_view.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/table_page.h"
@@ -316,6 +320,42 @@ class TestBenchJournal : public QObject {
     QTest::keyClick(journal->pointsPage()->view(), Qt::Key_F5);
     QCOMPARE(speech->announcer()->message(), speech->readingsSentence());
     QVERIFY(speech->announcer()->message() != before);
+  }
+
+  // The main window's status bar tells the shortcuts at start and each
+  // record after; the journal window's status line keeps the file's name
+  // and says what a save did and where, taking no focus.
+  void statusTexts() {
+    QCOMPARE(window->statusBar->currentMessage(),
+             QStringLiteral("Ctrl+R — записать показания, Ctrl+J — журнал"));
+    showForm();
+    window->sliderPositionField->setFocus();
+    QWidget* focus = QApplication::focusWidget();
+    for (int i = 0; i < 12; ++i)
+      QTest::keyClick(focus, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(window->statusBar->currentMessage(), QStringLiteral("Записано: точка 12 (серия 1)"));
+    QCOMPARE(QApplication::focusWidget(), focus);
+
+    bench->showJournal();
+    journal_ui::JournalWindow* journal = bench->window();
+    const QString file = QStringLiteral("Файл журнала: ") + bench->session().filePath();
+    QCOMPARE(journal->fileLabel()->text(), file);
+    auto* plots = journal->findChild<journal_ui::JournalPlots*>();
+    const QString pdf = home->root() + QStringLiteral("/отчёт.pdf");
+    journal_ui_test::chooseFile(pdf);
+    plots->pdfAction->trigger();
+    QTRY_VERIFY(QFileInfo::exists(pdf));
+    QCOMPARE(journal->statusBar()->currentMessage(), QStringLiteral("Отчёт записан в ") + pdf);
+    QCOMPARE(journal->fileLabel()->text(), file);
+    journal_ui_test::answer(true);
+    journal->actions().clear->trigger();
+    QVERIFY2(journal->statusBar()->currentMessage().startsWith(
+                 QStringLiteral("Журнал очищен: удалено точек — 12")),
+             qPrintable(journal->statusBar()->currentMessage()));
+    QCOMPARE(journal->fileLabel()->text(), file);
+    journal->actions().undo->trigger();
+    QCOMPARE(journal->statusBar()->currentMessage(),
+             QStringLiteral("Отменено: точки 1–12 снова в журнале"));
   }
 
   void workFunctionChangeStartsASeries() {

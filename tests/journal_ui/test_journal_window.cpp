@@ -8,8 +8,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -100,7 +102,8 @@ class TestJournalWindow : public QObject {
   void titleAndTabs() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Журнал измерений"));
     QVERIFY(!window->isModal());
-    const QStringList expected{"Все измерения", "Таблица 1-А", "Таблица 1-1", "Таблица 1-2"};
+    const QStringList expected{"Все измерения", "Таблица 1-А", "Таблица 1-1", "Таблица 1-2",
+                               "Отчёт"};
     QCOMPARE(window->tabs()->count(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
       QCOMPARE(window->tabs()->tabText(i), expected[i]);
@@ -121,7 +124,8 @@ class TestJournalWindow : public QObject {
     QCOMPARE(points->rowCount(), 4);
     QCOMPARE(points->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Напряжение, В"));
     const QStringList second = rowTexts(points, 1);
-    QCOMPARE(second.mid(3), (QStringList{"100", "1000", "297", "-2,14", "0,000", "4,140"}));
+    QCOMPARE(second.mid(3),
+             (QStringList{"100", "1000", "297", "-2,14", "0,000", "4,140", "включено"}));
 
     TablePage* curve = window->curvePage();
     QCOMPARE(curve->choices()->currentText(), QStringLiteral("Серия 1, 100 мВт/м², 1000 ТГц"));
@@ -134,11 +138,11 @@ class TestJournalWindow : public QObject {
     const QAbstractItemModel* t11 = window->intensityPage()->view()->model();
     QCOMPARE(window->intensityPage()->choices()->currentText(),
              QStringLiteral("Серия 1, 1000 ТГц"));
-    QCOMPARE(rowTexts(t11, 0), (QStringList{"100", "3,141", "2,14", "8,68·10⁵ м/с"}));
+    QCOMPARE(rowTexts(t11, 0), (QStringList{"100", "3,141", "2,14", "8,68·10⁵"}));
 
     const QAbstractItemModel* t12 = window->frequencyPage()->view()->model();
     QCOMPARE(t12->headerData(0, Qt::Vertical).toString(), QStringLiteral("Порог"));
-    QCOMPARE(rowTexts(t12, 1), (QStringList{"1000", "4,140", "2,14", "3,141", "8,68·10⁵ м/с"}));
+    QCOMPARE(rowTexts(t12, 1), (QStringList{"1000", "4,140", "2,14", "3,141", "8,68·10⁵"}));
     QVERIFY(!window->frequencyPage()->view()->verticalHeader()->isHidden());
   }
 
@@ -152,22 +156,39 @@ class TestJournalWindow : public QObject {
     QVERIFY(!threshold.data(Qt::ToolTipRole).toString().isEmpty());
   }
 
-  void listsFollowTheNewRecordAndKeepAChoice() {
-    recordCurve(100);
-    recordCurve(200);
+  // Each list opens on the group with the most points that gives a result,
+  // not on the latest record's; a student's choice stays until a record
+  // goes into another group or another file comes in.
+  void listsOpenWhereTheResultsAre() {
+    recordCurve(100);  // four points with a stopping voltage
+    record(1040, 200);
+    record(1040, 200, 800);
     QComboBox* groups = window->curvePage()->choices();
-    QCOMPARE(groups->count(), 2);
+    QComboBox* intensities = window->frequencyPage()->choices();
+    QComboBox* frequencies = window->intensityPage()->choices();
+    QCOMPARE(groups->count(), 3);
+    QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 100 мВт/м², 1000 ТГц"));
+    QCOMPARE(intensities->currentText(), QStringLiteral("Серия 1, 100 мВт/м²"));
+    // Two intensities at 1000 THz, one at 800.
+    QCOMPARE(frequencies->currentText(), QStringLiteral("Серия 1, 1000 ТГц"));
+
+    groups->setCurrentIndex(2);  // "Серия 1, 200 мВт/м², 1000 ТГц"
     QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 200 мВт/м², 1000 ТГц"));
-    groups->setCurrentIndex(0);
-    QCOMPARE(cell(window->curvePage()->view()->model(), 0, 0), QStringLiteral("1"));
-    session->remove({8});
-    QCOMPARE(groups->currentIndex(), 0);  // a delete keeps the choice
-    QCOMPARE(window->frequencyPage()->choices()->currentText(),
-             QStringLiteral("Серия 1, 200 мВт/м²"));
+    record(0, 200);  // into the chosen group
+    QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 200 мВт/м², 1000 ТГц"));
+    session->remove({2});  // a delete keeps the choice
+    QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 200 мВт/м², 1000 ТГц"));
     QSignalSpy rebuilt(window.get(), &JournalWindow::tablesChanged);
-    record(520, 200);
-    QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 200 мВт/м², 1000 ТГц"));
+    record(297, 100);  // into another group: the default again
+    QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 100 мВт/м², 1000 ТГц"));
     QCOMPARE(rebuilt.count(), 1);  // once per change, for whatever draws beside the tables
+
+    groups->setCurrentIndex(1);
+    QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 200 мВт/м², 800 ТГц"));
+    const QString csv = home->root() + QStringLiteral("/точки.csv");
+    window->exportCsvFile(csv);
+    window->importCsvFile(csv);  // another file: every list on its default
+    QCOMPARE(groups->currentText(), QStringLiteral("Серия 1, 100 мВт/м², 1000 ТГц"));
   }
 
   void newRecordSelectedAndInView() {
@@ -254,7 +275,10 @@ class TestJournalWindow : public QObject {
     recordCurve();
     for (int tab = 0; tab < window->tabs()->count(); ++tab) {
       window->tabs()->setCurrentIndex(tab);
-      auto* view = static_cast<TablePage*>(window->tabs()->currentWidget())->view();
+      auto* page = qobject_cast<TablePage*>(window->tabs()->currentWidget());
+      if (page == nullptr)
+        continue;  // the tab "Отчёт" holds no table
+      auto* view = page->view();
       view->setFocus();
       QTest::keyClick(view, Qt::Key_Tab);
       QVERIFY(QApplication::focusWidget() != view);
@@ -304,7 +328,7 @@ class TestJournalWindow : public QObject {
         << 3 << QList<int>{0}
         << QStringList{
                "\tЧастота, ТГц\tЭнергия фотона, эВ\tЗадерживающее напряжение U₀, "
-               "В\tФототок насыщения, мкА\tМаксимальная скорость v",
+               "В\tФототок насыщения, мкА\tМаксимальная скорость v, м/с",
                "Порог\t—\t—\t\t\t"};
   }
   void copyGivesTabSeparatedText() {
@@ -331,10 +355,73 @@ class TestJournalWindow : public QObject {
     QCOMPARE(lines.size(), 4);  // the header row, two rows, the final line feed
     QVERIFY(lines[0].startsWith(QStringLiteral("№\tСерия\tВремя\tИнтенсивность, мВт/м²")));
     const QStringList last = lines[2].split(u'\t');
-    QCOMPARE(last.size(), 9);
+    QCOMPARE(last.size(), 10);
     QCOMPARE(last[0], QStringLiteral("4"));
     QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(last[2]).hasMatch());
-    QCOMPARE(last.mid(6), (QStringList{"5,00", "3,141", "4,140"}));
+    QCOMPARE(last.mid(6), (QStringList{"5,00", "3,141", "4,140", "включено"}));
+  }
+
+  // A light-off point says in "Свет" why no table holds it; units stand
+  // once in a header; no header is cut; Tab leaves a table; an undo brings
+  // its row into view.
+  void tablesReadAsAStudentNeeds() {
+    window->resize(700, 300);
+    showWindow();
+    recordCurve();
+    const model::BenchSettings dark{100, 1000, 1040, false};
+    session->record(dark, model::readingsFor(dark, kWorkFunction));
+    const QAbstractItemModel* points = window->pointsPage()->view()->model();
+    const int light = points->columnCount() - 1;
+    QCOMPARE(points->headerData(light, Qt::Horizontal).toString(), QStringLiteral("Свет"));
+    QCOMPARE(cell(points, 0, light), QStringLiteral("включено"));
+    QCOMPARE(cell(points, 4, light), QStringLiteral("выключено"));
+    QVERIFY(points->index(0, light).data(Qt::ToolTipRole).isNull());
+    QVERIFY(points->index(4, light)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .contains(QStringLiteral("не входит ни в таблицу 1-А")));
+
+    for (TablePage* page : {window->intensityPage(), window->frequencyPage()}) {
+      window->tabs()->setCurrentWidget(page);
+      QHeaderView* header = page->view()->horizontalHeader();
+      const QAbstractItemModel* model = page->view()->model();
+      for (int c = 0; c < model->columnCount(); ++c) {
+        const QString title = model->headerData(c, Qt::Horizontal).toString();
+        for (const QString& line : title.split(u'\n'))
+          QVERIFY2(header->sectionSize(c) >= header->fontMetrics().horizontalAdvance(line),
+                   qPrintable(line));
+      }
+      // The table's side keeps every column in view beside the plot.
+      window->resize(1000, 600);
+      QTRY_VERIFY2(page->view()->viewport()->width() >= header->length(),
+                   qPrintable(QStringLiteral("%1 < %2")
+                                  .arg(page->view()->viewport()->width())
+                                  .arg(header->length())));
+      const QString speed = model->headerData(model->columnCount() - 1, Qt::Horizontal).toString();
+      QVERIFY2(speed.endsWith(QStringLiteral("\nскорость v, м/с")), qPrintable(speed));
+      QVERIFY(!cell(model, page == window->intensityPage() ? 0 : 1, model->columnCount() - 1)
+                   .contains(QStringLiteral("м/с")));
+    }
+
+    window->tabs()->setCurrentWidget(window->pointsPage());
+    journal_ui::JournalTableView* view = window->pointsPage()->view();
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_Tab);
+    QVERIFY(!view->hasFocus());
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(!view->hasFocus());
+
+    for (int i = 0; i < 30; ++i)
+      record(1040);
+    selectRows(view, {0});
+    window->actions().remove->trigger();
+    view->scrollToBottom();
+    window->actions().undo->trigger();
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QStringLiteral("Отменено: точка 1 снова в журнале"));
+    QCOMPARE(view->rowAt(0), 0);  // the restored first row is in view
+    QCOMPARE(view->currentIndex().row(), 0);
   }
 
   void everyTableReadableThroughAccessibility() {
@@ -415,13 +502,29 @@ class TestJournalWindow : public QObject {
     QCOMPARE(window->announcer()->message(),
              QStringLiteral("Экспортировано точек: 4, файл «точки.csv»"));
 
-    JournalSession other(6);
-    JournalWindow otherWindow(other);
+    // The import asks first, naming the journal that stays in its file.
+    auto question = std::make_shared<QString>();
     journal_ui_test::chooseFile(csv);
-    otherWindow.actions().importCsv->trigger();
-    QCOMPARE(otherWindow.pointsPage()->view()->model()->rowCount(), 4);
-    QVERIFY(other.journal().points() == session->journal().points());
-    QCOMPARE(otherWindow.announcer()->message(),
+    journal_ui_test::answer(false, question);
+    window->actions().importCsv->trigger();
+    QTRY_VERIFY(!question->isEmpty());
+    const QString before = session->filePath();
+    QVERIFY2(question->contains(QFileInfo(before).fileName()), qPrintable(*question));
+    QVERIFY2(question->contains(QStringLiteral("новым журналом в новом файле")),
+             qPrintable(*question));
+    QCOMPARE(session->filePath(), before);
+
+    question->clear();
+    journal_ui_test::chooseFile(csv);
+    journal_ui_test::answer(true, question);
+    window->actions().importCsv->trigger();
+    QTRY_VERIFY(session->filePath() != before);
+    QCOMPARE(window->pointsPage()->view()->model()->rowCount(), 4);
+    QVERIFY2(window->statusBar()->currentMessage().contains(session->filePath()),
+             qPrintable(window->statusBar()->currentMessage()));
+    QVERIFY2(window->fileLabel()->text().contains(session->filePath()),
+             qPrintable(window->fileLabel()->text()));
+    QCOMPARE(window->announcer()->message(),
              QStringLiteral("Импортирована таблица «точки.csv», точек: 4"));
   }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The report as a PDF: its text (the tables' titles, the run's particulars,
-// the fit's results) is selectable, its fonts embedded and its plots drawn
-// as vectors, whether written directly or through a printer.
+// The report as a PDF: every table of the journal that gives a result with
+// its plot and fit, the summary, the signature and the seeds, as selectable
+// text with embedded fonts and vector plots, whether written directly or
+// through a printer; and its pages: a table with its plot, a result with
+// its plot, numbered "стр. 2 из 5".
 #include <QAbstractTextDocumentLayout>
 #include <QPrinter>
 #include <QProcess>
@@ -14,6 +16,7 @@
 #include <QtTest>
 
 #include "journal/curve_analysis.h"
+#include "journal_file/journal_file.h"
 #include "report/report_content.h"
 #include "report/report_document.h"
 #include "report/report_printer.h"
@@ -24,30 +27,7 @@ namespace {
 
 constexpr std::uint64_t kSeed = 12345;
 
-// A session with the work function 2 eV: five stopping voltages at 100
-// mW/m², a current-voltage curve at 1000 THz and three intensities there.
-journal::Journal sessionJournal() {
-  journal::Journal j = plots_test::stoppingSession({600, 800, 1000, 1200, 1500}, 2.0);
-  for (const std::int32_t position : {0, 297, 298, 520, 624, 1040})
-    plots_test::recordAt(j, 100, 1000, position, 2.0);
-  for (const std::int32_t intensity : {50, 200})
-    plots_test::recordAt(j, intensity, 1000, 1040, 2.0);
-  return j;
-}
-
-report::ReportChoices choicesOf(const journal::Analysis& analysis) {
-  report::ReportChoices choices;
-  for (std::size_t i = 0; i < analysis.groups.size(); ++i) {
-    if (analysis.groups[i].key.frequency == 1000 && analysis.groups[i].key.intensity == 100)
-      choices.group = i;
-  }
-  choices.frequency = texts::TableChoice{1, 1000, "Серия 1, 1000 ТГц"};
-  choices.intensity = texts::TableChoice{1, 100, "Серия 1, 100 мВт/м²"};
-  return choices;
-}
-
-// The output of a poppler tool on `pdf`, its whitespace runs made single
-// spaces.
+// The output of a poppler tool on `pdf`.
 QString popplerOutput(const QString& tool, const QStringList& arguments) {
   const QString program = QStandardPaths::findExecutable(tool);
   if (program.isEmpty())
@@ -75,55 +55,74 @@ void writePdf(const report::ReportContent& content, const QString& path, bool vi
   report::printReport(content, printer);
 }
 
+report::ReportContent contentOf(const journal::Journal& j,
+                                const report::ReportOptions& options = {}) {
+  return report::reportOf({"1.1.0", kSeed}, j, options, "1.1.0", "22 декабря 2026 г.");
+}
+
+// The text of each page of `pdf`, its whitespace runs made single spaces.
+QStringList pagesOf(const QString& pdf) {
+  QStringList pages = popplerOutput("pdftotext", {pdf, "-"}).split(u'\f');
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+    pages.removeLast();
+  for (QString& page : pages)
+    page = flattened(page);
+  return pages;
+}
+
 }  // namespace
 
 class TestReport : public QObject {
   Q_OBJECT
 
  private slots:
-  void pdfText_data();
-  void pdfText();
+  void holdsEveryTableAndFit_data();
+  void holdsEveryTableAndFit();
+  void leavesOutTheGroupsLeftOut();
+  void signedAndSeeded();
+  void emptyJournal();
+  void tablesWithTheirPlots();
   void unwritablePathFails();
   void tableKeptWhole_data();
   void tableKeptWhole();
 };
 
-void TestReport::pdfText_data() {
-  QTest::addColumn<bool>("empty");
+void TestReport::holdsEveryTableAndFit_data() {
   QTest::addColumn<bool>("viaPrinter");
-  QTest::newRow("a session, written directly") << false << false;
-  QTest::newRow("a session, through a printer") << false << true;
-  QTest::newRow("an empty journal") << true << false;
+  QTest::newRow("written directly") << false;
+  QTest::newRow("through a printer") << true;
 }
 
-void TestReport::pdfText() {
-  QFETCH(bool, empty);
+void TestReport::holdsEveryTableAndFit() {
   QFETCH(bool, viaPrinter);
-  const journal::Journal j = empty ? journal::Journal() : sessionJournal();
-  const journal::Analysis analysis = journal::analyse(j.points());
-  const report::ReportContent content =
-      report::reportOf(j.points(), analysis, empty ? report::ReportChoices{} : choicesOf(analysis),
-                       "1.0.0", kSeed, "22 декабря 2026 г.");
+  const journal::Journal j = plots_test::twoSeriesJournal();
+  const report::ReportContent content = contentOf(j);
   QTemporaryDir dir;
   const QString pdf = dir.filePath("report.pdf");
   writePdf(content, pdf, viaPrinter);
-  const QString text = flattened(popplerOutput("pdftotext", {pdf, "-"}));
-  QStringList expected{"Таблица 1-А",
-                       "Таблица 1-1",
-                       "Таблица 1-2",
-                       "Дата: 22 декабря 2026 г.",
-                       "Версия программы: 1.0.0",
-                       "Зерно генератора случайных чисел: 12345"};
-  const std::vector<std::string> results = content.results;
-  for (const std::string& line : results)
-    expected.append(QString::fromStdString(line));
-  QVERIFY(empty ? results.size() == 1 : QString::fromStdString(results[0]).startsWith("h = ("));
-  for (const QString& part : expected)
-    QVERIFY2(text.contains(part), qPrintable(part + " missing from: " + text.left(400)));
-  // Each plot once: none spills onto the page before its own.
-  for (const char* title : {"Фототок от напряжения:", "Фототок насыщения от интенсивности:",
-                            "Задерживающее напряжение от частоты:"})
-    QCOMPARE(text.count(QString::fromUtf8(title)), 1);
+  const QStringList pages = pagesOf(pdf);
+  const QString text = pages.join(u' ');
+  // Series 1: five stopping groups and two more at 1000 THz; series 2: three.
+  QCOMPARE(text.count(QStringLiteral("Таблица 1-А. Фототок от напряжения")), 10);
+  QCOMPARE(text.count(QStringLiteral("Таблица 1-1. Фототок насыщения от интенсивности")), 1);
+  QCOMPARE(text.count(QStringLiteral("Таблица 1-2. Задерживающее напряжение от частоты")), 2);
+  for (const char* part :
+       {"Отчёт по лабораторной работе №1 «Фотоэффект»",
+        "Серия 1, 100 мВт/м² (частот: 5, точек: 20)", "Серия 2, 200 мВт/м² (частот: 3, точек: 9)",
+        "Серия 1, 1000 ТГц", "Серия 2, 200 мВт/м², 1000 ТГц", "табличное значение отличается на",
+        "ν₀ = (", "Дата выполнения работы: 22 декабря 2026 г.", "Версия программы: 1.1.0",
+        "Зерно опыта: 12345 (точки 1–31)", "k = ("})
+    QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(QString::fromUtf8(part)));
+  // The two fits in the summary and again under their plots.
+  QCOMPARE(text.count(QStringLiteral("h = (")), 4);
+  for (const report::ReportSection& section : content.sections) {
+    for (const std::string& line : section.results)
+      QVERIFY2(text.contains(QString::fromStdString(line)), line.c_str());
+  }
+  for (int i = 0; i < pages.size(); ++i) {
+    QVERIFY2(pages[i].contains(QStringLiteral("стр. %1 из %2").arg(i + 1).arg(pages.size())),
+             qPrintable(pages[i].right(80)));
+  }
   const QStringList fonts = popplerOutput("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts);
   QVERIFY(fonts.size() > 2);
   for (const QString& font : fonts.mid(2))
@@ -131,6 +130,93 @@ void TestReport::pdfText() {
   const QStringList images =
       popplerOutput("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
   QCOMPARE(images.size(), 2);
+}
+
+void TestReport::leavesOutTheGroupsLeftOut() {
+  const journal::Journal j = plots_test::twoSeriesJournal();
+  report::ReportOptions options;
+  options.leftOut = {{1, 50, 1000}, {2, 200, 800}};
+  const report::ReportContent all = contentOf(j);
+  const report::ReportContent some = contentOf(j, options);
+  QCOMPARE(some.sections.size(), all.sections.size() - 2);
+  for (const report::ReportSection& s : some.sections) {
+    QVERIFY(s.subject != "Серия 1, 50 мВт/м², 1000 ТГц");
+    QVERIFY(s.subject != "Серия 2, 200 мВт/м², 800 ТГц");
+  }
+  // The tables 1-1 and 1-2 stay: only current-voltage groups are left out.
+  QCOMPARE(some.summary, all.summary);
+}
+
+// The student's lines go through the journal's file and onto the first page.
+void TestReport::signedAndSeeded() {
+  journal::Journal j = plots_test::twoSeriesJournal();
+  j.sign(journal::SignatureField::Student, "Иванова Мария");
+  j.sign(journal::SignatureField::Group, "ФИ-21");
+  j.sign(journal::SignatureField::Conclusion, "Постоянная Планка совпала с табличной.\nГотово.");
+  j.continueRun("1.1.0", 43);
+  plots_test::recordAt(j, 100, 800, 1040, 2.2);
+  const journal::JournalHeader header{"1.0.0", 42};
+  const journal::JournalRead read = journal::readJournal(journal::journalText(header, j));
+  QVERIFY(read.ok);
+  QCOMPARE(read.journal.signature(), j.signature());
+  const report::ReportContent content =
+      report::reportOf(read.header, read.journal, {}, "1.1.0", "");
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("report.pdf");
+  writePdf(content, pdf, false);
+  const QStringList pages = pagesOf(pdf);
+  QVERIFY(!pages.isEmpty());
+  for (const char* part :
+       {"Студент: Иванова Мария", "Группа: ФИ-21", "Постоянная Планка совпала с табличной.",
+        "Готово.", "Зёрна опытов: 42 (точки 1–31), 43 (точка 32)",
+        "Зерно 42 записано версией 1.0.0 и повторяет только первую серию своего опыта"})
+    QVERIFY2(pages.front().contains(QString::fromUtf8(part)), qPrintable(pages.front()));
+}
+
+void TestReport::emptyJournal() {
+  const report::ReportContent content = contentOf(journal::Journal());
+  QVERIFY(content.sections.empty());
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("report.pdf");
+  writePdf(content, pdf, false);
+  const QString text = pagesOf(pdf).join(u' ');
+  // Lines to write on for the name, the group and the conclusion.
+  QVERIFY(text.contains(QStringLiteral("Студент: ") + QString::fromLatin1(report::kBlank)));
+  QVERIFY(text.contains(QStringLiteral("Группа: ") + QString::fromLatin1(report::kBlank)));
+  QVERIFY(
+      text.contains(QString::fromStdString(texts::planckProblemText(fit::fitPlanck({}).problem))));
+  QVERIFY(text.contains(QStringLiteral("Дата выполнения работы: 22 декабря 2026 г.")));
+}
+
+// Each table's heading is on the page of its plot, and every result line on
+// the page of its plot (the plot's title is text of the PDF).
+void TestReport::tablesWithTheirPlots() {
+  const report::ReportContent content = contentOf(plots_test::twoSeriesJournal());
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("report.pdf");
+  writePdf(content, pdf, false);
+  const QStringList pages = pagesOf(pdf);
+  const QRegularExpression heading(QStringLiteral("Таблица 1-[А12]\\. [^С]*Серия \\d"));
+  int sections = 0;
+  for (const QString& page : pages) {
+    const int headings = static_cast<int>(page.count(heading));
+    sections += headings;
+    // A page holds as many plots as headings: none is parted from its table.
+    QCOMPARE(page.count(QStringLiteral("Фототок от напряжения:")) +
+                 page.count(QStringLiteral("Фототок насыщения от интенсивности:")) +
+                 page.count(QStringLiteral("Задерживающее напряжение от частоты:")),
+             headings);
+  }
+  QCOMPARE(sections, static_cast<int>(content.sections.size()));
+  for (const report::ReportSection& section : content.sections) {
+    for (const std::string& line : section.results) {
+      const QString result = QString::fromStdString(line);
+      const auto page = std::find_if(pages.begin(), pages.end(),
+                                     [&](const QString& p) { return p.contains(result); });
+      QVERIFY2(page != pages.end(), line.c_str());
+      QVERIFY2(page->contains(QString::fromStdString(section.subject)), line.c_str());
+    }
+  }
 }
 
 void TestReport::unwritablePathFails() {

@@ -35,7 +35,7 @@
 #include "texts/readings_sentence.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/bit_btn.h"
-#include "toolkit/file_dialogs.h"
+#include "toolkit/file_dialog.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
@@ -226,13 +226,9 @@ class TestLanguages : public QObject {
     journal::Journal j = plots_test::stoppingSession({600, 800, 1000, 1200, 1500}, 2.0);
     for (const std::int32_t position : {0, 297, 298, 520, 624, 1040})
       plots_test::recordAt(j, 100, 1000, position, 2.0);
-    const journal::Analysis analysis = journal::analyse(j.points());
-    report::ReportChoices choices;
-    choices.group = analysis.latest;
-    choices.frequency = texts::frequencyChoices(analysis).items.front();
-    choices.intensity = texts::intensityChoices(analysis).items.front();
+    j.sign(journal::SignatureField::Student, "Ivanova Maria");
     const report::ReportContent content =
-        report::reportOf(j.points(), analysis, choices, "1.0.0", 7, "December 22, 2026");
+        report::reportOf({"1.1.0", 7}, j, {}, "1.1.0", "December 22, 2026");
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     QString error;
@@ -241,8 +237,8 @@ class TestLanguages : public QObject {
     pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(pdftotext.waitForFinished(60000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    for (const char* part : {"Table 1-A. Photocurrent against voltage", "Date: December 22, 2026",
-                             "Random number generator seed: 7", "Series 1"})
+    for (const char* part : {"Table 1-A. Photocurrent against voltage", "Student: Ivanova Maria",
+                             "Program version: 1.1.0", "Series 1"})
       QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(text.left(600)));
     const QRegularExpressionMatch russian = visible_texts::cyrillic().match(text);
     QVERIFY2(!russian.hasMatch(),

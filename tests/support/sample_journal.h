@@ -54,6 +54,26 @@ inline journal::Journal stoppingSession(const std::vector<std::int32_t>& frequen
   return j;
 }
 
+// What a class's student records in two series: with work function 2 eV,
+// stopping voltages at five frequencies at intensity 100, a current-voltage
+// curve at 1000 THz and saturation currents at 50 and 200 there; then, with
+// 2.5 eV, stopping voltages at three frequencies at intensity 200.
+inline journal::Journal twoSeriesJournal() {
+  journal::Journal j = stoppingSession({600, 800, 1000, 1200, 1500}, 2.0);
+  for (const std::int32_t position : {0, 297, 298, 520, 624})
+    recordAt(j, 100, 1000, position, 2.0);
+  for (const std::int32_t intensity : {50, 200})
+    recordAt(j, intensity, 1000, 1040, 2.0);
+  j.startSeries();
+  for (const std::int32_t f : {800, 1000, 1200}) {
+    const std::int32_t zero = lastZeroPosition(f, 2.5);
+    recordAt(j, 200, f, zero, 2.5);
+    recordAt(j, 200, f, zero + 1, 2.5);
+    recordAt(j, 200, f, 1040, 2.5);
+  }
+  return j;
+}
+
 // A point that shows "<volts> вольт" and "<microamps>  мкА".
 inline journal::Point shownPoint(std::int64_t number, const char* volts, const char* microamps,
                                  std::int32_t intensity = 100, std::int32_t frequency = 1000) {

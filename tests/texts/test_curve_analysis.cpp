@@ -226,10 +226,8 @@ std::vector<std::string> cellTexts(const std::vector<texts::TextCell>& row) {
 TEST(Tables, IntensityTableGivesSaturationStoppingVoltageAndSpeed) {
   const texts::TextTable t = texts::intensityTable(journal::analyse(sessionPoints()), 1, 1000);
   ASSERT_EQ(t.rows.size(), 2u);
-  EXPECT_EQ(cellTexts(t.rows[0]),
-            (std::vector<std::string>{"100", "3,141", "2,14", "8,68·10⁵ м/с"}));
-  EXPECT_EQ(cellTexts(t.rows[1]),
-            (std::vector<std::string>{"200", "6,283", "2,14", "8,68·10⁵ м/с"}));
+  EXPECT_EQ(cellTexts(t.rows[0]), (std::vector<std::string>{"100", "3,141", "2,14", "8,68·10⁵"}));
+  EXPECT_EQ(cellTexts(t.rows[1]), (std::vector<std::string>{"200", "6,283", "2,14", "8,68·10⁵"}));
   EXPECT_EQ(t.rows[0][2].tooltip, "U₀ лежит в промежутке (2,13; 2,14] В");
 }
 
@@ -272,7 +270,7 @@ TEST(Tables, FrequencyTableListsEveryFrequencyOfTheIntensity) {
   EXPECT_EQ(cellTexts(t.rows[1]), (std::vector<std::string>{"400", "1,656", "—", "0,000", "—"}));
   EXPECT_EQ(cellTexts(t.rows[3]), (std::vector<std::string>{"500", "2,070", "—", "3,141", "—"}));
   EXPECT_EQ(cellTexts(t.rows[4]),
-            (std::vector<std::string>{"1000", "4,140", "2,14", "3,141", "8,68·10⁵ м/с"}));
+            (std::vector<std::string>{"1000", "4,140", "2,14", "3,141", "8,68·10⁵"}));
   EXPECT_EQ(t.rows[3][4].tooltip, kNoZeroBelowReason);
 }
 

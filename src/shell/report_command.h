@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "photoeffect --report JOURNAL -o REPORT.pdf": the report of a journal file
+// written as a PDF with no window, for printing a class's reports in one
+// command.
+#pragma once
+
+#include <QString>
+
+namespace shell {
+
+// Writes the report of the journal file at `journalPath` to `pdfPath`, the
+// same report as the journal window's. Returns 0, or kUsageError with the
+// one line (ending in a line feed) for standard error in `error`: a
+// missing, unreadable, foreign or broken journal, or an unwritable output.
+// Needs an application object (on any platform, offscreen included).
+int writeReportOfFile(const QString& journalPath, const QString& pdfPath, QString& error);
+
+}  // namespace shell
