@@ -36,7 +36,9 @@ share/icons/hicolor/48x48/apps/$id.png
 share/icons/hicolor/64x64/apps/$id.png
 share/icons/hicolor/scalable/apps/$id.svg
 share/man/man1/photoeffect.1.gz
-share/metainfo/$id.metainfo.xml"
+share/metainfo/$id.metainfo.xml
+share/photoeffect/translations/photoeffect_en.qm
+share/photoeffect/translations/qtbase_supplement_ru.qm"
 actual=$(cd "$root" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 [ "$actual" = "$(LC_ALL=C sort <<<"$expected")" ] ||
   fail "the install tree differs from the expected one:
@@ -74,6 +76,12 @@ printed=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$root/bin/photoeffect" -
   fail "photoeffect --version did not exit with status 0"
 [ "$printed" = "photoeffect $version" ] ||
   fail "photoeffect --version printed '$printed', not 'photoeffect $version'"
+
+# It finds its translations in the install tree: its help in English.
+help_en=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$root/bin/photoeffect" --lang en --help) ||
+  fail "photoeffect --lang en --help did not exit with status 0"
+grep -q '^Usage: photoeffect \[options\]' <<<"$help_en" ||
+  fail "the installed program's help is not in English with --lang en: $help_en"
 
 # The Debian package: what the install tree holds, less the licence's full
 # text; lintian reports no error and no warning.

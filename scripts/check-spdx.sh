@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every source file of the project names its licence in an SPDX
 # line at its top (after a script's #! line): C++ sources and headers,
-# CMake files, scripts and the manual page. Prints the files that do not and
+# CMake files, scripts and the manual page (not Qt Linguist's .ts files in
+# translations/, which lupdate writes whole). Prints the files that do not and
 # exits non-zero. Skips outside a git checkout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,5 +18,5 @@ while IFS= read -r -d '' file; do
     missing=1
   fi
 done < <(git ls-files -z '*.cpp' '*.h' '*.h.in' '*.sh' '*.py' '*.ts' '*.mjs' '*.js' '*.css' '*.html' '*.cmake' 'CMakeLists.txt' '*/CMakeLists.txt' \
-  '.ci/run' 'packaging/photoeffect.1.in')
+  '.ci/run' 'packaging/photoeffect.1.in' ':!translations/*.ts')
 exit "$missing"

@@ -14,6 +14,7 @@ packages=(
   libsodium-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fontconfig qt6-translations-l10n
+  qt6-l10n-tools qt6-tools-dev
   desktop-file-utils appstream lintian dpkg-dev file man-db
   orca at-spi2-core dbus-daemon xvfb openbox xdotool imagemagick
   "$@"

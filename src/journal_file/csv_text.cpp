@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// RFC 4180 rows with ";" between fields: quoting on write, a strict scanner
-// on read that accepts LF as well as CR LF line ends.
+// RFC 4180 rows with ";" (or another separator) between fields: quoting on
+// write, a strict scanner on read that accepts LF as well as CR LF line ends.
 #include "journal_file/csv_text.h"
 
 #include <algorithm>
@@ -10,22 +10,22 @@
 namespace journal {
 namespace {
 
-constexpr char kSeparator = ';';
 constexpr char kQuote = '"';
 
-bool needsQuotes(std::string_view field) {
-  return field.find_first_of(";\"\r\n") != std::string_view::npos;
+bool needsQuotes(std::string_view field, char separator) {
+  return field.find_first_of("\"\r\n") != std::string_view::npos ||
+         field.find(separator) != std::string_view::npos;
 }
 
 }  // namespace
 
-std::string csvRow(const std::vector<std::string>& fields) {
+std::string csvRow(const std::vector<std::string>& fields, char separator) {
   std::string row;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) {
-      row += kSeparator;
+      row += separator;
     }
-    if (!needsQuotes(fields[i])) {
+    if (!needsQuotes(fields[i], separator)) {
       row += fields[i];
       continue;
     }
@@ -62,7 +62,9 @@ bool CsvReader::next(std::vector<std::string>& fields, std::size_t& line) {
 }
 
 bool CsvReader::plainField(std::string& field) {
-  const std::size_t end = std::min(text_.find_first_of(";\n", at_), text_.size());
+  const char ends[] = {separator_, '\n'};
+  const std::size_t end =
+      std::min(text_.find_first_of(std::string_view(ends, sizeof ends), at_), text_.size());
   std::string_view value = text_.substr(at_, end - at_);
   if (!value.empty() && value.back() == '\r') {
     value.remove_suffix(1);
@@ -85,8 +87,8 @@ bool CsvReader::quotedField(std::string& field) {
       if (text_.substr(at_, 2) == "\r\n") {
         ++at_;
       }
-      if (at_ < text_.size() && text_[at_] != kSeparator && text_[at_] != '\n') {
-        error_ = texts::csvAfterQuoteText(line_);
+      if (at_ < text_.size() && text_[at_] != separator_ && text_[at_] != '\n') {
+        error_ = texts::csvAfterQuoteText(line_, separator_);
         return false;
       }
       return true;

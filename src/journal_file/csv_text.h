@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text of a CSV table as RFC 4180 has it, with ";" between fields (the
-// separator a spreadsheet on a Russian desktop expects): writing a row and
-// reading records back, with the line each began on.
+// separator a spreadsheet on a Russian desktop expects) or another separator
+// (",", as an English desktop's): writing a row and reading records back,
+// with the line each began on.
 #pragma once
 
 #include <cstddef>
@@ -12,14 +13,15 @@
 
 namespace journal {
 
-// One row: the fields joined by ";", each quoted when it holds ";", a double
-// quote, CR or LF (quotes inside doubled), ended by CR LF.
-std::string csvRow(const std::vector<std::string>& fields);
+// One row: the fields joined by `separator`, each quoted when it holds the
+// separator, a double quote, CR or LF (quotes inside doubled), ended by CR LF.
+std::string csvRow(const std::vector<std::string>& fields, char separator = ';');
 
 // Reads the records of a CSV text one after another.
 class CsvReader {
  public:
-  explicit CsvReader(std::string_view text) : text_(text) {}
+  explicit CsvReader(std::string_view text, char separator = ';')
+      : text_(text), separator_(separator) {}
 
   // The next record's fields into `fields`, and the line it began on into
   // `line` (from 1). False at the end of the text, or on a broken quote, when
@@ -33,6 +35,7 @@ class CsvReader {
   bool plainField(std::string& field);
 
   std::string_view text_;
+  char separator_;
   std::size_t at_ = 0;
   std::size_t line_ = 1;
   std::string error_;

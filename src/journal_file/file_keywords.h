@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keywords of the journal's stored files: the journal file's header
 // word, its line kinds and field keys, the CSV table's column names, and the
-// light switch's two words as both files write them. They are tokens of the
+// light switch's two words as both files write them (and the English CSV
+// table's, which an English desktop's spreadsheet reads). They are tokens of the
 // files' formats, not display text: a file written by any version reads by
 // them, so they never change, and a translation of the program leaves them
 // as they are. This is the one file of the plain-C++ libraries that may hold
@@ -71,5 +72,25 @@ inline constexpr std::array<std::string_view, 13> kCsvColumns = {
     "Напряжение точно, В",
     "Фототок точно, мкА",
 };
+
+// The CSV table in English, for an English desktop's spreadsheet: its
+// header row and its light.
+inline constexpr std::array<std::string_view, 13> kEnglishCsvColumns = {
+    "No.",
+    "Series",
+    "Time",
+    "Intensity, mW/m²",
+    "Frequency, THz",
+    "Slider position",
+    "Light",
+    "Photon energy, eV",
+    "Voltage, V",
+    "Photocurrent, µA",
+    "Photon energy exactly, eV",
+    "Voltage exactly, V",
+    "Photocurrent exactly, µA",
+};
+inline constexpr std::string_view kEnglishLightOn = "on";
+inline constexpr std::string_view kEnglishLightOff = "off";
 
 }  // namespace journal::keywords

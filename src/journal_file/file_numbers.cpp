@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "model/photoelectric.h"
+#include "texts/fixed_point_text.h"
 #include "texts/meter_texts.h"
 
 namespace journal {
@@ -93,13 +94,14 @@ std::optional<std::string_view> numberBeforeUnit(std::string_view text, std::str
 }  // namespace
 
 std::optional<std::int64_t> voltmeterHundredths(std::string_view voltmeterText) {
-  const auto number = numberBeforeUnit(voltmeterText, texts::voltmeterText(0), texts::voltsText(0));
+  const auto number = numberBeforeUnit(voltmeterText, texts::storedVoltmeterText(0),
+                                       texts::fixedPointText(0, 2, ","));
   return number ? parseFixed(*number, 2) : std::nullopt;
 }
 
 std::optional<std::int64_t> microammeterThousandths(std::string_view microammeterText) {
-  const auto number =
-      numberBeforeUnit(microammeterText, texts::microammeterText(0), texts::microampsText(0));
+  const auto number = numberBeforeUnit(microammeterText, texts::storedMicroammeterText(0),
+                                       texts::fixedPointText(0, 3, ","));
   return number ? parseFixed(*number, 3) : std::nullopt;
 }
 

@@ -15,12 +15,26 @@
 #include "journal_file/file_keywords.h"
 #include "journal_file/file_numbers.h"
 #include "texts/file_messages.h"
-#include "texts/meter_texts.h"
+#include "texts/fixed_point_text.h"
 
 namespace journal {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// What sets the styles apart.
+struct StyleRules {
+  char separator;
+  std::string_view decimal;
+  std::string_view lightOn;
+  std::string_view lightOff;
+};
+
+StyleRules rulesOf(CsvStyle style) {
+  if (style == CsvStyle::English)
+    return {',', ".", keywords::kEnglishLightOn, keywords::kEnglishLightOff};
+  return {';', ",", keywords::kLightOn, keywords::kLightOff};
+}
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
@@ -78,7 +92,16 @@ double exactCell(const std::vector<std::string>& f, std::size_t column) {
   return *value;
 }
 
-Point rowPoint(const std::vector<std::string>& f) {
+// A row of a table of `style`, its decimals made the journal file's commas.
+Point rowPoint(std::vector<std::string> f, CsvStyle style) {
+  const StyleRules rules = rulesOf(style);
+  if (style == CsvStyle::English) {
+    for (std::size_t column = 7; column < f.size(); ++column) {
+      if (f[column].find(',') != std::string::npos)
+        throw cellError(column, Kind::NotANumber, f[column]);
+      std::replace(f[column].begin(), f[column].end(), '.', ',');
+    }
+  }
   Point p;
   p.number = integerCell(f, 0, 1, kInt64Max);
   p.series = int32Cell(f, 1, 1);
@@ -89,12 +112,12 @@ Point rowPoint(const std::vector<std::string>& f) {
   p.settings.intensity = int32Cell(f, 3);
   p.settings.frequency = int32Cell(f, 4);
   p.settings.sliderPosition = int32Cell(f, 5);
-  if (f[6] != keywords::kLightOn && f[6] != keywords::kLightOff) {
+  if (f[6] != rules.lightOn && f[6] != rules.lightOff) {
     CellError e = cellError(6, Kind::NotALight, f[6]);
-    e.problem.allowed = {std::string(keywords::kLightOn), std::string(keywords::kLightOff)};
+    e.problem.allowed = {std::string(rules.lightOn), std::string(rules.lightOff)};
     throw e;
   }
-  p.settings.lightOn = f[6] == keywords::kLightOn;
+  p.settings.lightOn = f[6] == rules.lightOn;
   p.readings.photonEnergyThousandths = fixedCell(f, 7, 3);
   p.readings.voltageHundredths = fixedCell(f, 8, 2);
   p.readings.photocurrentThousandths = fixedCell(f, 9, 3);
@@ -104,24 +127,30 @@ Point rowPoint(const std::vector<std::string>& f) {
   return p;
 }
 
-std::vector<std::string> pointFields(const Point& p) {
+std::vector<std::string> pointFields(const Point& p, CsvStyle style) {
+  const StyleRules rules = rulesOf(style);
+  const auto decimals = [&](std::string text) {
+    if (rules.decimal != ",")
+      std::replace(text.begin(), text.end(), ',', rules.decimal.front());
+    return text;
+  };
   return {std::to_string(p.number),
           std::to_string(p.series),
           p.time,
           std::to_string(p.settings.intensity),
           std::to_string(p.settings.frequency),
           std::to_string(p.settings.sliderPosition),
-          std::string(p.settings.lightOn ? keywords::kLightOn : keywords::kLightOff),
-          texts::photonEnergyText(p.readings.photonEnergyThousandths),
-          texts::voltsText(p.readings.voltageHundredths),
-          texts::microampsText(p.readings.photocurrentThousandths),
-          exactText(p.readings.photonEnergy),
-          exactText(p.readings.voltage),
-          exactText(p.readings.photocurrent)};
+          std::string(p.settings.lightOn ? rules.lightOn : rules.lightOff),
+          texts::fixedPointText(p.readings.photonEnergyThousandths, 3, rules.decimal),
+          texts::fixedPointText(p.readings.voltageHundredths, 2, rules.decimal),
+          texts::fixedPointText(p.readings.photocurrentThousandths, 3, rules.decimal),
+          decimals(exactText(p.readings.photonEnergy)),
+          decimals(exactText(p.readings.voltage)),
+          decimals(exactText(p.readings.photocurrent))};
 }
 
 std::string headerError(const std::vector<std::string>& fields) {
-  const std::vector<std::string>& columns = pointsCsvColumns();
+  const std::vector<std::string>& columns = pointsCsvColumns(CsvStyle::Russian);
   if (fields.size() != columns.size()) {
     return texts::csvHeaderCountText(fields.size(), columns.size());
   }
@@ -154,17 +183,20 @@ std::string sortByNumber(std::vector<std::pair<Point, std::size_t>>& rows) {
 
 }  // namespace
 
-const std::vector<std::string>& pointsCsvColumns() {
+const std::vector<std::string>& pointsCsvColumns(CsvStyle style) {
   static const std::vector<std::string> kColumns(keywords::kCsvColumns.begin(),
                                                  keywords::kCsvColumns.end());
-  return kColumns;
+  static const std::vector<std::string> kEnglish(keywords::kEnglishCsvColumns.begin(),
+                                                 keywords::kEnglishCsvColumns.end());
+  return style == CsvStyle::English ? kEnglish : kColumns;
 }
 
-std::string pointsCsv(const std::vector<Point>& points) {
+std::string pointsCsv(const std::vector<Point>& points, CsvStyle style) {
+  const char separator = rulesOf(style).separator;
   std::string text(kByteOrderMark);
-  text += csvRow(pointsCsvColumns());
+  text += csvRow(pointsCsvColumns(style), separator);
   for (const Point& p : points) {
-    text += csvRow(pointFields(p));
+    text += csvRow(pointFields(p, style), separator);
   }
   return text;
 }
@@ -173,16 +205,29 @@ PointsCsvRead readPointsCsv(std::string_view text) {
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     text.remove_prefix(kByteOrderMark.size());
   }
-  CsvReader reader(text);
+  // An English header row read with its own separator tells an English
+  // table; anything else is read as a Russian one.
+  CsvStyle style = CsvStyle::Russian;
+  {
+    CsvReader english(text, rulesOf(CsvStyle::English).separator);
+    std::vector<std::string> header;
+    std::size_t line = 1;
+    if (english.next(header, line) && header == pointsCsvColumns(CsvStyle::English))
+      style = CsvStyle::English;
+  }
+  CsvReader reader(text, rulesOf(style).separator);
   std::vector<std::string> fields;
   std::size_t line = 1;
   if (!reader.next(fields, line)) {
     return failure(reader.error().empty() ? texts::csvNoHeaderText() : reader.error());
   }
-  if (std::string error = headerError(fields); !error.empty()) {
-    return failure(std::move(error));
+  if (style == CsvStyle::Russian) {
+    if (std::string error = headerError(fields); !error.empty()) {
+      return failure(std::move(error));
+    }
   }
-  const std::size_t columns = pointsCsvColumns().size();
+  const std::vector<std::string>& names = pointsCsvColumns(style);
+  const std::size_t columns = names.size();
   std::vector<std::pair<Point, std::size_t>> rows;
   while (reader.next(fields, line)) {
     if (fields.size() == 1 && fields.front().empty()) {
@@ -192,9 +237,9 @@ PointsCsvRead readPointsCsv(std::string_view text) {
       return failure(texts::csvFieldCountText(line, fields.size(), columns));
     }
     try {
-      rows.emplace_back(rowPoint(fields), line);
+      rows.emplace_back(rowPoint(fields, style), line);
     } catch (const CellError& e) {
-      return failure(texts::csvCellErrorText(line, pointsCsvColumns()[e.column], e.problem));
+      return failure(texts::csvCellErrorText(line, names[e.column], e.problem));
     }
   }
   if (!reader.error().empty()) {

@@ -143,8 +143,8 @@ LoadResult JournalSession::importCsv(const QString& path) {
   return {true, {}, {}};
 }
 
-QString JournalSession::exportCsv(const QString& path) const {
-  const std::string text = journal::pointsCsv(journal_.points());
+QString JournalSession::exportCsv(const QString& path, journal::CsvStyle style) const {
+  const std::string text = journal::pointsCsv(journal_.points(), style);
   QSaveFile file(path);
   if (file.open(QIODevice::WriteOnly) &&
       file.write(text.data(), static_cast<qint64>(text.size())) ==

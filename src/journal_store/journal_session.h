@@ -13,6 +13,7 @@
 
 #include "journal/journal.h"
 #include "journal_file/journal_file.h"
+#include "journal_file/points_csv.h"
 #include "journal_store/journal_store.h"
 #include "model/bench_readings.h"
 
@@ -74,8 +75,9 @@ class JournalSession : public QObject {
   // Reads a CSV table of points into a new journal, written to a new file
   // in the journals' folder and appended to from then on.
   LoadResult importCsv(const QString& path);
-  // Writes every point as a CSV table; returns an error, or empty.
-  QString exportCsv(const QString& path) const;
+  // Writes every point as a CSV table in `style`; returns an error, or empty.
+  QString exportCsv(const QString& path,
+                    journal::CsvStyle style = journal::CsvStyle::Russian) const;
 
  signals:
   // The journal changed (a record, delete, clear, undo, redo, signature,

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -66,21 +67,24 @@ QString errorText(int error) {
   switch (error) {
     case EACCES:
     case EPERM:
-      return QStringLiteral("нет прав доступа");
+      return QCoreApplication::translate("journal_store::PosixFile", "нет прав доступа");
     case EROFS:
-      return QStringLiteral("файловая система доступна только для чтения");
+      return QCoreApplication::translate("journal_store::PosixFile",
+                                         "файловая система доступна только для чтения");
     case ENOSPC:
-      return QStringLiteral("диск заполнен");
+      return QCoreApplication::translate("journal_store::PosixFile", "диск заполнен");
     case EDQUOT:
-      return QStringLiteral("исчерпана дисковая квота");
+      return QCoreApplication::translate("journal_store::PosixFile", "исчерпана дисковая квота");
     case ENOENT:
-      return QStringLiteral("файл или папка не найдены");
+      return QCoreApplication::translate("journal_store::PosixFile", "файл или папка не найдены");
     case ENOTDIR:
-      return QStringLiteral("в пути к папке стоит файл, а не папка");
+      return QCoreApplication::translate("journal_store::PosixFile",
+                                         "в пути к папке стоит файл, а не папка");
     case EISDIR:
-      return QStringLiteral("на месте файла стоит папка");
+      return QCoreApplication::translate("journal_store::PosixFile", "на месте файла стоит папка");
     case EIO:
-      return QStringLiteral("ошибка ввода-вывода на диске");
+      return QCoreApplication::translate("journal_store::PosixFile",
+                                         "ошибка ввода-вывода на диске");
     default:
       return QString::fromLocal8Bit(std::strerror(error));
   }

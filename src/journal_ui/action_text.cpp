@@ -2,6 +2,7 @@
 // The sentences the journal window speaks after its commands.
 #include "journal_ui/action_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <iterator>
@@ -12,7 +13,8 @@ namespace {
 
 // "точки 7" or "точек 3, 5": the genitive after "удаление" and "запись".
 QString ofPoints(const std::vector<std::int64_t>& numbers) {
-  return (numbers.size() == 1 ? QStringLiteral("точки %1") : QStringLiteral("точек %1"))
+  return (numbers.size() == 1 ? QCoreApplication::translate("journal_ui::ActionText", "точки %1")
+                              : QCoreApplication::translate("journal_ui::ActionText", "точек %1"))
       .arg(numbersText(numbers));
 }
 
@@ -24,9 +26,11 @@ QString changeText(const std::vector<std::int64_t>& added, const std::vector<std
   const auto& deleted = undo ? added : removed;
   const auto& recorded = undo ? removed : added;
   if (!deleted.empty())
-    parts << QStringLiteral("удаление %1").arg(ofPoints(deleted));
+    parts << QCoreApplication::translate("journal_ui::ActionText", "удаление %1")
+                 .arg(ofPoints(deleted));
   if (!recorded.empty())
-    parts << QStringLiteral("запись %1").arg(ofPoints(recorded));
+    parts << QCoreApplication::translate("journal_ui::ActionText", "запись %1")
+                 .arg(ofPoints(recorded));
   return parts.join(QStringLiteral(", "));
 }
 
@@ -54,22 +58,26 @@ QString numbersText(std::vector<std::int64_t> numbers) {
 QString deletedText(const std::vector<std::int64_t>& numbers) {
   if (numbers.empty())
     return {};
-  return (numbers.size() == 1 ? QStringLiteral("Удалена точка %1")
-                              : QStringLiteral("Удалены точки %1"))
+  return (numbers.size() == 1
+              ? QCoreApplication::translate("journal_ui::ActionText", "Удалена точка %1")
+              : QCoreApplication::translate("journal_ui::ActionText", "Удалены точки %1"))
       .arg(numbersText(numbers));
 }
 
 QString undoneText(const std::vector<std::int64_t>& added,
                    const std::vector<std::int64_t>& removed) {
   const QString change = changeText(added, removed, true);
-  return change.isEmpty() ? QStringLiteral("Отменено") : QStringLiteral("Отменено: %1").arg(change);
+  return change.isEmpty()
+             ? QCoreApplication::translate("journal_ui::ActionText", "Отменено")
+             : QCoreApplication::translate("journal_ui::ActionText", "Отменено: %1").arg(change);
 }
 
 QString redoneText(const std::vector<std::int64_t>& added,
                    const std::vector<std::int64_t>& removed) {
   const QString change = changeText(added, removed, false);
-  return change.isEmpty() ? QStringLiteral("Повторено")
-                          : QStringLiteral("Повторено: %1").arg(change);
+  return change.isEmpty()
+             ? QCoreApplication::translate("journal_ui::ActionText", "Повторено")
+             : QCoreApplication::translate("journal_ui::ActionText", "Повторено: %1").arg(change);
 }
 
 std::vector<std::int64_t> numbersGone(const std::vector<std::int64_t>& before,

@@ -16,28 +16,26 @@ using toolkit::addCommand;
 
 JournalActions::JournalActions(QMainWindow& window) : QObject(&window) {
   QMenuBar* bar = window.menuBar();
-  journalMenu = bar->addMenu(QStringLiteral("&Журнал"));
-  record = addCommand(journalMenu, QStringLiteral("&Записать показания"),
-                      QKeySequence(Qt::CTRL | Qt::Key_R));
+  journalMenu = bar->addMenu(tr("&Журнал"));
+  record = addCommand(journalMenu, tr("&Записать показания"), QKeySequence(Qt::CTRL | Qt::Key_R));
   journalMenu->addSeparator();
-  open = addCommand(journalMenu, QStringLiteral("&Открыть…"), QKeySequence(Qt::CTRL | Qt::Key_O));
-  importCsv = addCommand(journalMenu, QStringLiteral("&Импорт CSV…"));
-  exportCsv = addCommand(journalMenu, QStringLiteral("&Экспорт CSV…"));
+  open = addCommand(journalMenu, tr("&Открыть…"), QKeySequence(Qt::CTRL | Qt::Key_O));
+  importCsv = addCommand(journalMenu, tr("&Импорт CSV…"));
+  exportCsv = addCommand(journalMenu, tr("&Экспорт CSV…"));
   journalMenu->addSeparator();
-  clear = addCommand(journalMenu, QStringLiteral("О&чистить журнал…"));
+  clear = addCommand(journalMenu, tr("О&чистить журнал…"));
   journalMenu->addSeparator();
-  close = addCommand(journalMenu, QStringLiteral("За&крыть"), QKeySequence(Qt::CTRL | Qt::Key_W));
+  close = addCommand(journalMenu, tr("За&крыть"), QKeySequence(Qt::CTRL | Qt::Key_W));
 
-  editMenu = bar->addMenu(QStringLiteral("&Правка"));
-  undo = addCommand(editMenu, QStringLiteral("&Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-  redo = addCommand(editMenu, QStringLiteral("&Повторить"),
-                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  editMenu = bar->addMenu(tr("&Правка"));
+  undo = addCommand(editMenu, tr("&Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redo = addCommand(editMenu, tr("&Повторить"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
   editMenu->addSeparator();
-  copy = addCommand(editMenu, QStringLiteral("&Копировать"), QKeySequence(Qt::CTRL | Qt::Key_C));
-  remove = addCommand(editMenu, QStringLiteral("&Удалить"), QKeySequence(Qt::Key_Delete));
+  copy = addCommand(editMenu, tr("&Копировать"), QKeySequence(Qt::CTRL | Qt::Key_C));
+  remove = addCommand(editMenu, tr("&Удалить"), QKeySequence(Qt::Key_Delete));
 
-  helpMenu = bar->addMenu(QStringLiteral("&Справка"));
-  about = addCommand(helpMenu, QStringLiteral("&О программе"));
+  helpMenu = bar->addMenu(tr("&Справка"));
+  about = addCommand(helpMenu, tr("&О программе"));
 }
 
 }  // namespace journal_ui

@@ -57,9 +57,9 @@ JournalPlots::JournalPlots(JournalWindow& window, journal_store::JournalSession&
       curve_(new plots::PlotPanel(plots::PlotKind::Curve)),
       saturation_(new plots::PlotPanel(plots::PlotKind::Saturation)),
       stopping_(new plots::PlotPanel(plots::PlotKind::Stopping)),
-      inReport_(new QCheckBox(QStringLiteral("В отчёт"))) {
+      inReport_(new QCheckBox(tr("В отчёт"))) {
   inReport_->setObjectName(QStringLiteral("InReport"));
-  inReport_->setToolTip(QStringLiteral("Печатать эту группу в отчёте (таблица 1-А и её график)"));
+  inReport_->setToolTip(tr("Печатать эту группу в отчёте (таблица 1-А и её график)"));
   window.curvePage()->addToChoiceRow(inReport_);
   window.curvePage()->addSideWidget(curve_);
   window.intensityPage()->addSideWidget(saturation_);
@@ -104,13 +104,12 @@ void JournalPlots::buildCommands() {
   const qsizetype at = items.indexOf(actions.exportCsv) + 1;
   QAction* before = at > 0 && at < items.size() ? items[at] : nullptr;
   journal->insertSeparator(before);
-  reportAction =
-      command(journal, before, QStringLiteral("&Отчёт…"), QKeySequence(Qt::CTRL | Qt::Key_P));
-  pdfAction = command(journal, before, QStringLiteral("Сохранить &PDF…"));
-  plotMenu = new QMenu(QStringLiteral("&График"), window_.menuBar());
+  reportAction = command(journal, before, tr("&Отчёт…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  pdfAction = command(journal, before, tr("Сохранить &PDF…"));
+  plotMenu = new QMenu(tr("&График"), window_.menuBar());
   window_.menuBar()->insertMenu(actions.helpMenu->menuAction(), plotMenu);
-  pngAction = command(plotMenu, nullptr, QStringLiteral("Сохранить как &PNG…"));
-  svgAction = command(plotMenu, nullptr, QStringLiteral("Сохранить как &SVG…"));
+  pngAction = command(plotMenu, nullptr, tr("Сохранить как &PNG…"));
+  svgAction = command(plotMenu, nullptr, tr("Сохранить как &SVG…"));
 }
 
 void JournalPlots::wire() {
@@ -133,9 +132,8 @@ void JournalPlots::wire() {
   connect(pdfAction, &QAction::triggered, this, guarded([this] { chooseReportPdf(); }));
   for (plots::PlotPanel* plot : {curve_, saturation_, stopping_}) {
     connect(plot->view(), &plots::PlotView::saved, this, [this](const QString& path) {
-      window_.showStatus(QStringLiteral("График записан в %1").arg(path));
-      window_.announcer()->say(
-          QStringLiteral("График сохранён в файл «%1»").arg(path.section(u'/', -1)));
+      window_.showStatus(tr("График записан в %1").arg(path));
+      window_.announcer()->say(tr("График сохранён в файл «%1»").arg(path.section(u'/', -1)));
     });
   }
   connect(pngAction, &QAction::triggered, this, guarded([this] {
@@ -203,9 +201,9 @@ void JournalPlots::updateCommands() {
 }
 
 void JournalPlots::chooseReportPdf() {
-  const QString title = QStringLiteral("Сохранить отчёт");
-  const QString path = plots::askSavePath(&window_, title, QStringLiteral("Документ PDF (*.pdf)"),
-                                          QStringLiteral("pdf"));
+  const QString title = tr("Сохранить отчёт");
+  const QString path =
+      plots::askSavePath(&window_, title, tr("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
   if (path.isEmpty())
     return;
   QString error;
@@ -213,9 +211,8 @@ void JournalPlots::chooseReportPdf() {
     plots::showSaveError(&window_, title, path, error);
     return;
   }
-  window_.showStatus(QStringLiteral("Отчёт записан в %1").arg(path));
-  window_.announcer()->say(
-      QStringLiteral("Отчёт сохранён в файл «%1»").arg(path.section(u'/', -1)));
+  window_.showStatus(tr("Отчёт записан в %1").arg(path));
+  window_.announcer()->say(tr("Отчёт сохранён в файл «%1»").arg(path.section(u'/', -1)));
 }
 
 }  // namespace journal_ui

@@ -8,9 +8,11 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -50,8 +52,17 @@ constexpr QSize kFirstSize(900, 560);
 // How long the status line shows what a command did, in milliseconds.
 constexpr int kStatusMilliseconds = 8000;
 const QString kGeometryKey = QStringLiteral("JournalWindow/geometry");
-const QString kJournalFilter = QStringLiteral("Журналы измерений (*.journal);;Все файлы (*)");
-const QString kCsvFilter = QStringLiteral("Таблицы CSV (*.csv);;Все файлы (*)");
+
+// The file dialogs' filters, in the run's language.
+QString journalFilter() {
+  return QCoreApplication::translate("journal_ui::JournalWindow",
+                                     "Журналы измерений (*.journal);;Все файлы (*)");
+}
+
+QString csvFilter() {
+  return QCoreApplication::translate("journal_ui::JournalWindow",
+                                     "Таблицы CSV (*.csv);;Все файлы (*)");
+}
 
 QSettings settings() {
   return QSettings(QStringLiteral("photoeffect"), QStringLiteral("photoeffect"));
@@ -110,7 +121,8 @@ std::optional<std::size_t> groupIndex(const journal::Analysis& analysis,
 // "точка 12" or "точки 3–7, 9".
 QString pointsText(const std::vector<std::int64_t>& numbers) {
   return QStringLiteral("%1 %2").arg(
-      numbers.size() == 1 ? QStringLiteral("точка") : QStringLiteral("точки"),
+      numbers.size() == 1 ? QCoreApplication::translate("journal_ui::JournalWindow", "точка")
+                          : QCoreApplication::translate("journal_ui::JournalWindow", "точки"),
       toolkit::fromUtf8(texts::numberRangesText(numbers)));
 }
 
@@ -123,7 +135,8 @@ bool confirm(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
              const QString& yes) {
   QMessageBox box(icon, title, question, QMessageBox::NoButton, parent);
   QPushButton* accept = box.addButton(yes, QMessageBox::AcceptRole);
-  box.setDefaultButton(box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole));
+  box.setDefaultButton(box.addButton(
+      QCoreApplication::translate("journal_ui::JournalWindow", "Отмена"), QMessageBox::RejectRole));
   box.exec();
   return box.clickedButton() == accept;
 }
@@ -140,7 +153,7 @@ JournalWindow::JournalWindow(journal_store::JournalSession& session, QWidget* pa
       intensityModel_(new TextTableModel(this)),
       frequencyModel_(new TextTableModel(this)) {
   setObjectName(QStringLiteral("JournalWindow"));
-  setWindowTitle(QStringLiteral("Журнал измерений"));
+  setWindowTitle(tr("Журнал измерений"));
   // Closing the bench ends the program even while this window is open.
   setAttribute(Qt::WA_QuitOnClose, false);
   buildPages();
@@ -160,28 +173,30 @@ JournalWindow::~JournalWindow() {
 }
 
 void JournalWindow::buildPages() {
-  pointsPage_ = new TablePage(toolkit::fromUtf8(texts::kAllPoints), pointsModel_);
+  pointsPage_ = new TablePage(toolkit::fromUtf8(texts::benchText(texts::kAllPoints)), pointsModel_);
   pointsPage_->view()->verticalHeader()->hide();
-  curvePage_ = new TablePage(toolkit::fromUtf8(texts::kCurveTable), curveModel_,
-                             toolkit::fromUtf8(texts::kCurveChoice));
+  curvePage_ = new TablePage(toolkit::fromUtf8(texts::benchText(texts::kCurveTable)), curveModel_,
+                             toolkit::fromUtf8(texts::benchText(texts::kCurveChoice)));
   curvePage_->view()->verticalHeader()->hide();
-  intensityPage_ = new TablePage(toolkit::fromUtf8(texts::kIntensityTable), intensityModel_,
-                                 toolkit::fromUtf8(texts::kIntensityChoice));
+  intensityPage_ =
+      new TablePage(toolkit::fromUtf8(texts::benchText(texts::kIntensityTable)), intensityModel_,
+                    toolkit::fromUtf8(texts::benchText(texts::kIntensityChoice)));
   intensityPage_->view()->verticalHeader()->hide();
-  frequencyPage_ = new TablePage(toolkit::fromUtf8(texts::kFrequencyTable), frequencyModel_,
-                                 toolkit::fromUtf8(texts::kFrequencyChoice));
+  frequencyPage_ =
+      new TablePage(toolkit::fromUtf8(texts::benchText(texts::kFrequencyTable)), frequencyModel_,
+                    toolkit::fromUtf8(texts::benchText(texts::kFrequencyChoice)));
   signaturePage_ = new SignaturePage(session_);
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QStringLiteral("JournalTabs"));
   for (TablePage* page : {pointsPage_, curvePage_, intensityPage_, frequencyPage_})
     tabs_->addTab(page, page->view()->accessibleName());
-  tabs_->addTab(signaturePage_, QStringLiteral("Отчёт"));
+  tabs_->addTab(signaturePage_, tr("Отчёт"));
 }
 
 void JournalWindow::buildCentre() {
-  recordButton_ = new QPushButton(toolkit::fromUtf8(texts::kRecordButton));
+  recordButton_ = new QPushButton(toolkit::fromUtf8(texts::benchText(texts::kRecordButton)));
   recordButton_->setObjectName(QStringLiteral("RecordButton"));
-  recordButton_->setToolTip(toolkit::fromUtf8(texts::kRecordTip));
+  recordButton_->setToolTip(toolkit::fromUtf8(texts::benchText(texts::kRecordTip)));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(recordButton_);
   buttons->addStretch(1);
@@ -404,11 +419,11 @@ void JournalWindow::showFileState() {
   const QString path = session_.filePath();
   if (!session_.writeError().isEmpty()) {
     fileLabel_->setText(
-        QStringLiteral("Журнал не записывается в файл %1: %2").arg(path, session_.writeError()));
+        tr("Журнал не записывается в файл %1: %2").arg(path, session_.writeError()));
   } else if (session_.fileCreated()) {
-    fileLabel_->setText(QStringLiteral("Файл журнала: %1").arg(path));
+    fileLabel_->setText(tr("Файл журнала: %1").arg(path));
   } else {
-    fileLabel_->setText(QStringLiteral("Файл журнала появится при первой записи: %1").arg(path));
+    fileLabel_->setText(tr("Файл журнала появится при первой записи: %1").arg(path));
   }
   fileLabel_->setToolTip(path);
 }
@@ -461,7 +476,7 @@ void JournalWindow::deleteSelected() {
   // row's place, and the reader is told what went.
   keepRow(page, firstRow);
   std::sort(numbers.begin(), numbers.end());
-  showStatus(QStringLiteral("Удалено: %1; вернуть — Ctrl+Z").arg(pointsText(numbers)));
+  showStatus(tr("Удалено: %1; вернуть — Ctrl+Z").arg(pointsText(numbers)));
   announcer_->say(deletedText(numbers));
 }
 
@@ -487,16 +502,16 @@ void JournalWindow::undoOrRedo(bool undo) {
     keepRow(curvePage_,
             at == curveNumbers_.end() ? 0 : static_cast<int>(at - curveNumbers_.begin()));
   }
-  const QString done = undo ? QStringLiteral("Отменено") : QStringLiteral("Возвращено");
+  const QString done = undo ? tr("Отменено") : tr("Возвращено");
   if (!added.empty()) {
-    showStatus(QStringLiteral("%1: %2 снова в журнале").arg(done, pointsText(added)));
+    showStatus(tr("%1: %2 снова в журнале").arg(done, pointsText(added)));
   } else if (!removed.empty()) {
-    showStatus(QStringLiteral("%1: %2 %3 из журнала")
-                   .arg(done, pointsText(removed),
-                        removed.size() == 1 ? QStringLiteral("убрана") : QStringLiteral("убраны")));
+    showStatus(
+        tr("%1: %2 %3 из журнала")
+            .arg(done, pointsText(removed), removed.size() == 1 ? tr("убрана") : tr("убраны")));
   } else if (!(signature == session_.journal().signature())) {
-    showStatus(QStringLiteral("%1: изменение подписи отчёта").arg(done));
-    announcer_->say(QStringLiteral("%1: изменение подписи отчёта").arg(done));
+    showStatus(tr("%1: изменение подписи отчёта").arg(done));
+    announcer_->say(tr("%1: изменение подписи отчёта").arg(done));
     return;
   }
   announcer_->say(undo ? undoneText(added, removed) : redoneText(added, removed));
@@ -506,34 +521,34 @@ void JournalWindow::askClear() {
   const auto count = session_.journal().points().size();
   if (count == 0)
     return;
-  if (confirm(this, QMessageBox::Question, QStringLiteral("Очистить журнал"),
-              QStringLiteral("Удалить из журнала все точки (%1)? Вернуть их можно командой "
-                             "«Отменить» (Ctrl+Z).")
+  if (confirm(this, QMessageBox::Question, tr("Очистить журнал"),
+              tr("Удалить из журнала все точки (%1)? Вернуть их можно командой "
+                 "«Отменить» (Ctrl+Z).")
                   .arg(count),
-              QStringLiteral("Очистить")) &&
+              tr("Очистить")) &&
       session_.clear()) {
-    showStatus(QStringLiteral("Журнал очищен: удалено точек — %1; вернуть их — Ctrl+Z").arg(count));
-    announcer_->say(QStringLiteral("Журнал очищен, удалено точек: %1").arg(count));
+    showStatus(tr("Журнал очищен: удалено точек — %1; вернуть их — Ctrl+Z").arg(count));
+    announcer_->say(tr("Журнал очищен, удалено точек: %1").arg(count));
   }
 }
 
 bool JournalWindow::mayReplaceJournal() {
   if (session_.allWritten())
     return true;
-  return confirm(this, QMessageBox::Warning, QStringLiteral("Журнал не записан"),
-                 QStringLiteral("Часть журнала не записана в файл %1 (%2). Если открыть другой "
-                                "журнал, эти точки пропадут; их можно сохранить командой "
-                                "«Экспорт CSV…». Открыть другой журнал?")
+  return confirm(this, QMessageBox::Warning, tr("Журнал не записан"),
+                 tr("Часть журнала не записана в файл %1 (%2). Если открыть другой "
+                    "журнал, эти точки пропадут; их можно сохранить командой "
+                    "«Экспорт CSV…». Открыть другой журнал?")
                      .arg(session_.filePath(), session_.writeError()),
-                 QStringLiteral("Открыть"));
+                 tr("Открыть"));
 }
 
 void JournalWindow::chooseJournal() {
   if (!mayReplaceJournal())
     return;
   const QString path =
-      toolkit::askFilePath(this, toolkit::FileDialogMode::Open, QStringLiteral("Открыть журнал"),
-                           journal_store::JournalStore::defaultFolder(), kJournalFilter);
+      toolkit::askFilePath(this, toolkit::FileDialogMode::Open, tr("Открыть журнал"),
+                           journal_store::JournalStore::defaultFolder(), journalFilter());
   if (!path.isEmpty())
     openFile(path);
 }
@@ -541,9 +556,9 @@ void JournalWindow::chooseJournal() {
 void JournalWindow::chooseCsvToImport() {
   if (!mayReplaceJournal())
     return;
-  const QString path =
-      toolkit::askFilePath(this, toolkit::FileDialogMode::Open,
-                           toolkit::fromUtf8(texts::kImportCsv), QString(), kCsvFilter);
+  const QString path = toolkit::askFilePath(this, toolkit::FileDialogMode::Open,
+                                            toolkit::fromUtf8(texts::benchText(texts::kImportCsv)),
+                                            QString(), csvFilter());
   if (!path.isEmpty() && askImport(path))
     importCsvFile(path);
 }
@@ -551,22 +566,21 @@ void JournalWindow::chooseCsvToImport() {
 bool JournalWindow::askImport(const QString& path) {
   const QString stays =
       session_.fileCreated()
-          ? QStringLiteral(
-                "Журнал в окне останется в своём файле «%1» (%2); открыть его снова "
-                "можно командой «Открыть журнал…».")
+          ? tr("Журнал в окне останется в своём файле «%1» (%2); открыть его снова "
+               "можно командой «Открыть журнал…».")
                 .arg(fileName(session_.filePath()), session_.filePath())
-          : QStringLiteral("В журнале в окне ещё нет записей, в файл он не записывался.");
-  return confirm(this, QMessageBox::Question, QStringLiteral("Импорт CSV"),
-                 QStringLiteral("Импортировать таблицу «%1»?\n\n%2 Импортированные точки станут "
-                                "новым журналом в новом файле, и следующие записи пойдут в него.")
+          : tr("В журнале в окне ещё нет записей, в файл он не записывался.");
+  return confirm(this, QMessageBox::Question, tr("Импорт CSV"),
+                 tr("Импортировать таблицу «%1»?\n\n%2 Импортированные точки станут "
+                    "новым журналом в новом файле, и следующие записи пойдут в него.")
                      .arg(fileName(path), stays),
-                 QStringLiteral("Импортировать"));
+                 tr("Импортировать"));
 }
 
 void JournalWindow::chooseCsvToExport() {
   const QString path = toolkit::askFilePath(
-      this, toolkit::FileDialogMode::Save, toolkit::fromUtf8(texts::kExportCsv), QString(),
-      kCsvFilter, QStringLiteral("журнал.csv"), QStringLiteral("csv"));
+      this, toolkit::FileDialogMode::Save, toolkit::fromUtf8(texts::benchText(texts::kExportCsv)),
+      QString(), csvFilter(), tr("журнал.csv"), QStringLiteral("csv"));
   if (!path.isEmpty())
     exportCsvFile(path);
 }
@@ -574,16 +588,15 @@ void JournalWindow::chooseCsvToExport() {
 void JournalWindow::openFile(const QString& path) {
   const journal_store::LoadResult result = session_.open(path);
   if (!result.ok) {
-    QMessageBox::warning(this, QStringLiteral("Открыть журнал"),
-                         QStringLiteral("Журнал не открыт. %1").arg(result.error));
+    QMessageBox::warning(this, tr("Открыть журнал"), tr("Журнал не открыт. %1").arg(result.error));
   } else if (!result.warnings.isEmpty()) {
-    QMessageBox::information(this, QStringLiteral("Открыть журнал"),
-                             QStringLiteral("Журнал «%1» открыт, но часть строк пропущена:\n%2")
+    QMessageBox::information(this, tr("Открыть журнал"),
+                             tr("Журнал «%1» открыт, но часть строк пропущена:\n%2")
                                  .arg(fileName(path), result.warnings.join(u'\n')));
   }
   if (result.ok) {
-    showStatus(QStringLiteral("Открыт журнал: %1").arg(session_.filePath()));
-    announcer_->say(QStringLiteral("Открыт журнал «%1», точек: %2")
+    showStatus(tr("Открыт журнал: %1").arg(session_.filePath()));
+    announcer_->say(tr("Открыт журнал «%1», точек: %2")
                         .arg(fileName(path))
                         .arg(session_.journal().points().size()));
   }
@@ -592,25 +605,30 @@ void JournalWindow::openFile(const QString& path) {
 void JournalWindow::importCsvFile(const QString& path) {
   const journal_store::LoadResult result = session_.importCsv(path);
   if (!result.ok) {
-    QMessageBox::warning(this, toolkit::fromUtf8(texts::kImportCsv),
-                         QStringLiteral("Таблица не импортирована. %1").arg(result.error));
+    QMessageBox::warning(this, toolkit::fromUtf8(texts::benchText(texts::kImportCsv)),
+                         tr("Таблица не импортирована. %1").arg(result.error));
     return;
   }
-  showStatus(QStringLiteral("Таблица «%1» импортирована в новый журнал: %2")
-                 .arg(fileName(path), session_.filePath()));
-  announcer_->say(QStringLiteral("Импортирована таблица «%1», точек: %2")
+  showStatus(
+      tr("Таблица «%1» импортирована в новый журнал: %2").arg(fileName(path), session_.filePath()));
+  announcer_->say(tr("Импортирована таблица «%1», точек: %2")
                       .arg(fileName(path))
                       .arg(session_.journal().points().size()));
 }
 
 void JournalWindow::exportCsvFile(const QString& path) {
-  const QString error = session_.exportCsv(path);
+  // The table in the style of the run's language, as a spreadsheet on that
+  // desktop reads it: English with "," and point decimals, else Russian.
+  const journal::CsvStyle style = QLocale().language() == QLocale::English
+                                      ? journal::CsvStyle::English
+                                      : journal::CsvStyle::Russian;
+  const QString error = session_.exportCsv(path, style);
   if (!error.isEmpty()) {
-    QMessageBox::warning(this, toolkit::fromUtf8(texts::kExportCsv),
-                         QStringLiteral("Таблица не записана. %1").arg(error));
+    QMessageBox::warning(this, toolkit::fromUtf8(texts::benchText(texts::kExportCsv)),
+                         tr("Таблица не записана. %1").arg(error));
   } else {
-    showStatus(QStringLiteral("Точки журнала записаны в %1").arg(path));
-    announcer_->say(QStringLiteral("Экспортировано точек: %1, файл «%2»")
+    showStatus(tr("Точки журнала записаны в %1").arg(path));
+    announcer_->say(tr("Экспортировано точек: %1, файл «%2»")
                         .arg(session_.journal().points().size())
                         .arg(fileName(path)));
   }

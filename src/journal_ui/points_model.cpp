@@ -2,6 +2,7 @@
 // The cells of the table of every point, from the core's texts.
 #include "journal_ui/points_model.h"
 
+#include <QCoreApplication>
 #include <QPalette>
 #include <algorithm>
 
@@ -21,7 +22,8 @@ const journal::Point* pointAt(const journal::Journal& journal, int row) {
 // Why a point says nothing of the photocurrent's dependence on the voltage.
 QVariant toolTipOf(const journal::Point& point) {
   if (!point.settings.lightOn)
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "journal_ui::PointsModel",
         "Свет выключен: без света фототока нет при любом напряжении, поэтому "
         "точка не входит ни в таблицу 1-А, ни в таблицы 1-1 и 1-2.");
   return {};

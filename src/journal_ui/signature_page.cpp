@@ -35,11 +35,11 @@ SignaturePage::SignaturePage(journal_store::JournalSession& session, QWidget* pa
       seeds_(new QLabel) {
   setObjectName(QStringLiteral("SignaturePage"));
   student_->setObjectName(QStringLiteral("StudentField"));
-  student_->setAccessibleName(QStringLiteral("Студент"));
+  student_->setAccessibleName(tr("Студент"));
   group_->setObjectName(QStringLiteral("GroupField"));
-  group_->setAccessibleName(QStringLiteral("Группа"));
+  group_->setAccessibleName(tr("Группа"));
   conclusion_->setObjectName(QStringLiteral("ConclusionField"));
-  conclusion_->setAccessibleName(QStringLiteral("Вывод"));
+  conclusion_->setAccessibleName(tr("Вывод"));
   conclusion_->setTabChangesFocus(true);
   conclusion_->installEventFilter(this);
   seeds_->setObjectName(QStringLiteral("SeedsLabel"));
@@ -48,9 +48,9 @@ SignaturePage::SignaturePage(journal_store::JournalSession& session, QWidget* pa
   seeds_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
   auto* form = new QFormLayout;
-  form->addRow(captionOf(QStringLiteral("&Студент:"), student_), student_);
-  form->addRow(captionOf(QStringLiteral("&Группа:"), group_), group_);
-  form->addRow(captionOf(QStringLiteral("&Вывод:"), conclusion_), conclusion_);
+  form->addRow(captionOf(tr("&Студент:"), student_), student_);
+  form->addRow(captionOf(tr("&Группа:"), group_), group_);
+  form->addRow(captionOf(tr("&Вывод:"), conclusion_), conclusion_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form, 1);
   layout->addWidget(seeds_);

@@ -19,16 +19,14 @@ void WriteWarning::show(const QString& reason, const QString& path) {
   if (box_)
     return;
   QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : fallback_.data();
-  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Журнал измерений"),
-                              QStringLiteral("Журнал не удаётся записать в файл."), QMessageBox::Ok,
-                              parent);
+  auto* box = new QMessageBox(QMessageBox::Warning, tr("Журнал измерений"),
+                              tr("Журнал не удаётся записать в файл."), QMessageBox::Ok, parent);
   box->setObjectName(QStringLiteral("WriteWarning"));
-  box->setInformativeText(
-      QStringLiteral("Файл: %1\nПричина: %2\n\nТочки остаются в журнале программы и будут "
-                     "дописаны в файл при следующей удачной записи. Пока запись не "
-                     "восстановилась, точки можно сохранить командой «Экспорт CSV…» в окне "
-                     "журнала.")
-          .arg(path, reason));
+  box->setInformativeText(tr("Файл: %1\nПричина: %2\n\nТочки остаются в журнале программы и будут "
+                             "дописаны в файл при следующей удачной записи. Пока запись не "
+                             "восстановилась, точки можно сохранить командой «Экспорт CSV…» в окне "
+                             "журнала.")
+                              .arg(path, reason));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::NonModal);
   // The focus stays where the student works, so that the next Ctrl+R still

@@ -2,6 +2,7 @@
 // Axis ranges, titles and number format of the plots.
 #include "plots/chart_axes.h"
 
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QLocale>
 #include <QtCharts/QChart>
@@ -12,6 +13,7 @@
 
 #include "plots/error_bars_item.h"
 #include "texts/journal_tables.h"
+#include "texts/translation.h"
 #include "toolkit/qt_text.h"
 
 namespace plots {
@@ -101,9 +103,12 @@ void prepareChart(QChart& chart) {
   chart.layout()->setContentsMargins(0, 0, 0, 0);
   chart.legend()->setAlignment(Qt::AlignBottom);
   chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-  QLocale russian(QLocale::Russian, QLocale::Russia);
-  russian.setNumberOptions(QLocale::OmitGroupSeparator);
-  chart.setLocale(russian);
+  // The axes' numbers in the run's language, as the tables write theirs:
+  // comma decimals in Russian, point decimals in English.
+  QLocale numbers = texts::decimalSign() == "," ? QLocale(QLocale::Russian, QLocale::Russia)
+                                                : QLocale(QLocale::English, QLocale::UnitedStates);
+  numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+  chart.setLocale(numbers);
   chart.setLocalizeNumbers(true);
 }
 

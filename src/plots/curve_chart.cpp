@@ -2,6 +2,7 @@
 // The current-voltage plot.
 #include "plots/curve_chart.h"
 
+#include <QCoreApplication>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
@@ -30,10 +31,12 @@ void setMark(QLineSeries* mark, double volts, const QValueAxis& current) {
 }
 
 void fillGroup(QChart& chart, const CurvePlotData& data, const QPalette& palette) {
-  chart.setTitle(QStringLiteral("Фототок от напряжения: ") + toolkit::fromUtf8(data.title));
+  chart.setTitle(QCoreApplication::translate("plots::CurveChart", "Фототок от напряжения: ") +
+                 toolkit::fromUtf8(data.title));
   const QList<QPointF> points = pointsOf(data);
   addLine(chart, palette, PlotRole::Curve, QString(), points);
-  addPoints(chart, palette, PlotRole::Points, QStringLiteral("Измерения"), points);
+  addPoints(chart, palette, PlotRole::Points,
+            QCoreApplication::translate("plots::CurveChart", "Измерения"), points);
   std::vector<double> volts;
   std::vector<double> currents;
   for (const PlotPoint& p : data.points) {
@@ -41,20 +44,25 @@ void fillGroup(QChart& chart, const CurvePlotData& data, const QPalette& palette
     currents.push_back(p.y);
   }
   volts.push_back(data.saturationVolts);
-  QLineSeries* saturation = addLine(
-      chart, palette, PlotRole::SaturationMark,
-      QStringLiteral("Насыщение: ") + toolkit::fromUtf8(data.saturationText) + QStringLiteral(" В"),
-      {});
+  QLineSeries* saturation =
+      addLine(chart, palette, PlotRole::SaturationMark,
+              QCoreApplication::translate("plots::CurveChart", "Насыщение: ") +
+                  toolkit::fromUtf8(data.saturationText) +
+                  QCoreApplication::translate("plots::CurveChart", " В"),
+              {});
   QLineSeries* stopping = nullptr;
   if (data.stoppingVolts) {
     volts.push_back(*data.stoppingVolts);
     stopping = addLine(chart, palette, PlotRole::StoppingMark,
-                       QStringLiteral("Запирание: U₀ = ") + toolkit::fromUtf8(data.stoppingText) +
-                           QStringLiteral(" В"),
+                       QCoreApplication::translate("plots::CurveChart", "Запирание: U₀ = ") +
+                           toolkit::fromUtf8(data.stoppingText) +
+                           QCoreApplication::translate("plots::CurveChart", " В"),
                        {});
   }
-  setAxes(chart, QStringLiteral("Напряжение U, В"), rangeOf(volts, {}, kVoltageRange),
-          QStringLiteral("Фототок I, мкА"), rangeOf(currents, {0.0}, kCurrentRange));
+  setAxes(chart, QCoreApplication::translate("plots::CurveChart", "Напряжение U, В"),
+          rangeOf(volts, {}, kVoltageRange),
+          QCoreApplication::translate("plots::CurveChart", "Фототок I, мкА"),
+          rangeOf(currents, {0.0}, kCurrentRange));
   setMark(saturation, data.saturationVolts, *axisY(chart));
   if (stopping)
     setMark(stopping, *data.stoppingVolts, *axisY(chart));
@@ -69,9 +77,10 @@ void fillCurveChart(QChart& chart, const CurvePlotData* data, const QPalette& pa
     styleChart(chart, palette);
     return;
   }
-  setEmptyChart(chart, QStringLiteral("Фототок от напряжения"), data ? &data->title : nullptr,
-                QStringLiteral("Напряжение U, В"), kVoltageRange, QStringLiteral("Фототок I, мкА"),
-                kCurrentRange);
+  setEmptyChart(chart, QCoreApplication::translate("plots::CurveChart", "Фототок от напряжения"),
+                data ? &data->title : nullptr,
+                QCoreApplication::translate("plots::CurveChart", "Напряжение U, В"), kVoltageRange,
+                QCoreApplication::translate("plots::CurveChart", "Фототок I, мкА"), kCurrentRange);
   styleChart(chart, palette);
 }
 

@@ -2,6 +2,7 @@
 // Rendering a chart's scene into images, SVG files and other painters.
 #include "plots/plot_export.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QImageWriter>
 #include <QPainter>
@@ -86,7 +87,7 @@ bool saveChartSvg(QChart& chart, const QString& title, const QString& path, QStr
   {
     QPainter painter;
     if (!painter.begin(&svg)) {
-      error = QStringLiteral("Не удалось начать рисование SVG.");
+      error = QCoreApplication::translate("plots::PlotExport", "Не удалось начать рисование SVG.");
       file.cancelWriting();
       return false;
     }

@@ -2,6 +2,7 @@
 // The plot panel: its view, its results and their redrawing.
 #include "plots/plot_panel.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 #include "plots/curve_chart.h"
@@ -16,11 +17,13 @@ namespace {
 QString viewName(PlotKind kind) {
   switch (kind) {
     case PlotKind::Curve:
-      return QStringLiteral("График 1-А: фототок от напряжения");
+      return QCoreApplication::translate("plots::PlotPanel", "График 1-А: фототок от напряжения");
     case PlotKind::Saturation:
-      return QStringLiteral("График 1-1: фототок насыщения от интенсивности");
+      return QCoreApplication::translate("plots::PlotPanel",
+                                         "График 1-1: фототок насыщения от интенсивности");
     case PlotKind::Stopping:
-      return QStringLiteral("График 1-2: задерживающее напряжение от частоты");
+      return QCoreApplication::translate("plots::PlotPanel",
+                                         "График 1-2: задерживающее напряжение от частоты");
   }
   return {};
 }
@@ -33,9 +36,8 @@ PlotPanel::PlotPanel(PlotKind kind, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_, 1);
   if (kind != PlotKind::Curve) {
-    results_ = new ResultsLabel(
-        kind == PlotKind::Stopping ? QStringLiteral("Результаты") : QStringLiteral("Наклон прямой"),
-        this);
+    results_ =
+        new ResultsLabel(kind == PlotKind::Stopping ? tr("Результаты") : tr("Наклон прямой"), this);
     results_->setContentsMargins(8, 4, 8, 6);
     layout->addWidget(results_);
   }

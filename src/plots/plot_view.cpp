@@ -35,11 +35,11 @@ bool PlotView::saveSvg(const QString& path, QString& error) {
 }
 
 void PlotView::exportPng() {
-  exportAs(QStringLiteral("Изображение PNG (*.png)"), QStringLiteral("png"), &PlotView::savePng);
+  exportAs(tr("Изображение PNG (*.png)"), QStringLiteral("png"), &PlotView::savePng);
 }
 
 void PlotView::exportSvg() {
-  exportAs(QStringLiteral("Рисунок SVG (*.svg)"), QStringLiteral("svg"), &PlotView::saveSvg);
+  exportAs(tr("Рисунок SVG (*.svg)"), QStringLiteral("svg"), &PlotView::saveSvg);
 }
 
 void PlotView::changeEvent(QEvent* event) {
@@ -52,14 +52,14 @@ void PlotView::changeEvent(QEvent* event) {
 
 void PlotView::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  menu.addAction(QStringLiteral("Сохранить график как PNG…"), this, &PlotView::exportPng);
-  menu.addAction(QStringLiteral("Сохранить график как SVG…"), this, &PlotView::exportSvg);
+  menu.addAction(tr("Сохранить график как PNG…"), this, &PlotView::exportPng);
+  menu.addAction(tr("Сохранить график как SVG…"), this, &PlotView::exportSvg);
   menu.exec(event->globalPos());
 }
 
 void PlotView::exportAs(const QString& filter, const QString& suffix,
                         bool (PlotView::*save)(const QString&, QString&)) {
-  const QString title = QStringLiteral("Сохранить график");
+  const QString title = tr("Сохранить график");
   const QString path = askSavePath(this, title, filter, suffix);
   if (path.isEmpty())
     return;

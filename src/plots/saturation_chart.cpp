@@ -2,6 +2,7 @@
 // The saturation-current plot.
 #include "plots/saturation_chart.h"
 
+#include <QCoreApplication>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
@@ -16,18 +17,17 @@ namespace {
 constexpr AxisRange kIntensityRange{0.0, 500.0};
 constexpr AxisRange kCurrentRange{0.0, 1.0};
 
-const QString& intensityTitle() {
-  static const QString title = QStringLiteral("Интенсивность P, мВт/м²");
-  return title;
+QString intensityTitle() {
+  return QCoreApplication::translate("plots::SaturationChart", "Интенсивность P, мВт/м²");
 }
 
-const QString& currentTitle() {
-  static const QString title = QStringLiteral("Фототок насыщения I, мкА");
-  return title;
+QString currentTitle() {
+  return QCoreApplication::translate("plots::SaturationChart", "Фототок насыщения I, мкА");
 }
 
 void fillPoints(QChart& chart, const SaturationPlotData& data, const QPalette& palette) {
-  chart.setTitle(QStringLiteral("Фототок насыщения от интенсивности: ") +
+  chart.setTitle(QCoreApplication::translate("plots::SaturationChart",
+                                             "Фототок насыщения от интенсивности: ") +
                  toolkit::fromUtf8(data.title));
   QList<QPointF> points;
   std::vector<double> intensities;
@@ -37,7 +37,8 @@ void fillPoints(QChart& chart, const SaturationPlotData& data, const QPalette& p
     intensities.push_back(p.x);
     currents.push_back(p.y);
   }
-  addPoints(chart, palette, PlotRole::SaturationRate, QStringLiteral("Измерения"), points);
+  addPoints(chart, palette, PlotRole::SaturationRate,
+            QCoreApplication::translate("plots::SaturationChart", "Измерения"), points);
   if (!data.outcome.fit) {
     setAxes(chart, intensityTitle(), rangeOf(intensities, {0.0}, kIntensityRange), currentTitle(),
             rangeOf(currents, {0.0}, kCurrentRange));
@@ -46,7 +47,9 @@ void fillPoints(QChart& chart, const SaturationPlotData& data, const QPalette& p
   const double slope = data.outcome.fit->slope;
   const AxisRange x = rangeOf(intensities, {0.0}, kIntensityRange);
   currents.push_back(slope * x.max);
-  QLineSeries* line = addLine(chart, palette, PlotRole::Fit, QStringLiteral("Прямая I = k·P"), {});
+  QLineSeries* line =
+      addLine(chart, palette, PlotRole::Fit,
+              QCoreApplication::translate("plots::SaturationChart", "Прямая I = k·P"), {});
   setAxes(chart, intensityTitle(), x, currentTitle(), rangeOf(currents, {0.0}, kCurrentRange));
   const double end = axisX(chart)->max();
   line->replace({QPointF(0.0, 0.0), QPointF(end, slope * end)});
@@ -61,9 +64,11 @@ void fillSaturationChart(QChart& chart, const SaturationPlotData* data, const QP
     styleChart(chart, palette);
     return;
   }
-  setEmptyChart(chart, QStringLiteral("Фототок насыщения от интенсивности"),
-                data ? &data->title : nullptr, intensityTitle(), kIntensityRange, currentTitle(),
-                kCurrentRange);
+  setEmptyChart(
+      chart,
+      QCoreApplication::translate("plots::SaturationChart", "Фототок насыщения от интенсивности"),
+      data ? &data->title : nullptr, intensityTitle(), kIntensityRange, currentTitle(),
+      kCurrentRange);
   styleChart(chart, palette);
 }
 

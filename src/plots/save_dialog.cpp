@@ -2,6 +2,7 @@
 // The save dialog and its error box.
 #include "plots/save_dialog.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "toolkit/file_dialog.h"
@@ -16,8 +17,10 @@ QString askSavePath(QWidget* parent, const QString& title, const QString& filter
 
 void showSaveError(QWidget* parent, const QString& title, const QString& path,
                    const QString& error) {
-  QMessageBox::warning(parent, title,
-                       QStringLiteral("Не удалось записать файл %1: %2").arg(path, error));
+  QMessageBox::warning(
+      parent, title,
+      QCoreApplication::translate("plots::SaveDialog", "Не удалось записать файл %1: %2")
+          .arg(path, error));
 }
 
 }  // namespace plots

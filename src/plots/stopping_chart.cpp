@@ -2,6 +2,7 @@
 // The stopping-voltage plot.
 #include "plots/stopping_chart.h"
 
+#include <QCoreApplication>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
@@ -24,14 +25,12 @@ constexpr AxisRange kVoltageRange{0.0, 1.0};
 // and a little beyond (THz); a fit of wild points must not squash the plot.
 constexpr double kThresholdReach = 3000.0;
 
-const QString& frequencyTitle() {
-  static const QString title = QStringLiteral("Частота ν, ТГц");
-  return title;
+QString frequencyTitle() {
+  return QCoreApplication::translate("plots::StoppingChart", "Частота ν, ТГц");
 }
 
-const QString& voltageTitle() {
-  static const QString title = QStringLiteral("Задерживающее напряжение U₀, В");
-  return title;
+QString voltageTitle() {
+  return QCoreApplication::translate("plots::StoppingChart", "Задерживающее напряжение U₀, В");
 }
 
 // The fitted line U0 = intercept + slope nu inside the axes' box.
@@ -49,8 +48,9 @@ bool thresholdShown(const fit::PlanckOutcome& outcome) {
 }
 
 void fillPoints(QChart& chart, const StoppingPlotData& data, const QPalette& palette) {
-  chart.setTitle(QStringLiteral("Задерживающее напряжение от частоты: ") +
-                 toolkit::fromUtf8(data.title));
+  chart.setTitle(
+      QCoreApplication::translate("plots::StoppingChart", "Задерживающее напряжение от частоты: ") +
+      toolkit::fromUtf8(data.title));
   QList<QPointF> middles;
   QList<ErrorBar> bars;
   std::vector<double> frequencies;
@@ -62,10 +62,13 @@ void fillPoints(QChart& chart, const StoppingPlotData& data, const QPalette& pal
     volts.insert(volts.end(), {p.lowerVolts, p.upperVolts});
   }
   QScatterSeries* points =
-      addPoints(chart, palette, PlotRole::StoppingPoints, QStringLiteral("Измерения"), middles);
+      addPoints(chart, palette, PlotRole::StoppingPoints,
+                QCoreApplication::translate("plots::StoppingChart", "Измерения"), middles);
   QLineSeries* line = nullptr;
   if (data.outcome.fit)
-    line = addLine(chart, palette, PlotRole::Fit, QStringLiteral("Прямая U₀ = (h/e)·ν − A/e"), {});
+    line = addLine(chart, palette, PlotRole::Fit,
+                   QCoreApplication::translate("plots::StoppingChart", "Прямая U₀ = (h/e)·ν − A/e"),
+                   {});
   if (thresholdShown(data.outcome)) {
     const double nu0 = data.outcome.fit->thresholdTHz;
     frequencies.push_back(nu0);
@@ -88,9 +91,11 @@ void fillStoppingChart(QChart& chart, const StoppingPlotData* data, const QPalet
     styleChart(chart, palette);
     return;
   }
-  setEmptyChart(chart, QStringLiteral("Задерживающее напряжение от частоты"),
-                data ? &data->title : nullptr, frequencyTitle(), kFrequencyRange, voltageTitle(),
-                kVoltageRange);
+  setEmptyChart(
+      chart,
+      QCoreApplication::translate("plots::StoppingChart", "Задерживающее напряжение от частоты"),
+      data ? &data->title : nullptr, frequencyTitle(), kFrequencyRange, voltageTitle(),
+      kVoltageRange);
   styleChart(chart, palette);
 }
 

@@ -10,14 +10,19 @@
 #include "texts/fit_texts.h"
 #include "texts/seeds_text.h"
 #include "texts/summary_text.h"
+#include "texts/translation.h"
 
 namespace report {
 namespace {
 
-constexpr const char* kTitle = "Отчёт по лабораторной работе №1 «Фотоэффект»";
-constexpr const char* kCurveHeading = "Таблица 1-А. Фототок от напряжения";
-constexpr const char* kSaturationHeading = "Таблица 1-1. Фототок насыщения от интенсивности";
-constexpr const char* kStoppingHeading = "Таблица 1-2. Задерживающее напряжение от частоты";
+constexpr const char* kTitle =
+    QT_TRANSLATE_NOOP("report::ReportContent", "Отчёт по лабораторной работе №1 «Фотоэффект»");
+constexpr const char* kCurveHeading =
+    QT_TRANSLATE_NOOP("report::ReportContent", "Таблица 1-А. Фототок от напряжения");
+constexpr const char* kSaturationHeading =
+    QT_TRANSLATE_NOOP("report::ReportContent", "Таблица 1-1. Фототок насыщения от интенсивности");
+constexpr const char* kStoppingHeading =
+    QT_TRANSLATE_NOOP("report::ReportContent", "Таблица 1-2. Задерживающее напряжение от частоты");
 
 std::string orBlank(const std::string& text) {
   return text.empty() ? std::string(kBlank) : text;
@@ -48,7 +53,7 @@ void addSeries(ReportContent& report, const std::vector<journal::Point>& points,
     if (g.key.series != series || options.leftOut.contains(g.key))
       continue;
     ReportSection s{Kind::Curve,
-                    kCurveHeading,
+                    texts::localized("report::ReportContent", kCurveHeading),
                     texts::groupTitle(g.key),
                     texts::curveTable(points, g),
                     plots::curvePlotOf(g),
@@ -61,7 +66,7 @@ void addSeries(ReportContent& report, const std::vector<journal::Point>& points,
     if (c.series != series || journal::saturationCount(analysis, c.series, c.value) < 2)
       continue;
     ReportSection s{Kind::Saturation,
-                    kSaturationHeading,
+                    texts::localized("report::ReportContent", kSaturationHeading),
                     c.title,
                     texts::intensityTable(analysis, c.series, c.value),
                     {},
@@ -75,7 +80,7 @@ void addSeries(ReportContent& report, const std::vector<journal::Point>& points,
     if (c.series != series || journal::stoppingCount(analysis, c.series, c.value) < 2)
       continue;
     ReportSection s{Kind::Stopping,
-                    kStoppingHeading,
+                    texts::localized("report::ReportContent", kStoppingHeading),
                     c.title,
                     texts::frequencyTable(analysis, c.series, c.value),
                     {},
@@ -101,14 +106,28 @@ void addSeries(ReportContent& report, const std::vector<journal::Point>& points,
 
 std::string dateText(const std::string& time) {
   static constexpr std::array<const char*, 12> kMonths = {
-      "января", "февраля", "марта",    "апреля",  "мая",    "июня",
-      "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+      QT_TRANSLATE_NOOP("report::ReportContent", "января"),
+      QT_TRANSLATE_NOOP("report::ReportContent", "февраля"),
+      QT_TRANSLATE_NOOP("report::ReportContent", "марта"),
+      QT_TRANSLATE_NOOP("report::ReportContent", "апреля"),
+      QT_TRANSLATE_NOOP("report::ReportContent", "мая"),
+      QT_TRANSLATE_NOOP("report::ReportContent", "июня"),
+      QT_TRANSLATE_NOOP("report::ReportContent", "июля"),
+      QT_TRANSLATE_NOOP("report::ReportContent", "августа"),
+      QT_TRANSLATE_NOOP("report::ReportContent", "сентября"),
+      QT_TRANSLATE_NOOP("report::ReportContent", "октября"),
+      QT_TRANSLATE_NOOP("report::ReportContent", "ноября"),
+      QT_TRANSLATE_NOOP("report::ReportContent", "декабря")};
   if (!journal::isJournalTime(time))
     return time;
   const int month = std::stoi(time.substr(5, 2));
   const int day = std::stoi(time.substr(8, 2));
-  return std::to_string(day) + " " + kMonths[static_cast<std::size_t>(month - 1)] + " " +
-         time.substr(0, 4) + " г.";
+  //: A date: %1 the day, %2 the month's name, %3 the year.
+  return texts::withArgs(
+      texts::localized("report::ReportContent", "%1 %2 %3 г."),
+      {std::to_string(day),
+       texts::localized("report::ReportContent", kMonths[static_cast<std::size_t>(month - 1)]),
+       time.substr(0, 4)});
 }
 
 ReportContent reportOf(const journal::JournalHeader& header, const journal::Journal& journal,
@@ -117,22 +136,29 @@ ReportContent reportOf(const journal::JournalHeader& header, const journal::Jour
   const std::vector<journal::Point>& points = journal.points();
   const journal::Signature& signature = journal.signature();
   ReportContent report;
-  report.title = kTitle;
+  report.title = texts::localized("report::ReportContent", kTitle);
   report.version = std::move(version);
-  report.lines = {"Студент: " + orBlank(signature.student), "Группа: " + orBlank(signature.group),
-                  "Дата выполнения работы: " + workDate(points, today),
-                  "Версия программы: " + report.version};
+  const auto line = [](const char* source, const std::string& value) {
+    return texts::withArgs(texts::localized("report::ReportContent", source), {value});
+  };
+  report.lines = {
+      line(QT_TRANSLATE_NOOP("report::ReportContent", "Студент: %1"), orBlank(signature.student)),
+      line(QT_TRANSLATE_NOOP("report::ReportContent", "Группа: %1"), orBlank(signature.group)),
+      line(QT_TRANSLATE_NOOP("report::ReportContent", "Дата выполнения работы: %1"),
+           workDate(points, today)),
+      line(QT_TRANSLATE_NOOP("report::ReportContent", "Версия программы: %1"), report.version)};
   for (std::string& line :
        texts::seedsLines(journal::recordingRuns(header.programVersion, header.seed, journal)))
     report.lines.push_back(std::move(line));
-  report.lines.push_back("Точек в журнале: " + std::to_string(points.size()));
+  report.lines.push_back(line(QT_TRANSLATE_NOOP("report::ReportContent", "Точек в журнале: %1"),
+                              std::to_string(points.size())));
   const journal::Analysis analysis = journal::analyse(points);
   for (const std::int32_t series : seriesOf(analysis))
     addSeries(report, points, analysis, options, series);
   if (report.summary.empty()) {
     report.summary.push_back(texts::planckProblemText(fit::fitPlanck({}).problem));
   }
-  report.conclusionTitle = "Вывод";
+  report.conclusionTitle = texts::localized("report::ReportContent", "Вывод");
   report.conclusion = signature.conclusion;
   return report;
 }

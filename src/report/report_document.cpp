@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBrush>
+#include <QCoreApplication>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -177,8 +178,8 @@ std::vector<SectionBlocks> writeReport(QTextDocument& document, const ReportCont
                pixelsPerPoint);
   for (const std::string& line : content.lines)
     addParagraph(cursor, toolkit::fromUtf8(line), textFormat(), 3.0, pixelsPerPoint);
-  addParagraph(cursor, QStringLiteral("Результаты"), textFormat(kHeadingPoints, true), 12.0,
-               pixelsPerPoint);
+  addParagraph(cursor, QCoreApplication::translate("report::ReportDocument", "Результаты"),
+               textFormat(kHeadingPoints, true), 12.0, pixelsPerPoint);
   for (const std::string& line : content.summary)
     addParagraph(cursor, toolkit::fromUtf8(line), textFormat(), 3.0, pixelsPerPoint);
   addParagraph(cursor, toolkit::fromUtf8(content.conclusionTitle), textFormat(kHeadingPoints, true),

@@ -3,6 +3,7 @@
 #include "report/report_printer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDate>
 #include <QGuiApplication>
 #include <QPainter>
@@ -33,8 +34,9 @@ void paintFooter(QPainter& painter, const QRectF& page, int number, int count, q
   painter.setPen(Qt::black);
   const QRectF footer(page.left(), page.bottom() - kFooterRoom * perPoint * 0.8, page.width(),
                       kFooterRoom * perPoint * 0.8);
-  painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
-                   QStringLiteral("стр. %1 из %2").arg(number).arg(count));
+  painter.drawText(
+      footer, Qt::AlignRight | Qt::AlignBottom,
+      QCoreApplication::translate("report::ReportPrinter", "стр. %1 из %2").arg(number).arg(count));
 }
 
 // Paints every page of `document`, laid out in `device`'s pixels with pages
@@ -124,7 +126,8 @@ void previewReport(const ReportContent& content, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   setReportPage(printer);
   QPrintPreviewDialog dialog(&printer, parent);
-  dialog.setWindowTitle(QStringLiteral("Отчёт — предварительный просмотр"));
+  dialog.setWindowTitle(
+      QCoreApplication::translate("report::ReportPrinter", "Отчёт — предварительный просмотр"));
   if (parent)
     dialog.resize(parent->size() * 0.9);
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,

@@ -3,6 +3,7 @@
 #include "shell/about_box.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QString>
@@ -13,7 +14,8 @@ namespace shell {
 
 void showAboutBox(QWidget* parent, const QString& note) {
   QString text =
-      QStringLiteral(
+      QCoreApplication::translate(
+          "shell::AboutBox",
           "<p><b>Фотоэффект</b>, версия %1</p>"
           "<p>Лабораторная работа №1: модель установки для изучения внешнего фотоэффекта. "
           "Студент задаёт интенсивность и частоту света и положение движка реостата, "
@@ -26,7 +28,7 @@ void showAboutBox(QWidget* parent, const QString& note) {
     text += QStringLiteral("<p>%1</p>").arg(note.toHtmlEscaped());
   QMessageBox box(parent);
   box.setObjectName(QStringLiteral("AboutBox"));
-  box.setWindowTitle(QStringLiteral("О программе"));
+  box.setWindowTitle(QCoreApplication::translate("shell::AboutBox", "О программе"));
   box.setTextFormat(Qt::RichText);
   box.setText(text);
   box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));

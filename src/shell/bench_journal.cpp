@@ -4,6 +4,7 @@
 #include "shell/bench_journal.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QScreen>
@@ -28,8 +29,8 @@
 
 namespace shell {
 
-const QString BenchJournal::kShortcutsHint =
-    QStringLiteral("Ctrl+R — записать показания, Ctrl+J — журнал");
+const QString BenchJournal::kShortcutsHint = QCoreApplication::translate(
+    "shell::BenchJournal", "Ctrl+R — записать показания, Ctrl+J — журнал");
 
 BenchJournal::BenchJournal(BenchWindow& form, QString folder,
                            std::optional<teacher::PublicKey> teacherKey)
@@ -57,8 +58,7 @@ BenchJournal::BenchJournal(BenchWindow& form, QString folder,
   connect(session_.get(), &journal_store::JournalSession::recorded, this, [this](qint64 number) {
     const auto& points = session_->journal().points();
     const std::int32_t series = points.empty() ? 1 : points.back().series;
-    form_.statusBar->showMessage(
-        QStringLiteral("Записано: точка %1 (серия %2)").arg(number).arg(series));
+    form_.statusBar->showMessage(tr("Записано: точка %1 (серия %2)").arg(number).arg(series));
   });
 }
 
@@ -80,7 +80,7 @@ void BenchJournal::showJournal() {
                                    [this](QMenu* journalMenu, QAction* close) {
                                      // The teacher's check, last but one in the journal's menu.
                                      QAction* check = toolkit::addCommand(
-                                         journalMenu, QStringLiteral("Проверка пре&подавателя…"));
+                                         journalMenu, tr("Проверка пре&подавателя…"));
                                      check->setObjectName(QStringLiteral("teacherCheckAction"));
                                      journalMenu->removeAction(check);
                                      journalMenu->insertAction(close, check);

@@ -28,7 +28,7 @@ BenchSpeech::BenchSpeech(BenchWindow* form)
     : QObject(form),
       form_(form),
       announcer_(new toolkit::Announcer(form)),
-      readingsAction_(new QAction(QStringLiteral("Сказать показания"), this)) {
+      readingsAction_(new QAction(tr("Сказать показания"), this)) {
   setObjectName(QStringLiteral("BenchSpeech"));
   readingsAction_->setShortcut(QKeySequence(Qt::Key_F5));
   readingsAction_->setShortcutContext(Qt::WindowShortcut);
@@ -74,7 +74,7 @@ void BenchSpeech::joinJournal(BenchMenu& menu, const journal_store::JournalSessi
   menu.menu()->insertAction(before, readingsAction_);
   connect(&session, &journal_store::JournalSession::recorded, this,
           toolkit::guarded([this](qint64 number) {
-            announcer_->say(toolkit::fromUtf8(texts::kRecordedPoint).arg(number));
+            announcer_->say(toolkit::fromUtf8(texts::benchText(texts::kRecordedPoint)).arg(number));
           }));
 }
 

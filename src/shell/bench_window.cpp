@@ -208,7 +208,7 @@ void BenchWindow::buildControls() {
 
 void BenchWindow::buildWindow() {
   setObjectName("benchWindow");
-  setWindowTitle(toolkit::fromUtf8(texts::kWindowTitle));
+  setWindowTitle(toolkit::fromUtf8(texts::benchText(texts::kWindowTitle)));
   setFont(toolkit::uiFont(11));
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kMinClientWidth, kMinClientHeight);
@@ -220,7 +220,7 @@ void BenchWindow::buildWindow() {
 void BenchWindow::buildStatusBar() {
   statusBar = named(new toolkit::StatusBar(this), "statusBar");
   statusBar->setGeometry(0, 487, 737, 19);
-  statusBar->setAccessibleName(toolkit::fromUtf8(texts::kStatusBarName));
+  statusBar->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kStatusBarName)));
   toolkit::setAnchors(statusBar, Anchor::Left | Anchor::Right | Anchor::Bottom);
 }
 
@@ -228,16 +228,18 @@ void BenchWindow::buildGuidePanel() {
   guidePanel = named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::Lowered),
                      "guidePanel");
   guidePanel->setGeometry(16, 396, 513, 81);
-  guidePanel->setAccessibleName(toolkit::fromUtf8(texts::kGuideName));
+  guidePanel->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kGuideName)));
   toolkit::setAnchors(guidePanel, Anchor::Left | Anchor::Right | Anchor::Bottom);
 
-  guideStartButton = named(new toolkit::BitBtn(toolkit::fromUtf8(texts::kGuideStart), guidePanel),
-                           "guideStartButton");
+  guideStartButton = named(
+      new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(texts::kGuideStart)), guidePanel),
+      "guideStartButton");
   guideStartButton->setGlyph(toolkit::checkMarkGlyph());
   guideStartButton->setGeometry(8, 8, 81, 25);
 
-  guideNextButton = named(new toolkit::BitBtn(toolkit::fromUtf8(texts::kGuideNext), guidePanel),
-                          "guideNextButton");
+  guideNextButton =
+      named(new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(texts::kGuideNext)), guidePanel),
+            "guideNextButton");
   guideNextButton->setGeometry(8, 48, 81, 25);
   guideNextButton->setEnabled(false);
 
@@ -249,7 +251,7 @@ void BenchWindow::buildGuidePanel() {
   guideBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   guideBox->setFont(toolkit::uiFont(13));
   guideBox->setContentsMargins(3, 2, 3, 2);  // the text clear of the box's edges
-  guideBox->setAccessibleDescription(toolkit::fromUtf8(texts::kGuideName));
+  guideBox->setAccessibleDescription(toolkit::fromUtf8(texts::benchText(texts::kGuideName)));
   toolkit::setAnchors(guideBox, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 }
 
@@ -257,39 +259,45 @@ void BenchWindow::buildInstrumentPanel() {
   controlPanel =
       named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "controlPanel");
   controlPanel->setGeometry(536, 24, 193, 453);
-  controlPanel->setAccessibleName(toolkit::fromUtf8(texts::kControlPanelName));
+  controlPanel->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kControlPanelName)));
   toolkit::setAnchors(controlPanel, Anchor::Top | Anchor::Right | Anchor::Bottom);
 
-  photonEnergyCaption = panelLabel(controlPanel, "photonEnergyCaption",
-                                   toolkit::fromUtf8(texts::kPhotonEnergyCaption), 30, 160);
-  intensityCaption = panelCaption(controlPanel, "intensityCaption",
-                                  toolkit::fromUtf8(texts::kIntensityCaption), 30, 8);
+  photonEnergyCaption =
+      panelLabel(controlPanel, "photonEnergyCaption",
+                 toolkit::fromUtf8(texts::benchText(texts::kPhotonEnergyCaption)), 30, 160);
+  intensityCaption =
+      panelCaption(controlPanel, "intensityCaption",
+                   toolkit::fromUtf8(texts::benchText(texts::kIntensityCaption)), 30, 8);
   sliderPositionField =
       panelSpinEdit(controlPanel, "sliderPositionField", {48, 255, 97, 30}, model::kSliderRange,
-                    toolkit::fromUtf8(texts::kSliderCaption));
-  frequencyCaption = panelCaption(controlPanel, "frequencyCaption",
-                                  toolkit::fromUtf8(texts::kFrequencyCaption), 57, 80);
-  sliderPositionCaption = panelCaption(controlPanel, "sliderPositionCaption",
-                                       toolkit::fromUtf8(texts::kSliderCaption), 25, 232);
+                    toolkit::fromUtf8(texts::benchText(texts::kSliderCaption)));
+  frequencyCaption =
+      panelCaption(controlPanel, "frequencyCaption",
+                   toolkit::fromUtf8(texts::benchText(texts::kFrequencyCaption)), 57, 80);
+  sliderPositionCaption =
+      panelCaption(controlPanel, "sliderPositionCaption",
+                   toolkit::fromUtf8(texts::benchText(texts::kSliderCaption)), 25, 232);
 
-  lightSwitch = named(
-      new toolkit::RadioGroup(
-          toolkit::fromUtf8(texts::kLightCaption),
-          {toolkit::fromUtf8(texts::kLightOn), toolkit::fromUtf8(texts::kLightOff)}, controlPanel),
-      "lightSwitch");
+  lightSwitch =
+      named(new toolkit::RadioGroup(toolkit::fromUtf8(texts::benchText(texts::kLightCaption)),
+                                    {toolkit::fromUtf8(texts::benchText(texts::kLightOn)),
+                                     toolkit::fromUtf8(texts::benchText(texts::kLightOff))},
+                                    controlPanel),
+            "lightSwitch");
   lightSwitch->setFont(panelFont());
   lightSwitch->setGeometry(8, 304, 177, 73);
   lightSwitch->setItemIndex(1);
 
   intensityField =
       panelSpinEdit(controlPanel, "intensityField", {16, 30, 65, 30}, model::kIntensityRange,
-                    toolkit::fromUtf8(texts::kIntensityCaption));
+                    toolkit::fromUtf8(texts::benchText(texts::kIntensityCaption)));
   frequencyField =
       panelSpinEdit(controlPanel, "frequencyField", {16, 104, 73, 30}, model::kFrequencyRange,
-                    toolkit::fromUtf8(texts::kFrequencyCaption));
+                    toolkit::fromUtf8(texts::benchText(texts::kFrequencyCaption)));
 
   setWorkFunctionButton =
-      named(new toolkit::BitBtn(toolkit::fromUtf8(texts::kSetWorkFunction), controlPanel),
+      named(new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(texts::kSetWorkFunction)),
+                                controlPanel),
             "setWorkFunctionButton");
   setWorkFunctionButton->setFont(toolkit::uiFont(13, true));
   setWorkFunctionButton->setGeometry(8, 392, 177, 49);
@@ -304,19 +312,23 @@ void BenchWindow::buildInstrumentPanel() {
   // to itself, so the text is indented instead; at the field's largest
   // frequency the text ends well clear of the right edge too.
   photonEnergyBox->setIndent(kPhotonEnergyIndent);
-  photonEnergyBox->setAccessibleDescription(toolkit::fromUtf8(texts::kPhotonEnergyDescription));
+  photonEnergyBox->setAccessibleDescription(
+      toolkit::fromUtf8(texts::benchText(texts::kPhotonEnergyDescription)));
 
-  intensityUnit =
-      panelCaption(controlPanel, "intensityUnit", toolkit::fromUtf8(texts::kIntensityUnit), 94, 32);
+  intensityUnit = panelCaption(controlPanel, "intensityUnit",
+                               toolkit::fromUtf8(texts::benchText(texts::kIntensityUnit)), 94, 32);
   frequencyUnit = panelCaption(controlPanel, "frequencyUnit",
-                               toolkit::fromUtf8(texts::kFrequencyUnit), 99, 106);
-  photonEnergyUnit = panelLabel(controlPanel, "photonEnergyUnit",
-                                toolkit::fromUtf8(texts::kPhotonEnergyUnit), 101, 184);
+                               toolkit::fromUtf8(texts::benchText(texts::kFrequencyUnit)), 99, 106);
+  photonEnergyUnit =
+      panelLabel(controlPanel, "photonEnergyUnit",
+                 toolkit::fromUtf8(texts::benchText(texts::kPhotonEnergyUnit)), 101, 184);
 
   // The fields' names and descriptions say what their captions and units
   // beside them show, so a reader meets each once.
-  intensityField->setAccessibleDescription(toolkit::fromUtf8(texts::kIntensityDescription));
-  frequencyField->setAccessibleDescription(toolkit::fromUtf8(texts::kFrequencyDescription));
+  intensityField->setAccessibleDescription(
+      toolkit::fromUtf8(texts::benchText(texts::kIntensityDescription)));
+  frequencyField->setAccessibleDescription(
+      toolkit::fromUtf8(texts::benchText(texts::kFrequencyDescription)));
   for (toolkit::StaticText* caption :
        {intensityCaption, frequencyCaption, sliderPositionCaption, intensityUnit, frequencyUnit})
     caption->setHiddenFromReaders(true);
@@ -328,14 +340,14 @@ void BenchWindow::buildPicturePanel() {
   picturePanel =
       named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "picturePanel");
   picturePanel->setGeometry(16, 24, 514, 367);
-  picturePanel->setAccessibleName(toolkit::fromUtf8(texts::kPictureName));
+  picturePanel->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kPictureName)));
   toolkit::setAnchors(picturePanel, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   pictureView = named(new toolkit::PictureControl(picturePanel), "pictureView");
   pictureView->setGeometry(1, 1, 512, 365);
   pictureView->setPicture(drawApparatusPicture(),
                           [](QSize size) { return drawApparatusPicture(size); });
-  pictureView->setAccessibleName(toolkit::fromUtf8(texts::kPictureDescription));
+  pictureView->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kPictureDescription)));
   toolkit::setAnchors(pictureView, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   rheostatTrack = named(new toolkit::Label(picturePanel), "rheostatTrack");
@@ -345,17 +357,18 @@ void BenchWindow::buildPicturePanel() {
   toolkit::setAnchors(rheostatTrack, Anchor::Right | Anchor::Bottom);
 
   voltmeterReadout =
-      readout(picturePanel, "voltmeterReadout", kVoltmeterReadoutBox, QStringLiteral("-5,00 вольт"),
-              toolkit::fromUtf8(texts::kVoltmeterName));
+      readout(picturePanel, "voltmeterReadout", kVoltmeterReadoutBox, tr("-5,00 вольт"),
+              toolkit::fromUtf8(texts::benchText(texts::kVoltmeterName)));
   microammeterReadout =
-      readout(picturePanel, "microammeterReadout", kAmmeterReadoutBox, QStringLiteral("0,000 мкА"),
-              toolkit::fromUtf8(texts::kMicroammeterName));
+      readout(picturePanel, "microammeterReadout", kAmmeterReadoutBox, tr("0,000 мкА"),
+              toolkit::fromUtf8(texts::benchText(texts::kMicroammeterName)));
 
   sliderIndicator = named(new toolkit::StaticText(picturePanel), "sliderIndicator");
   sliderIndicator->setGeometry(135, 261, 2, 20);
   sliderIndicator->setBorder(toolkit::StaticText::Border::Single);
   sliderIndicator->setFillColor(kIndicatorYellow);
-  sliderIndicator->setAccessibleDescription(toolkit::fromUtf8(texts::kSliderIndicatorName));
+  sliderIndicator->setAccessibleDescription(
+      toolkit::fromUtf8(texts::benchText(texts::kSliderIndicatorName)));
   sliderIndicator->raise();
 
   // The mouse can drag the indicator along the rheostat; the position field

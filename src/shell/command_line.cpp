@@ -3,6 +3,7 @@
 #include "shell/command_line.h"
 
 #include <QCommandLineParser>
+#include <QTranslator>
 #include <cmath>
 #include <limits>
 
@@ -12,68 +13,116 @@ namespace shell {
 
 namespace {
 
+// The command line is read before any application object exists, so its
+// texts are looked up in the run's translator itself; the sources are
+// marked for lupdate under one context.
+class Texts {
+ public:
+  explicit Texts(const QTranslator* translator) : translator_(translator) {}
+
+  QString operator()(const char* source) const {
+    const QString text =
+        translator_ ? translator_->translate("shell::CommandLine", source) : QString();
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+  }
+
+ private:
+  const QTranslator* translator_;
+};
+
 // What a seed must be, for the messages.
-QString seedRange() {
-  return QStringLiteral("целое число от 0 до %1").arg(std::numeric_limits<std::uint64_t>::max());
+QString seedRange(const Texts& texts) {
+  return texts(QT_TRANSLATE_NOOP("shell::CommandLine", "целое число от 0 до %1"))
+      .arg(std::numeric_limits<std::uint64_t>::max());
 }
 
 // The program's options, in the order the help lists them.
 struct Options {
-  QCommandLineOption seed{QStringLiteral("seed"),
-                          QStringLiteral("Задать начальное значение генератора случайных чисел, "
-                                         "чтобы повторить запуск: %1. Без него значение берётся "
-                                         "от часов.")
-                              .arg(seedRange()),
-                          QStringLiteral("N")};
+  explicit Options(const Texts& t) : texts(t) {}
+
+  const Texts& texts;
+  QCommandLineOption seed{
+      QStringLiteral("seed"),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                              "Задать начальное значение генератора случайных чисел, "
+                              "чтобы повторить запуск: %1. Без него значение берётся "
+                              "от часов."))
+          .arg(seedRange(texts)),
+      QStringLiteral("N")};
   QCommandLineOption teacherPub{
       QStringLiteral("teacher-pub"),
-      QStringLiteral("Запечатывать работу выхода открытым ключом преподавателя из ФАЙЛА. Без "
-                     "него ключ teacher.pub ищется в папках настроек (~/.config/photoeffect/, "
-                     "/etc/xdg/photoeffect/)."),
-      QStringLiteral("ФАЙЛ")};
+      texts(QT_TRANSLATE_NOOP(
+          "shell::CommandLine",
+          "Запечатывать работу выхода открытым ключом преподавателя из ФАЙЛА. Без "
+          "него ключ teacher.pub ищется в папках настроек (~/.config/photoeffect/, "
+          "/etc/xdg/photoeffect/).")),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "ФАЙЛ"))};
   QCommandLineOption teacherKeys{
       QStringLiteral("teacher-keys"),
-      QStringLiteral("Создать ключи преподавателя в ПАПКЕ: teacher.key (секретный, остаётся у "
-                     "преподавателя) и teacher.pub (открытый, для компьютеров класса), и выйти."),
-      QStringLiteral("ПАПКА")};
+      texts(QT_TRANSLATE_NOOP(
+          "shell::CommandLine",
+          "Создать ключи преподавателя в ПАПКЕ: teacher.key (секретный, остаётся у "
+          "преподавателя) и teacher.pub (открытый, для компьютеров класса), и выйти.")),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "ПАПКА"))};
   QCommandLineOption check{
       QStringLiteral("check"),
-      QStringLiteral("Проверить журналы (файлы или папки с ними) секретным ключом из --key и "
-                     "выйти: 0 — у каждой строки есть итог, 1 — у какой-то нет, 2 — неверные "
-                     "параметры или ключ не читается.")};
-  QCommandLineOption key{QStringLiteral("key"),
-                         QStringLiteral("Секретный ключ преподавателя для --check."),
-                         QStringLiteral("ФАЙЛ")};
-  QCommandLineOption csv{QStringLiteral("csv"),
-                         QStringLiteral("С --check: записать ещё и таблицу CSV для электронной "
-                                        "таблицы."),
-                         QStringLiteral("ФАЙЛ")};
+      texts(QT_TRANSLATE_NOOP(
+          "shell::CommandLine",
+          "Проверить журналы (файлы или папки с ними) секретным ключом из --key и "
+          "выйти: 0 — у каждой строки есть итог, 1 — у какой-то нет, 2 — неверные "
+          "параметры или ключ не читается."))};
+  QCommandLineOption key{
+      QStringLiteral("key"),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "Секретный ключ преподавателя для --check.")),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "ФАЙЛ"))};
+  QCommandLineOption csv{
+      QStringLiteral("csv"),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                              "С --check: записать ещё и таблицу CSV для электронной "
+                              "таблицы.")),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "ФАЙЛ"))};
   QCommandLineOption maxSigma{QStringLiteral("max-sigma"),
-                              QStringLiteral("С --check: зачтено, если A не дальше N σ от "
-                                             "истинной (по умолчанию 2)."),
+                              texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                                      "С --check: зачтено, если A не дальше N σ от "
+                                                      "истинной (по умолчанию 2).")),
                               QStringLiteral("N")};
-  QCommandLineOption maxEv{QStringLiteral("max-ev"),
-                           QStringLiteral("С --check: и не дальше X эВ (по умолчанию 0,05)."),
-                           QStringLiteral("X")};
+  QCommandLineOption maxEv{
+      QStringLiteral("max-ev"),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                              "С --check: и не дальше X эВ (по умолчанию 0,05).")),
+      QStringLiteral("X")};
   QCommandLineOption maxPlanckPercent{
       QStringLiteral("max-h-percent"),
-      QStringLiteral("С --check: и h не дальше P % от табличного (по умолчанию 5)."),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                              "С --check: и h не дальше P % от табличного (по умолчанию 5).")),
       QStringLiteral("P")};
-  QCommandLineOption report{QStringLiteral("report"),
-                            QStringLiteral("Записать отчёт по файлу журнала ЖУРНАЛ в файл PDF, "
-                                           "указанный параметром -o, не открывая окна, и выйти."),
-                            QStringLiteral("ЖУРНАЛ")};
-  QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
-                            QStringLiteral("Файл PDF для отчёта (вместе с --report)."),
-                            QStringLiteral("ОТЧЁТ.pdf")};
-  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                          QStringLiteral("Показать эту справку и выйти.")};
-  QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                             QStringLiteral("Показать версию программы и выйти.")};
+  QCommandLineOption report{
+      QStringLiteral("report"),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                              "Записать отчёт по файлу журнала ЖУРНАЛ в файл PDF, "
+                              "указанный параметром -o, не открывая окна, и выйти.")),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "ЖУРНАЛ"))};
+  QCommandLineOption output{
+      {QStringLiteral("o"), QStringLiteral("output")},
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "Файл PDF для отчёта (вместе с --report).")),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "ОТЧЁТ.pdf"))};
+  QCommandLineOption lang{
+      QStringLiteral("lang"),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                              "Язык надписей: ru (русский) или en (английский). Без него — "
+                              "язык рабочего стола, если программа на него переведена, "
+                              "иначе русский.")),
+      QStringLiteral("ru|en")};
+  QCommandLineOption help{
+      {QStringLiteral("h"), QStringLiteral("help")},
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "Показать эту справку и выйти."))};
+  QCommandLineOption version{
+      {QStringLiteral("v"), QStringLiteral("version")},
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "Показать версию программы и выйти."))};
 
   QList<const QCommandLineOption*> all() const {
-    return {&seed,  &teacherPub,       &teacherKeys, &check,  &key,  &csv,    &maxSigma,
-            &maxEv, &maxPlanckPercent, &report,      &output, &help, &version};
+    return {&seed,     &lang,  &teacherPub,       &teacherKeys, &check,  &key,  &csv,
+            &maxSigma, &maxEv, &maxPlanckPercent, &report,      &output, &help, &version};
   }
   // The options that only --check takes.
   QList<const QCommandLineOption*> checkOnly() const {
@@ -93,29 +142,32 @@ QString namesOf(const QCommandLineOption& option) {
 }
 
 // The usage line and every option with its description, in Russian.
-QString helpText(const Options& options) {
-  QString text = QStringLiteral(
-      "Использование: photoeffect [параметры]\n"
-      "       photoeffect --teacher-keys ПАПКА\n"
-      "       photoeffect --check --key teacher.key ЖУРНАЛ_ИЛИ_ПАПКА...\n\n"
-      "Лабораторная работа «Фотоэффект»: модель установки для изучения внешнего "
-      "фотоэффекта.\n\nПараметры:\n");
+QString helpText(const Options& options, const Texts& texts) {
+  QString text = texts(
+      QT_TRANSLATE_NOOP("shell::CommandLine",
+                        "Использование: photoeffect [параметры]\n"
+                        "       photoeffect --teacher-keys ПАПКА\n"
+                        "       photoeffect --check --key teacher.key ЖУРНАЛ_ИЛИ_ПАПКА...\n\n"
+                        "Лабораторная работа «Фотоэффект»: модель установки для изучения внешнего "
+                        "фотоэффекта.\n\nПараметры:\n"));
   for (const QCommandLineOption* option : options.all()) {
     text += QStringLiteral("  %1\n      %2\n").arg(namesOf(*option), option->description());
   }
   return text;
 }
 
-QString usageLine() {
-  return QStringLiteral(
-      "Использование: photoeffect [--seed N] [--teacher-pub ФАЙЛ] [--report ЖУРНАЛ -o "
-      "ОТЧЁТ.pdf] [--help] [--version]; подробнее: photoeffect --help\n");
+QString usageLine(const Texts& texts) {
+  return texts(
+      QT_TRANSLATE_NOOP("shell::CommandLine",
+                        "Использование: photoeffect [--seed N] [--lang ru|en] [--teacher-pub ФАЙЛ] "
+                        "[--report ЖУРНАЛ -o "
+                        "ОТЧЁТ.pdf] [--help] [--version]; подробнее: photoeffect --help\n"));
 }
 
-CommandLine usageError(const QString& message) {
+CommandLine usageError(const QString& message, const Texts& texts) {
   CommandLine line;
   line.exitStatus = kUsageError;
-  line.err = QStringLiteral("photoeffect: %1\n").arg(message) + usageLine();
+  line.err = QStringLiteral("photoeffect: %1\n").arg(message) + usageLine(texts);
   return line;
 }
 
@@ -137,19 +189,32 @@ QString typedOption(const QString& name, const QStringList& arguments) {
 
 // The parser's own failures, in our words: an unknown option, or a missing
 // value, named with what was typed.
-CommandLine parserError(const QCommandLineParser& parser, const QStringList& arguments) {
+CommandLine parserError(const QCommandLineParser& parser, const QStringList& arguments,
+                        const Texts& texts) {
   if (!parser.unknownOptionNames().isEmpty()) {
     const QString typed = typedOption(parser.unknownOptionNames().first(), arguments);
-    return usageError(QStringLiteral("неизвестный параметр «%1»").arg(typed));
+    return usageError(
+        texts(QT_TRANSLATE_NOOP("shell::CommandLine", "неизвестный параметр «%1»")).arg(typed),
+        texts);
   }
   if (arguments.constLast().startsWith(QLatin1String("--seed")))
     return usageError(
-        QStringLiteral("у параметра --seed нет значения (нужно %1)").arg(seedRange()));
+        texts(QT_TRANSLATE_NOOP("shell::CommandLine", "у параметра --seed нет значения (нужно %1)"))
+            .arg(seedRange(texts)),
+        texts);
   if (arguments.constLast() == QLatin1String("-o"))
-    return usageError(QStringLiteral("у параметра -o нет значения (нужен файл PDF)"));
+    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                              "у параметра -o нет значения (нужен файл PDF)")),
+                      texts);
+  if (arguments.constLast().startsWith(QLatin1String("--lang")))
+    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                              "у параметра --lang нет значения (нужно ru или en)")),
+                      texts);
   if (arguments.constLast().startsWith(QLatin1String("--")))
-    return usageError(QStringLiteral("у параметра %1 нет значения").arg(arguments.constLast()));
-  return usageError(parser.errorText());
+    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine", "у параметра %1 нет значения"))
+                          .arg(arguments.constLast()),
+                      texts);
+  return usageError(parser.errorText(), texts);
 }
 
 // A threshold of the check: a finite number not below 0, with a decimal
@@ -163,14 +228,20 @@ std::optional<double> thresholdOf(QString text) {
   return value;
 }
 
-CommandLine checkLine(const Options& options, const QCommandLineParser& parser) {
+CommandLine checkLine(const Options& options, const QCommandLineParser& parser,
+                      const Texts& texts) {
   CheckCommand check;
   if (!parser.isSet(options.key))
-    return usageError(QStringLiteral("для --check нужен секретный ключ: --key teacher.key"));
+    return usageError(
+        texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                "для --check нужен секретный ключ: --key teacher.key")),
+        texts);
   check.key = parser.value(options.key);
   check.paths = parser.positionalArguments();
   if (check.paths.isEmpty())
-    return usageError(QStringLiteral("для --check нужны журналы или папки с ними"));
+    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                              "для --check нужны журналы или папки с ними")),
+                      texts);
   if (parser.isSet(options.csv))
     check.csv = parser.value(options.csv);
   struct Threshold {
@@ -184,9 +255,11 @@ CommandLine checkLine(const Options& options, const QCommandLineParser& parser) 
       continue;
     const std::optional<double> value = thresholdOf(parser.value(t.option));
     if (!value)
-      return usageError(QStringLiteral("недопустимое значение параметра --%1: «%2» (нужно "
-                                       "число не меньше 0, например 0,05)")
-                            .arg(t.option.names().constFirst(), parser.value(t.option)));
+      return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                                "недопустимое значение параметра --%1: «%2» (нужно "
+                                                "число не меньше 0, например 0,05)"))
+                            .arg(t.option.names().constFirst(), parser.value(t.option)),
+                        texts);
     t.value = *value;
   }
   CommandLine line;
@@ -212,49 +285,89 @@ std::optional<std::uint64_t> parseSeed(const QString& text) {
   return value;
 }
 
-CommandLine readCommandLine(const QStringList& arguments) {
-  const Options options;
+std::optional<Language> requestedLanguage(const QStringList& arguments) {
+  std::optional<Language> language;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == QLatin1String("--"))
+      break;
+    if (argument == QLatin1String("--lang") || argument == QLatin1String("-lang")) {
+      if (i + 1 < arguments.size())
+        language = languageNamed(arguments[++i]);
+    } else if (argument.startsWith(QLatin1String("--lang=")) ||
+               argument.startsWith(QLatin1String("-lang="))) {
+      language = languageNamed(argument.section(u'=', 1));
+    }
+  }
+  return language;
+}
+
+CommandLine readCommandLine(const QStringList& arguments, const QTranslator* translator) {
+  const Texts texts(translator);
+  const Options options(texts);
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   for (const QCommandLineOption* option : options.all())
     parser.addOption(*option);
   if (!parser.parse(arguments))
-    return parserError(parser, arguments);
+    return parserError(parser, arguments, texts);
   if (parser.isSet(options.help))
-    return exitWith(helpText(options));
+    return exitWith(helpText(options, texts));
   if (parser.isSet(options.version))
     return exitWith(QStringLiteral("%1 %2\n").arg(app_info::kName, app_info::kVersion));
+  // Checked first, as every command takes it.
+  std::optional<Language> language;
+  if (parser.isSet(options.lang)) {
+    const QString text = parser.value(options.lang);
+    language = languageNamed(text);
+    if (!language) {
+      return usageError(
+          texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                  "недопустимое значение параметра --lang: «%1» (нужно ru или en)"))
+              .arg(text),
+          texts);
+    }
+  }
   const bool checking = parser.isSet(options.check);
   if (!checking && !parser.positionalArguments().isEmpty()) {
-    return usageError(
-        QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().first()));
+    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine", "лишний аргумент «%1»"))
+                          .arg(parser.positionalArguments().first()),
+                      texts);
   }
   if (!checking) {
     for (const QCommandLineOption* option : options.checkOnly()) {
       if (parser.isSet(*option))
-        return usageError(QStringLiteral("параметр --%1 задаётся только вместе с --check")
-                              .arg(option->names().constFirst()));
+        return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                                  "параметр --%1 задаётся только вместе с --check"))
+                              .arg(option->names().constFirst()),
+                          texts);
     }
   }
   const bool reporting = parser.isSet(options.report);
   if (parser.isSet(options.output) && !reporting)
-    return usageError(QStringLiteral("параметр -o задаётся только вместе с --report"));
+    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                              "параметр -o задаётся только вместе с --report")),
+                      texts);
   const int commands = int{checking} + int{parser.isSet(options.teacherKeys)} + int{reporting};
   if (commands > 1 ||
       (commands > 0 && (parser.isSet(options.seed) || parser.isSet(options.teacherPub)))) {
     return usageError(
-        QStringLiteral("--teacher-keys, --check, --report и запуск установки "
-                       "(--seed, --teacher-pub) не сочетаются"));
+        texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                "--teacher-keys, --check, --report и запуск установки "
+                                "(--seed, --teacher-pub) не сочетаются")),
+        texts);
   }
   if (reporting) {
     if (!parser.isSet(options.output))
-      return usageError(QStringLiteral("для --report нужен файл отчёта: -o ОТЧЁТ.pdf"));
+      return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                                "для --report нужен файл отчёта: -o ОТЧЁТ.pdf")),
+                        texts);
     CommandLine line;
     line.report = ReportCommand{parser.value(options.report), parser.value(options.output)};
     return line;
   }
   if (checking)
-    return checkLine(options, parser);
+    return checkLine(options, parser, texts);
   if (parser.isSet(options.teacherKeys)) {
     CommandLine line;
     line.teacherKeys = TeacherKeysCommand{parser.value(options.teacherKeys)};
@@ -266,10 +379,14 @@ CommandLine readCommandLine(const QStringList& arguments) {
     const QString text = parser.value(options.seed);
     run.seed = parseSeed(text);
     if (!run.seed) {
-      return usageError(QStringLiteral("недопустимое значение параметра --seed: «%1» (нужно %2)")
-                            .arg(text, seedRange()));
+      return usageError(
+          texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                  "недопустимое значение параметра --seed: «%1» (нужно %2)"))
+              .arg(text, seedRange(texts)),
+          texts);
     }
   }
+  run.language = language;
   if (parser.isSet(options.teacherPub))
     run.teacherPub = parser.value(options.teacherPub);
   CommandLine line;

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "shell/language.h"
+
+class QTranslator;
+
 namespace shell {
 
 // The options of a run.
@@ -14,6 +18,8 @@ struct RunOptions {
   // Seeds the random generator, so that a run can be replayed; without it
   // the clock seeds it.
   std::optional<std::uint64_t> seed;
+  // The language of the texts, when `--lang` names one; else the desktop's.
+  std::optional<Language> language;
   // The teacher's public key file given on the command line; without it the
   // configuration folders are searched.
   std::optional<QString> teacherPub;
@@ -58,8 +64,14 @@ struct CommandLine {
 inline constexpr int kUsageError = 2;
 
 // Reads `arguments`, the program's name first, as the program is started.
-// Needs no application object, so that a bad command line opens no window.
-CommandLine readCommandLine(const QStringList& arguments);
+// Needs no application object, so that a bad command line opens no window;
+// its messages and help come from `translator` (the source texts, Russian,
+// without one).
+CommandLine readCommandLine(const QStringList& arguments, const QTranslator* translator = nullptr);
+
+// The language a valid `--lang` asks for, read ahead of the rest of the
+// command line so that its messages are already in that language.
+std::optional<Language> requestedLanguage(const QStringList& arguments);
 
 // The seed a text gives: an unsigned 64-bit decimal, digits only.
 std::optional<std::uint64_t> parseSeed(const QString& text);

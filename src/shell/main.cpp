@@ -7,15 +7,14 @@
 #include <malloc.h>
 
 #include <QApplication>
-#include <QLibraryInfo>
+#include <QCoreApplication>
 #include <QList>
-#include <QLocale>
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
 #include <cstdio>
 #include <exception>
 #include <iterator>
+#include <string>
 
 #include "app_info.h"
 #include "shell/bench_journal.h"
@@ -23,6 +22,7 @@
 #include "shell/command_line.h"
 #include "shell/journal_window_source.h"
 #include "shell/teacher_commands.h"
+#include "shell/translations.h"
 #include "teacher_ui/key_load.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/application.h"
@@ -48,10 +48,23 @@ void print(std::FILE* stream, const QString& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const shell::CommandLine commandLine = shell::readCommandLine(argumentsOf(argc, argv));
+  // The language first (`--lang`, else the desktop's), so that even the
+  // command line's messages are in it, and Qt's system locale with it, so
+  // that Qt's own dialogs write their numbers and dates in it too.
+  const QStringList arguments = argumentsOf(argc, argv);
+  shell::Translations translations(shell::requestedLanguage(arguments).value_or(
+      shell::desktopLanguage(shell::environmentUiLanguages())));
+  const std::string characterSet = shell::desktopCharacterSet();
+  shell::setLocaleEnvironment(translations.language());
+  const shell::CommandLine commandLine = shell::readCommandLine(arguments, &translations.program());
   print(stdout, commandLine.out);
   print(stderr, commandLine.err);
   if (commandLine.teacherKeys || commandLine.check) {
+    // No window, but an application object for the translators, so that
+    // the command speaks the run's language too.
+    QCoreApplication core(argc, argv);
+    shell::restoreCLibraryLocale(characterSet);
+    translations.install(core);
     const shell::CommandOutcome outcome = commandLine.teacherKeys
                                               ? shell::makeTeacherKeys(*commandLine.teacherKeys)
                                               : shell::runTeacherCheck(*commandLine.check);
@@ -66,6 +79,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication reportApp(argc, argv);
+    shell::restoreCLibraryLocale(characterSet);
+    translations.install(reportApp);
     QString error;
     try {
       const int status =
@@ -87,13 +102,11 @@ int main(int argc, char* argv[]) {
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 
   toolkit::Application app(argc, argv);
-  // Qt's own texts (file dialogs, the fields' editing menu, standard buttons)
-  // in Russian, like ours; where the translations are not installed they stay
-  // in English.
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                   QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    app.installTranslator(&qtTexts);
+  shell::restoreCLibraryLocale(characterSet);
+  // Ours and Qt's own texts (file dialogs, the fields' editing menu, standard
+  // buttons) in the run's language; where Qt's translations are not
+  // installed, Qt's stay in English.
+  translations.install(app);
   // Our accessible interfaces answer before Qt's own, from the first window on.
   toolkit::installAccessibility();
   app.setApplicationName(QStringLiteral("photoeffect"));

@@ -2,6 +2,7 @@
 // Reads a journal file and writes its report.
 #include "shell/report_command.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <string_view>
@@ -22,23 +23,26 @@ int writeReportOfFile(const QString& journalPath, const QString& pdfPath, QStrin
   };
   QFile file(journalPath);
   if (!file.open(QIODevice::ReadOnly)) {
-    return fail(QStringLiteral("журнал «%1» не прочитан: %2")
+    return fail(QCoreApplication::translate("shell::ReportCommand", "журнал «%1» не прочитан: %2")
                     .arg(journalPath, QFileInfo::exists(journalPath)
                                           ? file.errorString()
-                                          : QStringLiteral("такого файла нет")));
+                                          : QCoreApplication::translate("shell::ReportCommand",
+                                                                        "такого файла нет")));
   }
   const QByteArray bytes = file.readAll();
   const journal::JournalRead read = journal::readJournal(
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (!read.ok) {
-    return fail(QStringLiteral("«%1» не журнал, который можно прочитать: %2")
+    return fail(QCoreApplication::translate("shell::ReportCommand",
+                                            "«%1» не журнал, который можно прочитать: %2")
                     .arg(journalPath, toolkit::fromUtf8(read.error)));
   }
   const report::ReportContent content =
       report::reportOf(read.header, read.journal, {}, app_info::kVersion, report::todayText());
   QString reason;
   if (!report::saveReportPdf(content, pdfPath, reason))
-    return fail(QStringLiteral("отчёт «%1» не записан: %2").arg(pdfPath, reason));
+    return fail(QCoreApplication::translate("shell::ReportCommand", "отчёт «%1» не записан: %2")
+                    .arg(pdfPath, reason));
   return 0;
 }
 

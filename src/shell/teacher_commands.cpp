@@ -2,6 +2,7 @@
 // The teacher's commands over the core's key files and check.
 #include "shell/teacher_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,18 +45,27 @@ CommandOutcome makeTeacherKeys(const TeacherKeysCommand& command) {
     case Step::kDone:
       break;
     case Step::kFolder:
-      return failure(QStringLiteral("папка «%1» не создаётся: %2").arg(command.folder, reason));
+      return failure(
+          QCoreApplication::translate("shell::TeacherCommands", "папка «%1» не создаётся: %2")
+              .arg(command.folder, reason));
     case Step::kSecretExists:
-      return failure(QStringLiteral("секретный ключ «%1» уже есть; он не перезаписывается, "
-                                    "чтобы не потерять ключ к уже записанным журналам")
-                         .arg(secret));
+      return failure(
+          QCoreApplication::translate("shell::TeacherCommands",
+                                      "секретный ключ «%1» уже есть; он не перезаписывается, "
+                                      "чтобы не потерять ключ к уже записанным журналам")
+              .arg(secret));
     case Step::kSecret:
-      return failure(QStringLiteral("секретный ключ «%1» не записывается: %2").arg(secret, reason));
+      return failure(QCoreApplication::translate("shell::TeacherCommands",
+                                                 "секретный ключ «%1» не записывается: %2")
+                         .arg(secret, reason));
     case Step::kPublic:
-      return failure(QStringLiteral("открытый ключ «%1» не записывается: %2").arg(pub, reason));
+      return failure(QCoreApplication::translate("shell::TeacherCommands",
+                                                 "открытый ключ «%1» не записывается: %2")
+                         .arg(pub, reason));
   }
   CommandOutcome outcome;
-  outcome.out = QStringLiteral(
+  outcome.out = QCoreApplication::translate(
+                    "shell::TeacherCommands",
                     "Ключи преподавателя записаны.\n"
                     "  %1 — открытый ключ: скопируйте его на компьютеры класса в "
                     "/etc/xdg/photoeffect/teacher.pub (или в ~/.config/photoeffect/ ученика).\n"
@@ -83,7 +93,8 @@ CommandOutcome runTeacherCheck(const CheckCommand& command) {
 
   CommandOutcome outcome;
   if (files.paths.empty()) {
-    outcome.err = QStringLiteral("photoeffect: в указанных папках нет журналов (*.journal)\n");
+    outcome.err = QCoreApplication::translate(
+        "shell::TeacherCommands", "photoeffect: в указанных папках нет журналов (*.journal)\n");
     outcome.exitStatus = 1;
     return outcome;
   }
@@ -97,7 +108,8 @@ CommandOutcome runTeacherCheck(const CheckCommand& command) {
             static_cast<qint64>(csv.size()) ||
         !file.commit()) {
       CommandOutcome failed = failure(
-          QStringLiteral("таблица «%1» не записывается: %2").arg(*command.csv, file.errorString()));
+          QCoreApplication::translate("shell::TeacherCommands", "таблица «%1» не записывается: %2")
+              .arg(*command.csv, file.errorString()));
       failed.out = outcome.out;
       return failed;
     }

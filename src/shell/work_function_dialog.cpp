@@ -24,7 +24,7 @@ WorkFunctionDialog::WorkFunctionDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("workFunctionDialog");
-  setWindowTitle(toolkit::fromUtf8(texts::kDialogTitle));
+  setWindowTitle(toolkit::fromUtf8(texts::benchText(texts::kDialogTitle)));
   setFont(toolkit::uiFont(11));
   setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
@@ -33,14 +33,14 @@ WorkFunctionDialog::WorkFunctionDialog(QWidget* parent)
   promptLabel->setObjectName("promptLabel");
   promptLabel->setFont(toolkit::uiFont(13));
   promptLabel->move(8, 16);
-  promptLabel->setText(toolkit::fromUtf8(texts::kDialogPrompt));
+  promptLabel->setText(toolkit::fromUtf8(texts::benchText(texts::kDialogPrompt)));
 
   workFunctionField = new toolkit::Edit(this);
   workFunctionField->setObjectName("workFunctionField");
   workFunctionField->setGeometry(16, 40, 97, 21);
-  workFunctionField->setAccessibleName(toolkit::fromUtf8(texts::kDialogPrompt));
+  workFunctionField->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kDialogPrompt)));
 
-  drawButton = new toolkit::BitBtn(toolkit::fromUtf8(texts::kDialogDraw), this);
+  drawButton = new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(texts::kDialogDraw)), this);
   drawButton->setObjectName("drawButton");
   drawButton->setGeometry(192, 32, 137, 25);
   connect(drawButton, &QPushButton::clicked, this, &QDialog::reject);

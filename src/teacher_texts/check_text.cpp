@@ -7,6 +7,7 @@
 
 #include "journal_file/csv_text.h"
 #include "texts/fixed_point_text.h"
+#include "texts/translation.h"
 
 namespace teacher {
 namespace {
@@ -40,7 +41,8 @@ std::string plusMinus(double value, double error, int decimals) {
 std::string copiesText(const CheckRow& row, const std::vector<std::string>& files) {
   std::string text;
   for (const std::size_t other : row.sameRun) {
-    text += text.empty() ? "копия: тот же запуск, что и " : ", ";
+    text +=
+        text.empty() ? texts::localized("teacher::Check", "копия: тот же запуск, что и ") : ", ";
     text += "«" + (other < files.size() ? files[other] : std::to_string(other + 1)) + "»";
   }
   return text;
@@ -61,18 +63,20 @@ std::size_t widthOf(const std::string& text) {
 std::string verdictText(const CheckRow& row, const std::string& readError) {
   switch (row.status) {
     case RowStatus::kVerdict:
-      return row.passed ? kPassed : kFailed;
+      return texts::localized("teacher::Check", row.passed ? kPassed : kFailed);
     case RowStatus::kUnreadable:
-      return "журнал не читается: " + readError;
+      return texts::withArgs(texts::localized("teacher::Check", "журнал не читается: %1"),
+                             {readError});
     case RowStatus::kNoPoints:
-      return "в журнале нет точек";
+      return texts::localized("teacher::Check", "в журнале нет точек");
     case RowStatus::kNoSealedRecord:
-      return "нет запечатанной работы выхода (журнал без ключа преподавателя, импорт CSV или "
-             "версия 1.0.0)";
+      return texts::localized("teacher::Check",
+                              "нет запечатанной работы выхода (журнал без ключа преподавателя, "
+                              "импорт CSV или версия 1.0.0)");
     case RowStatus::kDamaged:
-      return kDamagedText;
+      return texts::localized("teacher::Check", kDamagedText);
     case RowStatus::kNoFit:
-      return "мало задерживающих напряжений для h и A";
+      return texts::localized("teacher::Check", "мало задерживающих напряжений для h и A");
   }
   return {};
 }
@@ -80,17 +84,17 @@ std::string verdictText(const CheckRow& row, const std::string& readError) {
 CheckTable checkTable(const std::vector<CheckRow>& rows, const std::vector<std::string>& files,
                       const std::vector<std::string>& readErrors) {
   CheckTable table;
-  table.header = {"файл",
-                  "серия",
-                  "точек",
-                  "A истинная, эВ",
-                  "A ± σ, эВ",
-                  "(A − A истинная)/σ",
-                  "h ± σ, 10⁻³⁴ Дж·с",
-                  "h от табличного, %",
-                  "h от табличного, σ",
-                  "итог",
-                  "копия"};
+  table.header = {texts::localized("teacher::Check", "файл"),
+                  texts::localized("teacher::Check", "серия"),
+                  texts::localized("teacher::Check", "точек"),
+                  texts::localized("teacher::Check", "A истинная, эВ"),
+                  texts::localized("teacher::Check", "A ± σ, эВ"),
+                  texts::localized("teacher::Check", "(A − A истинная)/σ"),
+                  texts::localized("teacher::Check", "h ± σ, 10⁻³⁴ Дж·с"),
+                  texts::localized("teacher::Check", "h от табличного, %"),
+                  texts::localized("teacher::Check", "h от табличного, σ"),
+                  texts::localized("teacher::Check", "итог"),
+                  texts::localized("teacher::Check", "копия")};
   for (const CheckRow& row : rows) {
     std::vector<std::string> cells;
     cells.push_back(row.journal < files.size() ? files[row.journal] : "");
@@ -150,8 +154,11 @@ std::string csvOf(const CheckTable& table) {
 }
 
 std::string thresholdsText(const CheckThresholds& t) {
-  return "зачтено: A не дальше " + decimal(t.sigmas, 1) + " σ и " + decimal(t.electronVolts, 3) +
-         " эВ от истинной, h не дальше " + decimal(t.planckPercent, 1) + " % от табличного";
+  return texts::withArgs(
+      texts::localized("teacher::Check",
+                       "зачтено: A не дальше %1 σ и %2 эВ от истинной, h не дальше %3 % от "
+                       "табличного"),
+      {decimal(t.sigmas, 1), decimal(t.electronVolts, 3), decimal(t.planckPercent, 1)});
 }
 
 }  // namespace teacher

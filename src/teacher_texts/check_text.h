@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "teacher/teacher_check.h"
+#include "texts/translation.h"
 
 namespace teacher {
 
-inline constexpr const char* kPassed = "зачтено";
-inline constexpr const char* kFailed = "не зачтено";
-inline constexpr const char* kDamagedText = "запись повреждена или не для этого ключа";
+inline constexpr const char* kPassed = QT_TRANSLATE_NOOP("teacher::Check", "зачтено");
+inline constexpr const char* kFailed = QT_TRANSLATE_NOOP("teacher::Check", "не зачтено");
+inline constexpr const char* kDamagedText =
+    QT_TRANSLATE_NOOP("teacher::Check", "запись повреждена или не для этого ключа");
 
 // The header and the cells of every row: file, series, points, the true A,
 // the student's A ± σ and its difference in σ, h ± σ, its deviation from the

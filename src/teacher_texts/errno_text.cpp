@@ -4,21 +4,23 @@
 #include <cerrno>
 #include <cstring>
 
+#include "texts/translation.h"
+
 namespace teacher {
 
 std::string errnoText(int error) {
   switch (error) {
     case EACCES:
     case EPERM:
-      return "нет прав доступа";
+      return texts::localized("teacher::Errors", "нет прав доступа");
     case ENOENT:
-      return "файл или папка не найдены";
+      return texts::localized("teacher::Errors", "файл или папка не найдены");
     case EISDIR:
-      return "на месте файла стоит папка";
+      return texts::localized("teacher::Errors", "на месте файла стоит папка");
     case EFBIG:
-      return "файл слишком велик для журнала";
+      return texts::localized("teacher::Errors", "файл слишком велик для журнала");
     case EIO:
-      return "ошибка ввода-вывода на диске";
+      return texts::localized("teacher::Errors", "ошибка ввода-вывода на диске");
     default:
       return std::strerror(error);
   }

@@ -2,6 +2,7 @@
 // Reads the key files through the core and names the file in each message.
 #include "teacher_ui/key_load.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -20,17 +21,20 @@ QString keyErrorText(teacher::KeyError error, int format) {
     case KeyError::kNone:
       return {};
     case KeyError::kNotAKeyFile:
-      return QStringLiteral("это не файл ключа этой программы");
+      return QCoreApplication::translate("teacher_ui::KeyLoad", "это не файл ключа этой программы");
     case KeyError::kOtherKind:
-      return QStringLiteral("в файле другой ключ (открытый и секретный перепутаны)");
+      return QCoreApplication::translate("teacher_ui::KeyLoad",
+                                         "в файле другой ключ (открытый и секретный перепутаны)");
     case KeyError::kOtherFormat:
-      return QStringLiteral("ключ формата %1, а эта версия читает формат %2")
+      return QCoreApplication::translate("teacher_ui::KeyLoad",
+                                         "ключ формата %1, а эта версия читает формат %2")
           .arg(format)
           .arg(teacher::kKeyFormat);
     case KeyError::kMalformed:
-      return QStringLiteral("строка ключа повреждена");
+      return QCoreApplication::translate("teacher_ui::KeyLoad", "строка ключа повреждена");
     case KeyError::kKeysDisagree:
-      return QStringLiteral("половины ключа не подходят друг к другу");
+      return QCoreApplication::translate("teacher_ui::KeyLoad",
+                                         "половины ключа не подходят друг к другу");
   }
   return {};
 }
@@ -57,7 +61,9 @@ SecretKeyLoad loadSecretKey(const QString& path) {
     reason = keyErrorText(read.error, read.format);
   }
   if (!load.key)
-    load.error = QStringLiteral("секретный ключ «%1» не читается: %2").arg(path, reason);
+    load.error =
+        QCoreApplication::translate("teacher_ui::KeyLoad", "секретный ключ «%1» не читается: %2")
+            .arg(path, reason);
   return load;
 }
 
@@ -75,18 +81,21 @@ PublicKeyLoad findPublicKey(const std::optional<QString>& given) {
     reason = keyErrorText(read.error, read.format);
   }
   if (!load.key)
-    load.warning = QStringLiteral(
-                       "ключ преподавателя «%1» не читается: %2; работа выхода не "
-                       "запечатывается, установка работает как без ключа")
-                       .arg(load.path, reason);
+    load.warning =
+        QCoreApplication::translate("teacher_ui::KeyLoad",
+                                    "ключ преподавателя «%1» не читается: %2; работа выхода не "
+                                    "запечатывается, установка работает как без ключа")
+            .arg(load.path, reason);
   return load;
 }
 
 QString aboutNote(const PublicKeyLoad& load) {
   if (!load.warning.isEmpty())
-    return QStringLiteral("Ключ преподавателя: %1.").arg(load.warning);
+    return QCoreApplication::translate("teacher_ui::KeyLoad", "Ключ преподавателя: %1.")
+        .arg(load.warning);
   if (load.key)
-    return QStringLiteral("Работа выхода запечатывается для преподавателя ключом «%1».")
+    return QCoreApplication::translate(
+               "teacher_ui::KeyLoad", "Работа выхода запечатывается для преподавателя ключом «%1».")
         .arg(load.path);
   return {};
 }

@@ -3,7 +3,6 @@
 #include "teacher_ui/teacher_check_dialog.h"
 
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +18,7 @@
 #include "teacher_texts/check_text.h"
 #include "teacher_ui/key_load.h"
 #include "toolkit/application.h"
+#include "toolkit/file_dialog.h"
 
 namespace teacher_ui {
 
@@ -37,20 +37,20 @@ TeacherCheckDialog::TeacherCheckDialog(journal::JournalRead journal, QString fil
       fileName_(std::move(fileName)),
       message_(new QLabel(this)),
       table_(new QTableWidget(this)),
-      keyButton_(new QPushButton(QStringLiteral("&Секретный ключ…"), this)) {
+      keyButton_(new QPushButton(tr("&Секретный ключ…"), this)) {
   setObjectName(QStringLiteral("TeacherCheckDialog"));
-  setWindowTitle(QStringLiteral("Проверка преподавателя"));
+  setWindowTitle(tr("Проверка преподавателя"));
   message_->setObjectName(QStringLiteral("message"));
   message_->setWordWrap(true);
   message_->setText(
-      QStringLiteral("Выберите файл секретного ключа преподавателя (teacher.key). "
-                     "Он читается только для этой проверки и нигде не "
-                     "сохраняется."));
+      tr("Выберите файл секретного ключа преподавателя (teacher.key). "
+         "Он читается только для этой проверки и нигде не "
+         "сохраняется."));
   table_->setObjectName(QStringLiteral("rows"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->verticalHeader()->hide();
-  table_->setAccessibleName(QStringLiteral("Итоги проверки"));
+  table_->setAccessibleName(tr("Итоги проверки"));
   keyButton_->setObjectName(QStringLiteral("keyButton"));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->addButton(keyButton_, QDialogButtonBox::ActionRole);
@@ -67,8 +67,8 @@ TeacherCheckDialog::TeacherCheckDialog(journal::JournalRead journal, QString fil
 
 bool TeacherCheckDialog::chooseKey() {
   const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Секретный ключ преподавателя"), QString(),
-                                   QStringLiteral("Секретный ключ (*.key);;Все файлы (*)"));
+      toolkit::askFilePath(this, toolkit::FileDialogMode::Open, tr("Секретный ключ преподавателя"),
+                           QString(), tr("Секретный ключ (*.key);;Все файлы (*)"));
   if (path.isEmpty())
     return false;
   checkWith(path);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The analysis's texts, written without the locale: std::to_chars and
-// std::from_chars never look at it.
+// The analysis's texts, written without the C locale (std::to_chars and
+// std::from_chars never look at it), in the run's language.
 #include "texts/analysis_texts.h"
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "texts/meter_texts.h"
+#include "texts/translation.h"
 
 namespace texts {
 namespace {
@@ -44,7 +45,9 @@ std::string speedText(double metresPerSecond) {
     return {};
   }
   if (metresPerSecond == 0.0) {
-    return "0 м/с";
+    std::string zero = "0";
+    zero += localized("texts::Analysis", " м/с");
+    return zero;
   }
   // "8.68e+05": the mantissa rounded once, from the exact binary value.
   std::array<char, 32> buffer{};
@@ -55,9 +58,14 @@ std::string speedText(double metresPerSecond) {
   int exponent = 0;
   const std::string_view exponentText = text.substr(e + (text[e + 1] == '+' ? 2 : 1));
   std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-  std::string mantissa(text.substr(0, e));
-  mantissa[1] = ',';
-  return mantissa + "·10" + superscript(exponent) + " м/с";
+  std::string speed(text.substr(0, 1));
+  speed += decimalSign();
+  speed += text.substr(2, e - 2);
+  speed += "·10";
+  speed += superscript(exponent);
+  //: The unit of a speed after its number.
+  speed += localized("texts::Analysis", " м/с");
+  return speed;
 }
 
 std::string speedText(const journal::ElectronSpeed& speed) {
@@ -69,10 +77,13 @@ std::string stoppingUnknownText(journal::StoppingUnknown reason) {
     case journal::StoppingUnknown::None:
       return {};
     case journal::StoppingUnknown::NoCurrent:
-      return "Ни в одной точке этой группы нет тока, задерживающее напряжение не определить.";
+      return localized(
+          "texts::Analysis",
+          "Ни в одной точке этой группы нет тока, задерживающее напряжение не определить.");
     case journal::StoppingUnknown::NoZeroBelow:
-      return "Нет точки с нулевым током при напряжении ниже первой точки с током: запишите точку "
-             "левее.";
+      return localized("texts::Analysis",
+                       "Нет точки с нулевым током при напряжении ниже первой точки с током: "
+                       "запишите точку левее.");
   }
   return {};
 }
@@ -82,10 +93,14 @@ std::string thresholdUnknownText(journal::ThresholdUnknown reason) {
     case journal::ThresholdUnknown::None:
       return {};
     case journal::ThresholdUnknown::NoCurrent:
-      return "При положении движка 1040 и этой интенсивности нет ни одной точки с током.";
+      return localized(
+          "texts::Analysis",
+          "При положении движка 1040 и этой интенсивности нет ни одной точки с током.");
     case journal::ThresholdUnknown::NoZeroBelow:
-      return "При положении движка 1040 нет точки без тока на частоте ниже первой частоты с "
-             "током.";
+      return localized(
+          "texts::Analysis",
+          "При положении движка 1040 нет точки без тока на частоте ниже первой частоты "
+          "с током.");
   }
   return {};
 }

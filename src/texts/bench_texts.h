@@ -4,61 +4,95 @@
 // says. The desktop's windows and the page both take them from here (UTF-8).
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "texts/translation.h"
 
 namespace texts {
 
-inline constexpr std::string_view kWindowTitle = "Лабораторная работа №1 -- Фотоэффект";
-inline constexpr std::string_view kStatusBarName = "Строка состояния";
+// One of the words below in the run's language (each is marked for lupdate
+// in the context "texts::Bench"; the page shows them as written).
+inline std::string benchText(std::string_view word) {
+  return localized("texts::Bench", std::string(word).c_str());
+}
 
-inline constexpr std::string_view kGuideName = "Указания";
-inline constexpr std::string_view kGuideStart = "начать";
-inline constexpr std::string_view kGuideNext = "далее >>";
+inline constexpr std::string_view kWindowTitle =
+    QT_TRANSLATE_NOOP("texts::Bench", "Лабораторная работа №1 -- Фотоэффект");
+inline constexpr std::string_view kStatusBarName =
+    QT_TRANSLATE_NOOP("texts::Bench", "Строка состояния");
 
-inline constexpr std::string_view kControlPanelName = "Управление";
-inline constexpr std::string_view kIntensityCaption = "Интенсивность";
-inline constexpr std::string_view kIntensityUnit = "мВт/м*м";
-inline constexpr std::string_view kIntensityDescription = "милливатт на квадратный метр";
-inline constexpr std::string_view kFrequencyCaption = "Частота";
-inline constexpr std::string_view kFrequencyUnit = "ТГц";
-inline constexpr std::string_view kFrequencyDescription = "терагерц";
-inline constexpr std::string_view kPhotonEnergyCaption = "Энергия фотона";
-inline constexpr std::string_view kPhotonEnergyUnit = "эВ";
-inline constexpr std::string_view kPhotonEnergyDescription = "Энергия фотона, эВ";
-inline constexpr std::string_view kSliderCaption = "Позиция движка";
-inline constexpr std::string_view kLightCaption = "Источник света";
-inline constexpr std::string_view kLightOn = "включено";
-inline constexpr std::string_view kLightOff = "выключено";
-inline constexpr std::string_view kSetWorkFunction = "Задать работу выхода";
+inline constexpr std::string_view kGuideName = QT_TRANSLATE_NOOP("texts::Bench", "Указания");
+inline constexpr std::string_view kGuideStart = QT_TRANSLATE_NOOP("texts::Bench", "начать");
+inline constexpr std::string_view kGuideNext = QT_TRANSLATE_NOOP("texts::Bench", "далее >>");
 
-inline constexpr std::string_view kPictureName = "Установка";
+inline constexpr std::string_view kControlPanelName =
+    QT_TRANSLATE_NOOP("texts::Bench", "Управление");
+inline constexpr std::string_view kIntensityCaption =
+    QT_TRANSLATE_NOOP("texts::Bench", "Интенсивность");
+inline constexpr std::string_view kIntensityUnit = QT_TRANSLATE_NOOP("texts::Bench", "мВт/м*м");
+inline constexpr std::string_view kIntensityDescription =
+    QT_TRANSLATE_NOOP("texts::Bench", "милливатт на квадратный метр");
+inline constexpr std::string_view kFrequencyCaption = QT_TRANSLATE_NOOP("texts::Bench", "Частота");
+inline constexpr std::string_view kFrequencyUnit = QT_TRANSLATE_NOOP("texts::Bench", "ТГц");
+inline constexpr std::string_view kFrequencyDescription =
+    QT_TRANSLATE_NOOP("texts::Bench", "терагерц");
+inline constexpr std::string_view kPhotonEnergyCaption =
+    QT_TRANSLATE_NOOP("texts::Bench", "Энергия фотона");
+inline constexpr std::string_view kPhotonEnergyUnit = QT_TRANSLATE_NOOP("texts::Bench", "эВ");
+inline constexpr std::string_view kPhotonEnergyDescription =
+    QT_TRANSLATE_NOOP("texts::Bench", "Энергия фотона, эВ");
+inline constexpr std::string_view kSliderCaption =
+    QT_TRANSLATE_NOOP("texts::Bench", "Позиция движка");
+inline constexpr std::string_view kLightCaption =
+    QT_TRANSLATE_NOOP("texts::Bench", "Источник света");
+inline constexpr std::string_view kLightOn = QT_TRANSLATE_NOOP("texts::Bench", "включено");
+inline constexpr std::string_view kLightOff = QT_TRANSLATE_NOOP("texts::Bench", "выключено");
+inline constexpr std::string_view kSetWorkFunction =
+    QT_TRANSLATE_NOOP("texts::Bench", "Задать работу выхода");
+
+inline constexpr std::string_view kPictureName = QT_TRANSLATE_NOOP("texts::Bench", "Установка");
 inline constexpr std::string_view kPictureDescription =
-    "Установка: фотоэлемент, микроамперметр, вольтметр, реостат";
-inline constexpr std::string_view kVoltmeterName = "Показание вольтметра";
-inline constexpr std::string_view kMicroammeterName = "Показание микроамперметра";
-inline constexpr std::string_view kSliderIndicatorName = "Движок реостата";
+    QT_TRANSLATE_NOOP("texts::Bench", "Установка: фотоэлемент, микроамперметр, вольтметр, реостат");
+inline constexpr std::string_view kVoltmeterName =
+    QT_TRANSLATE_NOOP("texts::Bench", "Показание вольтметра");
+inline constexpr std::string_view kMicroammeterName =
+    QT_TRANSLATE_NOOP("texts::Bench", "Показание микроамперметра");
+inline constexpr std::string_view kSliderIndicatorName =
+    QT_TRANSLATE_NOOP("texts::Bench", "Движок реостата");
 
-inline constexpr std::string_view kDialogTitle = "Ввод данных -- работа выхода";
-inline constexpr std::string_view kDialogPrompt = "Задайте работу выхода:";
-inline constexpr std::string_view kDialogDraw = "задать автоматически";
+inline constexpr std::string_view kDialogTitle =
+    QT_TRANSLATE_NOOP("texts::Bench", "Ввод данных -- работа выхода");
+inline constexpr std::string_view kDialogPrompt =
+    QT_TRANSLATE_NOOP("texts::Bench", "Задайте работу выхода:");
+inline constexpr std::string_view kDialogDraw =
+    QT_TRANSLATE_NOOP("texts::Bench", "задать автоматически");
 
-inline constexpr std::string_view kRecordCommand = "Записать показания";
-inline constexpr std::string_view kJournalCommand = "Журнал измерений";
+inline constexpr std::string_view kRecordCommand =
+    QT_TRANSLATE_NOOP("texts::Bench", "Записать показания");
+inline constexpr std::string_view kJournalCommand =
+    QT_TRANSLATE_NOOP("texts::Bench", "Журнал измерений");
 // Said after a record; %1 is the point's number.
-inline constexpr std::string_view kRecordedPoint = "Записано: точка %1";
-inline constexpr std::string_view kAboutCommand = "О программе";
+inline constexpr std::string_view kRecordedPoint =
+    QT_TRANSLATE_NOOP("texts::Bench", "Записано: точка %1");
+inline constexpr std::string_view kAboutCommand = QT_TRANSLATE_NOOP("texts::Bench", "О программе");
 
 // The journal window's.
-inline constexpr std::string_view kAllPoints = "Все измерения";
-inline constexpr std::string_view kCurveTable = "Таблица 1-А";
-inline constexpr std::string_view kIntensityTable = "Таблица 1-1";
-inline constexpr std::string_view kFrequencyTable = "Таблица 1-2";
-inline constexpr std::string_view kCurveChoice = "Группа:";
-inline constexpr std::string_view kIntensityChoice = "Серия и частота:";
-inline constexpr std::string_view kFrequencyChoice = "Серия и интенсивность:";
-inline constexpr std::string_view kRecordButton = "Записать";
-inline constexpr std::string_view kRecordTip = "Записать показания приборов (Ctrl+R)";
-inline constexpr std::string_view kImportCsv = "Импорт CSV";
-inline constexpr std::string_view kExportCsv = "Экспорт CSV";
+inline constexpr std::string_view kAllPoints = QT_TRANSLATE_NOOP("texts::Bench", "Все измерения");
+inline constexpr std::string_view kCurveTable = QT_TRANSLATE_NOOP("texts::Bench", "Таблица 1-А");
+inline constexpr std::string_view kIntensityTable =
+    QT_TRANSLATE_NOOP("texts::Bench", "Таблица 1-1");
+inline constexpr std::string_view kFrequencyTable =
+    QT_TRANSLATE_NOOP("texts::Bench", "Таблица 1-2");
+inline constexpr std::string_view kCurveChoice = QT_TRANSLATE_NOOP("texts::Bench", "Группа:");
+inline constexpr std::string_view kIntensityChoice =
+    QT_TRANSLATE_NOOP("texts::Bench", "Серия и частота:");
+inline constexpr std::string_view kFrequencyChoice =
+    QT_TRANSLATE_NOOP("texts::Bench", "Серия и интенсивность:");
+inline constexpr std::string_view kRecordButton = QT_TRANSLATE_NOOP("texts::Bench", "Записать");
+inline constexpr std::string_view kRecordTip =
+    QT_TRANSLATE_NOOP("texts::Bench", "Записать показания приборов (Ctrl+R)");
+inline constexpr std::string_view kImportCsv = QT_TRANSLATE_NOOP("texts::Bench", "Импорт CSV");
+inline constexpr std::string_view kExportCsv = QT_TRANSLATE_NOOP("texts::Bench", "Экспорт CSV");
 
 }  // namespace texts

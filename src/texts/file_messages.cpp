@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The journal's file messages in words.
+// The journal's file messages in words, in the run's language.
 #include "texts/file_messages.h"
 
 #include <string_view>
+
+#include "texts/translation.h"
 
 namespace texts {
 namespace {
@@ -17,12 +19,21 @@ std::string rangeText(std::int64_t low, std::int64_t high) {
   return std::to_string(low) + "…" + std::to_string(high);
 }
 
-constexpr std::string_view kTimeForm = " не время вида 2026-12-22T10:15:03+03:00";
+// A file message with %1, %2, ... filled in.
+std::string message(const char* source, std::initializer_list<std::string_view> args) {
+  return withArgs(localized("texts::Files", source), args);
+}
+
+std::string notATimeText(std::string_view value) {
+  return message(QT_TRANSLATE_NOOP("texts::Files", "%1 не время вида 2026-12-22T10:15:03+03:00"),
+                 {quoted(value)});
+}
 
 std::string notALightText(const journal::FileProblem& p) {
   std::string text = quoted(p.value);
   for (std::size_t i = 0; i < p.allowed.size(); ++i) {
-    text += (i == 0 ? " не " : " и не ") + quoted(p.allowed[i]);
+    text += (i == 0 ? localized("texts::Files", " не ") : localized("texts::Files", " и не ")) +
+            quoted(p.allowed[i]);
   }
   return text;
 }
@@ -30,42 +41,51 @@ std::string notALightText(const journal::FileProblem& p) {
 }  // namespace
 
 std::string lineText(std::size_t line) {
-  return "строка " + std::to_string(line);
+  return message(QT_TRANSLATE_NOOP("texts::Files", "строка %1"), {std::to_string(line)});
 }
 
 std::string journalFileProblemText(const journal::FileProblem& p) {
-  const std::string field = "поле " + quoted(p.field) + ": ";
+  const std::string field =
+      message(QT_TRANSLATE_NOOP("texts::Files", "поле %1: "), {quoted(p.field)});
   switch (p.kind) {
     case Kind::MissingField:
-      return "нет поля " + quoted(p.field);
+      return message(QT_TRANSLATE_NOOP("texts::Files", "нет поля %1"), {quoted(p.field)});
     case Kind::WrongField:
-      return "на месте поля " + quoted(p.field + "=…") + " стоит " + quoted(p.value);
+      return message(QT_TRANSLATE_NOOP("texts::Files", "на месте поля %1 стоит %2"),
+                     {quoted(p.field + "=…"), quoted(p.value)});
     case Kind::BadEscape:
-      return field + "неверная последовательность «\\» в " + quoted(p.value);
+      return field +
+             message(QT_TRANSLATE_NOOP("texts::Files", "неверная последовательность «\\» в %1"),
+                     {quoted(p.value)});
     case Kind::NotANumber:
-      return field + quoted(p.value) + " не число";
+      return field + message(QT_TRANSLATE_NOOP("texts::Files", "%1 не число"), {quoted(p.value)});
     case Kind::ExtraField:
-      return "лишнее поле " + quoted(p.value);
+      return message(QT_TRANSLATE_NOOP("texts::Files", "лишнее поле %1"), {quoted(p.value)});
     case Kind::NotAnInteger:
-      return field + quoted(p.value) + " не целое число";
+      return field +
+             message(QT_TRANSLATE_NOOP("texts::Files", "%1 не целое число"), {quoted(p.value)});
     case Kind::OutOfRange:
-      return field + std::to_string(p.number) + " вне пределов " + rangeText(p.low, p.high);
+      return field + message(QT_TRANSLATE_NOOP("texts::Files", "%1 вне пределов %2"),
+                             {std::to_string(p.number), rangeText(p.low, p.high)});
     case Kind::NotASeed:
-      return field + quoted(p.value) + " не целое число от 0 до 2⁶⁴−1";
+      return field + message(QT_TRANSLATE_NOOP("texts::Files", "%1 не целое число от 0 до 2⁶⁴−1"),
+                             {quoted(p.value)});
     case Kind::NotATime:
-      return field + quoted(p.value) + std::string(kTimeForm);
+      return field + notATimeText(p.value);
     case Kind::NotALight:
     case Kind::NotOneOf:
       return field + notALightText(p);
     case Kind::NotAFixed:
       return field + csvCellProblemText(p);
     case Kind::UnknownKind:
-      return "неизвестная запись " + quoted(p.value);
+      return message(QT_TRANSLATE_NOOP("texts::Files", "неизвестная запись %1"), {quoted(p.value)});
     case Kind::NotAJournal:
-      return "это не журнал измерений фотоэффекта";
+      return localized("texts::Files", "это не журнал измерений фотоэффекта");
     case Kind::OtherFormat:
-      return "журнал записан в формате " + std::to_string(p.number) +
-             ", а эта программа читает формат " + std::to_string(p.high);
+      return message(QT_TRANSLATE_NOOP("texts::Files",
+                                       "журнал записан в формате %1, а эта программа читает "
+                                       "формат %2"),
+                     {std::to_string(p.number), std::to_string(p.high)});
   }
   return {};
 }
@@ -75,19 +95,24 @@ std::string journalLineErrorText(std::size_t line, const journal::FileProblem& p
 }
 
 std::string tornLineText(std::size_t line) {
-  return lineText(line) + " оборвана (нет конца строки) и пропущена";
+  return message(QT_TRANSLATE_NOOP("texts::Files", "%1 оборвана (нет конца строки) и пропущена"),
+                 {lineText(line)});
 }
 
 std::string unreadableLastLineText(std::size_t line, const journal::FileProblem& problem) {
-  return lineText(line) + " не читается и пропущена: " + journalFileProblemText(problem);
+  return message(QT_TRANSLATE_NOOP("texts::Files", "%1 не читается и пропущена: %2"),
+                 {lineText(line), journalFileProblemText(problem)});
 }
 
 std::string skippedLineText(std::size_t line, const journal::Refusal& refusal) {
-  return lineText(line) + " пропущена: " + refusalText(refusal);
+  return message(QT_TRANSLATE_NOOP("texts::Files", "%1 пропущена: %2"),
+                 {lineText(line), refusalText(refusal)});
 }
 
 std::string tornHeaderText() {
-  return lineText(1) + ": заголовок журнала оборван (нет конца строки)";
+  return message(
+      QT_TRANSLATE_NOOP("texts::Files", "%1: заголовок журнала оборван (нет конца строки)"),
+      {lineText(1)});
 }
 
 std::string refusalText(const journal::Refusal& r) {
@@ -96,47 +121,57 @@ std::string refusalText(const journal::Refusal& r) {
     case R::None:
       return {};
     case R::NumberUsed:
-      return "номер " + std::to_string(r.number) + " уже был записан (последний номер " +
-             std::to_string(r.last) + ")";
+      return message(
+          QT_TRANSLATE_NOOP("texts::Files", "номер %1 уже был записан (последний номер %2)"),
+          {std::to_string(r.number), std::to_string(r.last)});
     case R::SeriesBelowOne:
-      return "серия " + std::to_string(r.number) + " меньше 1";
+      return message(QT_TRANSLATE_NOOP("texts::Files", "серия %1 меньше 1"),
+                     {std::to_string(r.number)});
     case R::NotATime:
-      return "время " + quoted(r.time) + " не в виде 2026-12-22T10:15:03+03:00";
+      return message(
+          QT_TRANSLATE_NOOP("texts::Files", "время %1 не в виде 2026-12-22T10:15:03+03:00"),
+          {quoted(r.time)});
     case R::DeletesOutOfOrder:
-      return "номера удаляемых точек не идут по возрастанию";
+      return localized("texts::Files", "номера удаляемых точек не идут по возрастанию");
     case R::NoSuchPoint:
-      return "точки № " + std::to_string(r.number) + " нет в журнале";
+      return message(QT_TRANSLATE_NOOP("texts::Files", "точки № %1 нет в журнале"),
+                     {std::to_string(r.number)});
     case R::AlreadyEmpty:
-      return "журнал уже пуст";
+      return localized("texts::Files", "журнал уже пуст");
     case R::NothingToUndo:
-      return "нечего отменять";
+      return localized("texts::Files", "нечего отменять");
     case R::NothingToRedo:
-      return "нечего возвращать";
+      return localized("texts::Files", "нечего возвращать");
     case R::SeriesBelowCurrent:
-      return "серия " + std::to_string(r.number) + " меньше текущей " + std::to_string(r.last);
+      return message(QT_TRANSLATE_NOOP("texts::Files", "серия %1 меньше текущей %2"),
+                     {std::to_string(r.number), std::to_string(r.last)});
     case R::SignatureSame:
-      return "подпись отчёта уже такая";
+      return localized("texts::Files", "подпись отчёта уже такая");
   }
   return {};
 }
 
 std::string numbersExhaustedText(std::int64_t lastNumber) {
-  return "Номера точек журнала исчерпаны: после № " + std::to_string(lastNumber) +
-         " записать точку нельзя.";
+  return message(QT_TRANSLATE_NOOP("texts::Files",
+                                   "Номера точек журнала исчерпаны: после № %1 записать точку "
+                                   "нельзя."),
+                 {std::to_string(lastNumber)});
 }
 
 std::string csvCellProblemText(const journal::FileProblem& p) {
   switch (p.kind) {
     case Kind::NotAnInteger:
-      return quoted(p.value) + " не целое число";
+      return message(QT_TRANSLATE_NOOP("texts::Files", "%1 не целое число"), {quoted(p.value)});
     case Kind::OutOfRange:
-      return quoted(p.value) + " вне пределов " + rangeText(p.low, p.high);
+      return message(QT_TRANSLATE_NOOP("texts::Files", "%1 вне пределов %2"),
+                     {quoted(p.value), rangeText(p.low, p.high)});
     case Kind::NotAFixed:
-      return quoted(p.value) + " не число с " + std::to_string(p.number) + " знаками после запятой";
+      return message(QT_TRANSLATE_NOOP("texts::Files", "%1 не число с %2 знаками после запятой"),
+                     {quoted(p.value), std::to_string(p.number)});
     case Kind::NotANumber:
-      return quoted(p.value) + " не число";
+      return message(QT_TRANSLATE_NOOP("texts::Files", "%1 не число"), {quoted(p.value)});
     case Kind::NotATime:
-      return quoted(p.value) + std::string(kTimeForm);
+      return notATimeText(p.value);
     case Kind::NotALight:
       return notALightText(p);
     default:
@@ -146,44 +181,48 @@ std::string csvCellProblemText(const journal::FileProblem& p) {
 
 std::string csvCellErrorText(std::size_t line, const std::string& column,
                              const journal::FileProblem& problem) {
-  return lineText(line) + ", столбец " + quoted(column) + ": " + csvCellProblemText(problem);
+  return message(QT_TRANSLATE_NOOP("texts::Files", "%1, столбец %2: %3"),
+                 {lineText(line), quoted(column), csvCellProblemText(problem)});
 }
 
 std::string csvHeaderCountText(std::size_t found, std::size_t expected) {
-  return lineText(1) + ": в строке заголовков " + std::to_string(found) + " столбцов вместо " +
-         std::to_string(expected);
+  return message(QT_TRANSLATE_NOOP("texts::Files", "%1: в строке заголовков %2 столбцов вместо %3"),
+                 {lineText(1), std::to_string(found), std::to_string(expected)});
 }
 
 std::string csvColumnNameText(std::size_t column, const std::string& found,
                               const std::string& expected) {
-  return lineText(1) + ": столбец " + std::to_string(column) + " называется " + quoted(found) +
-         " вместо " + quoted(expected);
+  return message(QT_TRANSLATE_NOOP("texts::Files", "%1: столбец %2 называется %3 вместо %4"),
+                 {lineText(1), std::to_string(column), quoted(found), quoted(expected)});
 }
 
 std::string csvFieldCountText(std::size_t line, std::size_t found, std::size_t expected) {
-  return lineText(line) + ": " + std::to_string(found) + " полей вместо " +
-         std::to_string(expected);
+  return message(QT_TRANSLATE_NOOP("texts::Files", "%1: %2 полей вместо %3"),
+                 {lineText(line), std::to_string(found), std::to_string(expected)});
 }
 
 std::string csvNumberTwiceText(std::size_t line, std::int64_t number, std::size_t firstLine) {
-  return lineText(line) + ": № " + std::to_string(number) + " уже есть в строке " +
-         std::to_string(firstLine);
+  return message(QT_TRANSLATE_NOOP("texts::Files", "%1: № %2 уже есть в строке %3"),
+                 {lineText(line), std::to_string(number), std::to_string(firstLine)});
 }
 
 std::string csvNoHeaderText() {
-  return lineText(1) + ": нет строки заголовков";
+  return message(QT_TRANSLATE_NOOP("texts::Files", "%1: нет строки заголовков"), {lineText(1)});
 }
 
 std::string csvQuoteInsideText(std::size_t line) {
-  return lineText(line) + ": кавычка внутри поля без кавычек";
+  return message(QT_TRANSLATE_NOOP("texts::Files", "%1: кавычка внутри поля без кавычек"),
+                 {lineText(line)});
 }
 
-std::string csvAfterQuoteText(std::size_t line) {
-  return lineText(line) + ": после закрывающей кавычки стоит не «;»";
+std::string csvAfterQuoteText(std::size_t line, char separator) {
+  return message(QT_TRANSLATE_NOOP("texts::Files", "%1: после закрывающей кавычки стоит не «%2»"),
+                 {lineText(line), std::string(1, separator)});
 }
 
 std::string csvUnclosedQuoteText(std::size_t line) {
-  return lineText(line) + ": кавычка не закрыта до конца файла";
+  return message(QT_TRANSLATE_NOOP("texts::Files", "%1: кавычка не закрыта до конца файла"),
+                 {lineText(line)});
 }
 
 }  // namespace texts

@@ -55,7 +55,7 @@ std::string csvFieldCountText(std::size_t line, std::size_t found, std::size_t e
 std::string csvNumberTwiceText(std::size_t line, std::int64_t number, std::size_t firstLine);
 std::string csvNoHeaderText();
 std::string csvQuoteInsideText(std::size_t line);
-std::string csvAfterQuoteText(std::size_t line);
+std::string csvAfterQuoteText(std::size_t line, char separator);
 std::string csvUnclosedQuoteText(std::size_t line);
 
 }  // namespace texts

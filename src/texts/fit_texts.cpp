@@ -5,17 +5,22 @@
 #include <cmath>
 
 #include "fit/decimal_rounding.h"
+#include "texts/translation.h"
 
 namespace texts {
 
 namespace {
 
-using fit::fixedText;
 using fit::RoundedMeasure;
 using fit::roundMeasure;
 using fit::scientificText;
 using fit::ScientificTexts;
 using fit::superscriptText;
+
+// A rounded number in the run's decimal sign.
+std::string decimalText(const fit::DecimalNumber& number) {
+  return withDecimalSign(fit::fixedText(number));
+}
 
 // "(m ± e)·10ⁿ", "m·10ⁿ" without an error, the power left out when n is 0;
 // "—" for a value that is not a finite number.
@@ -23,7 +28,10 @@ std::string scientific(double value, double error) {
   if (!std::isfinite(value))
     return "—";
   const ScientificTexts t = scientificText(roundMeasure(value, error));
-  std::string text = t.error.empty() ? t.value : std::string("(") + t.value + " ± " + t.error + ")";
+  const std::string mantissa = withDecimalSign(t.value);
+  std::string text = t.error.empty()
+                         ? mantissa
+                         : std::string("(") + mantissa + " ± " + withDecimalSign(t.error) + ")";
   if (t.exponent != 0)
     text += "·10" + superscriptText(t.exponent);
   return text;
@@ -35,15 +43,15 @@ std::string fixed(double value, double error) {
     return "— ";
   const RoundedMeasure m = roundMeasure(value, error);
   if (!m.error)
-    return fixedText(m.value) + " ";
-  return std::string("(") + fixedText(m.value) + " ± " + fixedText(*m.error) + ") ";
+    return decimalText(m.value) + " ";
+  return std::string("(") + decimalText(m.value) + " ± " + decimalText(*m.error) + ") ";
 }
 
 // The value alone, rounded to its error's place.
 std::string valueOnly(double value, double error) {
   if (!std::isfinite(value))
     return "—";
-  return fixedText(roundMeasure(value, error).value);
+  return decimalText(roundMeasure(value, error).value);
 }
 
 }  // namespace
@@ -51,21 +59,26 @@ std::string valueOnly(double value, double error) {
 std::string planckText(const fit::PlanckFit& fit) {
   const double deviationError =
       static_cast<double>(fit.planckError / fit::kPlanckConstant * 100.0L);
-  return std::string("h = ") + scientific(fit.planck, fit.planckError) +
-         " Дж·с, отклонение от табличного значения " +
-         valueOnly(fit.deviationPercent, deviationError) + " %";
+  //: Planck's constant found: %1 its value with its error, %2 its deviation
+  //: from the table value in per cent.
+  return withArgs(
+      localized("texts::Fits", "h = %1 Дж·с, отклонение от табличного значения %2 %"),
+      {scientific(fit.planck, fit.planckError), valueOnly(fit.deviationPercent, deviationError)});
 }
 
 std::string workFunctionText(const fit::PlanckFit& fit) {
-  return std::string("A = ") + fixed(fit.workFunction, fit.workFunctionError) + "эВ";
+  return std::string("A = ") + fixed(fit.workFunction, fit.workFunctionError) +
+         localized("texts::Fits", "эВ");
 }
 
 std::string thresholdText(const fit::PlanckFit& fit) {
-  return std::string("ν₀ = ") + valueOnly(fit.thresholdTHz, fit.thresholdError) + " ТГц";
+  return std::string("ν₀ = ") + valueOnly(fit.thresholdTHz, fit.thresholdError) +
+         localized("texts::Fits", " ТГц");
 }
 
 std::string saturationSlopeText(const fit::OriginLineFit& fit) {
-  return std::string("k = ") + scientific(fit.slope, fit.slopeError) + " мкА/(мВт/м²)";
+  return std::string("k = ") + scientific(fit.slope, fit.slopeError) +
+         localized("texts::Fits", " мкА/(мВт/м²)");
 }
 
 std::string planckProblemText(fit::PlanckProblem problem) {
@@ -73,11 +86,14 @@ std::string planckProblemText(fit::PlanckProblem problem) {
     case fit::PlanckProblem::None:
       return {};
     case fit::PlanckProblem::TooFewFrequencies:
-      return "Для расчёта постоянной Планка нужны напряжения запирания хотя бы при двух разных "
-             "частотах.";
+      return localized("texts::Fits",
+                       "Для расчёта постоянной Планка нужны напряжения запирания хотя бы при двух "
+                       "разных частотах.");
     case fit::PlanckProblem::NotRising:
-      return "Напряжение запирания не растёт с частотой: по этим точкам постоянную Планка не "
-             "определить.";
+      return localized(
+          "texts::Fits",
+          "Напряжение запирания не растёт с частотой: по этим точкам постоянную Планка "
+          "не определить.");
   }
   return {};
 }
@@ -87,7 +103,8 @@ std::string saturationProblemText(fit::SaturationProblem problem) {
     case fit::SaturationProblem::None:
       return {};
     case fit::SaturationProblem::NoIntensity:
-      return "Для расчёта нужна хотя бы одна точка с ненулевой интенсивностью.";
+      return localized("texts::Fits",
+                       "Для расчёта нужна хотя бы одна точка с ненулевой интенсивностью.");
   }
   return {};
 }

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "texts/translation.h"
+
 namespace texts {
 
-std::string fixedPointText(std::int64_t units, int decimals) {
+std::string fixedPointText(std::int64_t units, int decimals, std::string_view sign) {
   std::uint64_t scale = 1;
   for (int i = 0; i < decimals; ++i)
     scale *= 10;
@@ -19,10 +21,14 @@ std::string fixedPointText(std::int64_t units, int decimals) {
   if (decimals <= 0)
     return out;
   const std::string fraction = std::to_string(magnitude % scale);
-  out += ',';
+  out += sign;
   out.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
   out += fraction;
   return out;
+}
+
+std::string fixedPointText(std::int64_t units, int decimals) {
+  return fixedPointText(units, decimals, decimalSign());
 }
 
 }  // namespace texts

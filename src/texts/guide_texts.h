@@ -4,17 +4,19 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "guide/guide_steps.h"
 
 namespace texts {
 
-// The texts of steps 1 to guide::kStepCount (UTF-8), at indices 0 to 26.
+// The texts of steps 1 to guide::kStepCount as written (UTF-8, Russian), at
+// indices 0 to 26.
 std::span<const std::string_view> guideStepTexts();
 
-// The text of a step 1 to 27 (UTF-8); empty for any other number, so the
-// box is empty while the guide does not run.
-std::string_view guideStepText(std::int32_t step);
+// The text of a step 1 to 27 (UTF-8) in the run's language; empty for any
+// other number, so the box is empty while the guide does not run.
+std::string guideStepText(std::int32_t step);
 
 }  // namespace texts

@@ -8,6 +8,7 @@
 
 #include "texts/analysis_texts.h"
 #include "texts/meter_texts.h"
+#include "texts/translation.h"
 
 namespace texts {
 namespace {
@@ -20,36 +21,54 @@ using journal::Point;
 using journal::StoppingVoltage;
 using journal::Threshold;
 
-constexpr std::string_view kStoppingTitle = "Задерживающее напряжение U₀, В";
-constexpr std::string_view kSaturationTitle = "Фототок насыщения, мкА";
-// The unit once in the header; the cells hold the numbers alone.
-constexpr std::string_view kSpeedTitle = "Максимальная скорость v, м/с";
-constexpr std::string_view kSpeedUnit = " м/с";
+// A text of the tables in the run's language.
+std::string tableText(const char* source) {
+  return localized("texts::Tables", source);
+}
+
+std::string stoppingTitle() {
+  return localized("texts::Tables", "Задерживающее напряжение U₀, В");
+}
+
+std::string saturationTitle() {
+  return localized("texts::Tables", "Фототок насыщения, мкА");
+}
+
+std::string speedTitle() {
+  return localized("texts::Tables", "Максимальная скорость v, м/с");
+}
+
+// The speed's unit, which the header holds once and the cells leave out.
+std::string speedUnit() {
+  return localized("texts::Analysis", " м/с");
+}
 
 std::string seriesTitle(std::int32_t series) {
-  return "Серия " + std::to_string(series);
+  return withArgs(localized("texts::Tables", "Серия %1"), {std::to_string(series)});
 }
 
 std::string frequencyTitle(std::int32_t frequency) {
-  return std::to_string(frequency) + " ТГц";
+  return withArgs(localized("texts::Tables", "%1 ТГц"), {std::to_string(frequency)});
 }
 
 std::string intensityTitle(std::int32_t intensity) {
-  return std::to_string(intensity) + " мВт/м²";
+  return withArgs(localized("texts::Tables", "%1 мВт/м²"), {std::to_string(intensity)});
 }
 
 TextCell stoppingCell(const StoppingVoltage& s) {
   if (!s.known) {
     return {stoppingText(s), stoppingUnknownText(s.unknown)};
   }
-  return {stoppingText(s), "U₀ лежит в промежутке (" + voltsText(s.lowerHundredths) + "; " +
-                               stoppingText(s) + "] В"};
+  //: The interval the stopping voltage lies in, in volts: (%1; %2].
+  return {stoppingText(s), withArgs(localized("texts::Tables", "U₀ лежит в промежутке (%1; %2] В"),
+                                    {voltsText(s.lowerHundredths), stoppingText(s)})};
 }
 
 TextCell speedCell(const CurveGroup& g) {
   std::string text = speedText(g.speed);
-  if (text.ends_with(kSpeedUnit))
-    text.resize(text.size() - kSpeedUnit.size());
+  const std::string unit = speedUnit();
+  if (text.ends_with(unit))
+    text.resize(text.size() - unit.size());
   return {text, g.speed.known ? "" : stoppingUnknownText(g.stopping.unknown)};
 }
 
@@ -86,8 +105,11 @@ std::vector<TextCell> thresholdRow(const Threshold& t) {
     const std::string why = thresholdUnknownText(t.unknown);
     return {{unknownText(), why}, {unknownText(), why}, {}, {}, {}};
   }
-  const std::string why = "Наименьшая частота с током при положении движка 1040; на " +
-                          frequencyTitle(t.zeroFrequency) + " тока нет.";
+  //: Why a frequency is the threshold: %1 the frequency below it without current.
+  const std::string why =
+      withArgs(localized("texts::Tables",
+                         "Наименьшая частота с током при положении движка 1040; на %1 тока нет."),
+               {frequencyTitle(t.zeroFrequency)});
   return {{std::to_string(t.frequency), why},
           {photonEnergyText(t.photonEnergyThousandths), why},
           {},
@@ -98,18 +120,18 @@ std::vector<TextCell> thresholdRow(const Threshold& t) {
 }  // namespace
 
 std::string pointColumnTitle(PointColumn column) {
-  static constexpr std::array<std::string_view, kPointColumnCount> kTitles = {
-      "№",
-      "Серия",
-      "Время",
-      "Интенсивность, мВт/м²",
-      "Частота, ТГц",
-      "Положение движка",
-      "Напряжение, В",
-      "Фототок, мкА",
-      "Энергия фотона, эВ",
-      "Свет"};
-  return std::string(kTitles[static_cast<std::size_t>(column)]);
+  static constexpr std::array<const char*, kPointColumnCount> kTitles = {
+      QT_TRANSLATE_NOOP("texts::Tables", "№"),
+      QT_TRANSLATE_NOOP("texts::Tables", "Серия"),
+      QT_TRANSLATE_NOOP("texts::Tables", "Время"),
+      QT_TRANSLATE_NOOP("texts::Tables", "Интенсивность, мВт/м²"),
+      QT_TRANSLATE_NOOP("texts::Tables", "Частота, ТГц"),
+      QT_TRANSLATE_NOOP("texts::Tables", "Положение движка"),
+      QT_TRANSLATE_NOOP("texts::Tables", "Напряжение, В"),
+      QT_TRANSLATE_NOOP("texts::Tables", "Фототок, мкА"),
+      QT_TRANSLATE_NOOP("texts::Tables", "Энергия фотона, эВ"),
+      QT_TRANSLATE_NOOP("texts::Tables", "Свет")};
+  return tableText(kTitles[static_cast<std::size_t>(column)]);
 }
 
 std::string pointCellText(const Point& point, PointColumn column) {
@@ -134,13 +156,14 @@ std::string pointCellText(const Point& point, PointColumn column) {
       return photonEnergyText(point.readings.photonEnergyThousandths);
     case PointColumn::Light:
       // The light switch's own items.
-      return point.settings.lightOn ? "включено" : "выключено";
+      return point.settings.lightOn ? localized("texts::Tables", "включено")
+                                    : localized("texts::Tables", "выключено");
   }
   return {};
 }
 
 std::string noPointsTitle(const std::string& subject, const std::string* choice) {
-  const std::string none = "точек нет";
+  const std::string none = localized("texts::Tables", "точек нет");
   return subject + ": " + (choice ? *choice + ", " + none : none);
 }
 
@@ -159,7 +182,9 @@ TableChoices intensityChoices(const Analysis& analysis) {
 
 TextTable curveTable(const std::vector<Point>& points, const CurveGroup& group) {
   TextTable table;
-  table.titles = {"№", "Напряжение, В", "Фототок, мкА"};
+  table.titles = {tableText(QT_TRANSLATE_NOOP("texts::Tables", "№")),
+                  tableText(QT_TRANSLATE_NOOP("texts::Tables", "Напряжение, В")),
+                  tableText(QT_TRANSLATE_NOOP("texts::Tables", "Фототок, мкА"))};
   for (const GroupPoint& gp : group.points) {
     table.rows.push_back({{std::to_string(points[gp.index].number), ""},
                           {voltsText(gp.hundredths), ""},
@@ -167,18 +192,27 @@ TextTable curveTable(const std::vector<Point>& points, const CurveGroup& group) 
   }
   const TextCell stopping = stoppingCell(group.stopping);
   const TextCell speed = speedCell(group);
-  const std::string unit = group.stopping.known ? " В" : "";
-  table.notes = {{"Фототок насыщения: " + microampsText(group.saturationThousandths) + " мкА", ""},
-                 {"Напряжение насыщения: " + voltsText(group.saturationHundredths) + " В", ""},
-                 {"Задерживающее напряжение U₀: " + stopping.text + unit, stopping.tooltip},
-                 {"Максимальная скорость электрона v: " + speedText(group.speed), speed.tooltip}};
+  const std::string unit = group.stopping.known ? localized("texts::Tables", " В") : "";
+  table.notes = {
+      {withArgs(localized("texts::Tables", "Фототок насыщения: %1 мкА"),
+                {microampsText(group.saturationThousandths)}),
+       ""},
+      {withArgs(localized("texts::Tables", "Напряжение насыщения: %1 В"),
+                {voltsText(group.saturationHundredths)}),
+       ""},
+      {withArgs(localized("texts::Tables", "Задерживающее напряжение U₀: %1"), {stopping.text}) +
+           unit,
+       stopping.tooltip},
+      {withArgs(localized("texts::Tables", "Максимальная скорость электрона v: %1"),
+                {speedText(group.speed)}),
+       speed.tooltip}};
   return table;
 }
 
 TextTable intensityTable(const Analysis& analysis, std::int32_t series, std::int32_t frequency) {
   TextTable table;
-  table.titles = {"Интенсивность, мВт/м²", std::string(kSaturationTitle),
-                  std::string(kStoppingTitle), std::string(kSpeedTitle)};
+  table.titles = {tableText(QT_TRANSLATE_NOOP("texts::Tables", "Интенсивность, мВт/м²")),
+                  saturationTitle(), stoppingTitle(), speedTitle()};
   for (const CurveGroup& g : analysis.groups) {
     if (g.key.series == series && g.key.frequency == frequency) {
       table.rows.push_back({{std::to_string(g.key.intensity), ""},
@@ -192,9 +226,10 @@ TextTable intensityTable(const Analysis& analysis, std::int32_t series, std::int
 
 TextTable frequencyTable(const Analysis& analysis, std::int32_t series, std::int32_t intensity) {
   TextTable table;
-  table.titles = {"Частота, ТГц", "Энергия фотона, эВ", std::string(kStoppingTitle),
-                  std::string(kSaturationTitle), std::string(kSpeedTitle)};
-  table.rowTitles = {"Порог"};
+  table.titles = {tableText(QT_TRANSLATE_NOOP("texts::Tables", "Частота, ТГц")),
+                  tableText(QT_TRANSLATE_NOOP("texts::Tables", "Энергия фотона, эВ")),
+                  stoppingTitle(), saturationTitle(), speedTitle()};
+  table.rowTitles = {localized("texts::Tables", "Порог")};
   table.rows.push_back(thresholdRow(thresholdOf(analysis, series, intensity)));
   for (const CurveGroup& g : analysis.groups) {
     if (g.key.series == series && g.key.intensity == intensity) {

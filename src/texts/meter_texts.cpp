@@ -3,6 +3,7 @@
 #include "texts/meter_texts.h"
 
 #include "texts/fixed_point_text.h"
+#include "texts/translation.h"
 
 namespace texts {
 
@@ -18,12 +19,34 @@ std::string microampsText(std::int64_t thousandths) {
   return fixedPointText(thousandths, 3);
 }
 
+namespace {
+
+constexpr const char* kVoltUnit = QT_TRANSLATE_NOOP("texts::Meters", " вольт");
+constexpr const char* kMicroampUnit = QT_TRANSLATE_NOOP("texts::Meters", "  мкА");
+constexpr std::string_view kStoredSign = ",";
+
+}  // namespace
+
 std::string voltmeterText(std::int64_t hundredths) {
-  return voltsText(hundredths) + " вольт";
+  //: The voltmeter's unit after its number, with the space before it.
+  return voltsText(hundredths) + localized("texts::Meters", kVoltUnit);
 }
 
 std::string microammeterText(std::int64_t thousandths) {
-  return microampsText(thousandths) + "  мкА";
+  //: The microammeter's unit after its number, with the spaces before it.
+  return microampsText(thousandths) + localized("texts::Meters", kMicroampUnit);
+}
+
+std::string storedPhotonEnergyText(std::int64_t thousandths) {
+  return fixedPointText(thousandths, 3, kStoredSign);
+}
+
+std::string storedVoltmeterText(std::int64_t hundredths) {
+  return fixedPointText(hundredths, 2, kStoredSign) + kVoltUnit;
+}
+
+std::string storedMicroammeterText(std::int64_t thousandths) {
+  return fixedPointText(thousandths, 3, kStoredSign) + kMicroampUnit;
 }
 
 }  // namespace texts

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The instruments' texts from the readings in units of their last shown
-// digit: the photon-energy box, the voltmeter and the microammeter.
+// digit: the photon-energy box, the voltmeter and the microammeter, in the
+// run's language ("-0,50 вольт" in Russian, "-0.50 V" in English).
 #pragma once
 
 #include <cstdint>
@@ -24,5 +25,12 @@ std::string microammeterText(std::int64_t thousandths);
 // and "3,141".
 std::string voltsText(std::int64_t hundredths);
 std::string microampsText(std::int64_t thousandths);
+
+// The meters' texts as the journal file stores them, one format in every
+// language: the Russian texts with the decimal comma ("-0,50 вольт",
+// "3,141  мкА", "2,898"), whatever the run's language.
+std::string storedPhotonEnergyText(std::int64_t thousandths);
+std::string storedVoltmeterText(std::int64_t hundredths);
+std::string storedMicroammeterText(std::int64_t thousandths);
 
 }  // namespace texts

@@ -3,19 +3,20 @@
 #include "texts/readings_sentence.h"
 
 #include "texts/meter_texts.h"
+#include "texts/translation.h"
 
 namespace texts {
 
 std::string readingsSentence(const model::BenchReadings& readings, bool lightOn) {
-  std::string sentence = "Напряжение ";
-  sentence += voltsText(readings.voltageHundredths);
-  sentence += " вольт, фототок ";
-  sentence += microampsText(readings.photocurrentThousandths);
-  sentence += " микроампер, энергия фотона ";
-  sentence += photonEnergyText(readings.photonEnergyThousandths);
-  sentence += " электронвольт, ";
-  sentence += lightOn ? "свет включён" : "свет выключен";
-  return sentence;
+  //: The readings spoken on F5: %1 the volts, %2 the microamperes, %3 the
+  //: photon energy in electron-volts, %4 the light switch.
+  return withArgs(
+      localized("texts::Sentence",
+                "Напряжение %1 вольт, фототок %2 микроампер, энергия фотона %3 электронвольт, %4"),
+      {voltsText(readings.voltageHundredths), microampsText(readings.photocurrentThousandths),
+       photonEnergyText(readings.photonEnergyThousandths),
+       lightOn ? localized("texts::Sentence", "свет включён")
+               : localized("texts::Sentence", "свет выключен")});
 }
 
 }  // namespace texts

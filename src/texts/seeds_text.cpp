@@ -2,6 +2,8 @@
 // The list of seeds with the points each recorded.
 #include "texts/seeds_text.h"
 
+#include "texts/translation.h"
+
 namespace texts {
 
 std::string numberRangesText(const std::vector<std::int64_t>& numbers) {
@@ -23,19 +25,22 @@ std::string numberRangesText(const std::vector<std::int64_t>& numbers) {
 std::vector<std::string> seedsLines(const std::vector<journal::RecordingRun>& runs) {
   if (runs.empty())
     return {};
-  std::string list = runs.size() == 1 ? "Зерно опыта: " : "Зёрна опытов: ";
+  std::string list = runs.size() == 1 ? localized("texts::Seeds", "Зерно опыта: ")
+                                      : localized("texts::Seeds", "Зёрна опытов: ");
   std::vector<std::string> notes;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const journal::RecordingRun& run = runs[i];
     if (i > 0)
       list += ", ";
-    list += std::to_string(run.seed) + (run.numbers.size() == 1 ? " (точка " : " (точки ") +
-            numberRangesText(run.numbers) + ")";
+    list += withArgs(run.numbers.size() == 1 ? localized("texts::Seeds", "%1 (точка %2)")
+                                             : localized("texts::Seeds", "%1 (точки %2)"),
+                     {std::to_string(run.seed), numberRangesText(run.numbers)});
     if (!journal::seedReplaysEverySeries(run.programVersion)) {
-      notes.push_back("Зерно " + std::to_string(run.seed) + " записано версией " +
-                      run.programVersion +
-                      " и повторяет только первую серию своего опыта: эта версия брала "
-                      "следующие работы выхода из потока электронов.");
+      notes.push_back(withArgs(
+          localized("texts::Seeds",
+                    "Зерно %1 записано версией %2 и повторяет только первую серию своего опыта: "
+                    "эта версия брала следующие работы выхода из потока электронов."),
+          {std::to_string(run.seed), run.programVersion}));
     }
   }
   notes.insert(notes.begin(), list);

@@ -7,16 +7,18 @@
 #include "fit/decimal_rounding.h"
 #include "numeric/extended.h"
 #include "texts/fit_texts.h"
+#include "texts/translation.h"
 
 namespace texts {
 
 std::string thresholdWithErrorText(const fit::PlanckFit& fit) {
   if (!std::isfinite(fit.thresholdTHz))
-    return "ν₀ = — ТГц";
+    return "ν₀ = —" + localized("texts::Fits", " ТГц");
   const fit::RoundedMeasure m = fit::roundMeasure(fit.thresholdTHz, fit.thresholdError);
   if (!m.error)
-    return "ν₀ = " + fit::fixedText(m.value) + " ТГц";
-  return "ν₀ = (" + fit::fixedText(m.value) + " ± " + fit::fixedText(*m.error) + ") ТГц";
+    return "ν₀ = " + withDecimalSign(fit::fixedText(m.value)) + localized("texts::Fits", " ТГц");
+  return "ν₀ = (" + withDecimalSign(fit::fixedText(m.value)) + " ± " +
+         withDecimalSign(fit::fixedText(*m.error)) + ")" + localized("texts::Fits", " ТГц");
 }
 
 std::string deviationInErrorsText(const fit::PlanckFit& fit) {
@@ -24,8 +26,9 @@ std::string deviationInErrorsText(const fit::PlanckFit& fit) {
     return {};
   const numeric::Extended errors = std::fabs(
       (numeric::Extended(fit.planck) - fit::kPlanckConstant) / numeric::Extended(fit.planckError));
-  return "табличное значение отличается на " +
-         fit::fixedText(fit::roundToPlace(static_cast<double>(errors), -1)) + "σ";
+  return withArgs(
+      localized("texts::Fits", "табличное значение отличается на %1σ"),
+      {withDecimalSign(fit::fixedText(fit::roundToPlace(static_cast<double>(errors), -1)))});
 }
 
 std::vector<std::string> planckSummaryLines(const std::string& title, const fit::PlanckFit& fit,
@@ -34,8 +37,8 @@ std::vector<std::string> planckSummaryLines(const std::string& title, const fit:
   const std::string sigma = deviationInErrorsText(fit);
   if (!sigma.empty())
     h += ", " + sigma;
-  return {title + " (частот: " + std::to_string(fit.points) + ", точек: " + std::to_string(points) +
-              ")",
+  return {withArgs(localized("texts::Fits", "%1 (частот: %2, точек: %3)"),
+                   {title, std::to_string(fit.points), std::to_string(points)}),
           h, workFunctionText(fit) + ", " + thresholdWithErrorText(fit)};
 }
 

@@ -2,6 +2,7 @@
 // Catches the exceptions that escape event handlers and shows them in the standard error box.
 #include "toolkit/application.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <exception>
 
@@ -28,7 +29,7 @@ void showCurrentException() {
   } catch (const std::exception& error) {
     showErrorBox(QString::fromUtf8(error.what()));
   } catch (...) {
-    showErrorBox(QStringLiteral("Неизвестная ошибка."));
+    showErrorBox(QCoreApplication::translate("toolkit::Application", "Неизвестная ошибка."));
   }
 }
 

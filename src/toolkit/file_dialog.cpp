@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "toolkit/file_size_texts.h"
+
 namespace toolkit {
 
 namespace {
@@ -76,10 +78,17 @@ QString typedPath(const QFileDialog& dialog, const QString& typed) {
   return QDir::cleanPath(QDir(dialog.directory()).absoluteFilePath(text));
 }
 
+void writeSizesInLanguage(QFileDialog& dialog) {
+  // Only Qt's own dialog has a model to show; a desktop's native dialog
+  // writes its own sizes.
+  dialog.setProxyModel(new FileSizeTexts(&dialog));
+}
+
 QString askFilePath(QWidget* parent, FileDialogMode mode, const QString& title,
                     const QString& folder, const QString& filter, const QString& name,
                     const QString& suffix) {
   QFileDialog dialog(parent, title, folder, filter);
+  writeSizesInLanguage(dialog);
   // The same dialog on every desktop, so that a typed name is read as here.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   const bool save = mode == FileDialogMode::Save;

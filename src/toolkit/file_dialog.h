@@ -23,6 +23,11 @@ QString askFilePath(QWidget* parent, FileDialogMode mode, const QString& title,
                     const QString& folder, const QString& filter, const QString& name = {},
                     const QString& suffix = {});
 
+// Has `dialog` write the files' sizes in the run's language (Qt writes
+// "KiB" in every language); its other texts come from Qt's translations.
+// askFilePath does this for every dialog it shows.
+void writeSizesInLanguage(QFileDialog& dialog);
+
 // The file a name typed into `dialog` stands for, as askFilePath takes it:
 // `typed` made absolute against the folder the dialog shows.
 QString typedPath(const QFileDialog& dialog, const QString& typed);

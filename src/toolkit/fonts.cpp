@@ -2,6 +2,7 @@
 // Builds the user-interface fonts on the pinned typeface.
 #include "toolkit/fonts.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QStringList>
 
@@ -41,10 +42,12 @@ QString missingUiFontWarning() {
   const QString wanted = QString::fromLatin1(kUiFamily);
   if (shown.compare(wanted, Qt::CaseInsensitive) == 0)
     return {};
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "toolkit::Fonts",
              "photoeffect: шрифт «%1» не установлен; надписи показаны шрифтом «%2» и могут "
              "выглядеть иначе. Установите пакет %3: sudo apt install %3\n")
-      .arg(wanted, shown.isEmpty() ? QStringLiteral("по умолчанию") : shown,
+      .arg(wanted,
+           shown.isEmpty() ? QCoreApplication::translate("toolkit::Fonts", "по умолчанию") : shown,
            QString::fromLatin1(kUiFamilyPackage));
 }
 

@@ -134,7 +134,7 @@ if [ "${1:-}" = "--inside" ]; then
   start_program() {
     mark=$(speech_lines)
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
-      "$program" >"$work/program.log" 2>&1 &
+      "$program" "$@" >"$work/program.log" 2>&1 &
     local pid=$! window
     window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
     [ -n "$window" ] || fail "the program's window did not appear"

@@ -15,7 +15,9 @@
 
 #include "journal_file/field_escape.h"
 #include "journal_file/journal_file.h"
+#include "journal_file/points_csv.h"
 #include "sample_points.h"
+#include "texts/translation.h"
 
 namespace {
 
@@ -65,6 +67,38 @@ TEST(JournalFile, WriteThenReadGivesTheSameJournal) {
   EXPECT_EQ(read.header, kHeader);
   EXPECT_EQ(read.journal, original);
   EXPECT_EQ(journal::journalText(read.header, read.journal), text);
+}
+
+// The meters' English words and decimal point, as the English translation
+// gives them.
+std::string englishMeters(const char* context, const char* source) {
+  const std::string_view c(context);
+  const std::string_view text(source);
+  if (c == "texts::Numbers" && text == ",")
+    return ".";
+  if (c == "texts::Meters" && text == " вольт")
+    return " V";
+  if (c == "texts::Meters" && text == "  мкА")
+    return " µA";
+  return {};
+}
+
+// The journal file and the CSV table in Russian's style are one format in
+// every language: written while the meters speak English, they are the
+// bytes written in Russian, and read back to the same journal.
+TEST(JournalFile, IsTheSameInEveryLanguage) {
+  const Journal original = everyEvent();
+  const std::string russian = journal::journalText(kHeader, original);
+  const std::string russianCsv = journal::pointsCsv(original.points());
+  texts::setLookup(&englishMeters);
+  const std::string english = journal::journalText(kHeader, original);
+  const std::string englishCsv = journal::pointsCsv(original.points());
+  const JournalRead read = journal::readJournal(english);
+  texts::setLookup(nullptr);
+  EXPECT_EQ(english, russian);
+  EXPECT_EQ(englishCsv, russianCsv);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.journal, original);
 }
 
 TEST(JournalFile, SignatureLinesNameTheirLine) {

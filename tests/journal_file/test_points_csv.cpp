@@ -46,6 +46,45 @@ TEST(PointsCsv, ExportThenImportGivesTheSamePoints) {
   EXPECT_EQ(read.points, samplePoints());
 }
 
+const std::string kEnglishHeaderRow =
+    "No.,Series,Time,\"Intensity, mW/m²\",\"Frequency, THz\",Slider position,Light,"
+    "\"Photon energy, eV\",\"Voltage, V\",\"Photocurrent, µA\",\"Photon energy exactly, eV\","
+    "\"Voltage exactly, V\",\"Photocurrent exactly, µA\"\r\n";
+
+TEST(PointsCsv, EnglishTablesHaveCommasBetweenFieldsAndPointDecimals) {
+  const std::string text = journal::pointsCsv(samplePoints(), journal::CsvStyle::English);
+  EXPECT_EQ(text.substr(0, 3 + kEnglishHeaderRow.size()), "\xEF\xBB\xBF" + kEnglishHeaderRow);
+  EXPECT_NE(text.find("\r\n1,1,2026-12-22T10:15:03+03:00,100,1000,297,on,4.140,-2.14,"
+                      "0.000,4.14,-2.144230769230769,0\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(",500,300,0,off,"), std::string::npos) << text;
+}
+
+// Either style reads back to the same points, so that a table exported in
+// one language is imported in the other; a spreadsheet that saved it again
+// without the byte-order mark is read as well.
+TEST(PointsCsv, EitherStyleImportsToTheSamePoints) {
+  for (const journal::CsvStyle style : {journal::CsvStyle::Russian, journal::CsvStyle::English}) {
+    const std::string text = journal::pointsCsv(samplePoints(), style);
+    for (const std::string& table : {text, text.substr(3)}) {
+      const journal::PointsCsvRead read = journal::readPointsCsv(table);
+      ASSERT_TRUE(read.ok) << read.error;
+      EXPECT_EQ(read.points, samplePoints());
+    }
+  }
+}
+
+TEST(PointsCsv, AnEnglishTableWithCommaDecimalsIsRefusedNamingTheField) {
+  std::string text = journal::pointsCsv(samplePoints(), journal::CsvStyle::English);
+  const std::size_t at = text.find("4.140");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 5, "\"4,140\"");
+  const journal::PointsCsvRead read = journal::readPointsCsv(text);
+  EXPECT_FALSE(read.ok);
+  EXPECT_EQ(read.error, "строка 2, столбец «Photon energy, eV»: «4,140» не число");
+}
+
 TEST(PointsCsv, ImportTakesRowsInAnyOrderWithoutAByteOrderMarkOrCarriageReturns) {
   std::string text = kHeaderRow;
   std::vector<std::string> rows;

@@ -25,6 +25,8 @@ using journal_store::JournalSession;
 using journal_ui_test::readJournal;
 using journal_ui_test::TempHome;
 
+Q_DECLARE_METATYPE(journal::CsvStyle)
+
 namespace {
 
 const QDateTime kStart(QDate(2026, 12, 22), QTime(10, 15, 3));
@@ -349,13 +351,22 @@ class TestJournalSession : public QObject {
     QCOMPARE(run.filePath(), file);
   }
 
+  // A table exported in either language's style is imported into the same
+  // points, whichever language imports it: the import reads both.
+  void csvExportThenImport_data() {
+    QTest::addColumn<journal::CsvStyle>("style");
+    QTest::newRow("Russian") << journal::CsvStyle::Russian;
+    QTest::newRow("English") << journal::CsvStyle::English;
+  }
   void csvExportThenImport() {
+    QFETCH(journal::CsvStyle, style);
     JournalSession earlier(21);
     for (int i = 0; i < 4; ++i)
       record(earlier, i);
     const QString csv = home->root() + QStringLiteral("/точки.csv");
-    QCOMPARE(earlier.exportCsv(csv), QString());
-    QCOMPARE(journal_ui_test::readAll(csv), utf8(journal::pointsCsv(earlier.journal().points())));
+    QCOMPARE(earlier.exportCsv(csv, style), QString());
+    QCOMPARE(journal_ui_test::readAll(csv),
+             utf8(journal::pointsCsv(earlier.journal().points(), style)));
 
     JournalSession run(22);
     const journal_store::LoadResult result = run.importCsv(csv);

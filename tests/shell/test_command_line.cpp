@@ -16,10 +16,17 @@ struct Run {
 };
 
 // Runs the program with `arguments`. Without a display, so that a program
-// that tried to open a window would fail with another status than 2.
-Run runProgram(const QStringList& arguments, bool withDisplay = false) {
+// that tried to open a window would fail with another status than 2. The
+// desktop's language is the C locale's unless `locale` sets its variables
+// ("LANG=en_US.UTF-8").
+Run runProgram(const QStringList& arguments, bool withDisplay = false,
+               const QStringList& locale = {}) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+    env.remove(QString::fromLatin1(variable));
+  for (const QString& setting : locale)
+    env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   if (withDisplay)
@@ -130,6 +137,73 @@ class TestCommandLine : public QObject {
       QCOMPARE(run.out, printed.first() + "\n");
   }
 
+  // The messages are in the language --lang names, else in the desktop's
+  // when the bench has it, else in Russian.
+  void messagesInTheLanguage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("usage");
+    const QString english = QStringLiteral(
+        "photoeffect: invalid value of the option --seed: “x” (it needs an integer from 0 to "
+        "18446744073709551615)");
+    const QString russian = QStringLiteral(
+        "photoeffect: недопустимое значение параметра --seed: «x» (нужно целое число от 0 до "
+        "18446744073709551615)");
+    const QString englishUsage = QStringLiteral("Usage: photoeffect");
+    const QString russianUsage = QStringLiteral("Использование: photoeffect");
+    const QStringList badSeed{"--seed", "x"};
+    QTest::newRow("--lang en") << QStringList{"--lang", "en", "--seed", "x"} << QStringList{}
+                               << english << englishUsage;
+    QTest::newRow("--lang=en after the fault")
+        << QStringList{"--seed", "x", "--lang=en"} << QStringList{} << english << englishUsage;
+    QTest::newRow("English desktop")
+        << badSeed << QStringList{"LANG=en_US.UTF-8"} << english << englishUsage;
+    QTest::newRow("German desktop, English second")
+        << badSeed << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=de:en"} << english << englishUsage;
+    QTest::newRow("German desktop")
+        << badSeed << QStringList{"LANG=de_DE.UTF-8"} << russian << russianUsage;
+    QTest::newRow("C locale") << badSeed << QStringList{"LANG=C.UTF-8"} << russian << russianUsage;
+    QTest::newRow("--lang ru on an English desktop")
+        << QStringList{"--lang", "ru", "--seed", "x"} << QStringList{"LC_ALL=en_GB.UTF-8"}
+        << russian << russianUsage;
+    QTest::newRow("unknown language")
+        << QStringList{"--lang", "fr"} << QStringList{}
+        << "photoeffect: недопустимое значение параметра --lang: «fr» (нужно ru или en)"
+        << russianUsage;
+    QTest::newRow("unknown language, English desktop")
+        << QStringList{"--lang", "fr"} << QStringList{"LANG=en_US.UTF-8"}
+        << "photoeffect: invalid value of the option --lang: “fr” (it needs ru or en)"
+        << englishUsage;
+    QTest::newRow("no language") << QStringList{"--lang"} << QStringList{}
+                                 << "photoeffect: у параметра --lang нет значения (нужно ru или en)"
+                                 << russianUsage;
+  }
+  void messagesInTheLanguage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, locale);
+    QFETCH(QString, message);
+    QFETCH(QString, usage);
+    const Run run = runProgram(arguments, false, locale);
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 2);
+    const QStringList lines = run.err.split(u'\n');
+    QCOMPARE(lines.value(0), message);
+    QVERIFY2(lines.value(1).startsWith(usage), qPrintable(run.err));
+  }
+
+  void helpInEnglish() {
+    const Run run = runProgram({"--lang", "en", "--help"});
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.split(u'\n');
+    for (const char* line : {"Usage: photoeffect [options]", "  --lang ru|en",
+                             "      Show the program’s version and exit."})
+      QVERIFY2(lines.contains(QString::fromUtf8(line)), qPrintable(run.out));
+    QVERIFY2(!run.out.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}"))),
+             qPrintable(run.out));
+  }
+
   // A good seed starts the bench: the program is still running after a while
   // and has refused nothing (the platform may print notes of its own).
   void goodSeedStarts_data() {
@@ -138,6 +212,7 @@ class TestCommandLine : public QObject {
     QTest::newRow("largest") << QStringList{"--seed", "18446744073709551615"};
     QTest::newRow("with =") << QStringList{"--seed=42"};
     QTest::newRow("no seed") << QStringList{};
+    QTest::newRow("in English") << QStringList{"--lang", "en", "--seed", "1"};
   }
   void goodSeedStarts() {
     QFETCH(QStringList, arguments);

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     Presses, GuidePressTest,
     ::testing::Values(
         PressCase{"StartShowsStep1", {{'S', 1}}, 1, true, kStep1},
-        PressCase{"SecondStep", {{'S', 1}, {'N', 1}}, 2, true, texts::guideStepText(2)},
+        PressCase{"SecondStep", {{'S', 1}, {'N', 1}}, 2, true, texts::guideStepTexts()[1]},
         PressCase{"Step17IsTheSecondTaskHeading", {{'S', 1}, {'N', 16}}, 17, true, "ЗАДАНИЕ 1-2"},
         PressCase{"TwentySixNextsBringStep27", {{'S', 1}, {'N', 26}}, 27, true, kStep27},
         PressCase{"TwentySeventhNextStops", {{'S', 1}, {'N', 27}}, 0, false, {}},
@@ -107,7 +107,7 @@ TEST(GuideTable, Step3MovesTheSliderOnly) {
 }
 
 TEST(GuideTable, Step26HoldsTwoStraightDoubleQuotes) {
-  const std::string_view text = texts::guideStepText(26);
+  const std::string text = texts::guideStepText(26);
   EXPECT_EQ(std::count(text.begin(), text.end(), '"'), 2);
   EXPECT_NE(text.find("\"экспериментальной\""), std::string_view::npos);
 }
@@ -116,7 +116,7 @@ TEST(GuideTable, Step26HoldsTwoStraightDoubleQuotes) {
 // the Latin A.
 TEST(GuideTable, TableNameUsesCyrillicA) {
   for (const std::int32_t step : {2, 5, 9}) {
-    const std::string_view text = texts::guideStepText(step);
+    const std::string text = texts::guideStepText(step);
     EXPECT_NE(text.find("1-\xD0\x90"), std::string_view::npos) << "step " << step;
     EXPECT_EQ(text.find("1-A"), std::string_view::npos) << "step " << step;
   }

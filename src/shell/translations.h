@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The translations of one run: the bench's own texts and Qt's (file dialogs,
+// standard buttons, the fields' editing menu), both in the run's language.
+#pragma once
+
+#include <QString>
+#include <QTranslator>
+
+#include "shell/language.h"
+
+class QCoreApplication;
+
+namespace shell {
+
+// The folder the bench's .qm files are installed in: share/photoeffect/
+// translations beside the program's bin/ folder, in the build tree as in the
+// install tree.
+QString translationsFolder();
+
+// Loads the translations for `language` when it is built; nothing needs to
+// be loaded for Russian, the bench's source language, but Qt's Russian
+// texts and our supplement of the few that Qt's translation lacks. Loading needs no application
+// object, so the command line's messages are read from `program()` before one exists.
+class Translations {
+ public:
+  explicit Translations(Language language, const QString& folder = translationsFolder());
+  // Takes the core's texts back to their Russian sources.
+  ~Translations();
+
+  Translations(const Translations&) = delete;
+  Translations& operator=(const Translations&) = delete;
+
+  Language language() const { return language_; }
+
+  // The bench's own texts; empty (translating nothing) for Russian or when
+  // the file is missing.
+  const QTranslator& program() const { return program_; }
+
+  // Installs the translators on the application, has the core's texts
+  // (texts::localized) looked up through them, and makes the language's
+  // locale the default, so that numbers and dates follow the language.
+  void install(QCoreApplication& app);
+
+ private:
+  Language language_;
+  QTranslator program_;
+  QTranslator qt_;
+  QTranslator qtSupplement_;
+};
+
+}  // namespace shell
