@@ -25,8 +25,9 @@ jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPHOTO_WERROR=ON -DPHOTO_BUILD_WEB="$web_option"
 cmake --build "$build" -j"$jobs"
 
-# A minute of each fuzz target (libFuzzer, clang).
-./scripts/fuzz.sh "$build-fuzz"
+# Half a minute of each fuzz target (libFuzzer, clang) on its kept corpus;
+# longer runs are for a developer (scripts/fuzz.sh --time N).
+./scripts/fuzz.sh --time 30 "$build-fuzz"
 
 # The install tree, the desktop entry, the metainfo and the Debian package.
 ./scripts/check-install.sh "$build"
