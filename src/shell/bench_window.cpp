@@ -345,8 +345,11 @@ void BenchWindow::buildPicturePanel() {
 
   pictureView = named(new toolkit::PictureControl(picturePanel), "pictureView");
   pictureView->setGeometry(1, 1, 512, 365);
-  pictureView->setPicture(drawApparatusPicture(),
-                          [](QSize size) { return drawApparatusPicture(size); });
+  // The picture itself is drawn only when the first ray or electron is: until
+  // then the control shows the artwork, and start-up holds no copy of it.
+  pictureView->setPicture(
+      QSize(picture::kPictureWidth, picture::kPictureHeight), [] { return drawApparatusPicture(); },
+      [](QSize size) { return drawApparatusPicture(size); });
   pictureView->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kPictureDescription)));
   toolkit::setAnchors(pictureView, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
@@ -438,8 +441,8 @@ void BenchWindow::startBench() {
   overlay_ = layout::captureOverlays(
       pictureView->width(), pictureView->height(), microammeterReadout->font().pointSize(),
       voltmeterReadout->font().pointSize(), layout::boxOf(rheostatTrack), kVoltmeterReadoutBox,
-      kAmmeterReadoutBox, layout::boxOf(sliderIndicator), pictureView->picture().width(),
-      pictureView->picture().height());
+      kAmmeterReadoutBox, layout::boxOf(sliderIndicator), pictureView->pictureSize().width(),
+      pictureView->pictureSize().height());
   frame_ = layout::initialFrame(overlay_);
   // 4. The rays start at the picture's ray origins and are erased in its
   //    background colour (picture/picture_geometry.h).
@@ -475,7 +478,8 @@ void BenchWindow::commitTypedValues() {
 void BenchWindow::tick() {
   const model::BenchStep step = bench_.step(benchSettings());
   showReadings(step.readings);
-  drawElectronMoves(pictureView->canvas(), step.moves);
+  if (step.moves.count > 0)
+    drawElectronMoves(pictureView->canvas(), step.moves);
 }
 
 void BenchWindow::showReadings(const model::BenchReadings& readings) {

@@ -47,7 +47,8 @@ int lastLogical(int device, qreal ratio) {
 
 PictureControl::PictureControl(QWidget* parent)
     : QWidget(parent),
-      image_(picture::kPictureWidth, picture::kPictureHeight, QImage::Format_RGB32),
+      pictureSize_(picture::kPictureWidth, picture::kPictureHeight),
+      image_(pictureSize_, QImage::Format_RGB32),
       canvas_(
           &image_, [this](const QRect& box) { pictureChanged(box); }, [this] { queueFlush(); }) {
   installAccessibility();
@@ -60,7 +61,9 @@ PictureControl::~PictureControl() = default;
 
 void PictureControl::setPicture(const QImage& picture, Artwork artwork) {
   canvas_.finish();
+  source_ = {};
   image_ = picture.convertToFormat(QImage::Format_RGB32);
+  pictureSize_ = image_.size();
   // Shared with the picture until the first drawing call writes into it, so
   // that a picture nothing has drawn into yet is held once.
   base_ = image_;
@@ -70,7 +73,28 @@ void PictureControl::setPicture(const QImage& picture, Artwork artwork) {
   update();
 }
 
+void PictureControl::setPicture(QSize size, Source source, Artwork artwork) {
+  canvas_.finish();
+  image_ = QImage();
+  base_ = QImage();
+  pictureSize_ = size;
+  source_ = std::move(source);
+  artwork_ = std::move(artwork);
+  artworkImage_ = QImage();
+  pending_ = QRegion(rect());
+  update();
+}
+
+void PictureControl::ensurePicture() const {
+  if (!source_)
+    return;
+  image_ = source_().convertToFormat(QImage::Format_RGB32);
+  base_ = image_;
+  const_cast<Source&>(source_) = {};
+}
+
 const QImage& PictureControl::picture() const {
+  ensurePicture();
   canvas_.finish();
   return image_;
 }
@@ -78,10 +102,10 @@ const QImage& PictureControl::picture() const {
 const PictureControl::Fit& PictureControl::fit() const {
   // Every drawing call asks for the fit; it changes only with the control's
   // size, the picture's size and the device pixel ratio.
-  if (fit_.control != size() || fit_.picture != image_.size() || fit_.ratio != ratio_) {
-    const FitRect r = fitPicture(image_.width(), image_.height(), width(), height());
+  if (fit_.control != size() || fit_.picture != pictureSize_ || fit_.ratio != ratio_) {
+    const FitRect r = fitPicture(pictureSize_.width(), pictureSize_.height(), width(), height());
     fit_.control = size();
-    fit_.picture = image_.size();
+    fit_.picture = pictureSize_;
     fit_.ratio = ratio_;
     fit_.logical = QRect(r.left, r.top, r.width, r.height);
     const int left = toDevice(r.left, ratio_);
@@ -110,12 +134,12 @@ QImage PictureControl::shownPicture() const {
 }
 
 QRect PictureControl::screenRectFor(const QRect& pictureBox) const {
-  const QRect box = pictureBox.normalized() & image_.rect();
+  const QRect box = pictureBox.normalized() & QRect(QPoint(0, 0), pictureSize_);
   const QRect fit = fittedDeviceRect();
   if (box.isEmpty() || fit.isEmpty())
     return {};
-  const int w = image_.width();
-  const int h = image_.height();
+  const int w = pictureSize_.width();
+  const int h = pictureSize_.height();
   const int left = fit.left() + firstOffsetFor(box.left(), fit.width(), w);
   const int right = fit.left() + firstOffsetFor(box.right() + 1, fit.width(), w) - 1;
   const int top = fit.top() + firstOffsetFor(box.top(), fit.height(), h);
@@ -139,7 +163,7 @@ QRegion PictureControl::pendingRepaint() const {
 }
 
 QSize PictureControl::sizeHint() const {
-  return image_.size();
+  return pictureSize_;
 }
 
 void PictureControl::pictureChanged(const QRect& pictureBox) {
@@ -226,7 +250,7 @@ void PictureControl::paintEvent(QPaintEvent* event) {
   const QColor margin = marginColor();
   for (const QRect& r : margins)
     painter.fillRect(r, margin);
-  if (fit.isEmpty() || image_.isNull())
+  if (fit.isEmpty() || pictureSize_.isEmpty())
     return;
   const QRect deviceFit = fittedDeviceRect();
   for (const QRect& r : event->region() & fit)
@@ -271,11 +295,15 @@ const QImage* PictureControl::artworkFor(QSize size) const {
 }
 
 void PictureControl::fillScratch(const QRect& device, const QRect& fit) const {
-  const int w = image_.width();
-  const int h = image_.height();
+  const int w = pictureSize_.width();
+  const int h = pictureSize_.height();
   if (scratch_.width() < device.width() || scratch_.height() < device.height())
     scratch_ = QImage(device.size().expandedTo(scratch_.size()), QImage::Format_RGB32);
   const QImage* artwork = artworkFor(fit.size());
+  if (artwork == nullptr)
+    ensurePicture();
+  // A picture still to be drawn holds no drawing: the artwork shows whole.
+  const bool asSet = image_.isNull();
 
   columns_.resize(static_cast<std::size_t>(device.width()));
   for (int x = 0; x < device.width(); ++x)
@@ -293,6 +321,14 @@ void PictureControl::fillScratch(const QRect& device, const QRect& fit) const {
   for (int y = 0; y < device.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(scratch_.scanLine(y));
     const int row = pictureIndexFor(device.top() + y - fit.top(), fit.height(), h);
+    if (asSet) {
+      std::memcpy(
+          line,
+          reinterpret_cast<const QRgb*>(artwork->constScanLine(device.top() + y - fit.top())) +
+              (device.left() - fit.left()),
+          rowBytes);
+      continue;
+    }
     const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(row));
     if (artwork == nullptr) {
       if (row == lastRow) {

@@ -39,10 +39,21 @@ class PictureControl : public QWidget {
   // Replaces the picture (converted to 8 bits per channel), and its artwork
   // (none: the picture's pixels are shown scaled), and repaints.
   void setPicture(const QImage& picture, Artwork artwork = {});
+  // The same for a picture of `size` drawn by `source` only when it is
+  // first needed (the first drawing call, or a reader of picture()): until
+  // then the control shows `artwork`, which it must be given, and holds no
+  // picture-sized image.
+  using Source = std::function<QImage()>;
+  void setPicture(QSize size, Source source, Artwork artwork);
   // The picture with every drawing call so far applied.
   const QImage& picture() const;
+  // Its size in picture pixels, without drawing it.
+  QSize pictureSize() const { return pictureSize_; }
 
-  picture::Canvas& canvas() { return canvas_; }
+  picture::Canvas& canvas() {
+    ensurePicture();
+    return canvas_;
+  }
 
   // Where the picture is painted, in the control's coordinates.
   QRect fittedRect() const;
@@ -85,9 +96,13 @@ class PictureControl : public QWidget {
   void fillScratch(const QRect& device, const QRect& fit) const;
   const QImage* artworkFor(QSize size) const;
   QColor marginColor() const;
+  // Draws the picture from its source if it is not drawn yet.
+  void ensurePicture() const;
 
-  QImage image_;
-  QImage base_;  // the picture as set, against which drawing is told apart
+  QSize pictureSize_;
+  Source source_;  // set while the picture is still to be drawn
+  mutable QImage image_;
+  mutable QImage base_;  // the picture as set, against which drawing is told apart
   Artwork artwork_;
   qreal ratio_ = 1.0;  // device pixels per pixel of the control
   mutable Fit fit_;

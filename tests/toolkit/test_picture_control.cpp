@@ -406,33 +406,53 @@ class TestPictureControl : public QObject {
   // size wherever the picture holds the pixels it was set with, the
   // picture's own pixels wherever drawing changed them, and the artwork again
   // once they are erased: at every size, the drawing keeps its nearest-
-  // neighbour look and leaves no trace.
+  // neighbour look and leaves no trace. A picture given by its source is
+  // drawn only at the first drawing call, and shows the same.
   void artworkShownWhereThePictureIsAsSet_data() {
     QTest::addColumn<QSize>("client");
-    QTest::newRow("design size") << QSize(512, 365);
-    QTest::newRow("1.5 times") << QSize(768, 548);
-    QTest::newRow("large") << QSize(1695, 858);
+    QTest::addColumn<bool>("fromSource");
+    QTest::newRow("design size") << QSize(512, 365) << false;
+    QTest::newRow("1.5 times") << QSize(768, 548) << false;
+    QTest::newRow("large") << QSize(1695, 858) << false;
+    QTest::newRow("design size, drawn when first needed") << QSize(512, 365) << true;
+    QTest::newRow("large, drawn when first needed") << QSize(1695, 858) << true;
   }
   void artworkShownWhereThePictureIsAsSet() {
     QFETCH(QSize, client);
+    QFETCH(bool, fromSource);
     place(client);
     QSize askedFor;
     // An artwork that is plainly not the picture scaled: a coded image.
-    picture->setPicture(benchPicture(), [&askedFor](QSize size) {
+    const auto artwork = [&askedFor](QSize size) {
       askedFor = size;
       QImage art(size, QImage::Format_RGB32);
       for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
           art.setPixel(x, y, qRgb(x % 251, y % 241, 7));
       return art;
-    });
+    };
+    int drawnFromSource = 0;
+    if (fromSource) {
+      picture->setPicture(
+          QSize(kPictureWidth, kPictureHeight),
+          [&drawnFromSource] {
+            ++drawnFromSource;
+            return benchPicture();
+          },
+          artwork);
+    } else {
+      picture->setPicture(benchPicture(), artwork);
+    }
     const QRect fit = picture->fittedDeviceRect();
     QCOMPARE(fit, picture->fittedRect());  // one device pixel per pixel here
     const QImage art = asRgb32(picture->shownPicture());
     QCOMPARE(askedFor, fit.size());
     QCOMPARE(art.pixel(10, 20), qRgb(10, 20, 7));
+    QCOMPARE(picture->pictureSize(), QSize(kPictureWidth, kPictureHeight));
+    QCOMPARE(drawnFromSource, 0);
 
     picture::Canvas& canvas = picture->canvas();
+    QCOMPARE(drawnFromSource, fromSource ? 1 : 0);
     canvas.setPenWidth(3);
     canvas.setPenColor({255, 0, 0});
     canvas.setBrushColor({255, 0, 0});
@@ -454,6 +474,7 @@ class TestPictureControl : public QObject {
     canvas.setBrushColor(kWhite);
     canvas.ellipse(200, 180, 207, 187);
     QCOMPARE(asRgb32(picture->shownPicture()), art);
+    QCOMPARE(drawnFromSource, fromSource ? 1 : 0);
   }
 };
 
