@@ -35,16 +35,9 @@ bool hasNumber(const std::vector<Point>& points, std::int64_t number) {
   return findNumber(points, number) != points.end();
 }
 
+// The line of `field` to write into: the one signatureText reads.
 std::string& lineOf(Signature& signature, SignatureField field) {
-  switch (field) {
-    case SignatureField::Group:
-      return signature.group;
-    case SignatureField::Conclusion:
-      return signature.conclusion;
-    case SignatureField::Student:
-      break;
-  }
-  return signature.student;
+  return const_cast<std::string&>(signatureText(signature, field));
 }
 
 }  // namespace
