@@ -1039,6 +1039,14 @@ Options:
         <source>запись повреждена или не для этого ключа</source>
         <translation>the record is damaged or not for this key</translation>
     </message>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
 </context>
 <context>
     <name>teacher::Errors</name>

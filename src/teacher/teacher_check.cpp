@@ -92,6 +92,8 @@ void checkJournal(std::size_t index, const journal::JournalRead& read, const Sec
     rows.push_back(whole);
     return;
   }
+  whole.student = read.journal.signature().student;
+  whole.group = read.journal.signature().group;
   std::map<std::int32_t, std::int64_t> pointsBySeries;
   for (const journal::Point& p : read.journal.points())
     ++pointsBySeries[p.series];

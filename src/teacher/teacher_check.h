@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "fit/planck_fit.h"
@@ -36,6 +37,10 @@ enum class RowStatus {
 struct CheckRow {
   std::size_t journal = 0;  // the index of the journal among those checked
   std::int32_t series = 0;  // 0 for a row of the whole journal
+  // The student and group as the journal's signature has them (empty when
+  // the journal has none, or cannot be read).
+  std::string student;
+  std::string group;
   RowStatus status = RowStatus::kNoPoints;
   std::int64_t points = 0;              // the series' points
   std::int32_t intensity = 0;           // mW/m^2, of the table the fit is taken from
@@ -52,7 +57,8 @@ struct CheckRow {
 };
 
 // One row per journal and series, in the order of the journals and then of
-// the series; copies flagged among all of `journals`.
+// the series, each with the student and group of its journal's signature;
+// copies flagged among all of `journals`.
 //
 // A series' work function is its last sealed record in the file. The record
 // counts only when it opens with `key` and names the run, the series and

@@ -85,6 +85,8 @@ CheckTable checkTable(const std::vector<CheckRow>& rows, const std::vector<std::
                       const std::vector<std::string>& readErrors) {
   CheckTable table;
   table.header = {texts::localized("teacher::Check", "файл"),
+                  texts::localized("teacher::Check", "Студент"),
+                  texts::localized("teacher::Check", "Группа"),
                   texts::localized("teacher::Check", "серия"),
                   texts::localized("teacher::Check", "точек"),
                   texts::localized("teacher::Check", "A истинная, эВ"),
@@ -98,6 +100,8 @@ CheckTable checkTable(const std::vector<CheckRow>& rows, const std::vector<std::
   for (const CheckRow& row : rows) {
     std::vector<std::string> cells;
     cells.push_back(row.journal < files.size() ? files[row.journal] : "");
+    cells.push_back(row.student);
+    cells.push_back(row.group);
     cells.push_back(row.series > 0 ? std::to_string(row.series) : "");
     cells.push_back(row.series > 0 ? std::to_string(row.points) : "");
     const bool known = row.status == RowStatus::kVerdict || row.status == RowStatus::kNoFit;

@@ -17,11 +17,12 @@ inline constexpr const char* kFailed = QT_TRANSLATE_NOOP("teacher::Check", "не
 inline constexpr const char* kDamagedText =
     QT_TRANSLATE_NOOP("teacher::Check", "запись повреждена или не для этого ключа");
 
-// The header and the cells of every row: file, series, points, the true A,
-// the student's A ± σ and its difference in σ, h ± σ, its deviation from the
-// tabulated h in per cent and in σ, and the verdict (or why there is none),
-// "копия" and the files of the same run when it is a copy. `files` names the
-// journals by their index.
+// The header and the cells of every row: file, the student and group as the
+// journal's signature has them (empty when it has none), series, points, the
+// true A, the student's A ± σ and its difference in σ, h ± σ, its deviation
+// from the tabulated h in per cent and in σ, and the verdict (or why there is
+// none), "копия" and the files of the same run when it is a copy. `files`
+// names the journals by their index.
 struct CheckTable {
   std::vector<std::string> header;
   std::vector<std::vector<std::string>> rows;

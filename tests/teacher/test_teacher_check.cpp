@@ -212,35 +212,83 @@ TEST_F(TeacherCheck, JournalsOfOneRunAreBothFlaggedAsCopies) {
 }
 
 TEST_F(TeacherCheck, TheTableSaysEachRowAsTheTeacherReadsIt) {
-  const std::string good = class_journals::journalText({4.5, 2.0123}, &pair_.publicKey, kRunA, 1);
+  // The first journal signed by its student (through its file), the second
+  // not signed at all.
+  journal::JournalRead signedRead =
+      readText(class_journals::journalText({4.5, 2.0123}, &pair_.publicKey, kRunA, 1));
+  ASSERT_TRUE(signedRead.journal.sign(journal::SignatureField::Student, "Иванова Мария"));
+  ASSERT_TRUE(signedRead.journal.sign(journal::SignatureField::Group, "ФЗ-21; поток 2"));
+  ASSERT_TRUE(signedRead.journal.sign(journal::SignatureField::Conclusion, "h как в таблице"));
+  const std::string good = journal::journalText({"1.1.0", 1}, signedRead.journal);
   const std::string noKey = class_journals::journalText({4.5}, nullptr, kRunB, 2);
   std::vector<journal::JournalRead> reads{readText(good), readText(noKey), journal::JournalRead{}};
   const std::vector<teacher::CheckRow> rows = teacher::checkJournals(reads, pair_.secretKey, {});
+  ASSERT_EQ(rows.size(), 4u);
+  for (std::size_t r = 0; r < 2; ++r) {
+    EXPECT_EQ(rows[r].student, "Иванова Мария") << r;
+    EXPECT_EQ(rows[r].group, "ФЗ-21; поток 2") << r;
+  }
+  for (std::size_t r = 2; r < 4; ++r) {
+    EXPECT_EQ(rows[r].student, "") << r;
+    EXPECT_EQ(rows[r].group, "") << r;
+  }
   const teacher::CheckTable table =
       teacher::checkTable(rows, {"ivanov.journal", "petrov.journal", "sidorov.journal"},
                           {"", "", "файл или папка не найдены"});
   ASSERT_EQ(table.rows.size(), 4u);
-  EXPECT_EQ(table.header.size(), table.rows[0].size());
+  for (const std::vector<std::string>& row : table.rows)
+    EXPECT_EQ(table.header.size(), row.size());
   const std::vector<std::string>& first = table.rows[0];
   EXPECT_EQ(first[0], "ivanov.journal");
-  EXPECT_EQ(first[1], "1");
-  EXPECT_EQ(first[2], "40");
-  EXPECT_EQ(first[3], "4,50");
-  EXPECT_EQ(table.rows[1][3], "2,0123");
-  EXPECT_EQ(first[9], teacher::kPassed);
-  EXPECT_NE(first[4].find(" ± "), std::string::npos) << first[4];
-  EXPECT_EQ(table.rows[2][3], "");
-  EXPECT_EQ(table.rows[2][9],
+  EXPECT_EQ(first[1], "Иванова Мария");
+  EXPECT_EQ(first[2], "ФЗ-21; поток 2");
+  EXPECT_EQ(first[3], "1");
+  EXPECT_EQ(first[4], "40");
+  EXPECT_EQ(first[5], "4,50");
+  EXPECT_EQ(table.rows[1][1], "Иванова Мария");
+  EXPECT_EQ(table.rows[1][5], "2,0123");
+  EXPECT_EQ(first[11], teacher::kPassed);
+  EXPECT_NE(first[6].find(" ± "), std::string::npos) << first[6];
+  for (std::size_t r = 2; r < 4; ++r) {
+    EXPECT_EQ(table.rows[r][1], "") << r;
+    EXPECT_EQ(table.rows[r][2], "") << r;
+  }
+  EXPECT_EQ(table.rows[2][3], "1");
+  EXPECT_EQ(table.rows[2][5], "");
+  EXPECT_EQ(table.rows[2][11],
             "нет запечатанной работы выхода (журнал без ключа преподавателя, импорт CSV или "
             "версия 1.0.0)");
-  EXPECT_EQ(table.rows[3][9], "журнал не читается: файл или папка не найдены");
+  EXPECT_EQ(table.rows[3][11], "журнал не читается: файл или папка не найдены");
 
   const std::string text = teacher::aligned(table);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5);
+  // The columns line up by the characters shown: the series of every row
+  // starts where its title does, signed or not.
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  const auto column = [](const std::string& line, const std::string& cell) {
+    const std::string before = line.substr(0, line.find(cell));
+    return std::count_if(before.begin(), before.end(),
+                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; });
+  };
+  EXPECT_EQ(column(lines[1], "Иванова Мария"), column(lines[0], "Студент"));
+  EXPECT_EQ(column(lines[1], "ФЗ-21"), column(lines[0], "Группа"));
+  EXPECT_EQ(column(lines[1], "  1  ") + 2, column(lines[0], "серия"));
+  EXPECT_EQ(column(lines[3], "  1  ") + 2, column(lines[0], "серия"));
   const std::string csv = teacher::csvOf(table);
   EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
-            "файл;серия;точек;A истинная, эВ;A ± σ, эВ;(A − A истинная)/σ;h ± σ, 10⁻³⁴ Дж·с;"
-            "h от табличного, %;h от табличного, σ;итог;копия");
+            "файл;Студент;Группа;серия;точек;A истинная, эВ;A ± σ, эВ;(A − A истинная)/σ;"
+            "h ± σ, 10⁻³⁴ Дж·с;h от табличного, %;h от табличного, σ;итог;копия");
+  // A group with the separator in it is quoted; a journal with no signature
+  // leaves both fields empty.
+  EXPECT_NE(csv.find("\r\nivanov.journal;Иванова Мария;\"ФЗ-21; поток 2\";1;40;4,50;"),
+            std::string::npos)
+      << csv;
+  EXPECT_NE(csv.find("\r\npetrov.journal;;;1;40;;;"), std::string::npos) << csv;
   EXPECT_EQ(teacher::thresholdsText({}),
             "зачтено: A не дальше 2,0 σ и 0,050 эВ от истинной, h не дальше 5,0 % от "
             "табличного");

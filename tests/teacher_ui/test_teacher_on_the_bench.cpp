@@ -184,17 +184,39 @@ class TestTeacherOnTheBench : public QObject {
                       paths);
   }
 
-  // The cells of the check's output line of the file `name` and `series`
-  // (a row with a verdict has every cell).
+  // The cells of a line of the check's output, cut where the titles of the
+  // header line start (an empty cell keeps its place).
+  static QStringList cellsOfLine(const QString& out, const QString& line) {
+    QString header;
+    for (const QString& l : out.split(u'\n')) {
+      if (l.startsWith(QStringLiteral("файл"))) {
+        header = l;
+        break;
+      }
+    }
+    QList<qsizetype> starts;
+    QRegularExpressionMatchIterator titles =
+        QRegularExpression(QStringLiteral("\\S+(?: \\S+)*")).globalMatch(header);
+    while (titles.hasNext())
+      starts << titles.next().capturedStart();
+    QStringList cells;
+    for (qsizetype c = 0; c < starts.size(); ++c) {
+      const qsizetype end = c + 1 < starts.size() ? starts[c + 1] : line.size();
+      cells << line.mid(starts[c], end - starts[c]).trimmed();
+    }
+    return cells;
+  }
+
+  // The cells of the check's output line of the file `name` and `series`.
   static QStringList cellsOf(const QString& out, const QString& name, int series) {
-    return rowOf(out, name, series).split(QRegularExpression(QStringLiteral("\\s{2,}")));
+    return cellsOfLine(out, rowOf(out, name, series));
   }
 
   // The check's output line of the file `name` and `series`.
   static QString rowOf(const QString& out, const QString& name, int series) {
     for (const QString& line : out.split(u'\n')) {
-      const QStringList cells = line.split(QRegularExpression(QStringLiteral("\\s{2,}")));
-      if (cells.size() > 1 && cells[0].endsWith(name) && cells[1] == QString::number(series))
+      const QStringList cells = cellsOfLine(out, line);
+      if (cells.size() > 3 && cells[0].endsWith(name) && cells[3] == QString::number(series))
         return line;
     }
     return {};
@@ -381,6 +403,8 @@ void TestTeacherOnTheBench::theCheckGivesTheTrueValuesAndTheVerdicts() {
     typeWorkFunction(*b.window, QString::fromLatin1(kTyped));
     QTRY_COMPARE(b.window->bench().workFunction(), kTypedValue);
     measure(b);
+    QVERIFY(b.journal->session().sign(journal::SignatureField::Student, "Петрова Анна"));
+    QVERIFY(b.journal->session().sign(journal::SignatureField::Group, "ФЗ-21"));
     keyed = b.journal->session().filePath();
     const QString csv = home->root() + "/points.csv";
     QCOMPARE(b.journal->session().exportCsv(csv), QString());
@@ -396,21 +420,28 @@ void TestTeacherOnTheBench::theCheckGivesTheTrueValuesAndTheVerdicts() {
   const QString name = QFileInfo(keyed).fileName();
   const QStringList first = cellsOf(good.out, name, 1);
   const QStringList second = cellsOf(good.out, name, 2);
-  QCOMPARE(first.value(2), QStringLiteral("35"));
-  QCOMPARE(first.value(3), QString::number(drawn, 'f', 2).replace('.', ','));
-  QCOMPARE(first.value(9), QStringLiteral("зачтено"));
-  QCOMPARE(second.value(2), QStringLiteral("35"));
-  QCOMPARE(second.value(3), QStringLiteral("2,01234"));
-  QCOMPARE(second.value(9), QStringLiteral("зачтено"));
+  for (const QStringList& row : {first, second}) {
+    QCOMPARE(row.value(1), QStringLiteral("Петрова Анна"));
+    QCOMPARE(row.value(2), QStringLiteral("ФЗ-21"));
+    QCOMPARE(row.value(4), QStringLiteral("35"));
+    QCOMPARE(row.value(11), QStringLiteral("зачтено"));
+  }
+  QCOMPARE(first.value(5), QString::number(drawn, 'f', 2).replace('.', ','));
+  QCOMPARE(second.value(5), QStringLiteral("2,01234"));
   // Tighter thresholds fail the same work.
   const Run strict =
       runProgram({"--check", "--key", keys + "/teacher.key", "--max-ev", "0,00001", keyed});
   QCOMPARE(strict.status, 0);
-  QCOMPARE(cellsOf(strict.out, name, 2).value(9), QStringLiteral("не зачтено"));
+  QCOMPARE(cellsOf(strict.out, name, 2).value(11), QStringLiteral("не зачтено"));
 
   // Without a key, and from a CSV table: no verdict, said in the row.
   const Run unsealed = check({unkeyed, imported});
   QCOMPARE(unsealed.status, 1);
+  // The journal of the run without a key has no signature: empty cells.
+  const QStringList plainRow = cellsOf(unsealed.out, QFileInfo(unkeyed).fileName(), 1);
+  QCOMPARE(plainRow.value(1), QString());
+  QCOMPARE(plainRow.value(2), QString());
+  QCOMPARE(plainRow.value(4), QStringLiteral("35"));
   QVERIFY2(rowOf(unsealed.out, QFileInfo(unkeyed).fileName(), 1)
                .contains(QStringLiteral("нет запечатанной работы выхода")),
            qPrintable(unsealed.out));
@@ -456,7 +487,9 @@ void TestTeacherOnTheBench::theCheckGivesTheTrueValuesAndTheVerdicts() {
   QVERIFY2(rowOf(copies.out, name, 1).contains("копия: тот же запуск, что и «" + copyPath),
            qPrintable(copies.out));
   const QString table = fileText(csvOut);
-  QVERIFY2(table.startsWith(QStringLiteral("файл;серия;точек;A истинная, эВ;")), qPrintable(table));
+  QVERIFY2(table.startsWith(QStringLiteral("файл;Студент;Группа;серия;точек;A истинная, эВ;")),
+           qPrintable(table));
+  QVERIFY2(table.contains(keyed + QStringLiteral(";Петрова Анна;ФЗ-21;1;35;")), qPrintable(table));
   QCOMPARE(table.count(QStringLiteral("\r\n")), 5);
 
   // A folder is checked with every journal in it.
@@ -478,6 +511,7 @@ void TestTeacherOnTheBench::theJournalWindowChecksTheJournalInView() {
   Bench b = startBench(79);
   const double drawn = b.window->bench().workFunction();
   measure(b);
+  QVERIFY(b.journal->session().sign(journal::SignatureField::Student, "Сидоров Пётр"));
   b.journal->showJournal();
   journal_ui::JournalWindow* window = b.journal->window();
   QAction* entry = window->findChild<QAction*>(QStringLiteral("teacherCheckAction"));
@@ -487,14 +521,17 @@ void TestTeacherOnTheBench::theJournalWindowChecksTheJournalInView() {
 
   // Through the menu: the file dialog, the key chosen, the rows shown.
   auto rows = std::make_shared<QStringList>();
+  auto titles = std::make_shared<QStringList>();
   journal_ui_test::chooseFile(keys + "/teacher.key");
-  QTimer::singleShot(0, [rows] {
-    journal_ui_test::whenModal([rows](QWidget* modal) {
+  QTimer::singleShot(0, [rows, titles] {
+    journal_ui_test::whenModal([rows, titles](QWidget* modal) {
       auto* dialog = qobject_cast<teacher_ui::TeacherCheckDialog*>(modal);
       if (dialog == nullptr) {
         modal->close();
         return;
       }
+      for (int c = 0; c < 3; ++c)
+        *titles << dialog->table()->horizontalHeaderItem(c)->text();
       for (int c = 0; c < dialog->table()->columnCount(); ++c)
         *rows << (dialog->table()->item(0, c) ? dialog->table()->item(0, c)->text() : QString());
       *rows << dialog->message()->text();
@@ -503,10 +540,14 @@ void TestTeacherOnTheBench::theJournalWindowChecksTheJournalInView() {
   });
   entry->trigger();
   QTRY_VERIFY(!rows->isEmpty());
-  QCOMPARE(rows->value(1), QStringLiteral("1"));
-  QCOMPARE(rows->value(2), QStringLiteral("35"));
-  QCOMPARE(rows->value(3), QString::number(drawn, 'f', 2).replace('.', ','));
-  QCOMPARE(rows->value(9), QStringLiteral("зачтено"));
+  QCOMPARE(*titles, (QStringList{"файл", "Студент", "Группа"}));
+  // The student as signed, no group.
+  QCOMPARE(rows->value(1), QStringLiteral("Сидоров Пётр"));
+  QCOMPARE(rows->value(2), QString());
+  QCOMPARE(rows->value(3), QStringLiteral("1"));
+  QCOMPARE(rows->value(4), QStringLiteral("35"));
+  QCOMPARE(rows->value(5), QString::number(drawn, 'f', 2).replace('.', ','));
+  QCOMPARE(rows->value(11), QStringLiteral("зачтено"));
   QVERIFY(rows->last().startsWith(QStringLiteral("зачтено: A не дальше 2,0 σ")));
 
   // A key that does not read says so and shows no row.
