@@ -1040,12 +1040,12 @@ Options:
         <translation>the record is damaged or not for this key</translation>
     </message>
     <message>
-        <source>Студент</source>
-        <translation>Student</translation>
+        <source>студент</source>
+        <translation>student</translation>
     </message>
     <message>
-        <source>Группа</source>
-        <translation>Group</translation>
+        <source>группа</source>
+        <translation>group</translation>
     </message>
 </context>
 <context>

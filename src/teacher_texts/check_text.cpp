@@ -85,8 +85,8 @@ CheckTable checkTable(const std::vector<CheckRow>& rows, const std::vector<std::
                       const std::vector<std::string>& readErrors) {
   CheckTable table;
   table.header = {texts::localized("teacher::Check", "файл"),
-                  texts::localized("teacher::Check", "Студент"),
-                  texts::localized("teacher::Check", "Группа"),
+                  texts::localized("teacher::Check", "студент"),
+                  texts::localized("teacher::Check", "группа"),
                   texts::localized("teacher::Check", "серия"),
                   texts::localized("teacher::Check", "точек"),
                   texts::localized("teacher::Check", "A истинная, эВ"),

@@ -275,13 +275,13 @@ TEST_F(TeacherCheck, TheTableSaysEachRowAsTheTeacherReadsIt) {
     return std::count_if(before.begin(), before.end(),
                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; });
   };
-  EXPECT_EQ(column(lines[1], "Иванова Мария"), column(lines[0], "Студент"));
-  EXPECT_EQ(column(lines[1], "ФЗ-21"), column(lines[0], "Группа"));
+  EXPECT_EQ(column(lines[1], "Иванова Мария"), column(lines[0], "студент"));
+  EXPECT_EQ(column(lines[1], "ФЗ-21"), column(lines[0], "группа"));
   EXPECT_EQ(column(lines[1], "  1  ") + 2, column(lines[0], "серия"));
   EXPECT_EQ(column(lines[3], "  1  ") + 2, column(lines[0], "серия"));
   const std::string csv = teacher::csvOf(table);
   EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
-            "файл;Студент;Группа;серия;точек;A истинная, эВ;A ± σ, эВ;(A − A истинная)/σ;"
+            "файл;студент;группа;серия;точек;A истинная, эВ;A ± σ, эВ;(A − A истинная)/σ;"
             "h ± σ, 10⁻³⁴ Дж·с;h от табличного, %;h от табличного, σ;итог;копия");
   // A group with the separator in it is quoted; a journal with no signature
   // leaves both fields empty.

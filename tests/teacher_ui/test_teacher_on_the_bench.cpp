@@ -487,7 +487,7 @@ void TestTeacherOnTheBench::theCheckGivesTheTrueValuesAndTheVerdicts() {
   QVERIFY2(rowOf(copies.out, name, 1).contains("копия: тот же запуск, что и «" + copyPath),
            qPrintable(copies.out));
   const QString table = fileText(csvOut);
-  QVERIFY2(table.startsWith(QStringLiteral("файл;Студент;Группа;серия;точек;A истинная, эВ;")),
+  QVERIFY2(table.startsWith(QStringLiteral("файл;студент;группа;серия;точек;A истинная, эВ;")),
            qPrintable(table));
   QVERIFY2(table.contains(keyed + QStringLiteral(";Петрова Анна;ФЗ-21;1;35;")), qPrintable(table));
   QCOMPARE(table.count(QStringLiteral("\r\n")), 5);
@@ -540,7 +540,7 @@ void TestTeacherOnTheBench::theJournalWindowChecksTheJournalInView() {
   });
   entry->trigger();
   QTRY_VERIFY(!rows->isEmpty());
-  QCOMPARE(*titles, (QStringList{"файл", "Студент", "Группа"}));
+  QCOMPARE(*titles, (QStringList{"файл", "студент", "группа"}));
   // The student as signed, no group.
   QCOMPARE(rows->value(1), QStringLiteral("Сидоров Пётр"));
   QCOMPARE(rows->value(2), QString());
