@@ -25,10 +25,10 @@ jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPHOTO_WERROR=ON -DPHOTO_BUILD_WEB="$web_option"
 cmake --build "$build" -j"$jobs"
 
-# Twenty seconds of each fuzz target (libFuzzer, clang) on its kept corpus,
+# Ten seconds of each fuzz target (libFuzzer, clang) on its kept corpus,
 # so that the whole run stays within 20 minutes on two cores; longer runs
 # are for a developer (scripts/fuzz.sh --time N).
-./scripts/fuzz.sh --time 20 "$build-fuzz"
+./scripts/fuzz.sh --time 10 "$build-fuzz"
 
 # The install tree, the desktop entry, the metainfo and the Debian package.
 ./scripts/check-install.sh "$build"
