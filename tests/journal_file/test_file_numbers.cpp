@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the stored files' numbers: the meters' fixed-point numbers read
-// back and written again, and the meters' texts read only with their units.
+// back and written again, the meters' texts read only with their units, and
+// the exact photon energy against the box.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "journal_file/file_numbers.h"
+#include "model/bench_readings.h"
 #include "texts/fixed_point_text.h"
 
 namespace {
@@ -55,6 +58,23 @@ TEST(MeterTexts, GiveTheirValuesOnlyWithTheirUnits) {
   EXPECT_EQ(journal::microammeterThousandths("3,141  мкА"), 3141);
   EXPECT_EQ(journal::microammeterThousandths("3,141 мкА"), std::nullopt);
   EXPECT_EQ(journal::voltmeterHundredths("-2,14"), std::nullopt);
+}
+
+// The journal's exact column and the photon-energy box tell the same
+// reading at every frequency of the field: the exact value, written in its
+// fewest digits, begins with the box's thousandths.
+TEST(ExactText, PhotonEnergyAgreesWithTheBox) {
+  for (std::int32_t f = 300; f <= 2000; ++f) {
+    const model::BenchReadings r = model::readingsFor({50, f, 0, false}, 2.0);
+    std::string exact = journal::exactText(r.photonEnergy);
+    if (exact.find(',') == std::string::npos)
+      exact += ",";
+    exact.append(3, '0');  // room for the thousandths however few the digits
+    const std::size_t comma = exact.find(',');
+    const std::int64_t shown =
+        std::stoll(exact.substr(0, comma)) * 1000 + std::stoll(exact.substr(comma + 1, 3));
+    ASSERT_EQ(shown, r.photonEnergyThousandths) << f;
+  }
 }
 
 }  // namespace
