@@ -448,10 +448,6 @@ The points stay in the program’s journal and are added to the file at the next
         <translation> V</translation>
     </message>
     <message>
-        <source>Запирание: U₀ = </source>
-        <translation>Cut-off: U₀ = </translation>
-    </message>
-    <message>
         <source>Напряжение U, В</source>
         <translation>Voltage U, V</translation>
     </message>
@@ -462,6 +458,10 @@ The points stay in the program’s journal and are added to the file at the next
     <message>
         <source>Фототок от напряжения</source>
         <translation>Photocurrent against voltage</translation>
+    </message>
+    <message>
+        <source>Задерживающее напряжение: U₀ = </source>
+        <translation>Stopping voltage: U₀ = </translation>
     </message>
 </context>
 <context>
@@ -1823,6 +1823,14 @@ Options:
     <message>
         <source>выключено</source>
         <translation>off</translation>
+    </message>
+    <message>
+        <source>Напряжение насыщения: по точкам не видно</source>
+        <translation>Saturation voltage: not shown by the points</translation>
+    </message>
+    <message>
+        <source>Где ток перестаёт расти, видно по двум точкам с током насыщения или больше: запишите точки при напряжении ниже и выше.</source>
+        <translation>Where the current stops rising shows at two points or more with the saturation current: record points at voltages below and above.</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,8 @@ void fillGroup(QChart& chart, const CurvePlotData& data, const QPalette& palette
   chart.setTitle(QCoreApplication::translate("plots::CurveChart", "Фототок от напряжения: ") +
                  toolkit::fromUtf8(data.title));
   const QList<QPointF> points = pointsOf(data);
-  addLine(chart, palette, PlotRole::Curve, QString(), points);
+  if (data.curve)
+    addLine(chart, palette, PlotRole::Curve, QString(), points);
   addPoints(chart, palette, PlotRole::Points,
             QCoreApplication::translate("plots::CurveChart", "Измерения"), points);
   std::vector<double> volts;
@@ -43,27 +44,31 @@ void fillGroup(QChart& chart, const CurvePlotData& data, const QPalette& palette
     volts.push_back(p.x);
     currents.push_back(p.y);
   }
-  volts.push_back(data.saturationVolts);
-  QLineSeries* saturation =
-      addLine(chart, palette, PlotRole::SaturationMark,
-              QCoreApplication::translate("plots::CurveChart", "Насыщение: ") +
-                  toolkit::fromUtf8(data.saturationText) +
-                  QCoreApplication::translate("plots::CurveChart", " В"),
-              {});
+  QLineSeries* saturation = nullptr;
+  if (data.saturationShown) {
+    volts.push_back(data.saturationVolts);
+    saturation = addLine(chart, palette, PlotRole::SaturationMark,
+                         QCoreApplication::translate("plots::CurveChart", "Насыщение: ") +
+                             toolkit::fromUtf8(data.saturationText) +
+                             QCoreApplication::translate("plots::CurveChart", " В"),
+                         {});
+  }
   QLineSeries* stopping = nullptr;
   if (data.stoppingVolts) {
     volts.push_back(*data.stoppingVolts);
-    stopping = addLine(chart, palette, PlotRole::StoppingMark,
-                       QCoreApplication::translate("plots::CurveChart", "Запирание: U₀ = ") +
-                           toolkit::fromUtf8(data.stoppingText) +
-                           QCoreApplication::translate("plots::CurveChart", " В"),
-                       {});
+    stopping = addLine(
+        chart, palette, PlotRole::StoppingMark,
+        QCoreApplication::translate("plots::CurveChart", "Задерживающее напряжение: U₀ = ") +
+            toolkit::fromUtf8(data.stoppingText) +
+            QCoreApplication::translate("plots::CurveChart", " В"),
+        {});
   }
   setAxes(chart, QCoreApplication::translate("plots::CurveChart", "Напряжение U, В"),
           rangeOf(volts, {}, kVoltageRange),
           QCoreApplication::translate("plots::CurveChart", "Фототок I, мкА"),
           rangeOf(currents, {0.0}, kCurrentRange));
-  setMark(saturation, data.saturationVolts, *axisY(chart));
+  if (saturation)
+    setMark(saturation, data.saturationVolts, *axisY(chart));
   if (stopping)
     setMark(stopping, *data.stoppingVolts, *axisY(chart));
 }

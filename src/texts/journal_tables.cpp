@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "journal/curve_extent.h"
 #include "texts/analysis_texts.h"
 #include "texts/meter_texts.h"
 #include "texts/translation.h"
@@ -197,9 +198,14 @@ TextTable curveTable(const std::vector<Point>& points, const CurveGroup& group) 
       {withArgs(localized("texts::Tables", "Фототок насыщения: %1 мкА"),
                 {microampsText(group.saturationThousandths)}),
        ""},
-      {withArgs(localized("texts::Tables", "Напряжение насыщения: %1 В"),
-                {voltsText(group.saturationHundredths)}),
-       ""},
+      journal::showsSaturationVoltage(group)
+          ? TextCell{withArgs(localized("texts::Tables", "Напряжение насыщения: %1 В"),
+                              {voltsText(group.saturationHundredths)}),
+                     ""}
+          : TextCell{localized("texts::Tables", "Напряжение насыщения: по точкам не видно"),
+                     localized("texts::Tables",
+                               "Где ток перестаёт расти, видно по двум точкам с током насыщения "
+                               "или больше: запишите точки при напряжении ниже и выше.")},
       {withArgs(localized("texts::Tables", "Задерживающее напряжение U₀: %1"), {stopping.text}) +
            unit,
        stopping.tooltip},

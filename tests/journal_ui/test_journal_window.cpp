@@ -130,10 +130,10 @@ class TestJournalWindow : public QObject {
     TablePage* curve = window->curvePage();
     QCOMPARE(curve->choices()->currentText(), QStringLiteral("Серия 1, 100 мВт/м², 1000 ТГц"));
     QCOMPARE(rowTexts(curve->view()->model(), 2), (QStringList{"3", "-2,13", "0,005"}));
-    QCOMPARE(curve->notes(),
-             (QStringList{"Фототок насыщения: 3,141 мкА", "Напряжение насыщения: 5,00 В",
-                          "Задерживающее напряжение U₀: 2,14 В",
-                          "Максимальная скорость электрона v: 8,68·10⁵ м/с"}));
+    QCOMPARE(curve->notes(), (QStringList{"Фототок насыщения: 3,141 мкА",
+                                          "Напряжение насыщения: по точкам не видно",
+                                          "Задерживающее напряжение U₀: 2,14 В",
+                                          "Максимальная скорость электрона v: 8,68·10⁵ м/с"}));
 
     const QAbstractItemModel* t11 = window->intensityPage()->view()->model();
     QCOMPARE(window->intensityPage()->choices()->currentText(),

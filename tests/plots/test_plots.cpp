@@ -76,29 +76,40 @@ class TestPlots : public QObject {
 void TestPlots::curvePlot_data() {
   QTest::addColumn<std::vector<journal::Point>>("points");
   QTest::addColumn<QList<QPointF>>("expected");
+  QTest::addColumn<bool>("joined");
   QTest::addColumn<QList<QPointF>>("saturationMark");
   QTest::addColumn<QList<QPointF>>("stoppingMark");
   QTest::addColumn<QString>("stoppingName");
   // Points out of voltage order come back sorted; the marks span the current
-  // axis, which the nice numbers round to 0..4 here.
-  QTest::newRow("stopping and saturation")
+  // axis, which the nice numbers round to 0..4 here. A line joins the points
+  // of a current-voltage curve only, and the saturation voltage is marked
+  // where two points show the saturation current.
+  QTest::newRow("a curve") << std::vector<journal::Point>{shownPoint(1, "1,00", "3,141"),
+                                                          shownPoint(2, "-2,14", "0,000"),
+                                                          shownPoint(3, "-3,00", "0,000"),
+                                                          shownPoint(4, "-2,13", "0,005"),
+                                                          shownPoint(5, "5,00", "3,141"),
+                                                          shownPoint(6, "-1,00", "1,212")}
+                           << QList<QPointF>{{-3.0, 0.0},   {-2.14, 0.0}, {-2.13, 0.005},
+                                             {-1.0, 1.212}, {1.0, 3.141}, {5.0, 3.141}}
+                           << true << QList<QPointF>{{1.0, 0.0}, {1.0, 4.0}}
+                           << QList<QPointF>{{-2.14, 0.0}, {-2.14, 4.0}}
+                           << QStringLiteral("Задерживающее напряжение: U₀ = 2,14 В");
+  QTest::newRow("stopping voltage and saturation, one point on the rise")
       << std::vector<journal::Point>{shownPoint(1, "1,00", "3,141"),
                                      shownPoint(2, "-2,14", "0,000"),
-                                     shownPoint(3, "-3,00", "0,000"),
                                      shownPoint(4, "-2,13", "0,005"),
                                      shownPoint(5, "5,00", "3,141")}
-      << QList<QPointF>{{-3.0, 0.0}, {-2.14, 0.0}, {-2.13, 0.005}, {1.0, 3.141}, {5.0, 3.141}}
+      << QList<QPointF>{{-2.14, 0.0}, {-2.13, 0.005}, {1.0, 3.141}, {5.0, 3.141}} << false
       << QList<QPointF>{{1.0, 0.0}, {1.0, 4.0}} << QList<QPointF>{{-2.14, 0.0}, {-2.14, 4.0}}
-      << QStringLiteral("Запирание: U₀ = 2,14 В");
-  QTest::newRow("no zero below the current, no stopping mark")
+      << QStringLiteral("Задерживающее напряжение: U₀ = 2,14 В");
+  QTest::newRow("no zero below the current, one point of saturation")
       << std::vector<journal::Point>{shownPoint(1, "0,00", "2,141"), shownPoint(2, "1,00", "3,141")}
-      << QList<QPointF>{{0.0, 2.141}, {1.0, 3.141}} << QList<QPointF>{{1.0, 0.0}, {1.0, 4.0}}
-      << kNone << QString();
+      << QList<QPointF>{{0.0, 2.141}, {1.0, 3.141}} << false << kNone << kNone << QString();
   QTest::newRow("no current at all")
       << std::vector<journal::Point>{shownPoint(1, "-1,00", "0,000"),
                                      shownPoint(2, "2,00", "0,000")}
-      << QList<QPointF>{{-1.0, 0.0}, {2.0, 0.0}} << QList<QPointF>{{-1.0, 0.0}, {-1.0, 1.0}}
-      << kNone << QString();
+      << QList<QPointF>{{-1.0, 0.0}, {2.0, 0.0}} << false << kNone << kNone << QString();
 }
 
 void TestPlots::curvePlot() {
@@ -111,8 +122,9 @@ void TestPlots::curvePlot() {
   panel.showCurve(&data);
   const QChart& chart = *panel.view()->chart();
   QFETCH(QList<QPointF>, expected);
+  QFETCH(bool, joined);
   QVERIFY(samePoints(pointsOf(chart, PlotRole::Points), expected));
-  QVERIFY(samePoints(pointsOf(chart, PlotRole::Curve), expected));
+  QVERIFY(samePoints(pointsOf(chart, PlotRole::Curve), joined ? expected : kNone));
   QFETCH(QList<QPointF>, saturationMark);
   QFETCH(QList<QPointF>, stoppingMark);
   QFETCH(QString, stoppingName);

@@ -43,7 +43,7 @@ struct GroupCase {
   double lower, upper;                                     // the interval of U0, V
   std::string_view reason;
   const char* saturationCurrent;
-  const char* saturationVoltage;
+  const char* saturationVoltage;  // null when one point alone shows the saturation current
 };
 
 void PrintTo(const GroupCase& c, std::ostream* os) {
@@ -58,7 +58,7 @@ const GroupCase kGroupCases[] = {
      2.14,
      "",
      "2,141",
-     "0,00"},
+     nullptr},
     {"gap_between_zero_and_current",
      {{"-3,00", "0,000"}, {"-1,00", "1,000"}, {"1,00", "3,141"}},
      "3,00",
@@ -66,7 +66,7 @@ const GroupCase kGroupCases[] = {
      3.0,
      "",
      "3,141",
-     "1,00"},
+     nullptr},
     {"zero_above_the_first_current_ignored",
      {{"-2,50", "0,000"}, {"-2,00", "0,100"}, {"-1,00", "0,000"}, {"0,00", "2,141"}},
      "2,50",
@@ -74,7 +74,7 @@ const GroupCase kGroupCases[] = {
      2.5,
      "",
      "2,141",
-     "0,00"},
+     nullptr},
     {"zero_at_the_first_current_voltage_and_slider_place_is_not_below_it",
      {{"-2,14", "0,004"}, {"-2,14", "0,000"}, {"-2,16", "0,000"}},
      "2,16",
@@ -82,7 +82,7 @@ const GroupCase kGroupCases[] = {
      2.16,
      "",
      "0,004",
-     "-2,14"},
+     nullptr},
     {"no_zero_point_below",
      {{"-1,00", "1,000"}, {"0,00", "2,141"}, {"2,00", "0,000"}},
      "—",
@@ -90,7 +90,7 @@ const GroupCase kGroupCases[] = {
      0.0,
      kNoZeroBelowReason,
      "2,141",
-     "0,00"},
+     nullptr},
     {"no_current_at_all",
      {{"-3,00", "0,000"}, {"1,00", "0,000"}},
      "—",
@@ -98,7 +98,7 @@ const GroupCase kGroupCases[] = {
      0.0,
      kNoCurrentReason,
      "0,000",
-     "-3,00"},
+     nullptr},
     {"saturation_at_the_lowest_voltage_of_the_plateau",
      {{"2,00", "3,141"}, {"0,50", "2,900"}, {"1,00", "3,141"}, {"-2,20", "0,000"}},
      "2,20",
@@ -131,7 +131,8 @@ TEST_P(GroupRule, GivesStoppingVoltageAndSaturation) {
   ASSERT_EQ(table.notes.size(), 4u);
   EXPECT_EQ(table.notes[0].text, "Фототок насыщения: " + std::string(c.saturationCurrent) + " мкА");
   EXPECT_EQ(table.notes[1].text,
-            "Напряжение насыщения: " + std::string(c.saturationVoltage) + " В");
+            c.saturationVoltage ? "Напряжение насыщения: " + std::string(c.saturationVoltage) + " В"
+                                : "Напряжение насыщения: по точкам не видно");
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, GroupRule, testing::ValuesIn(kGroupCases), caseName<GroupCase>);
