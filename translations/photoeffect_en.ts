@@ -181,16 +181,56 @@
         <translation>In the report</translation>
     </message>
     <message>
-        <source>Печатать эту группу в отчёте (таблица 1-А и её график)</source>
-        <translation>Print this group in the report (table 1-A and its plot)</translation>
-    </message>
-    <message>
         <source>График записан в %1</source>
         <translation>Plot written to %1</translation>
     </message>
     <message>
         <source>Отчёт записан в %1</source>
         <translation>Report written to %1</translation>
+    </message>
+    <message>
+        <source>Печатать эту группу в отчёте (таблица 1-А и её график); для всех групп сразу — выбор «Таблицы 1-А» на вкладке «Отчёт»</source>
+        <translation>Print this group in the report (table 1-A and its plot); for all groups at once, the choice “Tables 1-A” on the tab “Report”</translation>
+    </message>
+    <message>
+        <source>вольт-амперные характеристики</source>
+        <translation>current-voltage curves</translation>
+    </message>
+    <message>
+        <source>все группы</source>
+        <translation>every group</translation>
+    </message>
+    <message>
+        <source>ни одной</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Какие группы войдут в отчёт своей таблицей 1-А и графиком; флажок «В отчёт» на вкладке «Таблица 1-А» меняет это для одной группы</source>
+        <translation>Which groups the report gives their own table 1-A and plot; the box “In the report” on the tab “Table 1-A” changes it for one group</translation>
+    </message>
+    <message>
+        <source>&amp;Таблицы 1-А:</source>
+        <translation>&amp;Tables 1-A:</translation>
+    </message>
+    <message>
+        <source>Отчёт готовится…</source>
+        <translation>Preparing the report…</translation>
+    </message>
+    <message>
+        <source>Отчёт готовится</source>
+        <translation>Preparing the report</translation>
+    </message>
+    <message>
+        <source>Отчёт не записан</source>
+        <translation>The report was not saved</translation>
+    </message>
+    <message>
+        <source>Отчёт готов: %1 стр.</source>
+        <translation>The report is ready: %1 pages</translation>
+    </message>
+    <message>
+        <source>Отчёт отменён</source>
+        <translation>Report cancelled</translation>
     </message>
 </context>
 <context>
@@ -379,6 +419,21 @@
     <message>
         <source>Свет выключен: без света фототока нет при любом напряжении, поэтому точка не входит ни в таблицу 1-А, ни в таблицы 1-1 и 1-2.</source>
         <translation>The light is off: without light there is no photocurrent at any voltage, so the point is in neither table 1-A nor tables 1-1 and 1-2.</translation>
+    </message>
+</context>
+<context>
+    <name>journal_ui::ReportProgress</name>
+    <message>
+        <source>Отменить отчёт</source>
+        <translation>Cancel the report</translation>
+    </message>
+    <message>
+        <source>Отчёт готовится</source>
+        <translation>Preparing the report</translation>
+    </message>
+    <message>
+        <source>Отчёт: %p%</source>
+        <translation>Report: %p%</translation>
     </message>
 </context>
 <context>
@@ -673,6 +728,15 @@ The points stay in the program’s journal and are added to the file at the next
         <source>Вывод</source>
         <translation>Conclusion</translation>
     </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Таблицы 1-А, групп %1 из %2: %3</source>
+        <extracomment>%1 the groups with a table 1-А, %2 all groups, %3 the list of the first.</extracomment>
+        <translation>Tables 1-A, %1 of %2 groups: %3</translation>
+    </message>
 </context>
 <context>
     <name>report::ReportDocument</name>
@@ -690,6 +754,10 @@ The points stay in the program’s journal and are added to the file at the next
     <message>
         <source>стр. %1 из %2</source>
         <translation>p. %1 of %2</translation>
+    </message>
+    <message>
+        <source>Не удалось начать запись PDF.</source>
+        <translation>Could not start writing the PDF.</translation>
     </message>
 </context>
 <context>

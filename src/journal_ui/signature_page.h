@@ -8,6 +8,7 @@
 
 #include "journal/journal_events.h"
 
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -35,6 +36,8 @@ class SignaturePage : public QWidget {
   void commit();
   // Shows the journal's signature and seeds (after each of its changes).
   void refresh();
+  // Puts a row of the report's own choices under the signature's fields.
+  void addRow(const QString& caption, QWidget* field);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,6 +50,7 @@ class SignaturePage : public QWidget {
   QLineEdit* group_;
   QPlainTextEdit* conclusion_;
   QLabel* seeds_;
+  QFormLayout* form_;
 };
 
 }  // namespace journal_ui

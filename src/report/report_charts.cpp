@@ -39,39 +39,35 @@ const Data* orNull(const std::optional<Data>& data) {
 
 }  // namespace
 
-ReportCharts::ReportCharts(const ReportContent& content, QObject* parent) : QObject(parent) {
-  const QPalette paper = plots::paperPalette();
-  for (std::size_t i = 0; i < content.sections.size(); ++i) {
-    const ReportSection& section = content.sections[i];
-    auto* chart = new QChart;
-    plots::prepareChart(*chart);
-    scene_.addItem(chart);
-    chart->setGeometry(
-        QRectF(QPointF(0.0, kDrawingSize.height() * 1.5 * static_cast<double>(i)), kDrawingSize));
-    switch (section.kind) {
-      case ReportSection::Kind::Curve:
-        plots::fillCurveChart(*chart, orNull(section.curvePlot), paper);
-        break;
-      case ReportSection::Kind::Saturation:
-        plots::fillSaturationChart(*chart, orNull(section.saturationPlot), paper);
-        break;
-      case ReportSection::Kind::Stopping:
-        plots::fillStoppingChart(*chart, orNull(section.stoppingPlot), paper);
-        break;
-    }
-    chart->layout()->activate();
-    charts_.push_back(chart);
-  }
-}
+ReportCharts::ReportCharts(QObject* parent) : QObject(parent) {}
 
 void ReportCharts::install(QTextDocument& document) {
   document.documentLayout()->registerHandler(kObjectType, this);
 }
 
-void ReportCharts::insert(QTextCursor& cursor, std::size_t index) {
+void ReportCharts::insert(QTextCursor& cursor, const ReportSection& section) {
+  const QPalette paper = plots::paperPalette();
+  auto* chart = new QChart;
+  plots::prepareChart(*chart);
+  scenes_.push_back(std::make_unique<QGraphicsScene>());
+  scenes_.back()->addItem(chart);
+  chart->setGeometry(QRectF(QPointF(0.0, 0.0), kDrawingSize));
+  switch (section.kind) {
+    case ReportSection::Kind::Curve:
+      plots::fillCurveChart(*chart, orNull(section.curvePlot), paper);
+      break;
+    case ReportSection::Kind::Saturation:
+      plots::fillSaturationChart(*chart, orNull(section.saturationPlot), paper);
+      break;
+    case ReportSection::Kind::Stopping:
+      plots::fillStoppingChart(*chart, orNull(section.stoppingPlot), paper);
+      break;
+  }
+  chart->layout()->activate();
   QTextCharFormat format;
   format.setObjectType(kObjectType);
-  format.setProperty(kIndexProperty, static_cast<int>(index));
+  format.setProperty(kIndexProperty, static_cast<int>(charts_.size()));
+  charts_.push_back(chart);
   cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
 }
 

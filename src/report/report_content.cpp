@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "journal/curve_extent.h"
 #include "journal/journal_runs.h"
 #include "journal/table_defaults.h"
 #include "texts/fit_texts.h"
@@ -50,7 +51,7 @@ void addSeries(ReportContent& report, const std::vector<journal::Point>& points,
                std::int32_t series) {
   using Kind = ReportSection::Kind;
   for (const journal::CurveGroup& g : analysis.groups) {
-    if (g.key.series != series || options.leftOut.contains(g.key))
+    if (g.key.series != series || !printsCurveTable(options, g))
       continue;
     ReportSection s{Kind::Curve,
                     texts::localized("report::ReportContent", kCurveHeading),
@@ -104,6 +105,36 @@ void addSeries(ReportContent& report, const std::vector<journal::Point>& points,
 
 }  // namespace
 
+bool printsCurveTable(const ReportOptions& options, const journal::CurveGroup& group) {
+  if (const auto chosen = options.chosen.find(group.key); chosen != options.chosen.end())
+    return chosen->second;
+  switch (options.groups) {
+    case ReportOptions::Groups::Curves:
+      return journal::isCurrentVoltageCurve(group);
+    case ReportOptions::Groups::All:
+      return true;
+    case ReportOptions::Groups::None:
+      return false;
+  }
+  return false;
+}
+
+std::string curveTablesLine(const journal::Analysis& analysis, const ReportOptions& options) {
+  std::string list;
+  std::size_t printed = 0;
+  for (const journal::CurveGroup& g : analysis.groups) {
+    if (!printsCurveTable(options, g))
+      continue;
+    list += (printed++ == 0 ? "" : "; ") + texts::groupTitle(g.key);
+  }
+  if (printed == 0)
+    list = texts::localized("report::ReportContent", "нет");
+  //: %1 the groups with a table 1-А, %2 all groups, %3 the list of the first.
+  return texts::withArgs(
+      texts::localized("report::ReportContent", "Таблицы 1-А, групп %1 из %2: %3"),
+      {std::to_string(printed), std::to_string(analysis.groups.size()), list});
+}
+
 std::string dateText(const std::string& time) {
   static constexpr std::array<const char*, 12> kMonths = {
       QT_TRANSLATE_NOOP("report::ReportContent", "января"),
@@ -153,6 +184,7 @@ ReportContent reportOf(const journal::JournalHeader& header, const journal::Jour
   report.lines.push_back(line(QT_TRANSLATE_NOOP("report::ReportContent", "Точек в журнале: %1"),
                               std::to_string(points.size())));
   const journal::Analysis analysis = journal::analyse(points);
+  report.lines.push_back(curveTablesLine(analysis, options));
   for (const std::int32_t series : seriesOf(analysis))
     addSeries(report, points, analysis, options, series);
   if (report.summary.empty()) {

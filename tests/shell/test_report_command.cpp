@@ -17,6 +17,7 @@
 #include "journal_ui/table_page.h"
 #include "sample_journal.h"
 #include "temp_home.h"
+#include "toolkit/fonts.h"
 
 namespace {
 
@@ -54,6 +55,22 @@ QString pdfText(const QString& pdf) {
       .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
 
+// The faces of `pdf`, one name a line.
+QString pdfFonts(const QString& pdf) {
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
+  if (program.isEmpty())
+    return QStringLiteral("(pdffonts is not installed)");
+  QProcess process;
+  process.start(program, {pdf});
+  process.waitForFinished(60000);
+  QStringList names;
+  for (const QString& line :
+       QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).mid(2))
+    names << line.section(u' ', 0, 0);
+  names.sort();
+  return names.join(u'\n');
+}
+
 void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
@@ -69,7 +86,11 @@ class TestReportCommand : public QObject {
   QString journalPath;
 
  private slots:
-  void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("photoeffect")); }
+  void initTestCase() {
+    QCoreApplication::setApplicationName(QStringLiteral("photoeffect"));
+    // The program's face, which its windows and its report command both use.
+    QApplication::setFont(toolkit::uiFont(11));
+  }
   void init() {
     home = std::make_unique<journal_ui_test::TempHome>();
     journalPath = home->root() + QStringLiteral("/класс/иванова.journal");
@@ -85,7 +106,7 @@ class TestReportCommand : public QObject {
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     const QString text = pdfText(pdf);
-    QCOMPARE(text.count(QStringLiteral("Таблица 1-А. Фототок от напряжения")), 10);
+    QCOMPARE(text.count(QStringLiteral("Таблица 1-А. Фототок от напряжения")), 1);
     QCOMPARE(text.count(QStringLiteral("Таблица 1-1. Фототок насыщения")), 1);
     QCOMPARE(text.count(QStringLiteral("Таблица 1-2. Задерживающее напряжение")), 2);
     QVERIFY2(text.contains(QStringLiteral("Зерно опыта: 42 (точки 1–31)")), qPrintable(text));
@@ -103,6 +124,8 @@ class TestReportCommand : public QObject {
     QString error;
     QVERIFY2(plots->saveReportPdf(windowPdf, error), qPrintable(error));
     QCOMPARE(pdfText(windowPdf), text);
+    // In the same faces, the plots' included.
+    QCOMPARE(pdfFonts(pdf), pdfFonts(windowPdf));
   }
 
   void refusals_data() {

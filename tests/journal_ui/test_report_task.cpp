@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The report commands of the journal window on a journal of 400 points: the
+// PDF and the print preview are made in slices between the window's events,
+// with a progress bar and a cancel button on the status bar; the PDF is the
+// same as one written at once, and a cancelled or closed one leaves no file.
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "exercise_journal.h"
+#include "journal_file/journal_file.h"
+#include "journal_store/journal_session.h"
+#include "journal_ui/journal_plots.h"
+#include "journal_ui/journal_window.h"
+#include "journal_ui/report_progress.h"
+#include "modal_driver.h"
+#include "temp_home.h"
+#include "toolkit/announcer.h"
+
+namespace {
+
+QString pdfText(const QString& pdf) {
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (program.isEmpty())
+    return QStringLiteral("(pdftotext is not installed)");
+  QProcess process;
+  process.start(program, {pdf, QStringLiteral("-")});
+  process.waitForFinished(60000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+class TestReportTask : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<journal_ui_test::TempHome> home;
+  std::unique_ptr<journal_store::JournalSession> session;
+  std::unique_ptr<journal_ui::JournalWindow> window;
+  journal_ui::JournalPlots* plots = nullptr;
+
+  journal_ui::ReportProgress* progress() const { return plots->progress(); }
+
+ private slots:
+  void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("photoeffect")); }
+  void init() {
+    home = std::make_unique<journal_ui_test::TempHome>();
+    const QString path = home->root() + QStringLiteral("/exercise.journal");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(
+        journal::journalText({"1.1.0", 7}, exercise::exerciseJournal(400))));
+    file.close();
+    session = std::make_unique<journal_store::JournalSession>(7, home->journals());
+    window = std::make_unique<journal_ui::JournalWindow>(*session);
+    window->openFile(path);
+    QCOMPARE(session->journal().points().size(), 400U);
+    window->show();
+    plots = window->findChild<journal_ui::JournalPlots*>();
+    QVERIFY(plots);
+  }
+  void cleanup() {
+    window.reset();
+    session.reset();
+    home.reset();
+  }
+
+  // The window's events, a timer's ticks among them, go on while the PDF
+  // is made; its text is the one written at once.
+  void pdfMadeBetweenTheWindowsEvents() {
+    const QString pdf = home->root() + QStringLiteral("/отчёт.pdf");
+    int ticksDuring = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&] { ticksDuring += plots->task() != nullptr; });
+    tick.start(15);
+    plots->startReportPdf(pdf);
+    QVERIFY(plots->task());
+    QVERIFY(progress()->isVisible());
+    QVERIFY(!plots->reportAction->isEnabled());
+    QVERIFY(!plots->pdfAction->isEnabled());
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Отчёт готовится…"));
+    QCOMPARE(window->announcer()->message(), QStringLiteral("Отчёт готовится"));
+    int fullest = 0;
+    connect(progress()->bar(), &QProgressBar::valueChanged, this,
+            [&](int value) { fullest = std::max(fullest, value); });
+    QTRY_VERIFY_WITH_TIMEOUT(plots->task() == nullptr, 60000);
+    QVERIFY2(ticksDuring >= 2, qPrintable(QString::number(ticksDuring)));
+    QCOMPARE(fullest, progress()->bar()->maximum());
+    QVERIFY(!progress()->isVisible());
+    QVERIFY(plots->reportAction->isEnabled());
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Отчёт записан в ") + pdf);
+    QCOMPARE(window->announcer()->message(), QStringLiteral("Отчёт сохранён в файл «отчёт.pdf»"));
+    const QString atOnce = home->root() + QStringLiteral("/сразу.pdf");
+    QString error;
+    QVERIFY2(plots->saveReportPdf(atOnce, error), qPrintable(error));
+    QCOMPARE(pdfText(pdf), pdfText(atOnce));
+  }
+
+  void cancelLeavesNoFile_data() {
+    QTest::addColumn<bool>("byClosing");
+    QTest::newRow("the cancel button") << false;
+    QTest::newRow("closing the window") << true;
+  }
+  void cancelLeavesNoFile() {
+    QFETCH(bool, byClosing);
+    const QString pdf = home->root() + QStringLiteral("/отчёт.pdf");
+    plots->startReportPdf(pdf);
+    QTRY_VERIFY(progress()->bar()->value() > 0);
+    if (byClosing)
+      window->close();
+    else
+      QTest::mouseClick(progress()->cancelButton(), Qt::LeftButton);
+    QVERIFY(plots->task() == nullptr);
+    QVERIFY(!progress()->isVisible());
+    QVERIFY(plots->pdfAction->isEnabled());
+    QCOMPARE(window->announcer()->message(), QStringLiteral("Отчёт отменён"));
+    QTest::qWait(50);
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(QDir(home->root()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 0);
+  }
+
+  // The preview opens once the report is laid out, titled as the report.
+  void previewOpensLaidOut() {
+    QString title;
+    QString document;
+    journal_ui_test::whenModal([&](QWidget* modal) {
+      if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+        title = preview->windowTitle();
+        document = preview->printer()->docName();
+      }
+      modal->close();
+    });
+    plots->reportAction->trigger();
+    QVERIFY(plots->task());
+    QTRY_VERIFY_WITH_TIMEOUT(!title.isEmpty(), 60000);
+    QCOMPARE(title, QStringLiteral("Отчёт — предварительный просмотр"));
+    QCOMPARE(document, QStringLiteral("Отчёт по лабораторной работе №1 «Фотоэффект»"));
+    QVERIFY(window->statusBar()->currentMessage().startsWith(QStringLiteral("Отчёт готов: ")));
+  }
+};
+
+QTEST_MAIN(TestReportTask)
+#include "test_report_task.moc"
