@@ -17,7 +17,7 @@ PlotView::PlotView(const QString& name, QWidget* parent) : QChartView(new QChart
   setAccessibleName(name);
   setRenderHint(QPainter::Antialiasing);
   setFocusPolicy(Qt::StrongFocus);
-  setMinimumSize(360, 260);
+  setMinimumSize(320, 200);
   prepareChart(*chart());
   restyle();
 }

@@ -108,13 +108,21 @@ void BenchJournal::placeJournal(QWidget& journal) {
   // stands in for it.
   const QRect main = form_.frameGeometry();
   const QSize frame = main.size() - form_.geometry().size();
-  const QRect picture(form_.picturePanel->mapToGlobal(QPoint(0, 0)), form_.picturePanel->size());
-  const QRect place =
-      journal_ui::journalPlace(screen->availableGeometry(), main, picture, journal.size() + frame);
+  const auto onScreen = [](const QWidget* w) {
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  };
+  const journal_ui::WindowPlaces places =
+      journal_ui::journalPlace(screen->availableGeometry(),
+                               {main, onScreen(form_.picturePanel), onScreen(form_.controlPanel),
+                                !(form_.isMaximized() || form_.isFullScreen())},
+                               journal.size() + frame);
+  // Out of the journal's way, or to give it room.
+  if (places.mainTopLeft != main.topLeft())
+    form_.move(places.mainTopLeft);
   // The window's own area inside that frame: a window not yet shown has no
   // frame to move by.
-  const QPoint inset = form_.geometry().topLeft() - main.topLeft();
-  journal.setGeometry(QRect(place.topLeft() + inset, place.size() - frame));
+  const QPoint inset = form_.geometry().topLeft() - form_.frameGeometry().topLeft();
+  journal.setGeometry(QRect(places.journal.topLeft() + inset, places.journal.size() - frame));
 }
 
 void BenchJournal::setAboutNote(const QString& note) {

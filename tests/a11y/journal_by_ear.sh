@@ -59,7 +59,7 @@ press F5
 expect_spoken 'notification Напряжение -4,9[0-9] вольт, фототок [0-9,]+ микроампер, энергия фотона 1,242 электронвольт, свет включён'
 # Tab leaves the table.
 press Tab
-expect_spoken 'Записать push button'
+expect_spoken 'Записать показания push button'
 
 press ctrl+Next
 expect_spoken 'Таблица 1-А page tab'

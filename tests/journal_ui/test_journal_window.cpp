@@ -107,7 +107,9 @@ class TestJournalWindow : public QObject {
     QCOMPARE(window->tabs()->count(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
       QCOMPARE(window->tabs()->tabText(i), expected[i]);
-    QCOMPARE(window->recordButton()->text(), QStringLiteral("Записать"));
+    // The bench's command in full, at the tabs' right, over every tab.
+    QCOMPARE(window->recordButton()->text(), QStringLiteral("Записать показания"));
+    QCOMPARE(window->tabs()->cornerWidget(Qt::TopRightCorner), window->recordButton());
     // With no point, every list is empty and disabled, and the tables keep their titles.
     for (TablePage* page :
          {window->curvePage(), window->intensityPage(), window->frequencyPage()}) {
