@@ -515,8 +515,24 @@ The points stay in the program’s journal and are added to the file at the next
         <translation>Photocurrent against voltage</translation>
     </message>
     <message>
-        <source>Задерживающее напряжение: U₀ = </source>
-        <translation>Stopping voltage: U₀ = </translation>
+        <source>U, В</source>
+        <translation>U, V</translation>
+    </message>
+    <message>
+        <source>I, мкА</source>
+        <translation>I, µA</translation>
+    </message>
+    <message>
+        <source>Напряжение насыщения: </source>
+        <translation>Saturation voltage: </translation>
+    </message>
+    <message>
+        <source>U₀ = </source>
+        <translation>U₀ = </translation>
+    </message>
+    <message>
+        <source>Задерживающее напряжение: </source>
+        <translation>Stopping voltage: </translation>
     </message>
 </context>
 <context>
@@ -598,6 +614,18 @@ The points stay in the program’s journal and are added to the file at the next
         <source>Фототок насыщения от интенсивности</source>
         <translation>Saturation photocurrent against intensity</translation>
     </message>
+    <message>
+        <source>P, мВт/м²</source>
+        <translation>P, mW/m²</translation>
+    </message>
+    <message>
+        <source>I, мкА</source>
+        <translation>I, µA</translation>
+    </message>
+    <message>
+        <source>I = k·P</source>
+        <translation>I = k·P</translation>
+    </message>
 </context>
 <context>
     <name>plots::SaveDialog</name>
@@ -631,6 +659,18 @@ The points stay in the program’s journal and are added to the file at the next
     <message>
         <source>Задерживающее напряжение от частоты</source>
         <translation>Stopping voltage against frequency</translation>
+    </message>
+    <message>
+        <source>ν, ТГц</source>
+        <translation>ν, THz</translation>
+    </message>
+    <message>
+        <source>U₀, В</source>
+        <translation>U₀, V</translation>
+    </message>
+    <message>
+        <source>U₀ = (h/e)·ν − A/e</source>
+        <translation>U₀ = (h/e)·ν − A/e</translation>
     </message>
 </context>
 <context>

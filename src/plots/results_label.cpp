@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include "toolkit/qt_text.h"
+
 namespace plots {
 
 ResultsLabel::ResultsLabel(const QString& name, QWidget* parent) : QLabel(parent), name_(name) {
@@ -18,7 +20,7 @@ void ResultsLabel::setLines(const std::vector<std::string>& lines) {
   QStringList texts;
   for (const std::string& line : lines)
     texts.append(QString::fromStdString(line));
-  const QString text = texts.join(QLatin1Char('\n'));
+  const QString text = toolkit::keepUnitsWithNumbers(texts.join(QLatin1Char('\n')));
   setText(text);
   // A reader says a label by its name: the heading, then the lines.
   setAccessibleName(text.isEmpty() ? name_ : QStringLiteral("%1: %2").arg(name_, text));

@@ -4,6 +4,8 @@
 #include "report/report_charts.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGraphicsLayout>
 #include <QPainter>
 #include <QTextCursor>
@@ -12,6 +14,7 @@
 #include <QtCharts/QLegend>
 
 #include "plots/chart_axes.h"
+#include "plots/chart_fit.h"
 #include "plots/chart_style.h"
 #include "plots/curve_chart.h"
 #include "plots/plot_export.h"
@@ -62,6 +65,14 @@ void ReportCharts::insert(QTextCursor& cursor, const ReportSection& section) {
     case ReportSection::Kind::Stopping:
       plots::fillStoppingChart(*chart, orNull(section.stoppingPlot), paper);
       break;
+  }
+  // Laid out now, with each text in the form that fits there: the report
+  // may be painted before the event loop runs again.
+  for (int pass = 0; pass < 2; ++pass) {
+    chart->layout()->activate();
+    plots::fitTexts(*chart);
+    // The legend lays its entries out again at a posted request.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   }
   chart->layout()->activate();
   QTextCharFormat format;

@@ -40,7 +40,7 @@ void addParagraph(QTextCursor& cursor, const QString& text, const QTextCharForma
     cursor.setBlockFormat(block);
     cursor.setBlockCharFormat(format);
   }
-  cursor.insertText(text, format);
+  cursor.insertText(toolkit::keepUnitsWithNumbers(text), format);
 }
 
 // A header's text that breaks only between words: no break after a slash

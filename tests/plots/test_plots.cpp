@@ -12,6 +12,7 @@
 #include "journal/curve_analysis.h"
 #include "plot_probe.h"
 #include "plots/chart_axes.h"
+#include "plots/chart_fit.h"
 #include "plots/error_bars_item.h"
 #include "plots/plot_data.h"
 #include "plots/plot_panel.h"
@@ -19,6 +20,7 @@
 #include "plots/results_label.h"
 #include "sample_journal.h"
 #include "texts/fit_texts.h"
+#include "toolkit/qt_text.h"
 
 using plots::PlotRole;
 using plots_test::pointsOf;
@@ -50,7 +52,7 @@ QString lines(const std::vector<std::string>& texts) {
   QStringList list;
   for (const std::string& t : texts)
     list.append(QString::fromStdString(t));
-  return list.join(QLatin1Char('\n'));
+  return toolkit::keepUnitsWithNumbers(list.join(QLatin1Char('\n')));
 }
 
 }  // namespace
@@ -64,6 +66,8 @@ class TestPlots : public QObject {
   void saturationPlot_data();
   void saturationPlot();
   void stoppingPlot();
+  void textsFitTheirRoom_data();
+  void textsFitTheirRoom();
   void stoppingPlotWithoutFit_data();
   void stoppingPlotWithoutFit();
   void hiddenPlotRedrawnWhenShown();
@@ -130,9 +134,9 @@ void TestPlots::curvePlot() {
   QFETCH(QString, stoppingName);
   QVERIFY(samePoints(pointsOf(chart, PlotRole::SaturationMark), saturationMark));
   QVERIFY(samePoints(pointsOf(chart, PlotRole::StoppingMark), stoppingMark));
-  QCOMPARE(plots_test::nameOf(chart, PlotRole::StoppingMark), stoppingName);
-  QCOMPARE(plots::axisX(chart)->titleText(), QStringLiteral("Напряжение U, В"));
-  QCOMPARE(plots::axisY(chart)->titleText(), QStringLiteral("Фототок I, мкА"));
+  QCOMPARE(plots_test::fullNameOf(chart, PlotRole::StoppingMark), stoppingName);
+  QCOMPARE(plots::fullTitle(*plots::axisX(chart)), QStringLiteral("Напряжение U, В"));
+  QCOMPARE(plots::fullTitle(*plots::axisY(chart)), QStringLiteral("Фототок I, мкА"));
   QVERIFY(panel.results() == nullptr);
 }
 
@@ -168,14 +172,14 @@ void TestPlots::saturationPlot() {
   if (outcome.fit) {
     const double end = plots::axisX(chart)->max();
     QVERIFY(samePoints(line, {{0.0, 0.0}, {end, outcome.fit->slope * end}}));
-    QCOMPARE(panel.results()->text(),
-             QString::fromStdString(texts::saturationSlopeText(*outcome.fit)));
+    QCOMPARE(panel.results()->text(), toolkit::keepUnitsWithNumbers(QString::fromStdString(
+                                          texts::saturationSlopeText(*outcome.fit))));
   } else {
     QVERIFY(line.isEmpty());
     QCOMPARE(panel.results()->text(),
              QString::fromStdString(texts::saturationProblemText(outcome.problem)));
   }
-  QCOMPARE(plots::axisX(chart)->titleText(), QStringLiteral("Интенсивность P, мВт/м²"));
+  QCOMPARE(plots::fullTitle(*plots::axisX(chart)), QStringLiteral("Интенсивность P, мВт/м²"));
 }
 
 // A student's five frequencies with the work function 2 eV: at each the
@@ -213,8 +217,44 @@ void TestPlots::stoppingPlot() {
   QCOMPARE(panel.results()->text(),
            lines({texts::planckText(*outcome.fit), texts::workFunctionText(*outcome.fit),
                   texts::thresholdText(*outcome.fit)}));
-  QCOMPARE(plots::axisX(chart)->titleText(), QStringLiteral("Частота ν, ТГц"));
-  QCOMPARE(plots::axisY(chart)->titleText(), QStringLiteral("Задерживающее напряжение U₀, В"));
+  QCOMPARE(plots::fullTitle(*plots::axisX(chart)), QStringLiteral("Частота ν, ТГц"));
+  QCOMPARE(plots::fullTitle(*plots::axisY(chart)),
+           QStringLiteral("Задерживающее напряжение U₀, В"));
+}
+
+void TestPlots::textsFitTheirRoom_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<bool>("full");
+  QTest::newRow("the smallest panel") << QSize(360, 260) << false;
+  QTest::newRow("a large panel") << QSize(900, 600) << true;
+}
+
+// Each title and legend name in its full form where it fits, else in its
+// short one, so that none is cut; chosen again after a resize.
+void TestPlots::textsFitTheirRoom() {
+  QFETCH(QSize, size);
+  QFETCH(bool, full);
+  const journal::Journal j = plots_test::stoppingSession({600, 800, 1000, 1200, 1500}, 2.0);
+  const journal::Analysis analysis = journal::analyse(j.points());
+  const plots::StoppingPlotData data = plots::stoppingPlotOf(analysis, choiceOf(1, 100));
+  plots::PlotPanel panel(plots::PlotKind::Stopping);
+  panel.resize(size);
+  panel.show();
+  panel.showStopping(&data);
+  QCoreApplication::processEvents();
+  const QChart& chart = *panel.view()->chart();
+  const QRectF area = chart.plotArea();
+  const QAbstractAxis& y = *plots::axisY(chart);
+  QCOMPARE(y.titleText(),
+           full ? QStringLiteral("Задерживающее напряжение U₀, В") : QStringLiteral("U₀, В"));
+  QVERIFY(QFontMetricsF(y.titleFont()).horizontalAdvance(y.titleText()) <= area.height());
+  const QAbstractAxis& x = *plots::axisX(chart);
+  QVERIFY(QFontMetricsF(x.titleFont()).horizontalAdvance(x.titleText()) <= area.width());
+  QVERIFY(QFontMetricsF(chart.titleFont()).horizontalAdvance(chart.title()) <=
+          chart.size().width());
+  QCOMPARE(
+      plots_test::nameOf(chart, PlotRole::Fit),
+      full ? QStringLiteral("Прямая U₀ = (h/e)·ν − A/e") : QStringLiteral("U₀ = (h/e)·ν − A/e"));
 }
 
 void TestPlots::stoppingPlotWithoutFit_data() {
