@@ -141,12 +141,8 @@
 <context>
     <name>journal_ui::JournalPlots</name>
     <message>
-        <source>&amp;Отчёт…</source>
-        <translation>Re&amp;port…</translation>
-    </message>
-    <message>
         <source>Сохранить &amp;PDF…</source>
-        <translation>Save &amp;PDF…</translation>
+        <translation>Save PD&amp;F…</translation>
     </message>
     <message>
         <source>&amp;График</source>
@@ -231,6 +227,10 @@
     <message>
         <source>Отчёт отменён</source>
         <translation>Report cancelled</translation>
+    </message>
+    <message>
+        <source>О&amp;тчёт…</source>
+        <translation>Re&amp;port…</translation>
     </message>
 </context>
 <context>
@@ -451,16 +451,16 @@
         <translation>Conclusion</translation>
     </message>
     <message>
-        <source>&amp;Студент:</source>
+        <source>&amp;Вывод:</source>
+        <translation>&amp;Conclusion:</translation>
+    </message>
+    <message>
+        <source>Студе&amp;нт:</source>
         <translation>&amp;Student:</translation>
     </message>
     <message>
-        <source>&amp;Группа:</source>
+        <source>Гр&amp;уппа:</source>
         <translation>&amp;Group:</translation>
-    </message>
-    <message>
-        <source>&amp;Вывод:</source>
-        <translation>&amp;Conclusion:</translation>
     </message>
 </context>
 <context>
@@ -653,10 +653,6 @@ The points stay in the program’s journal and are added to the file at the next
         <translation>Measurements</translation>
     </message>
     <message>
-        <source>Прямая U₀ = (h/e)·ν − A/e</source>
-        <translation>Line U₀ = (h/e)·ν − A/e</translation>
-    </message>
-    <message>
         <source>Задерживающее напряжение от частоты</source>
         <translation>Stopping voltage against frequency</translation>
     </message>
@@ -669,8 +665,12 @@ The points stay in the program’s journal and are added to the file at the next
         <translation>U₀, V</translation>
     </message>
     <message>
-        <source>U₀ = (h/e)·ν − A/e</source>
-        <translation>U₀ = (h/e)·ν − A/e</translation>
+        <source>Прямая U₀ = (h/e)·ν - A/e</source>
+        <translation>Line U₀ = (h/e)·ν - A/e</translation>
+    </message>
+    <message>
+        <source>U₀ = (h/e)·ν - A/e</source>
+        <translation>U₀ = (h/e)·ν - A/e</translation>
     </message>
 </context>
 <context>
@@ -1300,10 +1300,6 @@ Options:
         <translation>Intensity</translation>
     </message>
     <message>
-        <source>мВт/м*м</source>
-        <translation>mW/m*m</translation>
-    </message>
-    <message>
         <source>милливатт на квадратный метр</source>
         <translation>milliwatts per square metre</translation>
     </message>
@@ -1443,6 +1439,10 @@ Options:
         <source>Установка: фотоэлемент, микроамперметр, вольтметр, реостат</source>
         <translation>Apparatus: photocell, microammeter, voltmeter, rheostat</translation>
     </message>
+    <message>
+        <source>мВт/м²</source>
+        <translation>mW/m²</translation>
+    </message>
 </context>
 <context>
     <name>texts::Files</name>
@@ -1493,10 +1493,6 @@ Options:
     <message>
         <source>%1 вне пределов %2</source>
         <translation>%1 is out of the range %2</translation>
-    </message>
-    <message>
-        <source>%1 не целое число от 0 до 2⁶⁴−1</source>
-        <translation>%1 is not an integer from 0 to 2⁶⁴−1</translation>
     </message>
     <message>
         <source>неизвестная запись %1</source>
@@ -1610,6 +1606,10 @@ Options:
         <source>подпись отчёта уже такая</source>
         <translation>the report’s signature is so already</translation>
     </message>
+    <message>
+        <source>%1 не целое число от 0 до 2⁶⁴-1</source>
+        <translation>%1 is not an integer from 0 to 2⁶⁴-1</translation>
+    </message>
 </context>
 <context>
     <name>texts::Fits</name>
@@ -1631,14 +1631,6 @@ Options:
         <translation> µA/(mW/m²)</translation>
     </message>
     <message>
-        <source>Для расчёта постоянной Планка нужны напряжения запирания хотя бы при двух разных частотах.</source>
-        <translation>Planck’s constant needs stopping voltages at two different frequencies at least.</translation>
-    </message>
-    <message>
-        <source>Напряжение запирания не растёт с частотой: по этим точкам постоянную Планка не определить.</source>
-        <translation>The stopping voltage does not rise with the frequency: these points do not give Planck’s constant.</translation>
-    </message>
-    <message>
         <source>Для расчёта нужна хотя бы одна точка с ненулевой интенсивностью.</source>
         <translation>The fit needs one point with a non-zero intensity at least.</translation>
     </message>
@@ -1650,13 +1642,17 @@ Options:
         <source>%1 (частот: %2, точек: %3)</source>
         <translation>%1 (frequencies: %2, points: %3)</translation>
     </message>
+    <message>
+        <source>Для расчёта постоянной Планка нужны задерживающие напряжения хотя бы при двух разных частотах.</source>
+        <translation>Planck’s constant needs stopping voltages at two different frequencies at least.</translation>
+    </message>
+    <message>
+        <source>Задерживающее напряжение не растёт с частотой: по этим точкам постоянную Планка не определить.</source>
+        <translation>The stopping voltage does not rise with the frequency: these points do not give Planck’s constant.</translation>
+    </message>
 </context>
 <context>
     <name>texts::Guide</name>
-    <message>
-        <source>Задайте интенсивность в пределах от 50 до 500 мВт/м^2, запишите в табл. 1-А</source>
-        <translation>Set the intensity between 50 and 500 mW/m^2, write it in table 1-A</translation>
-    </message>
     <message>
         <source>Переместите движок реостата в крайнее правое положение.</source>
         <translation>Move the rheostat’s slider to its far right position.</translation>
@@ -1676,10 +1672,6 @@ Options:
     <message>
         <source>Теперь, продолжая перемещать движок реостата влево определите напряжение при котором фототок прекращается (задерживающее напряжение)</source>
         <translation>Now, moving the slider on to the left, find the voltage at which the photocurrent stops (the stopping voltage)</translation>
-    </message>
-    <message>
-        <source>Разделите промежуток от задерживающего напряжения до наряжения насыщения на 8-10 примерно равных интервалов и снимите через эти интервалы точки вольт-амперной характеристики фотоэлемента.</source>
-        <translation>Divide the range from the stopping voltage to the saturation voltage into 8-10 about equal steps and take the photocell’s current-voltage curve at these steps.</translation>
     </message>
     <message>
         <source>Обязательно измерьте фототок при напряжении насыщения и напряжении несколько большем напряжения насыщения. Результаты запишите в таблицу 1-А, постройте график зависимости тока от напряжения.</source>
@@ -1718,14 +1710,6 @@ Options:
         <translation>TASK 1-2</translation>
     </message>
     <message>
-        <source>Задайте значение интенсивности света в пределах от 50 мВт/м*м до 500 мВт/м*м и запишите в заголовок табл. 1-2.</source>
-        <translation>Set the light’s intensity between 50 mW/m*m and 500 mW/m*m and write it in the heading of table 1-2.</translation>
-    </message>
-    <message>
-        <source>Переместите движок реостата в крайнее правое положение (позиция движка - 1040).</source>
-        <translation>Move the rheostat’s slider to its far right position (slider position 1040).</translation>
-    </message>
-    <message>
         <source>Включите источник света.</source>
         <translation>Switch the light source on.</translation>
     </message>
@@ -1760,6 +1744,22 @@ Options:
     <message>
         <source>По результатам измерений постройте график &quot;экспериментальной&quot; зависимости задерживающего напряжения от частоты света.</source>
         <translation>From the measurements, plot the &quot;experimental&quot; stopping voltage against the light’s frequency.</translation>
+    </message>
+    <message>
+        <source>Задайте интенсивность в пределах от 50 до 500 мВт/м², запишите в табл. 1-А</source>
+        <translation>Set the intensity between 50 and 500 mW/m², write it in table 1-A</translation>
+    </message>
+    <message>
+        <source>Разделите промежуток от задерживающего напряжения до наряжения насыщения на 8–10 примерно равных интервалов и снимите через эти интервалы точки вольт-амперной характеристики фотоэлемента.</source>
+        <translation>Divide the range from the stopping voltage to the saturation voltage into 8–10 about equal steps and take the photocell’s current-voltage curve at these steps.</translation>
+    </message>
+    <message>
+        <source>Задайте значение интенсивности света в пределах от 50 мВт/м² до 500 мВт/м² и запишите в заголовок табл. 1-2.</source>
+        <translation>Set the light’s intensity between 50 mW/m² and 500 mW/m² and write it in the heading of table 1-2.</translation>
+    </message>
+    <message>
+        <source>Переместите движок реостата в крайнее правое положение (позиция движка — 1040).</source>
+        <translation>Move the rheostat’s slider to its far right position (slider position 1040).</translation>
     </message>
 </context>
 <context>

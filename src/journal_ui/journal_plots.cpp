@@ -153,7 +153,7 @@ void JournalPlots::buildCommands() {
   const qsizetype at = items.indexOf(actions.exportCsv) + 1;
   QAction* before = at > 0 && at < items.size() ? items[at] : nullptr;
   journal->insertSeparator(before);
-  reportAction = command(journal, before, tr("&Отчёт…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  reportAction = command(journal, before, tr("О&тчёт…"), QKeySequence(Qt::CTRL | Qt::Key_P));
   pdfAction = command(journal, before, tr("Сохранить &PDF…"));
   plotMenu = new QMenu(tr("&График"), window_.menuBar());
   window_.menuBar()->insertMenu(actions.helpMenu->menuAction(), plotMenu);

@@ -48,8 +48,8 @@ SignaturePage::SignaturePage(journal_store::JournalSession& session, QWidget* pa
   seeds_->setWordWrap(true);
   seeds_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-  form_->addRow(captionOf(tr("&Студент:"), student_), student_);
-  form_->addRow(captionOf(tr("&Группа:"), group_), group_);
+  form_->addRow(captionOf(tr("Студе&нт:"), student_), student_);
+  form_->addRow(captionOf(tr("Гр&уппа:"), group_), group_);
   form_->addRow(captionOf(tr("&Вывод:"), conclusion_), conclusion_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form_, 1);

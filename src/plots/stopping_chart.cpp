@@ -77,8 +77,8 @@ void fillPoints(QChart& chart, const StoppingPlotData& data, const QPalette& pal
   QLineSeries* line = nullptr;
   if (data.outcome.fit) {
     const FittedText name{
-        text(QT_TRANSLATE_NOOP("plots::StoppingChart", "Прямая U₀ = (h/e)·ν − A/e")),
-        text(QT_TRANSLATE_NOOP("plots::StoppingChart", "U₀ = (h/e)·ν − A/e"))};
+        text(QT_TRANSLATE_NOOP("plots::StoppingChart", "Прямая U₀ = (h/e)·ν - A/e")),
+        text(QT_TRANSLATE_NOOP("plots::StoppingChart", "U₀ = (h/e)·ν - A/e"))};
     line = addLine(chart, palette, PlotRole::Fit, name.full, {});
     setFittedName(*line, name);
   }

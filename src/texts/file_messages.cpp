@@ -68,7 +68,7 @@ std::string journalFileProblemText(const journal::FileProblem& p) {
       return field + message(QT_TRANSLATE_NOOP("texts::Files", "%1 вне пределов %2"),
                              {std::to_string(p.number), rangeText(p.low, p.high)});
     case Kind::NotASeed:
-      return field + message(QT_TRANSLATE_NOOP("texts::Files", "%1 не целое число от 0 до 2⁶⁴−1"),
+      return field + message(QT_TRANSLATE_NOOP("texts::Files", "%1 не целое число от 0 до 2⁶⁴-1"),
                              {quoted(p.value)});
     case Kind::NotATime:
       return field + notATimeText(p.value);

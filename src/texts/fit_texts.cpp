@@ -87,13 +87,12 @@ std::string planckProblemText(fit::PlanckProblem problem) {
       return {};
     case fit::PlanckProblem::TooFewFrequencies:
       return localized("texts::Fits",
-                       "Для расчёта постоянной Планка нужны напряжения запирания хотя бы при двух "
-                       "разных частотах.");
+                       "Для расчёта постоянной Планка нужны задерживающие напряжения хотя бы при "
+                       "двух разных частотах.");
     case fit::PlanckProblem::NotRising:
-      return localized(
-          "texts::Fits",
-          "Напряжение запирания не растёт с частотой: по этим точкам постоянную Планка "
-          "не определить.");
+      return localized("texts::Fits",
+                       "Задерживающее напряжение не растёт с частотой: по этим точкам постоянную "
+                       "Планка не определить.");
   }
   return {};
 }

@@ -254,7 +254,7 @@ void TestPlots::textsFitTheirRoom() {
           chart.size().width());
   QCOMPARE(
       plots_test::nameOf(chart, PlotRole::Fit),
-      full ? QStringLiteral("Прямая U₀ = (h/e)·ν − A/e") : QStringLiteral("U₀ = (h/e)·ν − A/e"));
+      full ? QStringLiteral("Прямая U₀ = (h/e)·ν - A/e") : QStringLiteral("U₀ = (h/e)·ν - A/e"));
 }
 
 void TestPlots::stoppingPlotWithoutFit_data() {
