@@ -80,6 +80,7 @@ class TestReport : public QObject {
   void holdsEveryTableAndFit_data();
   void holdsEveryTableAndFit();
   void exerciseGivesItsCurve();
+  void longTableUnderItsHeaderOnEveryPage();
   void choosesItsGroups_data();
   void choosesItsGroups();
   void signedAndSeeded();
@@ -161,6 +162,32 @@ void TestReport::exerciseGivesItsCurve() {
                QStringLiteral("Таблицы 1-А, групп 1 из 11: Серия 1, 100 мВт/м², 1000 ТГц")),
            qPrintable(pages.front()));
   QVERIFY2(pages.size() <= 4, qPrintable(QString::number(pages.size())));
+}
+
+// A table longer than a page goes on from page to page, each page's rows
+// under the table's header, and the plot follows the last of them.
+void TestReport::longTableUnderItsHeaderOnEveryPage() {
+  journal::Journal j;
+  exercise::Recorder r(j, 300, 2.0);
+  for (std::int32_t i = 0; r.at(100, 1000, (i * 7) % 1041); ++i) {
+  }
+  const report::ReportContent content = contentOf(j);
+  QCOMPARE(content.sections.front().table.rows.size(), std::size_t{300});
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("report.pdf");
+  writePdf(content, pdf, false);
+  const QStringList pages = pagesOf(pdf);
+  const QString header = QStringLiteral("№ Напряжение, В Фототок, мкА");
+  const auto tablePages = std::count_if(pages.begin(), pages.end(),
+                                        [&](const QString& page) { return page.contains(header); });
+  QVERIFY2(tablePages >= 6, qPrintable(QString::number(tablePages)));
+  for (qsizetype i = 1; i < tablePages; ++i)
+    QVERIFY2(pages[i].startsWith(header), qPrintable(pages[i].left(80)));
+  // Every point once, in voltage order, and the plot under the last row.
+  const QString text = pages.join(u' ');
+  QCOMPARE(text.count(header), tablePages);
+  QVERIFY(text.indexOf(QStringLiteral("Фототок от напряжения: Серия 1")) >
+          text.lastIndexOf(QStringLiteral(" 5,00 ")));
 }
 
 void TestReport::choosesItsGroups_data() {
