@@ -30,7 +30,7 @@ constexpr int kIndexProperty = QTextFormat::UserProperty + 1;
 // are the plot's on the page, and at its width on A4 (kWidthOfText of the
 // text's) a pixel is about a quarter of a millimetre, so the fonts print at
 // about 9 pt.
-constexpr QSizeF kDrawingSize(540.0, 315.0);
+constexpr QSizeF kDrawingSize(540.0, 350.0);
 // The plot's width on the page, of the text's: small enough that a table of
 // a few rows and its plot share a page with the next ones.
 constexpr qreal kWidthOfText = 0.62;
