@@ -8,11 +8,8 @@
 #include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
@@ -25,22 +22,11 @@
 #include "journal_ui/journal_window.h"
 #include "journal_ui/report_progress.h"
 #include "modal_driver.h"
+#include "pdf_text.h"
 #include "temp_home.h"
 #include "toolkit/announcer.h"
 
-namespace {
-
-QString pdfText(const QString& pdf) {
-  const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (program.isEmpty())
-    return QStringLiteral("(pdftotext is not installed)");
-  QProcess process;
-  process.start(program, {pdf, QStringLiteral("-")});
-  process.waitForFinished(60000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-}  // namespace
+using pdf_test::pdfText;
 
 class TestReportTask : public QObject {
   Q_OBJECT

@@ -15,6 +15,7 @@
 #include "journal_ui/journal_plots.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/table_page.h"
+#include "pdf_text.h"
 #include "sample_journal.h"
 #include "temp_home.h"
 #include "toolkit/fonts.h"
@@ -44,32 +45,13 @@ Run runProgram(const QStringList& arguments) {
   return run;
 }
 
+// The PDF's text, its whitespace runs made single spaces.
 QString pdfText(const QString& pdf) {
-  const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (program.isEmpty())
-    return QStringLiteral("(pdftotext is not installed)");
-  QProcess process;
-  process.start(program, {pdf, QStringLiteral("-")});
-  process.waitForFinished(60000);
-  return QString::fromUtf8(process.readAllStandardOutput())
-      .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+  return pdf_test::pdfText(pdf).replace(QRegularExpression(QStringLiteral("\\s+")),
+                                        QStringLiteral(" "));
 }
 
-// The faces of `pdf`, one name a line.
-QString pdfFonts(const QString& pdf) {
-  const QString program = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
-  if (program.isEmpty())
-    return QStringLiteral("(pdffonts is not installed)");
-  QProcess process;
-  process.start(program, {pdf});
-  process.waitForFinished(60000);
-  QStringList names;
-  for (const QString& line :
-       QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).mid(2))
-    names << line.section(u' ', 0, 0);
-  names.sort();
-  return names.join(u'\n');
-}
+using pdf_test::pdfFonts;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
