@@ -4,6 +4,8 @@
 // with a progress bar and a cancel button on the status bar; the PDF is the
 // same as one written at once, and a cancelled or closed one leaves no file.
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPrintPreviewDialog>
@@ -114,6 +116,37 @@ class TestReportTask : public QObject {
     QTest::qWait(50);
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(QDir(home->root()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 0);
+  }
+
+  // One choice for every group on the tab "Отчёт", and the box of each on
+  // table 1-А over it; both say what the report will hold.
+  void groupsChosenForAllAndForEach() {
+    const std::size_t groups = window->analysis().groups.size();
+    const auto curves = [this] {
+      int n = 0;
+      for (const report::ReportSection& s : plots->report().sections)
+        n += s.kind == report::ReportSection::Kind::Curve;
+      return n;
+    };
+    const auto listed = [this] { return plots->curveTablesList()->text(); };
+    // Nine series, each with its curve.
+    QCOMPARE(curves(), 9);
+    QVERIFY2(
+        listed().startsWith(QStringLiteral("Таблицы 1-А, групп 9 из %1: Серия 1,").arg(groups)),
+        qPrintable(listed()));
+    QComboBox* all = plots->curveTables();
+    all->setCurrentIndex(1);  // every group
+    QCOMPARE(curves(), static_cast<int>(groups));
+    QVERIFY(plots->inReport()->isChecked());
+    plots->inReport()->click();  // the group in view left out
+    QCOMPARE(curves(), static_cast<int>(groups) - 1);
+    QVERIFY2(listed().startsWith(
+                 QStringLiteral("Таблицы 1-А, групп %1 из %2").arg(groups - 1).arg(groups)),
+             qPrintable(listed()));
+    all->setCurrentIndex(2);  // none, the group's own choice with the rest
+    QCOMPARE(curves(), 0);
+    QVERIFY(!plots->inReport()->isChecked());
+    QVERIFY2(listed().endsWith(QStringLiteral(": нет")), qPrintable(listed()));
   }
 
   // The preview opens once the report is laid out, titled as the report.
