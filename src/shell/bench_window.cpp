@@ -25,7 +25,7 @@
 #include "picture/picture_geometry.h"
 #include "shell/apparatus_picture.h"
 #include "shell/bench_speech.h"
-#include "shell/electron_drawing.h"
+#include "scene/electron_drawing.h"
 #include "shell/slider_drag.h"
 #include "shell/work_function_dialog.h"
 #include "texts/bench_texts.h"
@@ -479,7 +479,7 @@ void BenchWindow::tick() {
   const model::BenchStep step = bench_.step(benchSettings());
   showReadings(step.readings);
   if (step.moves.count > 0)
-    drawElectronMoves(pictureView->canvas(), step.moves);
+    scene::drawElectronMoves(pictureView->canvas(), step.moves);
 }
 
 void BenchWindow::showReadings(const model::BenchReadings& readings) {

@@ -30,7 +30,7 @@
 #include "model/electron_pool.h"
 #include "picture/picture_geometry.h"
 #include "shell/apparatus_picture.h"
-#include "shell/electron_drawing.h"
+#include "scene/electron_drawing.h"
 #include "texts/meter_texts.h"
 #include "toolkit/image_canvas.h"
 
@@ -128,7 +128,7 @@ struct Soak {
 
   model::BenchReadings tick() {
     const model::BenchStep step = bench.step(settings);
-    shell::drawElectronMoves(canvas, step.moves);
+    scene::drawElectronMoves(canvas, step.moves);
     return step.readings;
   }
 

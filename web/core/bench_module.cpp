@@ -29,7 +29,7 @@
 #include "model/number_syntax.h"
 #include "picture/picture_geometry.h"
 #include "plots/plot_data.h"
-#include "shell/electron_drawing.h"
+#include "scene/electron_drawing.h"
 #include "texts/bench_texts.h"
 #include "texts/guide_texts.h"
 #include "texts/journal_tables.h"
@@ -147,7 +147,7 @@ class BenchBinding {
   // One tick; the electrons' moves are drawn into the command list.
   val step(int intensity, int frequency, int slider, bool lightOn) {
     const model::BenchStep s = bench_.step(settingsOf(intensity, frequency, slider, lightOn));
-    shell::drawElectronMoves(canvas_, s.moves);
+    scene::drawElectronMoves(canvas_, s.moves);
     moves_.clear();
     for (const model::ElectronMove& m : s.moves) {
       moves_.insert(moves_.end(), {static_cast<double>(m.slot), static_cast<double>(m.row), m.from,

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The discs of the electrons, erased and drawn through the picture's canvas.
-#include "shell/electron_drawing.h"
+#include "scene/electron_drawing.h"
 
 #include <cmath>
 
 #include "picture/picture_geometry.h"
 
-namespace shell {
+namespace scene {
 
 namespace {
 
@@ -30,4 +30,4 @@ void drawElectronMoves(picture::Canvas& canvas, const model::ElectronMoves& move
   }
 }
 
-}  // namespace shell
+}  // namespace scene
