@@ -17,7 +17,7 @@
 #include "plots/chart_axes.h"
 #include "plots/chart_style.h"
 #include "plots/curve_chart.h"
-#include "plots/plot_data.h"
+#include "plot_data/plot_data.h"
 #include "plots/plot_export.h"
 #include "plots/saturation_chart.h"
 #include "plots/stopping_chart.h"

@@ -25,7 +25,7 @@
 #include "model/photoelectric.h"
 #include "model/work_function.h"
 #include "numeric/extended.h"
-#include "plots/plot_data.h"
+#include "plot_data/plot_data.h"
 #include "texts/guide_texts.h"
 #include "texts/journal_tables.h"
 #include "texts/meter_texts.h"

@@ -28,7 +28,7 @@
 #include "model/bench_ranges.h"
 #include "model/number_syntax.h"
 #include "picture/picture_geometry.h"
-#include "plots/plot_data.h"
+#include "plot_data/plot_data.h"
 #include "scene/electron_drawing.h"
 #include "texts/bench_texts.h"
 #include "texts/guide_texts.h"

@@ -15,7 +15,7 @@
 #include "journal/curve_analysis.h"
 #include "journal/journal.h"
 #include "journal_file/journal_file.h"
-#include "plots/plot_data.h"
+#include "plot_data/plot_data.h"
 #include "texts/journal_tables.h"
 
 namespace report {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Gathering the report's tables, plots and results from the journal.
-#include "report/report_content.h"
+#include "report_content/report_content.h"
 
 #include <array>
 #include <utility>
