@@ -12,7 +12,7 @@
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/journal_window_entry.h"
-#include "journal_ui/window_placement.h"
+#include "layout/window_placement.h"
 #include "journal_ui/write_warning.h"
 #include "model/bench_readings.h"
 #include "shell/about_box.h"

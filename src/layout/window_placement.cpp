@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the journal window's first place.
-#include "journal_ui/window_placement.h"
+#include "layout/window_placement.h"
 
 #include <algorithm>
 

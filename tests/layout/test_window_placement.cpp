@@ -4,7 +4,7 @@
 // fields and buttons, at 1280 × 800 and 1920 × 1080.
 #include <QtTest>
 
-#include "journal_ui/window_placement.h"
+#include "layout/window_placement.h"
 
 namespace {
 
