@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "numeric/extended.h"
 #include "picture/picture_geometry.h"
 
 namespace scene {
@@ -16,7 +17,7 @@ void drawDisc(picture::Canvas& canvas, picture::Rgb color, double x, std::int32_
   canvas.setPenColor(color);
   // Rounded half to even in the default rounding mode.
   const auto column =
-      static_cast<int>(std::rint(x * picture::kPixelsPerMetre) + picture::kCathodeColumn);
+      static_cast<int>(numeric::rint(x * picture::kPixelsPerMetre) + picture::kCathodeColumn);
   canvas.ellipse(column, row, column + picture::kDiscSize, row + picture::kDiscSize);
 }
 

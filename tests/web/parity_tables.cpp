@@ -100,8 +100,8 @@ void extendedArithmetic() {
                                       1.0L / 3.0L,
                                       123456789.123456789L};
   for (const numeric::Extended a : values) {
-    line(extendedBits(a) + " " + extendedBits(std::sqrt(std::fabs(a))) + " " +
-         extendedBits(std::trunc(a * 1000.0L)) + " " + extendedBits(std::rint(a * 100.0L)));
+    line(extendedBits(a) + " " + extendedBits(numeric::sqrt(numeric::fabs(a))) + " " +
+         extendedBits(numeric::trunc(a * 1000.0L)) + " " + extendedBits(numeric::rint(a * 100.0L)));
     for (const numeric::Extended b : values) {
       line(extendedBits(a + b) + " " + extendedBits(a - b) + " " + extendedBits(a * b) + " " +
            (b == 0.0L ? std::string("-") : extendedBits(a / b)));
