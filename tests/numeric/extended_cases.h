@@ -22,6 +22,24 @@ struct Case {
   bool roundsTwice;
 };
 
+// `op` on `a` and `b` in the type T, with `root` for the square root.
+template <class T, class Root>
+T applied(Op op, T a, T b, Root root) {
+  switch (op) {
+    case Op::Add:
+      return a + b;
+    case Op::Subtract:
+      return a - b;
+    case Op::Multiply:
+      return a * b;
+    case Op::Divide:
+      return a / b;
+    case Op::Sqrt:
+      break;
+  }
+  return root(a);
+}
+
 inline constexpr long double kLargest = 0xffffffffffffffffp16320L;
 inline constexpr long double kInfinity = __builtin_huge_vall();
 

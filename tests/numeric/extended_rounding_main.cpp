@@ -10,24 +10,9 @@
 
 namespace {
 
-using extended_cases::Op;
-
 numeric::Extended resultOf(const extended_cases::Case& c) {
-  const numeric::Extended a = c.a;
-  const numeric::Extended b = c.b;
-  switch (c.op) {
-    case Op::Add:
-      return a + b;
-    case Op::Subtract:
-      return a - b;
-    case Op::Multiply:
-      return a * b;
-    case Op::Divide:
-      return a / b;
-    case Op::Sqrt:
-      break;
-  }
-  return numeric::sqrt(a);
+  return extended_cases::applied<numeric::Extended>(
+      c.op, c.a, c.b, [](numeric::Extended v) { return numeric::sqrt(v); });
 }
 
 // The value's bits as hexadecimal, high half first (printf's %La would show

@@ -26,68 +26,19 @@ static_assert(std::numeric_limits<long double>::digits == 64);
 long double onX87(Op op, long double a, long double b) {
   volatile long double x = a;
   volatile long double y = b;
-  switch (op) {
-    case Op::Add:
-      return x + y;
-    case Op::Subtract:
-      return x - y;
-    case Op::Multiply:
-      return x * y;
-    case Op::Divide:
-      return x / y;
-    case Op::Sqrt:
-      break;
-  }
-  return std::sqrt(x);
+  return extended_cases::applied<long double>(op, x, y, [](long double v) { return std::sqrt(v); });
 }
 
 long double emulated(Op op, long double a, long double b) {
-  const Emulated x = a;
-  const Emulated y = b;
-  Emulated r;
-  switch (op) {
-    case Op::Add:
-      r = x + y;
-      break;
-    case Op::Subtract:
-      r = x - y;
-      break;
-    case Op::Multiply:
-      r = x * y;
-      break;
-    case Op::Divide:
-      r = x / y;
-      break;
-    case Op::Sqrt:
-      r = Emulated::squareRoot(x);
-      break;
-  }
+  const Emulated r = extended_cases::applied<Emulated>(op, a, b, Emulated::squareRoot);
   return static_cast<long double>(r.wide());
 }
 
 // The operation done in binary128 and only then rounded to 64 bits, as the
 // emulation did before it rounded once.
 long double roundedTwice(Op op, long double a, long double b) {
-  const Binary128 x = a;
-  const Binary128 y = b;
-  Binary128 r = 0;
-  switch (op) {
-    case Op::Add:
-      r = x + y;
-      break;
-    case Op::Subtract:
-      r = x - y;
-      break;
-    case Op::Multiply:
-      r = x * y;
-      break;
-    case Op::Divide:
-      r = x / y;
-      break;
-    case Op::Sqrt:
-      r = __builtin_sqrtf128(x);
-      break;
-  }
+  const Binary128 r = extended_cases::applied<Binary128>(
+      op, a, b, [](Binary128 v) { return __builtin_sqrtf128(v); });
   return static_cast<long double>(Emulated(r).wide());
 }
 
