@@ -116,7 +116,7 @@ StoppingVoltage stoppingVoltageOf(const std::vector<GroupPoint>& points) {
 
 double maximalSpeed(std::int64_t hundredths) {
   const numeric::Extended volts = static_cast<numeric::Extended>(hundredths) / kHundredthsPerVolt;
-  return static_cast<double>(std::sqrt(2.0L * kElementaryCharge * volts / kElectronMass));
+  return static_cast<double>(numeric::sqrt(2.0L * kElementaryCharge * volts / kElectronMass));
 }
 
 ElectronSpeed speedOf(const StoppingVoltage& stopping) {

@@ -3,7 +3,7 @@
 // saturation voltage and its stopping voltage marked.
 #pragma once
 
-#include "plots/plot_data.h"
+#include "plot_data/plot_data.h"
 
 class QChart;
 class QPalette;

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "plots/plot_data.h"
+#include "plot_data/plot_data.h"
 
 namespace plots {
 

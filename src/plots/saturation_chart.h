@@ -3,7 +3,7 @@
 // intensity, with the fitted line through the origin (Stoletov's law).
 #pragma once
 
-#include "plots/plot_data.h"
+#include "plot_data/plot_data.h"
 
 class QChart;
 class QPalette;

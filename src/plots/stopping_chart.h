@@ -4,7 +4,7 @@
 // the threshold frequency where it crosses the frequency axis.
 #pragma once
 
-#include "plots/plot_data.h"
+#include "plot_data/plot_data.h"
 
 class QChart;
 class QPalette;

@@ -9,7 +9,7 @@
 #include <QTextObjectInterface>
 #include <vector>
 
-#include "report/report_content.h"
+#include "report_content/report_content.h"
 
 class QChart;
 class QTextCursor;

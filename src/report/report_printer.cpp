@@ -17,6 +17,7 @@
 
 #include "report/report_charts.h"
 #include "report/report_document.h"
+#include "texts/report_texts.h"
 #include "toolkit/fonts.h"
 
 namespace report {
@@ -72,7 +73,8 @@ qreal formatPixelsPerPoint() {
 
 std::string todayText() {
   const QDate today = QDate::currentDate();
-  return dateText(today.toString(QStringLiteral("yyyy-MM-dd'T00:00:00Z'")).toStdString());
+  return texts::reportDateText(
+      today.toString(QStringLiteral("yyyy-MM-dd'T00:00:00Z'")).toStdString());
 }
 
 void printReport(const ReportContent& content, QPagedPaintDevice& device) {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <string>
 
-#include "report/report_content.h"
+#include "report_content/report_content.h"
 
 class QPagedPaintDevice;
 class QWidget;

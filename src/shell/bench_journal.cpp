@@ -12,8 +12,8 @@
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/journal_window_entry.h"
-#include "journal_ui/window_placement.h"
 #include "journal_ui/write_warning.h"
+#include "layout/window_placement.h"
 #include "model/bench_readings.h"
 #include "shell/about_box.h"
 #include "shell/bench_menu.h"
@@ -109,8 +109,12 @@ void BenchJournal::placeJournal(QWidget& journal) {
   const QRect main = form_.frameGeometry();
   const QSize frame = main.size() - form_.geometry().size();
   const QRect picture(form_.picturePanel->mapToGlobal(QPoint(0, 0)), form_.picturePanel->size());
-  const QRect place =
-      journal_ui::journalPlace(screen->availableGeometry(), main, picture, journal.size() + frame);
+  const QRect available = screen->availableGeometry();
+  const QSize preferred = journal.size() + frame;
+  const layout::OverlayBox box =
+      layout::journalPlace(layout::boxOf(&available), layout::boxOf(&main), layout::boxOf(&picture),
+                           {preferred.width(), preferred.height()});
+  const QRect place(box.left, box.top, box.width, box.height);
   // The window's own area inside that frame: a window not yet shown has no
   // frame to move by.
   const QPoint inset = form_.geometry().topLeft() - main.topLeft();

@@ -14,8 +14,6 @@
 
 #include "guide/guide_steps.h"
 #include "layout/overlay_layout.h"
-#include "light/ray_color.h"
-#include "light/ray_drawing.h"
 #include "model/bench_ranges.h"
 #include "model/bench_readings.h"
 #include "model/electron_pool.h"
@@ -23,9 +21,9 @@
 #include "model/photoelectric.h"
 #include "model/work_function.h"
 #include "picture/picture_geometry.h"
+#include "scene/bench_scene.h"
 #include "shell/apparatus_picture.h"
 #include "shell/bench_speech.h"
-#include "shell/electron_drawing.h"
 #include "shell/slider_drag.h"
 #include "shell/work_function_dialog.h"
 #include "texts/bench_texts.h"
@@ -185,7 +183,9 @@ toolkit::Label* readout(QWidget* panel, const char* name, layout::OverlayBox des
 }  // namespace
 
 BenchWindow::BenchWindow(std::optional<std::uint64_t> seed, QWidget* parent)
-    : QWidget(parent), bench_(seed ? *seed : model::clockSeed()) {
+    : QWidget(parent), scene_(seed ? *seed : model::clockSeed(), [this]() -> picture::Canvas& {
+        return pictureView->canvas();
+      }) {
   buildControls();
   startBench();
   // The dialog is built hidden, right after the window, and reused.
@@ -462,8 +462,9 @@ bool BenchWindow::lightOn() const {
 }
 
 model::BenchReadings BenchWindow::shownReadings() const {
+  const model::Bench& bench = scene_.bench();
   model::BenchReadings shown =
-      bench_.stepped() ? bench_.readings() : bench_.readingsFor(benchSettings());
+      bench.hasRead() ? bench.readings() : bench.readingsFor(benchSettings());
   shown.photonEnergy = photonEnergyShown_.photonEnergy;
   shown.photonEnergyThousandths = photonEnergyShown_.photonEnergyThousandths;
   return shown;
@@ -472,14 +473,11 @@ model::BenchReadings BenchWindow::shownReadings() const {
 void BenchWindow::commitTypedValues() {
   for (toolkit::SpinEdit* field : {sliderPositionField, intensityField, frequencyField})
     field->holdTypedValueToRange();
-  tick();
+  showReadings(scene_.read(benchSettings()));
 }
 
 void BenchWindow::tick() {
-  const model::BenchStep step = bench_.step(benchSettings());
-  showReadings(step.readings);
-  if (step.moves.count > 0)
-    drawElectronMoves(pictureView->canvas(), step.moves);
+  showReadings(scene_.tick(benchSettings()).readings);
 }
 
 void BenchWindow::showReadings(const model::BenchReadings& readings) {
@@ -490,24 +488,17 @@ void BenchWindow::showReadings(const model::BenchReadings& readings) {
 void BenchWindow::onFrequencyChanged() {
   if (lightOn())
     onIntensityChanged();
-  photonEnergyShown_ = bench_.readingsFor(benchSettings());
+  photonEnergyShown_ = scene_.bench().readingsFor(benchSettings());
   photonEnergyBox->setText(
       fromUtf8(texts::photonEnergyText(photonEnergyShown_.photonEnergyThousandths)));
 }
 
 void BenchWindow::onIntensityChanged() {
-  if (!lightOn())
-    return;
-  light::redrawRays(pictureView->canvas(), picture::kRayOrigins, picture::kBackground,
-                    intensityField->value(), light::rayColor(frequencyField->value()));
+  scene_.showLight(benchSettings());
 }
 
 void BenchWindow::onLightSwitched() {
-  if (lightOn()) {
-    onIntensityChanged();
-  } else {
-    light::eraseRays(pictureView->canvas(), picture::kRayOrigins, picture::kBackground);
-  }
+  scene_.showLight(benchSettings());
 }
 
 void BenchWindow::onGuideStart() {
@@ -536,9 +527,9 @@ void BenchWindow::onSetWorkFunction() {
   if (ok)
     typed = model::parseWorkFunction(workFunctionDialog_->workFunctionField->text().toStdString());
   if (typed)
-    bench_.setWorkFunction(*typed);
+    scene_.bench().setWorkFunction(*typed);
   else
-    bench_.drawWorkFunction();
+    scene_.bench().drawWorkFunction();
   emit workFunctionChanged();
 }
 

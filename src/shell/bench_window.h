@@ -11,6 +11,7 @@
 #include "model/bench.h"
 #include "model/bench_readings.h"
 #include "picture/picture_geometry.h"
+#include "scene/bench_scene.h"
 
 class QTimer;
 
@@ -29,9 +30,10 @@ namespace shell {
 
 class WorkFunctionDialog;
 
-// The main window: the bench's controls over one model::Bench. Each handler
-// reads the controls, asks the bench and shows what it returns; the window
-// keeps no number of the bench's own but where its overlays stand.
+// The main window: the bench's controls over one scene::BenchScene (the
+// bench and what it draws into the picture). Each handler reads the
+// controls, asks the scene and shows what it returns; the window keeps no
+// number of the bench's own but where its overlays stand.
 class BenchWindow : public QWidget {
   Q_OBJECT
 
@@ -83,7 +85,8 @@ class BenchWindow : public QWidget {
   // The bench's controls as they read now, typed values included.
   model::BenchSettings benchSettings() const;
   // Holds every field's typed value to its range, as leaving the field
-  // would, and shows the readings of the settings that gives at once.
+  // would, and shows the readings of the settings that gives at once,
+  // without a tick: no electron moves or leaves the cathode.
   void commitTypedValues();
   // Whether the light switch stands on "включено".
   bool lightOn() const;
@@ -91,8 +94,8 @@ class BenchWindow : public QWidget {
   // The bench behind the window, and what its instruments show now: the
   // meters as the last tick wrote them (before the first tick, as it will)
   // and the photon-energy box as the frequency's handler last wrote it.
-  model::Bench& bench() { return bench_; }
-  const model::Bench& bench() const { return bench_; }
+  model::Bench& bench() { return scene_.bench(); }
+  const model::Bench& bench() const { return scene_.bench(); }
   model::BenchReadings shownReadings() const;
 
   // The work-function dialog, built hidden with the window and reused.
@@ -124,7 +127,8 @@ class BenchWindow : public QWidget {
   void fitReadout(toolkit::Label* readout, double fontRatio, double centerX, double centerY,
                   picture::PixelBox instrument, const std::string& widestReading);
 
-  model::Bench bench_;
+  // The bench and what it draws into the picture.
+  scene::BenchScene scene_;
   // The readings whose photon energy the box shows.
   model::BenchReadings photonEnergyShown_{};
   std::int32_t guideStep_ = 0;

@@ -9,8 +9,8 @@
 
 #include "app_info.h"
 #include "journal_file/journal_file.h"
-#include "report/report_content.h"
 #include "report/report_printer.h"
+#include "report_content/report_content.h"
 #include "shell/command_line.h"
 #include "toolkit/qt_text.h"
 

@@ -24,7 +24,7 @@ std::string thresholdWithErrorText(const fit::PlanckFit& fit) {
 std::string deviationInErrorsText(const fit::PlanckFit& fit) {
   if (!(fit.planckError > 0.0) || !std::isfinite(fit.planck))
     return {};
-  const numeric::Extended errors = std::fabs(
+  const numeric::Extended errors = numeric::fabs(
       (numeric::Extended(fit.planck) - fit::kPlanckConstant) / numeric::Extended(fit.planckError));
   return withArgs(
       localized("texts::Fits", "табличное значение отличается на %1σ"),

@@ -24,6 +24,7 @@
 #include "journal_ui/write_warning.h"
 #include "modal_driver.h"
 #include "model/bench_readings.h"
+#include "model/electron_pool.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_menu.h"
 #include "shell/bench_speech.h"
@@ -168,6 +169,8 @@ class TestBenchJournal : public QObject {
   // A typed value is held to its field's range before the record, as
   // leaving the field would; the meters and the photon energy show the
   // readings of the settings recorded, and the focus stays in the field.
+  // The record runs no tick: the electrons in flight stay where they were
+  // and none is emitted.
   void typedValueHeldToItsRangeBeforeTheRecord_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
@@ -202,7 +205,21 @@ class TestBenchJournal : public QObject {
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClicks(editor, typed);
+    // Electrons in flight, and the emission counter one tick short.
+    model::ElectronPool pool = window->bench().electrons();
+    for (std::int32_t slot = 240; slot <= model::kElectronSlots; ++slot) {
+      pool.x[slot] = 0.001 * slot / model::kElectronSlots;
+      pool.row[slot] = 150 + slot % 70;
+      pool.flightTime[slot] = 0.01;
+      pool.kineticEnergy[slot] = 1.0;
+    }
+    window->bench().setElectrons(pool);
+    window->bench().setWorkFunction(1.0);
+    const double counter = window->bench().emissionCounter();
     QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(window->bench().electrons().x == pool.x);
+    QVERIFY(window->bench().electrons().flightTime == pool.flightTime);
+    QCOMPARE(window->bench().emissionCounter(), counter);
     QCOMPARE(points().size(), 1U);
     const model::BenchSettings expected{intensity, frequency, 0, true};
     QVERIFY(points()[0].settings == expected);
@@ -212,6 +229,9 @@ class TestBenchJournal : public QObject {
     QCOMPARE(spin->text(), held);
     QCOMPARE(window->microammeterReadout->text(),
              QString::fromStdString(texts::microammeterText(readings.photocurrentThousandths)));
+    QCOMPARE(window->voltmeterReadout->text(),
+             QString::fromStdString(texts::voltmeterText(readings.voltageHundredths)));
+    QVERIFY(window->shownReadings() == readings);
     QCOMPARE(window->photonEnergyBox->text(),
              QString::fromStdString(texts::photonEnergyText(readings.photonEnergyThousandths)));
     QCOMPARE(QApplication::focusWidget(), editor);

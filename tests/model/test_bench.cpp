@@ -118,12 +118,12 @@ TEST(Bench, StepComposesReadingsEmissionAndFlight) {
       ASSERT_EQ(step.moves.moves[m], moves.moves[m]) << t << ", move " << m;
     ASSERT_EQ(bench.emissionCounter(), counter) << t;
   }
-  EXPECT_TRUE(bench.stepped());
+  EXPECT_TRUE(bench.hasRead());
 }
 
 TEST(Bench, ReadingsBeforeTheFirstStepAreThoseOfTheStartSettings) {
   model::Bench bench(3);
-  EXPECT_FALSE(bench.stepped());
+  EXPECT_FALSE(bench.hasRead());
   EXPECT_TRUE(bench.readings() == bench.readingsFor(model::BenchSettings{}));
   EXPECT_EQ(bench.workFunctionsDrawn(), 1);
   bench.drawWorkFunction();

@@ -10,10 +10,10 @@
 #include <QtTest>
 
 #include "journal/curve_analysis.h"
+#include "plot_data/plot_data.h"
 #include "plot_probe.h"
 #include "plots/chart_axes.h"
 #include "plots/error_bars_item.h"
-#include "plots/plot_data.h"
 #include "plots/plot_panel.h"
 #include "plots/plot_view.h"
 #include "plots/results_label.h"

@@ -17,9 +17,9 @@
 
 #include "journal/curve_analysis.h"
 #include "journal_file/journal_file.h"
-#include "report/report_content.h"
 #include "report/report_document.h"
 #include "report/report_printer.h"
+#include "report_content/report_content.h"
 #include "sample_journal.h"
 #include "texts/fit_texts.h"
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@
 #include "model/photoelectric.h"
 #include "model/work_function.h"
 #include "numeric/extended.h"
-#include "plots/plot_data.h"
+#include "picture/canvas.h"
+#include "plot_data/plot_data.h"
+#include "scene/bench_scene.h"
 #include "texts/guide_texts.h"
 #include "texts/journal_tables.h"
 #include "texts/meter_texts.h"
@@ -100,8 +103,8 @@ void extendedArithmetic() {
                                       1.0L / 3.0L,
                                       123456789.123456789L};
   for (const numeric::Extended a : values) {
-    line(extendedBits(a) + " " + extendedBits(std::sqrt(std::fabs(a))) + " " +
-         extendedBits(std::trunc(a * 1000.0L)) + " " + extendedBits(std::rint(a * 100.0L)));
+    line(extendedBits(a) + " " + extendedBits(numeric::sqrt(numeric::fabs(a))) + " " +
+         extendedBits(numeric::trunc(a * 1000.0L)) + " " + extendedBits(numeric::rint(a * 100.0L)));
     for (const numeric::Extended b : values) {
       line(extendedBits(a + b) + " " + extendedBits(a - b) + " " + extendedBits(a * b) + " " +
            (b == 0.0L ? std::string("-") : extendedBits(a / b)));
@@ -236,6 +239,60 @@ void electronRun(journal::Journal& journal) {
   }
 }
 
+// A canvas that folds every drawing call into one hash and counts them.
+class HashingCanvas final : public picture::Canvas {
+ public:
+  std::uint64_t hash = 14695981039346656037ull;
+  int calls = 0;
+
+  void setPenColor(picture::Rgb c) override {
+    pen_ = c;
+    put(1, {c.r, c.g, c.b});
+  }
+  void setPenWidth(int w) override {
+    width_ = w;
+    put(2, {w});
+  }
+  void setBrushColor(picture::Rgb c) override {
+    brush_ = c;
+    put(3, {c.r, c.g, c.b});
+  }
+  picture::Rgb penColor() const override { return pen_; }
+  int penWidth() const override { return width_; }
+  picture::Rgb brushColor() const override { return brush_; }
+  void moveTo(int x, int y) override { put(4, {x, y}); }
+  void lineTo(int x, int y) override { put(5, {x, y}); }
+  void ellipse(int l, int t, int r, int b) override { put(6, {l, t, r, b}); }
+
+ private:
+  void put(int op, std::initializer_list<int> operands) {
+    ++calls;
+    hash = (hash ^ static_cast<std::uint32_t>(op)) * 1099511628211ull;
+    for (const int v : operands)
+      hash = (hash ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
+  }
+
+  picture::Rgb pen_{0, 0, 0};
+  int width_ = 1;
+  picture::Rgb brush_{255, 255, 255};
+};
+
+// The frames of a scene: the rays of every intensity band and colour, the
+// light switched off and on, the electrons' discs, as the desktop draws them.
+void sceneFrames() {
+  line("# a run of frames: rays and electrons drawn");
+  HashingCanvas canvas;
+  scene::BenchScene frames(20261222, [&canvas]() -> picture::Canvas& { return canvas; });
+  frames.bench().setWorkFunction(1.89);
+  for (int t = 0; t < 2000; ++t) {
+    const model::BenchSettings settings = runSettings(t);
+    frames.tick(settings);
+    if (t % 50 == 0 || t < 20)
+      line(number(t) + " " + number(canvas.calls) + " " + std::to_string(canvas.hash));
+  }
+  line("frames " + number(canvas.calls) + " " + std::to_string(canvas.hash));
+}
+
 void journalTexts(const journal::Journal& journal) {
   line("# the journal's file, CSV and tables");
   line(journal::journalText({"1.0.0", 20261222}, journal));
@@ -314,6 +371,7 @@ int main(int argc, char** argv) {
   layouts();
   journal::Journal journal;
   electronRun(journal);
+  sceneFrames();
   journalTexts(journal);
   planckFits();
   return 0;

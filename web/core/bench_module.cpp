@@ -22,14 +22,12 @@
 #include "journal_file/journal_file.h"
 #include "journal_file/points_csv.h"
 #include "layout/overlay_layout.h"
-#include "light/ray_color.h"
-#include "light/ray_drawing.h"
 #include "model/bench.h"
 #include "model/bench_ranges.h"
 #include "model/number_syntax.h"
 #include "picture/picture_geometry.h"
-#include "plots/plot_data.h"
-#include "shell/electron_drawing.h"
+#include "plot_data/plot_data.h"
+#include "scene/bench_scene.h"
 #include "texts/bench_texts.h"
 #include "texts/guide_texts.h"
 #include "texts/journal_tables.h"
@@ -130,24 +128,26 @@ val boxObject(picture::PixelBox box) {
   return o;
 }
 
-// The bench with the canvas its rays and electrons are drawn on.
+// The bench's scene with the canvas its rays and electrons are drawn on.
 class BenchBinding {
  public:
-  explicit BenchBinding(const std::string& seed) : bench_(seedOf(seed)) {}
+  explicit BenchBinding(const std::string& seed)
+      : scene_(seedOf(seed), [this]() -> picture::Canvas& { return canvas_; }) {}
 
-  std::string seed() const { return decimal(bench_.seed()); }
-  double workFunction() const { return bench_.workFunction(); }
-  void setWorkFunction(double electronVolts) { bench_.setWorkFunction(electronVolts); }
-  double drawWorkFunction() { return bench_.drawWorkFunction(); }
+  std::string seed() const { return decimal(scene_.bench().seed()); }
+  double workFunction() const { return scene_.bench().workFunction(); }
+  void setWorkFunction(double electronVolts) { scene_.bench().setWorkFunction(electronVolts); }
+  double drawWorkFunction() { return scene_.bench().drawWorkFunction(); }
 
   val readingsFor(int intensity, int frequency, int slider, bool lightOn) const {
-    return readingsObject(bench_.readingsFor(settingsOf(intensity, frequency, slider, lightOn)));
+    return readingsObject(
+        scene_.bench().readingsFor(settingsOf(intensity, frequency, slider, lightOn)));
   }
 
-  // One tick; the electrons' moves are drawn into the command list.
+  // One tick; the rays, when the light's settings changed them, and the
+  // electrons' moves are drawn into the command list.
   val step(int intensity, int frequency, int slider, bool lightOn) {
-    const model::BenchStep s = bench_.step(settingsOf(intensity, frequency, slider, lightOn));
-    shell::drawElectronMoves(canvas_, s.moves);
+    const model::BenchStep s = scene_.tick(settingsOf(intensity, frequency, slider, lightOn));
     moves_.clear();
     for (const model::ElectronMove& m : s.moves) {
       moves_.insert(moves_.end(), {static_cast<double>(m.slot), static_cast<double>(m.row), m.from,
@@ -156,25 +156,25 @@ class BenchBinding {
     return readingsObject(s.readings);
   }
 
-  // The rays as the light switch, the intensity and the frequency call for.
+  // The rays as the light switch, the intensity and the frequency call for,
+  // drawn when they differ from those on the picture.
   void rays(int intensity, int frequency, bool lightOn) {
-    if (lightOn) {
-      light::redrawRays(canvas_, picture::kRayOrigins, picture::kBackground, intensity,
-                        light::rayColor(frequency));
-    } else {
-      light::eraseRays(canvas_, picture::kRayOrigins, picture::kBackground);
-    }
+    scene_.showLight(settingsOf(intensity, frequency, 0, lightOn));
   }
+
+  // The page drew its canvas anew from the artwork: the next rays() or
+  // step() draws the rays again.
+  void pictureRedrawn() { scene_.pictureRedrawn(); }
 
   std::string sentence(int intensity, int frequency, int slider, bool lightOn) const {
     return texts::readingsSentence(
-        bench_.readingsFor(settingsOf(intensity, frequency, slider, lightOn)), lightOn);
+        scene_.bench().readingsFor(settingsOf(intensity, frequency, slider, lightOn)), lightOn);
   }
 
   int electronsInFlight() const {
     int n = 0;
-    for (std::size_t i = 1; i < bench_.electrons().x.size(); ++i)
-      n += bench_.electrons().x[i] != model::kFreeSlot ? 1 : 0;
+    for (std::size_t i = 1; i < scene_.bench().electrons().x.size(); ++i)
+      n += scene_.bench().electrons().x[i] != model::kFreeSlot ? 1 : 0;
     return n;
   }
 
@@ -191,7 +191,7 @@ class BenchBinding {
       pool.flightTime[slot] = 0.0;
       pool.kineticEnergy[slot] = 0.0;
     }
-    bench_.setElectrons(pool);
+    scene_.bench().setElectrons(pool);
   }
 
   // The drawing commands since the last call of clearCommands (a view into
@@ -205,11 +205,11 @@ class BenchBinding {
   // The last step's moves, five numbers each: slot, row, from, to, left.
   val moves() const { return val(emscripten::typed_memory_view(moves_.size(), moves_.data())); }
 
-  const model::Bench& bench() const { return bench_; }
+  const model::Bench& bench() const { return scene_.bench(); }
 
  private:
-  model::Bench bench_;
   CommandCanvas canvas_;
+  scene::BenchScene scene_;
   std::vector<double> moves_;
 };
 
@@ -481,6 +481,7 @@ EMSCRIPTEN_BINDINGS(photo_core) {
       .function("readingsFor", &BenchBinding::readingsFor)
       .function("step", &BenchBinding::step)
       .function("rays", &BenchBinding::rays)
+      .function("pictureRedrawn", &BenchBinding::pictureRedrawn)
       .function("sentence", &BenchBinding::sentence)
       .function("electronsInFlight", &BenchBinding::electronsInFlight)
       .function("fillPool", &BenchBinding::fillPool)

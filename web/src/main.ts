@@ -175,6 +175,7 @@ class BenchPage {
     await this.picture.resize();
     const box = byId('picture').getBoundingClientRect();
     byId('picture-frame').style.setProperty('--picture-scale', String(box.width / 850));
+    this.bench.pictureRedrawn();
     this.lightChanged();
   }
 

@@ -104,6 +104,7 @@ export interface Bench {
   readingsFor(intensity: number, frequency: number, slider: number, lightOn: boolean): Readings;
   step(intensity: number, frequency: number, slider: number, lightOn: boolean): Readings;
   rays(intensity: number, frequency: number, lightOn: boolean): void;
+  pictureRedrawn(): void;
   sentence(intensity: number, frequency: number, slider: number, lightOn: boolean): string;
   electronsInFlight(): number;
   fillPool(count: number): void;

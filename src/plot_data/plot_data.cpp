@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plots' points and fits from the journal's analysis.
-#include "plots/plot_data.h"
+#include "plot_data/plot_data.h"
 
 #include <algorithm>
 #include <utility>
