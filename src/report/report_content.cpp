@@ -28,11 +28,12 @@ std::string orBlank(const std::string& text) {
   return text.empty() ? std::string(kBlank) : text;
 }
 
-std::string workDate(const std::vector<journal::Point>& points, const std::string& today) {
+std::string workDate(const texts::Lexicon& lexicon, const std::vector<journal::Point>& points,
+                     const std::string& today) {
   if (points.empty())
     return today;
-  const std::string first = dateText(points.front().time);
-  const std::string last = dateText(points.back().time);
+  const std::string first = dateText(lexicon, points.front().time);
+  const std::string last = dateText(lexicon, points.back().time);
   return first == last ? first : first + " — " + last;
 }
 
@@ -45,58 +46,58 @@ std::vector<std::int32_t> seriesOf(const journal::Analysis& analysis) {
   return series;
 }
 
-void addSeries(ReportContent& report, const std::vector<journal::Point>& points,
-               const journal::Analysis& analysis, const ReportOptions& options,
-               std::int32_t series) {
+void addSeries(const texts::Lexicon& lexicon, ReportContent& report,
+               const std::vector<journal::Point>& points, const journal::Analysis& analysis,
+               const ReportOptions& options, std::int32_t series) {
   using Kind = ReportSection::Kind;
   for (const journal::CurveGroup& g : analysis.groups) {
     if (g.key.series != series || options.leftOut.contains(g.key))
       continue;
     ReportSection s{Kind::Curve,
-                    texts::localized("report::ReportContent", kCurveHeading),
-                    texts::groupTitle(g.key),
-                    texts::curveTable(points, g),
-                    plots::curvePlotOf(g),
+                    lexicon.localized("report::ReportContent", kCurveHeading),
+                    texts::groupTitle(lexicon, g.key),
+                    texts::curveTable(lexicon, points, g),
+                    plots::curvePlotOf(lexicon, g),
                     {},
                     {},
                     {}};
     report.sections.push_back(std::move(s));
   }
-  for (const texts::TableChoice& c : texts::frequencyChoices(analysis).items) {
+  for (const texts::TableChoice& c : texts::frequencyChoices(lexicon, analysis).items) {
     if (c.series != series || journal::saturationCount(analysis, c.series, c.value) < 2)
       continue;
     ReportSection s{Kind::Saturation,
-                    texts::localized("report::ReportContent", kSaturationHeading),
+                    lexicon.localized("report::ReportContent", kSaturationHeading),
                     c.title,
-                    texts::intensityTable(analysis, c.series, c.value),
+                    texts::intensityTable(lexicon, analysis, c.series, c.value),
                     {},
                     plots::saturationPlotOf(analysis, c),
                     {},
                     {}};
-    s.results = {plots::saturationLine(s.saturationPlot->outcome)};
+    s.results = {plots::saturationLine(lexicon, s.saturationPlot->outcome)};
     report.sections.push_back(std::move(s));
   }
-  for (const texts::TableChoice& c : texts::intensityChoices(analysis).items) {
+  for (const texts::TableChoice& c : texts::intensityChoices(lexicon, analysis).items) {
     if (c.series != series || journal::stoppingCount(analysis, c.series, c.value) < 2)
       continue;
     ReportSection s{Kind::Stopping,
-                    texts::localized("report::ReportContent", kStoppingHeading),
+                    lexicon.localized("report::ReportContent", kStoppingHeading),
                     c.title,
-                    texts::frequencyTable(analysis, c.series, c.value),
+                    texts::frequencyTable(lexicon, analysis, c.series, c.value),
                     {},
                     {},
                     plots::stoppingPlotOf(analysis, c),
                     {}};
-    s.results = plots::planckLines(s.stoppingPlot->outcome);
+    s.results = plots::planckLines(lexicon, s.stoppingPlot->outcome);
     if (const auto& fit = s.stoppingPlot->outcome.fit) {
       std::size_t points = 0;
       for (const journal::CurveGroup& g : analysis.groups)
         points += g.key.series == c.series && g.key.intensity == c.value ? g.points.size() : 0;
-      for (std::string& line : texts::planckSummaryLines(c.title, *fit, points))
+      for (std::string& line : texts::planckSummaryLines(lexicon, c.title, *fit, points))
         report.summary.push_back(std::move(line));
     } else {
       report.summary.push_back(c.title + ": " +
-                               texts::planckProblemText(s.stoppingPlot->outcome.problem));
+                               texts::planckProblemText(lexicon, s.stoppingPlot->outcome.problem));
     }
     report.sections.push_back(std::move(s));
   }
@@ -104,7 +105,7 @@ void addSeries(ReportContent& report, const std::vector<journal::Point>& points,
 
 }  // namespace
 
-std::string dateText(const std::string& time) {
+std::string dateText(const texts::Lexicon& lexicon, const std::string& time) {
   static constexpr std::array<const char*, 12> kMonths = {
       QT_TRANSLATE_NOOP("report::ReportContent", "января"),
       QT_TRANSLATE_NOOP("report::ReportContent", "февраля"),
@@ -124,41 +125,41 @@ std::string dateText(const std::string& time) {
   const int day = std::stoi(time.substr(8, 2));
   //: A date: %1 the day, %2 the month's name, %3 the year.
   return texts::withArgs(
-      texts::localized("report::ReportContent", "%1 %2 %3 г."),
+      lexicon.localized("report::ReportContent", "%1 %2 %3 г."),
       {std::to_string(day),
-       texts::localized("report::ReportContent", kMonths[static_cast<std::size_t>(month - 1)]),
+       lexicon.localized("report::ReportContent", kMonths[static_cast<std::size_t>(month - 1)]),
        time.substr(0, 4)});
 }
 
-ReportContent reportOf(const journal::JournalHeader& header, const journal::Journal& journal,
-                       const ReportOptions& options, std::string version,
-                       const std::string& today) {
+ReportContent reportOf(const texts::Lexicon& lexicon, const journal::JournalHeader& header,
+                       const journal::Journal& journal, const ReportOptions& options,
+                       std::string version, const std::string& today) {
   const std::vector<journal::Point>& points = journal.points();
   const journal::Signature& signature = journal.signature();
   ReportContent report;
-  report.title = texts::localized("report::ReportContent", kTitle);
+  report.title = lexicon.localized("report::ReportContent", kTitle);
   report.version = std::move(version);
-  const auto line = [](const char* source, const std::string& value) {
-    return texts::withArgs(texts::localized("report::ReportContent", source), {value});
+  const auto line = [&lexicon](const char* source, const std::string& value) {
+    return texts::withArgs(lexicon.localized("report::ReportContent", source), {value});
   };
   report.lines = {
       line(QT_TRANSLATE_NOOP("report::ReportContent", "Студент: %1"), orBlank(signature.student)),
       line(QT_TRANSLATE_NOOP("report::ReportContent", "Группа: %1"), orBlank(signature.group)),
       line(QT_TRANSLATE_NOOP("report::ReportContent", "Дата выполнения работы: %1"),
-           workDate(points, today)),
+           workDate(lexicon, points, today)),
       line(QT_TRANSLATE_NOOP("report::ReportContent", "Версия программы: %1"), report.version)};
-  for (std::string& line :
-       texts::seedsLines(journal::recordingRuns(header.programVersion, header.seed, journal)))
+  for (std::string& line : texts::seedsLines(
+           lexicon, journal::recordingRuns(header.programVersion, header.seed, journal)))
     report.lines.push_back(std::move(line));
   report.lines.push_back(line(QT_TRANSLATE_NOOP("report::ReportContent", "Точек в журнале: %1"),
                               std::to_string(points.size())));
   const journal::Analysis analysis = journal::analyse(points);
   for (const std::int32_t series : seriesOf(analysis))
-    addSeries(report, points, analysis, options, series);
+    addSeries(lexicon, report, points, analysis, options, series);
   if (report.summary.empty()) {
-    report.summary.push_back(texts::planckProblemText(fit::fitPlanck({}).problem));
+    report.summary.push_back(texts::planckProblemText(lexicon, fit::fitPlanck({}).problem));
   }
-  report.conclusionTitle = texts::localized("report::ReportContent", "Вывод");
+  report.conclusionTitle = lexicon.localized("report::ReportContent", "Вывод");
   report.conclusion = signature.conclusion;
   return report;
 }

@@ -8,7 +8,6 @@
 #include <QLibraryInfo>
 
 #include "app_info.h"
-#include "texts/translation.h"
 
 namespace shell {
 
@@ -48,11 +47,7 @@ void Translations::install(QCoreApplication& app) {
     app.installTranslator(&qt_);
   if (!qtSupplement_.isEmpty())
     app.installTranslator(&qtSupplement_);
-  texts::setLookup(&translated);
-}
-
-Translations::~Translations() {
-  texts::setLookup(nullptr);
+  lexicon_ = texts::Lexicon(&translated);
 }
 
 }  // namespace shell
