@@ -52,10 +52,8 @@ int main(int argc, char* argv[]) {
   // command line's messages are in it, and Qt's system locale with it, so
   // that Qt's own dialogs write their numbers and dates in it too.
   const QStringList arguments = argumentsOf(argc, argv);
-  shell::Translations translations(shell::requestedLanguage(arguments).value_or(
-      shell::desktopLanguage(shell::environmentUiLanguages())));
   const std::string characterSet = shell::desktopCharacterSet();
-  shell::setLocaleEnvironment(translations.language());
+  shell::Translations translations = shell::startTranslations(arguments);
   const shell::CommandLine commandLine = shell::readCommandLine(arguments, &translations.program());
   print(stdout, commandLine.out);
   print(stderr, commandLine.err);

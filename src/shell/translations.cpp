@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 
 #include "app_info.h"
+#include "shell/command_line.h"
 
 namespace shell {
 
@@ -48,6 +49,13 @@ void Translations::install(QCoreApplication& app) {
   if (!qtSupplement_.isEmpty())
     app.installTranslator(&qtSupplement_);
   lexicon_ = texts::Lexicon(&translated);
+}
+
+Translations startTranslations(const QStringList& arguments) {
+  const Language language =
+      requestedLanguage(arguments).value_or(desktopLanguage(environmentUiLanguages()));
+  setLocaleEnvironment(language);
+  return Translations(language);
 }
 
 }  // namespace shell

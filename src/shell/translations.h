@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 #include "shell/language.h"
@@ -52,5 +53,12 @@ class Translations {
   QTranslator qtSupplement_;
   texts::Lexicon lexicon_;
 };
+
+// The run's language (`--lang` in `arguments`, else the desktop's) made Qt's
+// system locale (setLocaleEnvironment), then its translations loaded. Qt
+// reads the system locale once, at the first call that asks for it, and
+// loading a translation asks (through QLibraryInfo), so main() calls this
+// before anything else of Qt.
+Translations startTranslations(const QStringList& arguments);
 
 }  // namespace shell
