@@ -29,8 +29,9 @@
 
 namespace shell {
 
-const QString BenchJournal::kShortcutsHint = QCoreApplication::translate(
-    "shell::BenchJournal", "Ctrl+R — записать показания, Ctrl+J — журнал");
+QString BenchJournal::shortcutsHint() {
+  return tr("Ctrl+R — записать показания, Ctrl+J — журнал");
+}
 
 BenchJournal::BenchJournal(BenchWindow& form, QString folder,
                            std::optional<teacher::PublicKey> teacherKey)
@@ -54,7 +55,7 @@ BenchJournal::BenchJournal(BenchWindow& form, QString folder,
     speech->joinJournal(*menu_, *session_);
   // The status bar, empty by design, tells the two commands that have no
   // button, and then what each record did.
-  form.statusBar->showMessage(kShortcutsHint);
+  form.statusBar->showMessage(shortcutsHint());
   connect(session_.get(), &journal_store::JournalSession::recorded, this, [this](qint64 number) {
     const auto& points = session_->journal().points();
     const std::int32_t series = points.empty() ? 1 : points.back().series;
