@@ -14,6 +14,12 @@
 #include "teacher/teacher_check.h"
 #include "teacher/teacher_keys.h"
 #include "teacher_texts/check_text.h"
+#include "texts/lexicon.h"
+
+namespace {
+// The bench's own language, whose texts the journal files keep.
+const texts::Lexicon kRussian;
+}  // namespace
 
 namespace {
 
@@ -44,7 +50,7 @@ std::vector<journal::JournalRead> readAll(const Class& c) {
   std::vector<journal::JournalRead> reads;
   reads.reserve(c.texts.size());
   for (const std::string& text : c.texts)
-    reads.push_back(journal::readJournal(text));
+    reads.push_back(journal::readJournal(kRussian, text));
   return reads;
 }
 
@@ -69,7 +75,8 @@ void BM_ReadCheckAndTableClass(benchmark::State& state) {
   for (auto _ : state) {
     const std::vector<journal::JournalRead> reads = readAll(c);
     const std::vector<teacher::CheckRow> rows = teacher::checkJournals(reads, c.pair.secretKey, {});
-    benchmark::DoNotOptimize(teacher::aligned(teacher::checkTable(rows, c.names, errors)));
+    benchmark::DoNotOptimize(
+        teacher::aligned(teacher::checkTable(kRussian, rows, c.names, errors)));
   }
 }
 BENCHMARK(BM_ReadCheckAndTableClass)->Unit(benchmark::kMillisecond);

@@ -898,6 +898,10 @@ Options:
         <source>для --report нужен файл отчёта: -o ОТЧЁТ.pdf</source>
         <translation>--report needs the report’s file: -o REPORT.pdf</translation>
     </message>
+    <message>
+        <source>параметр %1 задаётся без значения</source>
+        <translation>the option %1 takes no value</translation>
+    </message>
 </context>
 <context>
     <name>shell::ReportCommand</name>

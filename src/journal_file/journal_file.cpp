@@ -308,23 +308,23 @@ JournalHeader parseHeader(std::string_view line) {
 // Reads the event line `line` (number `lineNumber`) into `result`. `whole`
 // says it ends in a line feed, `last` that only blank lines follow it.
 // Returns false on an error, which `result.error` then holds.
-bool readEventLine(JournalRead& result, std::string_view line, std::size_t lineNumber, bool whole,
-                   bool last) {
+bool readEventLine(const texts::Lexicon& lexicon, JournalRead& result, std::string_view line,
+                   std::size_t lineNumber, bool whole, bool last) {
   if (!whole) {
-    result.warnings.push_back(texts::tornLineText(lineNumber));
+    result.warnings.push_back(texts::tornLineText(lexicon, lineNumber));
     return true;
   }
   try {
     const Refusal refusal = result.journal.apply(parseEvent(line));
     if (refusal.refused()) {
-      result.warnings.push_back(texts::skippedLineText(lineNumber, refusal));
+      result.warnings.push_back(texts::skippedLineText(lexicon, lineNumber, refusal));
     }
   } catch (const LineError& e) {
     if (!last) {
-      result.error = texts::journalLineErrorText(lineNumber, e.problem);
+      result.error = texts::journalLineErrorText(lexicon, lineNumber, e.problem);
       return false;
     }
-    result.warnings.push_back(texts::unreadableLastLineText(lineNumber, e.problem));
+    result.warnings.push_back(texts::unreadableLastLineText(lexicon, lineNumber, e.problem));
   }
   return true;
 }
@@ -389,7 +389,7 @@ std::string journalText(const JournalHeader& header, const Journal& journal) {
   return text;
 }
 
-JournalRead readJournal(std::string_view text) {
+JournalRead readJournal(const texts::Lexicon& lexicon, std::string_view text) {
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     text.remove_prefix(kByteOrderMark.size());
   }
@@ -406,13 +406,13 @@ JournalRead readJournal(std::string_view text) {
       try {
         result.header = parseHeader(line);
       } catch (const LineError& e) {
-        return failure(texts::journalLineErrorText(1, e.problem));
+        return failure(texts::journalLineErrorText(lexicon, 1, e.problem));
       }
       if (!whole) {
-        return failure(texts::tornHeaderText());
+        return failure(texts::tornHeaderText(lexicon));
       }
     } else if (!line.empty() &&
-               !readEventLine(result, line, lineNumber, whole,
+               !readEventLine(lexicon, result, line, lineNumber, whole,
                               text.find_first_not_of("\r\n") == std::string_view::npos)) {
       return failure(std::move(result.error));
     }

@@ -11,6 +11,7 @@
 
 #include "journal/journal.h"
 #include "journal/journal_events.h"
+#include "texts/lexicon.h"
 
 namespace journal {
 
@@ -41,7 +42,7 @@ struct JournalRead {
   std::string error;  // "строка 3: …" (from src/texts; the caller adds the file's name)
   JournalHeader header;
   Journal journal;
-  std::vector<std::string> warnings;  // lines skipped, and why (Russian)
+  std::vector<std::string> warnings;  // lines skipped, and why (in the lexicon's language)
 };
 
 // Reads a file's text (with or without a UTF-8 byte-order mark, with line
@@ -50,6 +51,6 @@ struct JournalRead {
 // undo with nothing to undo) likewise. A first line that is no journal
 // header, a header of another format, or any other line that does not parse
 // is an error naming the line. Blank lines are ignored.
-JournalRead readJournal(std::string_view text);
+JournalRead readJournal(const texts::Lexicon& lexicon, std::string_view text);
 
 }  // namespace journal

@@ -143,12 +143,14 @@ bool confirm(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
 
 }  // namespace
 
-JournalWindow::JournalWindow(journal_store::JournalSession& session, QWidget* parent)
+JournalWindow::JournalWindow(const texts::Lexicon& lexicon, journal_store::JournalSession& session,
+                             QWidget* parent)
     : QMainWindow(parent),
+      lexicon_(lexicon),
       session_(session),
       actions_(new JournalActions(*this)),
       announcer_(new toolkit::Announcer(this)),
-      pointsModel_(new PointsModel(session.journal(), this)),
+      pointsModel_(new PointsModel(lexicon, session.journal(), this)),
       curveModel_(new TextTableModel(this)),
       intensityModel_(new TextTableModel(this)),
       frequencyModel_(new TextTableModel(this)) {
@@ -173,19 +175,21 @@ JournalWindow::~JournalWindow() {
 }
 
 void JournalWindow::buildPages() {
-  pointsPage_ = new TablePage(toolkit::fromUtf8(texts::benchText(texts::kAllPoints)), pointsModel_);
+  pointsPage_ =
+      new TablePage(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kAllPoints)), pointsModel_);
   pointsPage_->view()->verticalHeader()->hide();
-  curvePage_ = new TablePage(toolkit::fromUtf8(texts::benchText(texts::kCurveTable)), curveModel_,
-                             toolkit::fromUtf8(texts::benchText(texts::kCurveChoice)));
+  curvePage_ =
+      new TablePage(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kCurveTable)), curveModel_,
+                    toolkit::fromUtf8(texts::benchText(lexicon_, texts::kCurveChoice)));
   curvePage_->view()->verticalHeader()->hide();
-  intensityPage_ =
-      new TablePage(toolkit::fromUtf8(texts::benchText(texts::kIntensityTable)), intensityModel_,
-                    toolkit::fromUtf8(texts::benchText(texts::kIntensityChoice)));
+  intensityPage_ = new TablePage(
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kIntensityTable)), intensityModel_,
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kIntensityChoice)));
   intensityPage_->view()->verticalHeader()->hide();
-  frequencyPage_ =
-      new TablePage(toolkit::fromUtf8(texts::benchText(texts::kFrequencyTable)), frequencyModel_,
-                    toolkit::fromUtf8(texts::benchText(texts::kFrequencyChoice)));
-  signaturePage_ = new SignaturePage(session_);
+  frequencyPage_ = new TablePage(
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kFrequencyTable)), frequencyModel_,
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kFrequencyChoice)));
+  signaturePage_ = new SignaturePage(lexicon_, session_);
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QStringLiteral("JournalTabs"));
   for (TablePage* page : {pointsPage_, curvePage_, intensityPage_, frequencyPage_})
@@ -194,9 +198,10 @@ void JournalWindow::buildPages() {
 }
 
 void JournalWindow::buildCentre() {
-  recordButton_ = new QPushButton(toolkit::fromUtf8(texts::benchText(texts::kRecordButton)));
+  recordButton_ =
+      new QPushButton(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kRecordButton)));
   recordButton_->setObjectName(QStringLiteral("RecordButton"));
-  recordButton_->setToolTip(toolkit::fromUtf8(texts::benchText(texts::kRecordTip)));
+  recordButton_->setToolTip(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kRecordTip)));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(recordButton_);
   buttons->addStretch(1);
@@ -320,12 +325,12 @@ void JournalWindow::refresh() {
   }
 
   analysis_ = journal::analyse(points);
-  frequencyChoices_ = texts::frequencyChoices(analysis_);
-  intensityChoices_ = texts::intensityChoices(analysis_);
+  frequencyChoices_ = texts::frequencyChoices(lexicon_, analysis_);
+  intensityChoices_ = texts::intensityChoices(lexicon_, analysis_);
   pointsModel_->refresh();
   QStringList groups;
   for (const journal::CurveGroup& g : analysis_.groups)
-    groups << toolkit::fromUtf8(texts::groupTitle(g.key));
+    groups << toolkit::fromUtf8(texts::groupTitle(lexicon_, g.key));
   const auto curve = groupIndex(analysis_, curveChosen_);
   const auto frequency = indexIn(frequencyChoices_, frequencyChosen_);
   const auto intensity = indexIn(intensityChoices_, intensityChosen_);
@@ -377,13 +382,13 @@ void JournalWindow::showCurve(int choice) {
   const auto& points = session_.journal().points();
   curveNumbers_.clear();
   if (choice < 0 || static_cast<std::size_t>(choice) >= analysis_.groups.size()) {
-    curveModel_->setTable(titlesOnly(texts::curveTable(points, journal::CurveGroup{})));
+    curveModel_->setTable(titlesOnly(texts::curveTable(lexicon_, points, journal::CurveGroup{})));
     curvePage_->setNotes({});
   } else {
     const journal::CurveGroup& group = analysis_.groups[static_cast<std::size_t>(choice)];
     for (const journal::GroupPoint& gp : group.points)
       curveNumbers_.push_back(points[gp.index].number);
-    texts::TextTable table = texts::curveTable(points, group);
+    texts::TextTable table = texts::curveTable(lexicon_, points, group);
     curvePage_->setNotes(table.notes);
     curveModel_->setTable(std::move(table));
   }
@@ -392,14 +397,14 @@ void JournalWindow::showCurve(int choice) {
 void JournalWindow::showIntensities(int choice) {
   const auto c = chosen(frequencyChoices_, choice);
   const texts::TextTable table =
-      texts::intensityTable(analysis_, c ? c->series : 0, c ? c->value : 0);
+      texts::intensityTable(lexicon_, analysis_, c ? c->series : 0, c ? c->value : 0);
   intensityModel_->setTable(c ? table : titlesOnly(table));
 }
 
 void JournalWindow::showFrequencies(int choice) {
   const auto c = chosen(intensityChoices_, choice);
   const texts::TextTable table =
-      texts::frequencyTable(analysis_, c ? c->series : 0, c ? c->value : 0);
+      texts::frequencyTable(lexicon_, analysis_, c ? c->series : 0, c ? c->value : 0);
   frequencyModel_->setTable(c ? table : titlesOnly(table));
   frequencyPage_->view()->verticalHeader()->setVisible(c.has_value());
 }
@@ -556,9 +561,9 @@ void JournalWindow::chooseJournal() {
 void JournalWindow::chooseCsvToImport() {
   if (!mayReplaceJournal())
     return;
-  const QString path = toolkit::askFilePath(this, toolkit::FileDialogMode::Open,
-                                            toolkit::fromUtf8(texts::benchText(texts::kImportCsv)),
-                                            QString(), csvFilter());
+  const QString path = toolkit::askFilePath(
+      this, toolkit::FileDialogMode::Open,
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kImportCsv)), QString(), csvFilter());
   if (!path.isEmpty() && askImport(path))
     importCsvFile(path);
 }
@@ -578,9 +583,10 @@ bool JournalWindow::askImport(const QString& path) {
 }
 
 void JournalWindow::chooseCsvToExport() {
-  const QString path = toolkit::askFilePath(
-      this, toolkit::FileDialogMode::Save, toolkit::fromUtf8(texts::benchText(texts::kExportCsv)),
-      QString(), csvFilter(), tr("журнал.csv"), QStringLiteral("csv"));
+  const QString path =
+      toolkit::askFilePath(this, toolkit::FileDialogMode::Save,
+                           toolkit::fromUtf8(texts::benchText(lexicon_, texts::kExportCsv)),
+                           QString(), csvFilter(), tr("журнал.csv"), QStringLiteral("csv"));
   if (!path.isEmpty())
     exportCsvFile(path);
 }
@@ -605,7 +611,7 @@ void JournalWindow::openFile(const QString& path) {
 void JournalWindow::importCsvFile(const QString& path) {
   const journal_store::LoadResult result = session_.importCsv(path);
   if (!result.ok) {
-    QMessageBox::warning(this, toolkit::fromUtf8(texts::benchText(texts::kImportCsv)),
+    QMessageBox::warning(this, toolkit::fromUtf8(texts::benchText(lexicon_, texts::kImportCsv)),
                          tr("Таблица не импортирована. %1").arg(result.error));
     return;
   }
@@ -624,7 +630,7 @@ void JournalWindow::exportCsvFile(const QString& path) {
                                       : journal::CsvStyle::Russian;
   const QString error = session_.exportCsv(path, style);
   if (!error.isEmpty()) {
-    QMessageBox::warning(this, toolkit::fromUtf8(texts::benchText(texts::kExportCsv)),
+    QMessageBox::warning(this, toolkit::fromUtf8(texts::benchText(lexicon_, texts::kExportCsv)),
                          tr("Таблица не записана. %1").arg(error));
   } else {
     showStatus(tr("Точки журнала записаны в %1").arg(path));

@@ -39,9 +39,12 @@ class JournalWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit JournalWindow(journal_store::JournalSession& session, QWidget* parent = nullptr);
+  // Its texts are in `lexicon`'s language; `lexicon` and `session` outlive it.
+  JournalWindow(const texts::Lexicon& lexicon, journal_store::JournalSession& session,
+                QWidget* parent = nullptr);
   ~JournalWindow() override;
 
+  const texts::Lexicon& lexicon() const { return lexicon_; }
   JournalActions& actions() const { return *actions_; }
   // The window's voice to a screen reader: what each command did, said
   // without moving the focus.
@@ -117,6 +120,7 @@ class JournalWindow : public QMainWindow {
   void chooseCsvToExport();
   void saveGeometryNow() const;
 
+  const texts::Lexicon& lexicon_;
   journal_store::JournalSession& session_;
   JournalActions* actions_;
   toolkit::Announcer* announcer_;

@@ -26,9 +26,9 @@ double microAOf(std::int64_t thousandths) {
 
 }  // namespace
 
-CurvePlotData curvePlotOf(const journal::CurveGroup& group) {
+CurvePlotData curvePlotOf(const texts::Lexicon& lexicon, const journal::CurveGroup& group) {
   CurvePlotData data;
-  data.title = texts::groupTitle(group.key);
+  data.title = texts::groupTitle(lexicon, group.key);
   std::vector<std::pair<std::int64_t, std::int64_t>> shown;
   shown.reserve(group.points.size());
   for (const journal::GroupPoint& gp : group.points)
@@ -40,10 +40,10 @@ CurvePlotData curvePlotOf(const journal::CurveGroup& group) {
     data.points.push_back({voltsOf(hundredths), microAOf(thousandths)});
   data.saturationVolts = voltsOf(group.saturationHundredths);
   data.saturationMicroA = microAOf(group.saturationThousandths);
-  data.saturationText = texts::voltsText(group.saturationHundredths);
+  data.saturationText = texts::voltsText(lexicon, group.saturationHundredths);
   if (group.stopping.known) {
     data.stoppingVolts = voltsOf(-group.stopping.hundredths);
-    data.stoppingText = texts::stoppingText(group.stopping);
+    data.stoppingText = texts::stoppingText(lexicon, group.stopping);
   }
   return data;
 }
@@ -84,19 +84,20 @@ double middleVolts(const fit::StoppingPoint& point) {
   return static_cast<double>((lower + point.upperVolts) / 2.0L);
 }
 
-std::vector<std::string> planckLines(const fit::PlanckOutcome& outcome) {
+std::vector<std::string> planckLines(const texts::Lexicon& lexicon,
+                                     const fit::PlanckOutcome& outcome) {
   if (!outcome.fit) {
-    return {texts::planckProblemText(outcome.problem)};
+    return {texts::planckProblemText(lexicon, outcome.problem)};
   }
-  return {texts::planckText(*outcome.fit), texts::workFunctionText(*outcome.fit),
-          texts::thresholdText(*outcome.fit)};
+  return {texts::planckText(lexicon, *outcome.fit), texts::workFunctionText(lexicon, *outcome.fit),
+          texts::thresholdText(lexicon, *outcome.fit)};
 }
 
-std::string saturationLine(const fit::SaturationOutcome& outcome) {
+std::string saturationLine(const texts::Lexicon& lexicon, const fit::SaturationOutcome& outcome) {
   if (!outcome.fit) {
-    return texts::saturationProblemText(outcome.problem);
+    return texts::saturationProblemText(lexicon, outcome.problem);
   }
-  return texts::saturationSlopeText(*outcome.fit);
+  return texts::saturationSlopeText(lexicon, *outcome.fit);
 }
 
 }  // namespace plots

@@ -37,7 +37,7 @@ struct CurvePlotData {
   std::string stoppingText;    // U0 as the table shows it, "2,14"
 };
 
-CurvePlotData curvePlotOf(const journal::CurveGroup& group);
+CurvePlotData curvePlotOf(const texts::Lexicon& lexicon, const journal::CurveGroup& group);
 
 // The saturation current against intensity of one series and frequency
 // (table 1-1): one point per intensity (mW/m^2, uA) and the line through the
@@ -67,9 +67,10 @@ StoppingPlotData stoppingPlotOf(const journal::Analysis& analysis,
 double middleVolts(const fit::StoppingPoint& point);
 
 // The results under the 1-2 plot: h, A and nu0, or the fit's message.
-std::vector<std::string> planckLines(const fit::PlanckOutcome& outcome);
+std::vector<std::string> planckLines(const texts::Lexicon& lexicon,
+                                     const fit::PlanckOutcome& outcome);
 
 // The result under the 1-1 plot: the slope, or the fit's message.
-std::string saturationLine(const fit::SaturationOutcome& outcome);
+std::string saturationLine(const texts::Lexicon& lexicon, const fit::SaturationOutcome& outcome);
 
 }  // namespace plots

@@ -70,14 +70,16 @@ void fillGroup(QChart& chart, const CurvePlotData& data, const QPalette& palette
 
 }  // namespace
 
-void fillCurveChart(QChart& chart, const CurvePlotData* data, const QPalette& palette) {
+void fillCurveChart(const texts::Lexicon& lexicon, QChart& chart, const CurvePlotData* data,
+                    const QPalette& palette) {
   clearChart(chart);
   if (data && !data->points.empty()) {
     fillGroup(chart, *data, palette);
     styleChart(chart, palette);
     return;
   }
-  setEmptyChart(chart, QCoreApplication::translate("plots::CurveChart", "Фототок от напряжения"),
+  setEmptyChart(lexicon, chart,
+                QCoreApplication::translate("plots::CurveChart", "Фототок от напряжения"),
                 data ? &data->title : nullptr,
                 QCoreApplication::translate("plots::CurveChart", "Напряжение U, В"), kVoltageRange,
                 QCoreApplication::translate("plots::CurveChart", "Фототок I, мкА"), kCurrentRange);

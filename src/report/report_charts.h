@@ -23,7 +23,8 @@ class ReportCharts : public QObject, public QTextObjectInterface {
 
  public:
   // The plot of each section of `content`, laid out at their drawing size.
-  explicit ReportCharts(const ReportContent& content, QObject* parent = nullptr);
+  ReportCharts(const texts::Lexicon& lexicon, const ReportContent& content,
+               QObject* parent = nullptr);
 
   // Lets `document` draw the plots that `insert` puts into it.
   void install(QTextDocument& document);

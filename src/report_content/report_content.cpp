@@ -18,11 +18,12 @@ std::string orBlank(const std::string& text) {
   return text.empty() ? std::string(kBlank) : text;
 }
 
-std::string workDate(const std::vector<journal::Point>& points, const std::string& today) {
+std::string workDate(const texts::Lexicon& lexicon, const std::vector<journal::Point>& points,
+                     const std::string& today) {
   if (points.empty())
     return today;
-  const std::string first = texts::reportDateText(points.front().time);
-  const std::string last = texts::reportDateText(points.back().time);
+  const std::string first = texts::reportDateText(lexicon, points.front().time);
+  const std::string last = texts::reportDateText(lexicon, points.back().time);
   return first == last ? first : first + " — " + last;
 }
 
@@ -35,58 +36,58 @@ std::vector<std::int32_t> seriesOf(const journal::Analysis& analysis) {
   return series;
 }
 
-void addSeries(ReportContent& report, const std::vector<journal::Point>& points,
-               const journal::Analysis& analysis, const ReportOptions& options,
-               std::int32_t series) {
+void addSeries(const texts::Lexicon& lexicon, ReportContent& report,
+               const std::vector<journal::Point>& points, const journal::Analysis& analysis,
+               const ReportOptions& options, std::int32_t series) {
   using Kind = ReportSection::Kind;
   for (const journal::CurveGroup& g : analysis.groups) {
     if (g.key.series != series || options.leftOut.contains(g.key))
       continue;
     ReportSection s{Kind::Curve,
-                    texts::reportTableHeading(texts::ReportTable::Curve),
-                    texts::groupTitle(g.key),
-                    texts::curveTable(points, g),
-                    plots::curvePlotOf(g),
+                    texts::reportTableHeading(lexicon, texts::ReportTable::Curve),
+                    texts::groupTitle(lexicon, g.key),
+                    texts::curveTable(lexicon, points, g),
+                    plots::curvePlotOf(lexicon, g),
                     {},
                     {},
                     {}};
     report.sections.push_back(std::move(s));
   }
-  for (const texts::TableChoice& c : texts::frequencyChoices(analysis).items) {
+  for (const texts::TableChoice& c : texts::frequencyChoices(lexicon, analysis).items) {
     if (c.series != series || journal::saturationCount(analysis, c.series, c.value) < 2)
       continue;
     ReportSection s{Kind::Saturation,
-                    texts::reportTableHeading(texts::ReportTable::Saturation),
+                    texts::reportTableHeading(lexicon, texts::ReportTable::Saturation),
                     c.title,
-                    texts::intensityTable(analysis, c.series, c.value),
+                    texts::intensityTable(lexicon, analysis, c.series, c.value),
                     {},
                     plots::saturationPlotOf(analysis, c),
                     {},
                     {}};
-    s.results = {plots::saturationLine(s.saturationPlot->outcome)};
+    s.results = {plots::saturationLine(lexicon, s.saturationPlot->outcome)};
     report.sections.push_back(std::move(s));
   }
-  for (const texts::TableChoice& c : texts::intensityChoices(analysis).items) {
+  for (const texts::TableChoice& c : texts::intensityChoices(lexicon, analysis).items) {
     if (c.series != series || journal::stoppingCount(analysis, c.series, c.value) < 2)
       continue;
     ReportSection s{Kind::Stopping,
-                    texts::reportTableHeading(texts::ReportTable::Stopping),
+                    texts::reportTableHeading(lexicon, texts::ReportTable::Stopping),
                     c.title,
-                    texts::frequencyTable(analysis, c.series, c.value),
+                    texts::frequencyTable(lexicon, analysis, c.series, c.value),
                     {},
                     {},
                     plots::stoppingPlotOf(analysis, c),
                     {}};
-    s.results = plots::planckLines(s.stoppingPlot->outcome);
+    s.results = plots::planckLines(lexicon, s.stoppingPlot->outcome);
     if (const auto& fit = s.stoppingPlot->outcome.fit) {
       std::size_t points = 0;
       for (const journal::CurveGroup& g : analysis.groups)
         points += g.key.series == c.series && g.key.intensity == c.value ? g.points.size() : 0;
-      for (std::string& line : texts::planckSummaryLines(c.title, *fit, points))
+      for (std::string& line : texts::planckSummaryLines(lexicon, c.title, *fit, points))
         report.summary.push_back(std::move(line));
     } else {
       report.summary.push_back(c.title + ": " +
-                               texts::planckProblemText(s.stoppingPlot->outcome.problem));
+                               texts::planckProblemText(lexicon, s.stoppingPlot->outcome.problem));
     }
     report.sections.push_back(std::move(s));
   }
@@ -94,29 +95,29 @@ void addSeries(ReportContent& report, const std::vector<journal::Point>& points,
 
 }  // namespace
 
-ReportContent reportOf(const journal::JournalHeader& header, const journal::Journal& journal,
-                       const ReportOptions& options, std::string version,
-                       const std::string& today) {
+ReportContent reportOf(const texts::Lexicon& lexicon, const journal::JournalHeader& header,
+                       const journal::Journal& journal, const ReportOptions& options,
+                       std::string version, const std::string& today) {
   const std::vector<journal::Point>& points = journal.points();
   const journal::Signature& signature = journal.signature();
   ReportContent report;
-  report.title = texts::reportTitle();
+  report.title = texts::reportTitle(lexicon);
   report.version = std::move(version);
-  report.lines = {texts::reportStudentLine(orBlank(signature.student)),
-                  texts::reportGroupLine(orBlank(signature.group)),
-                  texts::reportDateLine(workDate(points, today)),
-                  texts::reportVersionLine(report.version)};
-  for (std::string& line :
-       texts::seedsLines(journal::recordingRuns(header.programVersion, header.seed, journal)))
+  report.lines = {texts::reportStudentLine(lexicon, orBlank(signature.student)),
+                  texts::reportGroupLine(lexicon, orBlank(signature.group)),
+                  texts::reportDateLine(lexicon, workDate(lexicon, points, today)),
+                  texts::reportVersionLine(lexicon, report.version)};
+  for (std::string& line : texts::seedsLines(
+           lexicon, journal::recordingRuns(header.programVersion, header.seed, journal)))
     report.lines.push_back(std::move(line));
-  report.lines.push_back(texts::reportPointCountLine(points.size()));
+  report.lines.push_back(texts::reportPointCountLine(lexicon, points.size()));
   const journal::Analysis analysis = journal::analyse(points);
   for (const std::int32_t series : seriesOf(analysis))
-    addSeries(report, points, analysis, options, series);
+    addSeries(lexicon, report, points, analysis, options, series);
   if (report.summary.empty()) {
-    report.summary.push_back(texts::planckProblemText(fit::fitPlanck({}).problem));
+    report.summary.push_back(texts::planckProblemText(lexicon, fit::fitPlanck({}).problem));
   }
-  report.conclusionTitle = texts::reportConclusionTitle();
+  report.conclusionTitle = texts::reportConclusionTitle(lexicon);
   report.conclusion = signature.conclusion;
   return report;
 }

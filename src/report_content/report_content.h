@@ -54,8 +54,9 @@ struct ReportOptions {
 // at two or more frequencies (table 1-2). `version` is this program's,
 // `today` the date when the journal has no point (the work's date is its
 // points' otherwise).
-ReportContent reportOf(const journal::JournalHeader& header, const journal::Journal& journal,
-                       const ReportOptions& options, std::string version, const std::string& today);
+ReportContent reportOf(const texts::Lexicon& lexicon, const journal::JournalHeader& header,
+                       const journal::Journal& journal, const ReportOptions& options,
+                       std::string version, const std::string& today);
 
 // A blank to write on, for an empty line of the signature.
 inline constexpr const char* kBlank = "________________________________";

@@ -29,17 +29,18 @@
 
 namespace shell {
 
-const QString BenchJournal::kShortcutsHint = QCoreApplication::translate(
-    "shell::BenchJournal", "Ctrl+R — записать показания, Ctrl+J — журнал");
+QString BenchJournal::shortcutsHint() {
+  return tr("Ctrl+R — записать показания, Ctrl+J — журнал");
+}
 
 BenchJournal::BenchJournal(BenchWindow& form, QString folder,
                            std::optional<teacher::PublicKey> teacherKey)
     : QObject(&form),
       form_(form),
-      session_(
-          std::make_unique<journal_store::JournalSession>(form.bench().seed(), std::move(folder))),
+      session_(std::make_unique<journal_store::JournalSession>(form.lexicon(), form.bench().seed(),
+                                                               std::move(folder))),
       warning_(new journal_ui::WriteWarning(*session_, &form)),
-      menu_(new BenchMenu(form, this)) {
+      menu_(new BenchMenu(form.lexicon(), form, this)) {
   using toolkit::guarded;
   connect(menu_->recordAction(), &QAction::triggered, this, guarded([this] { record(); }));
   connect(menu_->journalAction(), &QAction::triggered, this, guarded([this] { showJournal(); }));
@@ -54,7 +55,7 @@ BenchJournal::BenchJournal(BenchWindow& form, QString folder,
     speech->joinJournal(*menu_, *session_);
   // The status bar, empty by design, tells the two commands that have no
   // button, and then what each record did.
-  form.statusBar->showMessage(kShortcutsHint);
+  form.statusBar->showMessage(shortcutsHint());
   connect(session_.get(), &journal_store::JournalSession::recorded, this, [this](qint64 number) {
     const auto& points = session_->journal().points();
     const std::int32_t series = points.empty() ? 1 : points.back().series;
@@ -75,20 +76,21 @@ void BenchJournal::record() {
 void BenchJournal::showJournal() {
   if (!window_) {
     const journal_ui::MakeJournalWindow make = journalWindowMaker();
-    window_.reset(make(*session_, {toolkit::guarded([this] { record(); }),
-                                   [this](QWidget* parent) { showAboutBox(parent, aboutNote_); },
-                                   [this](QMenu* journalMenu, QAction* close) {
-                                     // The teacher's check, last but one in the journal's menu.
-                                     QAction* check = toolkit::addCommand(
-                                         journalMenu, tr("Проверка пре&подавателя…"));
-                                     check->setObjectName(QStringLiteral("teacherCheckAction"));
-                                     journalMenu->removeAction(check);
-                                     journalMenu->insertAction(close, check);
-                                     journalMenu->insertSeparator(close);
-                                     connect(check, &QAction::triggered, this,
-                                             toolkit::guarded([this] { showTeacherCheck(); }));
-                                   },
-                                   [this](QWidget* journal) { placeJournal(*journal); }}));
+    window_.reset(make(form_.lexicon(), *session_,
+                       {toolkit::guarded([this] { record(); }),
+                        [this](QWidget* parent) { showAboutBox(parent, aboutNote_); },
+                        [this](QMenu* journalMenu, QAction* close) {
+                          // The teacher's check, last but one in the journal's menu.
+                          QAction* check =
+                              toolkit::addCommand(journalMenu, tr("Проверка пре&подавателя…"));
+                          check->setObjectName(QStringLiteral("teacherCheckAction"));
+                          journalMenu->removeAction(check);
+                          journalMenu->insertAction(close, check);
+                          journalMenu->insertSeparator(close);
+                          connect(check, &QAction::triggered, this,
+                                  toolkit::guarded([this] { showTeacherCheck(); }));
+                        },
+                        [this](QWidget* journal) { placeJournal(*journal); }}));
     // F5 speaks the bench's readings here as it does on the bench.
     if (auto* speech = form_.findChild<BenchSpeech*>())
       window_->addAction(speech->readingsAction());
@@ -131,7 +133,8 @@ void BenchJournal::showTeacherCheck() {
   read.ok = true;
   read.header = session_->header();
   read.journal = session_->journal();
-  teacher_ui::showTeacherCheck(window_.get(), read, QFileInfo(session_->filePath()).fileName());
+  teacher_ui::showTeacherCheck(form_.lexicon(), window_.get(), read,
+                               QFileInfo(session_->filePath()).fileName());
 }
 
 }  // namespace shell

@@ -12,6 +12,7 @@
 #include "model/bench_readings.h"
 #include "picture/picture_geometry.h"
 #include "scene/bench_scene.h"
+#include "texts/lexicon.h"
 
 class QTimer;
 
@@ -40,7 +41,9 @@ class BenchWindow : public QWidget {
  public:
   // `seed` seeds the bench at creation; without it the clock does, so that
   // every run draws another work function.
-  explicit BenchWindow(std::optional<std::uint64_t> seed = std::nullopt, QWidget* parent = nullptr);
+  // Its texts are in `lexicon`'s language; `lexicon` outlives it.
+  explicit BenchWindow(const texts::Lexicon& lexicon,
+                       std::optional<std::uint64_t> seed = std::nullopt, QWidget* parent = nullptr);
   ~BenchWindow() override;
 
   // The controls, in the order the window declares them.
@@ -98,6 +101,9 @@ class BenchWindow : public QWidget {
   const model::Bench& bench() const { return scene_.bench(); }
   model::BenchReadings shownReadings() const;
 
+  // The language of the window's texts, which whatever the bench attaches
+  // to it speaks too.
+  const texts::Lexicon& lexicon() const { return lexicon_; }
   // The work-function dialog, built hidden with the window and reused.
   WorkFunctionDialog* workFunctionDialog() const { return workFunctionDialog_; }
   // The guide's step on show: 0 while it is not running, else 1 to 27.
@@ -127,6 +133,7 @@ class BenchWindow : public QWidget {
   void fitReadout(toolkit::Label* readout, double fontRatio, double centerX, double centerY,
                   picture::PixelBox instrument, const std::string& widestReading);
 
+  const texts::Lexicon& lexicon_;
   // The bench and what it draws into the picture.
   scene::BenchScene scene_;
   // The readings whose photon energy the box shows.

@@ -3,6 +3,7 @@
 #include "shell/command_line.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <cmath>
 #include <limits>
@@ -187,8 +188,40 @@ QString typedOption(const QString& name, const QStringList& arguments) {
   return QStringLiteral("--") + name;
 }
 
-// The parser's own failures, in our words: an unknown option, or a missing
-// value, named with what was typed.
+// The name of an option as the parser reports it ("--seed", "-seed"), without
+// its dashes.
+QString bareName(const QString& option) {
+  qsizetype dashes = 0;
+  while (dashes < option.size() && option[dashes] == u'-')
+    ++dashes;
+  return option.mid(dashes);
+}
+
+// The option `typed` (as the student typed it) given no value.
+CommandLine missingValue(const QString& typed, const Texts& texts) {
+  const QString name = bareName(typed);
+  if (name == QLatin1String("seed"))
+    return usageError(
+        texts(QT_TRANSLATE_NOOP("shell::CommandLine", "у параметра --seed нет значения (нужно %1)"))
+            .arg(seedRange(texts)),
+        texts);
+  if (name == QLatin1String("o") || name == QLatin1String("output"))
+    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                              "у параметра -o нет значения (нужен файл PDF)")),
+                      texts);
+  if (name == QLatin1String("lang"))
+    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                              "у параметра --lang нет значения (нужно ru или en)")),
+                      texts);
+  return usageError(
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "у параметра %1 нет значения")).arg(typed),
+      texts);
+}
+
+// The parser's own failures, in our words: an unknown option, a missing
+// value, or a value given to an option that takes none, named as typed. The
+// parser has no application object to translate its texts with, so it says
+// them in its English source, which is read here.
 CommandLine parserError(const QCommandLineParser& parser, const QStringList& arguments,
                         const Texts& texts) {
   if (!parser.unknownOptionNames().isEmpty()) {
@@ -197,24 +230,17 @@ CommandLine parserError(const QCommandLineParser& parser, const QStringList& arg
         texts(QT_TRANSLATE_NOOP("shell::CommandLine", "неизвестный параметр «%1»")).arg(typed),
         texts);
   }
-  if (arguments.constLast().startsWith(QLatin1String("--seed")))
+  static const QRegularExpression kMissing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+  static const QRegularExpression kUnexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+  const QString error = parser.errorText();
+  if (const QRegularExpressionMatch m = kMissing.match(error); m.hasMatch())
+    return missingValue(m.captured(1), texts);
+  if (const QRegularExpressionMatch m = kUnexpected.match(error); m.hasMatch())
     return usageError(
-        texts(QT_TRANSLATE_NOOP("shell::CommandLine", "у параметра --seed нет значения (нужно %1)"))
-            .arg(seedRange(texts)),
+        texts(QT_TRANSLATE_NOOP("shell::CommandLine", "параметр %1 задаётся без значения"))
+            .arg(m.captured(1)),
         texts);
-  if (arguments.constLast() == QLatin1String("-o"))
-    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
-                                              "у параметра -o нет значения (нужен файл PDF)")),
-                      texts);
-  if (arguments.constLast().startsWith(QLatin1String("--lang")))
-    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
-                                              "у параметра --lang нет значения (нужно ru или en)")),
-                      texts);
-  if (arguments.constLast().startsWith(QLatin1String("--")))
-    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine", "у параметра %1 нет значения"))
-                          .arg(arguments.constLast()),
-                      texts);
-  return usageError(parser.errorText(), texts);
+  return usageError(error, texts);
 }
 
 // A threshold of the check: a finite number not below 0, with a decimal

@@ -34,12 +34,12 @@ CommandOutcome failure(const QString& message) {
 
 }  // namespace
 
-CommandOutcome makeTeacherKeys(const TeacherKeysCommand& command) {
+CommandOutcome makeTeacherKeys(const texts::Lexicon& lexicon, const TeacherKeysCommand& command) {
   const teacher::KeyPair pair = teacher::makeKeyPair();
   const teacher::KeyFilesWritten written = teacher::writeKeyFiles(nativePath(command.folder), pair);
   const QString secret = QFile::decodeName(written.secretPath.c_str());
   const QString pub = QFile::decodeName(written.publicPath.c_str());
-  const QString reason = fromUtf8(teacher::errnoText(written.error));
+  const QString reason = fromUtf8(teacher::errnoText(lexicon, written.error));
   using Step = teacher::KeyFilesWritten::Step;
   switch (written.step) {
     case Step::kDone:
@@ -76,20 +76,20 @@ CommandOutcome makeTeacherKeys(const TeacherKeysCommand& command) {
   return outcome;
 }
 
-CommandOutcome runTeacherCheck(const CheckCommand& command) {
-  const teacher_ui::SecretKeyLoad load = teacher_ui::loadSecretKey(command.key);
+CommandOutcome runTeacherCheck(const texts::Lexicon& lexicon, const CheckCommand& command) {
+  const teacher_ui::SecretKeyLoad load = teacher_ui::loadSecretKey(lexicon, command.key);
   if (!load.key)
     return failure(load.error);
   std::vector<std::string> paths;
   for (const QString& path : command.paths)
     paths.push_back(nativePath(path));
-  const teacher::JournalFiles files = teacher::readJournalFiles(paths);
+  const teacher::JournalFiles files = teacher::readJournalFiles(lexicon, paths);
   const teacher::CheckThresholds thresholds{command.sigmas, command.electronVolts,
                                             command.planckPercent};
   const std::vector<teacher::CheckRow> rows =
       teacher::checkJournals(files.reads, *load.key, thresholds);
   const teacher::CheckTable table =
-      teacher::checkTable(rows, files.paths, teacher::fileErrors(files));
+      teacher::checkTable(lexicon, rows, files.paths, teacher::fileErrors(lexicon, files));
 
   CommandOutcome outcome;
   if (files.paths.empty()) {
@@ -98,8 +98,8 @@ CommandOutcome runTeacherCheck(const CheckCommand& command) {
     outcome.exitStatus = 1;
     return outcome;
   }
-  outcome.out =
-      fromUtf8(teacher::aligned(table)) + fromUtf8(teacher::thresholdsText(thresholds)) + u'\n';
+  outcome.out = fromUtf8(teacher::aligned(table)) +
+                fromUtf8(teacher::thresholdsText(lexicon, thresholds)) + u'\n';
   if (command.csv) {
     const std::string csv = teacher::csvOf(table);
     QSaveFile file(*command.csv);

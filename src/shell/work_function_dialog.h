@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "texts/lexicon.h"
+
 namespace toolkit {
 class BitBtn;
 class Edit;
@@ -22,7 +24,8 @@ class WorkFunctionDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit WorkFunctionDialog(QWidget* parent = nullptr);
+  // Its texts are in `lexicon`'s language.
+  explicit WorkFunctionDialog(const texts::Lexicon& lexicon, QWidget* parent = nullptr);
 
   toolkit::Label* promptLabel;
   toolkit::Edit* workFunctionField;

@@ -12,7 +12,7 @@
 namespace teacher {
 namespace {
 
-void readOne(const std::string& path, JournalFiles& out) {
+void readOne(const texts::Lexicon& lexicon, const std::string& path, JournalFiles& out) {
   out.paths.push_back(path);
   const FileText file = readFileText(path, kLargestJournal);
   if (file.error != 0) {
@@ -20,18 +20,19 @@ void readOne(const std::string& path, JournalFiles& out) {
     out.errors.push_back(file.error);
     return;
   }
-  out.reads.push_back(journal::readJournal(file.text));
+  out.reads.push_back(journal::readJournal(lexicon, file.text));
   out.errors.push_back(0);
 }
 
 }  // namespace
 
-JournalFiles readJournalFiles(const std::vector<std::string>& paths) {
+JournalFiles readJournalFiles(const texts::Lexicon& lexicon,
+                              const std::vector<std::string>& paths) {
   JournalFiles out;
   for (const std::string& path : paths) {
     std::error_code ec;
     if (!std::filesystem::is_directory(path, ec)) {
-      readOne(path, out);
+      readOne(lexicon, path, out);
       continue;
     }
     std::vector<std::string> found;
@@ -48,7 +49,7 @@ JournalFiles readJournalFiles(const std::vector<std::string>& paths) {
     }
     std::sort(found.begin(), found.end());
     for (const std::string& file : found)
-      readOne(file, out);
+      readOne(lexicon, file, out);
   }
   return out;
 }

@@ -25,6 +25,6 @@ struct JournalFiles {
 // Every path in turn: a folder gives its files ending in ".journal", sorted,
 // subfolders included; anything else is read as a journal. A file that
 // cannot be opened or does not parse is kept with its error.
-JournalFiles readJournalFiles(const std::vector<std::string>& paths);
+JournalFiles readJournalFiles(const texts::Lexicon& lexicon, const std::vector<std::string>& paths);
 
 }  // namespace teacher

@@ -28,11 +28,13 @@ struct CheckTable {
   std::vector<std::vector<std::string>> rows;
 };
 
-CheckTable checkTable(const std::vector<CheckRow>& rows, const std::vector<std::string>& files,
+CheckTable checkTable(const texts::Lexicon& lexicon, const std::vector<CheckRow>& rows,
+                      const std::vector<std::string>& files,
                       const std::vector<std::string>& readErrors);
 
 // The verdict's cell alone: "зачтено", "не зачтено", or why the row has none.
-std::string verdictText(const CheckRow& row, const std::string& readError);
+std::string verdictText(const texts::Lexicon& lexicon, const CheckRow& row,
+                        const std::string& readError);
 
 // The table as aligned columns for a terminal, each line ended by "\n".
 std::string aligned(const CheckTable& table);
@@ -41,6 +43,6 @@ std::string aligned(const CheckTable& table);
 std::string csvOf(const CheckTable& table);
 
 // The thresholds as the check's last line says them.
-std::string thresholdsText(const CheckThresholds& thresholds);
+std::string thresholdsText(const texts::Lexicon& lexicon, const CheckThresholds& thresholds);
 
 }  // namespace teacher

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "teacher/journal_files.h"
+#include "texts/lexicon.h"
 
 namespace teacher {
 
 // An errno value in the check's words; strerror's for the rare others.
-std::string errnoText(int error);
+std::string errnoText(const texts::Lexicon& lexicon, int error);
 
 // For each file of `files`: why it did not read or parse, or empty.
-std::vector<std::string> fileErrors(const JournalFiles& files);
+std::vector<std::string> fileErrors(const texts::Lexicon& lexicon, const JournalFiles& files);
 
 }  // namespace teacher

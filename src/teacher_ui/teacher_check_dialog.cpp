@@ -30,9 +30,10 @@ QString fromUtf8(const std::string& text) {
 
 }  // namespace
 
-TeacherCheckDialog::TeacherCheckDialog(journal::JournalRead journal, QString fileName,
-                                       QWidget* parent)
+TeacherCheckDialog::TeacherCheckDialog(const texts::Lexicon& lexicon, journal::JournalRead journal,
+                                       QString fileName, QWidget* parent)
     : QDialog(parent),
+      lexicon_(lexicon),
       journal_(std::move(journal)),
       fileName_(std::move(fileName)),
       message_(new QLabel(this)),
@@ -82,13 +83,13 @@ void TeacherCheckDialog::checkWith(const QString& path) {
   teacher::CheckTable table;
   teacher::CheckThresholds thresholds;
   {
-    const SecretKeyLoad load = loadSecretKey(path);
+    const SecretKeyLoad load = loadSecretKey(lexicon_, path);
     if (!load.key) {
       message_->setText(load.error);
       return;
     }
     const std::vector<journal::JournalRead> journals{journal_};
-    table = teacher::checkTable(teacher::checkJournals(journals, *load.key, thresholds),
+    table = teacher::checkTable(lexicon_, teacher::checkJournals(journals, *load.key, thresholds),
                                 {fileName_.toStdString()}, {""});
   }
   table_->setColumnCount(static_cast<int>(table.header.size()));
@@ -103,12 +104,12 @@ void TeacherCheckDialog::checkWith(const QString& path) {
                       new QTableWidgetItem(fromUtf8(table.rows[r][c])));
   }
   table_->resizeColumnsToContents();
-  message_->setText(fromUtf8(teacher::thresholdsText(thresholds)) + QStringLiteral("."));
+  message_->setText(fromUtf8(teacher::thresholdsText(lexicon_, thresholds)) + QStringLiteral("."));
 }
 
-void showTeacherCheck(QWidget* parent, const journal::JournalRead& journal,
-                      const QString& fileName) {
-  TeacherCheckDialog dialog(journal, fileName, parent);
+void showTeacherCheck(const texts::Lexicon& lexicon, QWidget* parent,
+                      const journal::JournalRead& journal, const QString& fileName) {
+  TeacherCheckDialog dialog(lexicon, journal, fileName, parent);
   if (dialog.chooseKey())
     dialog.exec();
 }

@@ -21,7 +21,9 @@ class TeacherCheckDialog : public QDialog {
   Q_OBJECT
 
  public:
-  TeacherCheckDialog(journal::JournalRead journal, QString fileName, QWidget* parent = nullptr);
+  // Its texts are in `lexicon`'s language; `lexicon` outlives it.
+  TeacherCheckDialog(const texts::Lexicon& lexicon, journal::JournalRead journal, QString fileName,
+                     QWidget* parent = nullptr);
 
   // Asks for the secret key file and checks with it; false when no file was
   // chosen.
@@ -35,6 +37,7 @@ class TeacherCheckDialog : public QDialog {
   QPushButton* keyButton() const { return keyButton_; }
 
  private:
+  const texts::Lexicon& lexicon_;
   journal::JournalRead journal_;
   QString fileName_;
   QLabel* message_;
@@ -44,7 +47,7 @@ class TeacherCheckDialog : public QDialog {
 
 // Opens the dialog over `parent` for `journal`, asks for the key at once and
 // shows the rows until it is closed (nothing when no key file is chosen).
-void showTeacherCheck(QWidget* parent, const journal::JournalRead& journal,
-                      const QString& fileName);
+void showTeacherCheck(const texts::Lexicon& lexicon, QWidget* parent,
+                      const journal::JournalRead& journal, const QString& fileName);
 
 }  // namespace teacher_ui

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis's texts, written without the C locale (std::to_chars and
-// std::from_chars never look at it), in the run's language.
+// std::from_chars never look at it), in a lexicon's language.
 #include "texts/analysis_texts.h"
 
 #include <array>
@@ -36,17 +36,17 @@ std::string unknownText() {
   return "—";
 }
 
-std::string stoppingText(const journal::StoppingVoltage& stopping) {
-  return stopping.known ? voltsText(stopping.hundredths) : unknownText();
+std::string stoppingText(const Lexicon& lexicon, const journal::StoppingVoltage& stopping) {
+  return stopping.known ? voltsText(lexicon, stopping.hundredths) : unknownText();
 }
 
-std::string speedText(double metresPerSecond) {
+std::string speedText(const Lexicon& lexicon, double metresPerSecond) {
   if (!std::isfinite(metresPerSecond) || metresPerSecond < 0.0) {
     return {};
   }
   if (metresPerSecond == 0.0) {
     std::string zero = "0";
-    zero += localized("texts::Analysis", " м/с");
+    zero += lexicon.localized("texts::Analysis", " м/с");
     return zero;
   }
   // "8.68e+05": the mantissa rounded once, from the exact binary value.
@@ -59,45 +59,46 @@ std::string speedText(double metresPerSecond) {
   const std::string_view exponentText = text.substr(e + (text[e + 1] == '+' ? 2 : 1));
   std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
   std::string speed(text.substr(0, 1));
-  speed += decimalSign();
+  speed += lexicon.decimalSign();
   speed += text.substr(2, e - 2);
   speed += "·10";
   speed += superscript(exponent);
   //: The unit of a speed after its number.
-  speed += localized("texts::Analysis", " м/с");
+  speed += lexicon.localized("texts::Analysis", " м/с");
   return speed;
 }
 
-std::string speedText(const journal::ElectronSpeed& speed) {
-  return speed.known ? speedText(speed.metresPerSecond) : unknownText();
+std::string speedText(const Lexicon& lexicon, const journal::ElectronSpeed& speed) {
+  return speed.known ? speedText(lexicon, speed.metresPerSecond) : unknownText();
 }
 
-std::string stoppingUnknownText(journal::StoppingUnknown reason) {
+std::string stoppingUnknownText(const Lexicon& lexicon, journal::StoppingUnknown reason) {
   switch (reason) {
     case journal::StoppingUnknown::None:
       return {};
     case journal::StoppingUnknown::NoCurrent:
-      return localized(
+      return lexicon.localized(
           "texts::Analysis",
           "Ни в одной точке этой группы нет тока, задерживающее напряжение не определить.");
     case journal::StoppingUnknown::NoZeroBelow:
-      return localized("texts::Analysis",
-                       "Нет точки с нулевым током при напряжении ниже первой точки с током: "
-                       "запишите точку левее.");
+      return lexicon.localized(
+          "texts::Analysis",
+          "Нет точки с нулевым током при напряжении ниже первой точки с током: "
+          "запишите точку левее.");
   }
   return {};
 }
 
-std::string thresholdUnknownText(journal::ThresholdUnknown reason) {
+std::string thresholdUnknownText(const Lexicon& lexicon, journal::ThresholdUnknown reason) {
   switch (reason) {
     case journal::ThresholdUnknown::None:
       return {};
     case journal::ThresholdUnknown::NoCurrent:
-      return localized(
+      return lexicon.localized(
           "texts::Analysis",
           "При положении движка 1040 и этой интенсивности нет ни одной точки с током.");
     case journal::ThresholdUnknown::NoZeroBelow:
-      return localized(
+      return lexicon.localized(
           "texts::Analysis",
           "При положении движка 1040 нет точки без тока на частоте ниже первой частоты "
           "с током.");

@@ -11,10 +11,10 @@
 
 namespace texts {
 
-// One of the words below in the run's language (each is marked for lupdate
+// One of the words below in the lexicon's language (each is marked for lupdate
 // in the context "texts::Bench"; the page shows them as written).
-inline std::string benchText(std::string_view word) {
-  return localized("texts::Bench", std::string(word).c_str());
+inline std::string benchText(const Lexicon& lexicon, std::string_view word) {
+  return lexicon.localized("texts::Bench", std::string(word).c_str());
 }
 
 inline constexpr std::string_view kWindowTitle =

@@ -13,54 +13,58 @@ namespace {
 
 constexpr const char* kContext = "report::ReportContent";
 
-std::string withValue(const char* source, const std::string& value) {
-  return withArgs(localized(kContext, source), {value});
+std::string withValue(const Lexicon& lexicon, const char* source, const std::string& value) {
+  return withArgs(lexicon.localized(kContext, source), {value});
 }
 
 }  // namespace
 
-std::string reportTitle() {
-  return localized("report::ReportContent", "Отчёт по лабораторной работе №1 «Фотоэффект»");
+std::string reportTitle(const Lexicon& lexicon) {
+  return lexicon.localized("report::ReportContent", "Отчёт по лабораторной работе №1 «Фотоэффект»");
 }
 
-std::string reportTableHeading(ReportTable table) {
+std::string reportTableHeading(const Lexicon& lexicon, ReportTable table) {
   switch (table) {
     case ReportTable::Curve:
-      return localized("report::ReportContent", "Таблица 1-А. Фототок от напряжения");
+      return lexicon.localized("report::ReportContent", "Таблица 1-А. Фототок от напряжения");
     case ReportTable::Saturation:
-      return localized("report::ReportContent", "Таблица 1-1. Фототок насыщения от интенсивности");
+      return lexicon.localized("report::ReportContent",
+                               "Таблица 1-1. Фототок насыщения от интенсивности");
     case ReportTable::Stopping:
       break;
   }
-  return localized("report::ReportContent", "Таблица 1-2. Задерживающее напряжение от частоты");
+  return lexicon.localized("report::ReportContent",
+                           "Таблица 1-2. Задерживающее напряжение от частоты");
 }
 
-std::string reportStudentLine(const std::string& student) {
-  return withValue(QT_TRANSLATE_NOOP("report::ReportContent", "Студент: %1"), student);
+std::string reportStudentLine(const Lexicon& lexicon, const std::string& student) {
+  return withValue(lexicon, QT_TRANSLATE_NOOP("report::ReportContent", "Студент: %1"), student);
 }
 
-std::string reportGroupLine(const std::string& group) {
-  return withValue(QT_TRANSLATE_NOOP("report::ReportContent", "Группа: %1"), group);
+std::string reportGroupLine(const Lexicon& lexicon, const std::string& group) {
+  return withValue(lexicon, QT_TRANSLATE_NOOP("report::ReportContent", "Группа: %1"), group);
 }
 
-std::string reportDateLine(const std::string& date) {
-  return withValue(QT_TRANSLATE_NOOP("report::ReportContent", "Дата выполнения работы: %1"), date);
+std::string reportDateLine(const Lexicon& lexicon, const std::string& date) {
+  return withValue(lexicon,
+                   QT_TRANSLATE_NOOP("report::ReportContent", "Дата выполнения работы: %1"), date);
 }
 
-std::string reportVersionLine(const std::string& version) {
-  return withValue(QT_TRANSLATE_NOOP("report::ReportContent", "Версия программы: %1"), version);
+std::string reportVersionLine(const Lexicon& lexicon, const std::string& version) {
+  return withValue(lexicon, QT_TRANSLATE_NOOP("report::ReportContent", "Версия программы: %1"),
+                   version);
 }
 
-std::string reportPointCountLine(std::size_t points) {
-  return withValue(QT_TRANSLATE_NOOP("report::ReportContent", "Точек в журнале: %1"),
+std::string reportPointCountLine(const Lexicon& lexicon, std::size_t points) {
+  return withValue(lexicon, QT_TRANSLATE_NOOP("report::ReportContent", "Точек в журнале: %1"),
                    std::to_string(points));
 }
 
-std::string reportConclusionTitle() {
-  return localized("report::ReportContent", "Вывод");
+std::string reportConclusionTitle(const Lexicon& lexicon) {
+  return lexicon.localized("report::ReportContent", "Вывод");
 }
 
-std::string reportDateText(const std::string& time) {
+std::string reportDateText(const Lexicon& lexicon, const std::string& time) {
   static constexpr std::array<const char*, 12> kMonths = {
       QT_TRANSLATE_NOOP("report::ReportContent", "января"),
       QT_TRANSLATE_NOOP("report::ReportContent", "февраля"),
@@ -79,10 +83,10 @@ std::string reportDateText(const std::string& time) {
   const int month = std::stoi(time.substr(5, 2));
   const int day = std::stoi(time.substr(8, 2));
   //: A date: %1 the day, %2 the month's name, %3 the year.
-  return withArgs(
-      localized("report::ReportContent", "%1 %2 %3 г."),
-      {std::to_string(day), localized(kContext, kMonths[static_cast<std::size_t>(month - 1)]),
-       time.substr(0, 4)});
+  return withArgs(lexicon.localized("report::ReportContent", "%1 %2 %3 г."),
+                  {std::to_string(day),
+                   lexicon.localized(kContext, kMonths[static_cast<std::size_t>(month - 1)]),
+                   time.substr(0, 4)});
 }
 
 }  // namespace texts

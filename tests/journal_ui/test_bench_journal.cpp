@@ -22,6 +22,7 @@
 #include "journal_ui/journal_window.h"
 #include "journal_ui/table_page.h"
 #include "journal_ui/write_warning.h"
+#include "lexicons.h"
 #include "modal_driver.h"
 #include "model/bench_readings.h"
 #include "model/electron_pool.h"
@@ -42,6 +43,8 @@
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
 #include "toolkit/status_bar.h"
+
+using test_support::kRussian;
 
 using shell::BenchJournal;
 using shell::BenchWindow;
@@ -107,7 +110,7 @@ class TestBenchJournal : public QObject {
   BenchJournal* bench = nullptr;  // owned by the window
 
   void makeForm() {
-    window = std::make_unique<BenchWindow>(std::uint64_t{77});
+    window = std::make_unique<BenchWindow>(kRussian, std::uint64_t{77});
     window->tickTimer->stop();
   }
   void showForm() {
@@ -227,13 +230,13 @@ class TestBenchJournal : public QObject {
         model::readingsFor(expected, window->bench().workFunction());
     QVERIFY(points()[0].readings == readings);
     QCOMPARE(spin->text(), held);
-    QCOMPARE(window->microammeterReadout->text(),
-             QString::fromStdString(texts::microammeterText(readings.photocurrentThousandths)));
+    QCOMPARE(window->microammeterReadout->text(), QString::fromStdString(texts::microammeterText(
+                                                      kRussian, readings.photocurrentThousandths)));
     QCOMPARE(window->voltmeterReadout->text(),
-             QString::fromStdString(texts::voltmeterText(readings.voltageHundredths)));
+             QString::fromStdString(texts::voltmeterText(kRussian, readings.voltageHundredths)));
     QVERIFY(window->shownReadings() == readings);
-    QCOMPARE(window->photonEnergyBox->text(),
-             QString::fromStdString(texts::photonEnergyText(readings.photonEnergyThousandths)));
+    QCOMPARE(window->photonEnergyBox->text(), QString::fromStdString(texts::photonEnergyText(
+                                                  kRussian, readings.photonEnergyThousandths)));
     QCOMPARE(QApplication::focusWidget(), editor);
   }
 

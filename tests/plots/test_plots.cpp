@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "journal/curve_analysis.h"
+#include "lexicons.h"
 #include "plot_data/plot_data.h"
 #include "plot_probe.h"
 #include "plots/chart_axes.h"
@@ -19,6 +20,8 @@
 #include "plots/results_label.h"
 #include "sample_journal.h"
 #include "texts/fit_texts.h"
+
+using test_support::kRussian;
 
 using plots::PlotRole;
 using plots_test::pointsOf;
@@ -105,9 +108,9 @@ void TestPlots::curvePlot() {
   QFETCH(std::vector<journal::Point>, points);
   const journal::Analysis analysis = journal::analyse(points);
   QCOMPARE(analysis.groups.size(), 1u);
-  plots::PlotPanel panel(plots::PlotKind::Curve);
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Curve);
   panel.show();
-  const plots::CurvePlotData data = plots::curvePlotOf(analysis.groups[0]);
+  const plots::CurvePlotData data = plots::curvePlotOf(kRussian, analysis.groups[0]);
   panel.showCurve(&data);
   const QChart& chart = *panel.view()->chart();
   QFETCH(QList<QPointF>, expected);
@@ -143,7 +146,7 @@ void TestPlots::saturationPlot() {
     plots_test::recordAt(j, intensity, 1000, 1040, 2.0);
   const journal::Analysis analysis = journal::analyse(j.points());
   const plots::SaturationPlotData data = plots::saturationPlotOf(analysis, choiceOf(1, 1000));
-  plots::PlotPanel panel(plots::PlotKind::Saturation);
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Saturation);
   panel.show();
   panel.showSaturation(intensities.empty() ? nullptr : &data);
   const QChart& chart = *panel.view()->chart();
@@ -157,11 +160,11 @@ void TestPlots::saturationPlot() {
     const double end = plots::axisX(chart)->max();
     QVERIFY(samePoints(line, {{0.0, 0.0}, {end, outcome.fit->slope * end}}));
     QCOMPARE(panel.results()->text(),
-             QString::fromStdString(texts::saturationSlopeText(*outcome.fit)));
+             QString::fromStdString(texts::saturationSlopeText(kRussian, *outcome.fit)));
   } else {
     QVERIFY(line.isEmpty());
     QCOMPARE(panel.results()->text(),
-             QString::fromStdString(texts::saturationProblemText(outcome.problem)));
+             QString::fromStdString(texts::saturationProblemText(kRussian, outcome.problem)));
   }
   QCOMPARE(plots::axisX(chart)->titleText(), QStringLiteral("Интенсивность P, мВт/м²"));
 }
@@ -173,7 +176,7 @@ void TestPlots::stoppingPlot() {
   const journal::Journal j = plots_test::stoppingSession({600, 800, 1000, 1200, 1500}, 2.0);
   const journal::Analysis analysis = journal::analyse(j.points());
   const plots::StoppingPlotData data = plots::stoppingPlotOf(analysis, choiceOf(1, 100));
-  plots::PlotPanel panel(plots::PlotKind::Stopping);
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Stopping);
   panel.show();
   panel.showStopping(&data);
   const QChart& chart = *panel.view()->chart();
@@ -198,9 +201,9 @@ void TestPlots::stoppingPlot() {
   QVERIFY(std::abs(threshold[0].x() - (-intercept / slope)) < 1e-6);
   QCOMPARE(threshold[0].y(), 0.0);
   const fit::PlanckOutcome outcome = fit::fitPlanck(data.points);
-  QCOMPARE(panel.results()->text(),
-           lines({texts::planckText(*outcome.fit), texts::workFunctionText(*outcome.fit),
-                  texts::thresholdText(*outcome.fit)}));
+  QCOMPARE(panel.results()->text(), lines({texts::planckText(kRussian, *outcome.fit),
+                                           texts::workFunctionText(kRussian, *outcome.fit),
+                                           texts::thresholdText(kRussian, *outcome.fit)}));
   QCOMPARE(plots::axisX(chart)->titleText(), QStringLiteral("Частота ν, ТГц"));
   QCOMPARE(plots::axisY(chart)->titleText(), QStringLiteral("Задерживающее напряжение U₀, В"));
 }
@@ -223,7 +226,7 @@ void TestPlots::stoppingPlotWithoutFit() {
   QFETCH(int, intervals);
   const journal::Analysis analysis = journal::analyse(points);
   const plots::StoppingPlotData data = plots::stoppingPlotOf(analysis, choiceOf(1, 100));
-  plots::PlotPanel panel(plots::PlotKind::Stopping);
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Stopping);
   panel.show();
   panel.showStopping(chosen ? &data : nullptr);
   const QChart& chart = *panel.view()->chart();
@@ -231,26 +234,26 @@ void TestPlots::stoppingPlotWithoutFit() {
   QVERIFY(plots_test::seriesOf(chart, PlotRole::Fit).isEmpty());
   QVERIFY(plots_test::seriesOf(chart, PlotRole::Threshold).isEmpty());
   QCOMPARE(panel.results()->text(),
-           QString::fromStdString(texts::planckProblemText(fit::fitPlanck({}).problem)));
+           QString::fromStdString(texts::planckProblemText(kRussian, fit::fitPlanck({}).problem)));
 }
 
 // A plot on a tab not in view waits; its results do not.
 void TestPlots::hiddenPlotRedrawnWhenShown() {
-  plots::PlotPanel panel(plots::PlotKind::Stopping);
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Stopping);
   const journal::Journal j = plots_test::stoppingSession({700, 1100}, 2.0);
   const plots::StoppingPlotData data =
       plots::stoppingPlotOf(journal::analyse(j.points()), choiceOf(1, 100));
   panel.showStopping(&data);
   QVERIFY(panel.stale());
   QVERIFY(pointsOf(*panel.view()->chart(), PlotRole::StoppingPoints).isEmpty());
-  QCOMPARE(panel.results()->text(), lines(plots::planckLines(data.outcome)));
+  QCOMPARE(panel.results()->text(), lines(plots::planckLines(kRussian, data.outcome)));
   panel.show();
   QVERIFY(!panel.stale());
   QCOMPARE(pointsOf(*panel.view()->chart(), PlotRole::StoppingPoints).size(), 2);
 }
 
 void TestPlots::resultsReadByScreenReader() {
-  plots::PlotPanel panel(plots::PlotKind::Stopping);
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Stopping);
   panel.show();
   const journal::Journal j = plots_test::stoppingSession({700, 1100}, 2.0);
   const plots::StoppingPlotData data =
@@ -261,7 +264,7 @@ void TestPlots::resultsReadByScreenReader() {
   // Read by its name, the heading and every line, not by a description
   // a reader may leave unsaid; and reached by Tab.
   QCOMPARE(label->text(QAccessible::Name),
-           QStringLiteral("Результаты: ") + lines(plots::planckLines(data.outcome)));
+           QStringLiteral("Результаты: ") + lines(plots::planckLines(kRussian, data.outcome)));
   QVERIFY(label->text(QAccessible::Description).isEmpty());
   QVERIFY(label->state().focusable);
   QVERIFY(panel.results()->focusPolicy() & Qt::TabFocus);
@@ -270,7 +273,7 @@ void TestPlots::resultsReadByScreenReader() {
 }
 
 void TestPlots::followsPalette() {
-  plots::PlotPanel panel(plots::PlotKind::Stopping);
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Stopping);
   panel.show();
   const journal::Journal j = plots_test::stoppingSession({700, 1100}, 2.0);
   const plots::StoppingPlotData data =
@@ -290,7 +293,7 @@ void TestPlots::followsPalette() {
 }
 
 void TestPlots::exportsHaveThePlotsSize() {
-  plots::PlotPanel panel(plots::PlotKind::Stopping);
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Stopping);
   const journal::Journal j = plots_test::stoppingSession({700, 1100, 1400}, 2.0);
   const plots::StoppingPlotData data =
       plots::stoppingPlotOf(journal::analyse(j.points()), choiceOf(1, 100));
@@ -316,7 +319,7 @@ void TestPlots::exportsHaveThePlotsSize() {
 }
 
 void TestPlots::exportToMissingFolderFails() {
-  plots::PlotPanel panel(plots::PlotKind::Curve);
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Curve);
   panel.show();
   QTemporaryDir dir;
   const QString path = dir.filePath("missing/plot");

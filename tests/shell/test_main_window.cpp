@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "lexicons.h"
 #include "model/electron_pool.h"
 #include "picture/picture_geometry.h"
 #include "shell/bench_window.h"
@@ -23,6 +24,8 @@
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
 #include "toolkit/status_bar.h"
+
+using test_support::kRussian;
 
 using shell::BenchWindow;
 
@@ -58,7 +61,7 @@ class TestMainWindow : public QObject {
 
  private slots:
   void init() {
-    window = std::make_unique<BenchWindow>();
+    window = std::make_unique<BenchWindow>(kRussian);
     window->tickTimer->stop();  // ticks are run by hand, one at a time
   }
   void cleanup() { window.reset(); }
@@ -646,7 +649,7 @@ class TestMainWindow : public QObject {
   void seedReplaysARun() {
     auto run = [this](std::uint64_t seed) {
       window.reset();
-      window = std::make_unique<BenchWindow>(seed);
+      window = std::make_unique<BenchWindow>(kRussian, seed);
       window->tickTimer->stop();
       typeInto(window->frequencyField, QStringLiteral("2000"));
       typeInto(window->intensityField, QStringLiteral("500"));
@@ -672,7 +675,7 @@ class TestMainWindow : public QObject {
     const QRect inside = box->contentsRect();
     const QFontMetrics metrics(box->font());
     for (int step = 1; step <= guide::kStepCount; ++step) {
-      const QString text = fromUtf8Text(texts::guideStepText(step));
+      const QString text = fromUtf8Text(texts::guideStepText(kRussian, step));
       const QRect needed = metrics.boundingRect(inside, Qt::TextWordWrap, text);
       QVERIFY2(needed.height() <= inside.height() && needed.width() <= inside.width(),
                qPrintable(QStringLiteral("step %1 needs %2 px").arg(step).arg(needed.height())));

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "lexicons.h"
 #include "picture/picture_geometry.h"
 #include "shell/bench_window.h"
 #include "toolkit/label.h"
@@ -15,6 +16,8 @@
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
+
+using test_support::kRussian;
 
 using shell::BenchWindow;
 
@@ -61,7 +64,7 @@ class TestPictureOverlays : public QObject {
 
  private slots:
   void initTestCase() {
-    window = std::make_unique<BenchWindow>(7);
+    window = std::make_unique<BenchWindow>(kRussian, 7);
     window->tickTimer->stop();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -29,6 +29,7 @@
 #include "picture/picture_geometry.h"
 #include "scene/bench_scene.h"
 #include "shell/apparatus_picture.h"
+#include "texts/lexicon.h"
 #include "texts/meter_texts.h"
 #include "toolkit/image_canvas.h"
 
@@ -36,6 +37,8 @@
 // warm-up shows. The program's own and Qt's C++ allocations both pass here.
 namespace {
 std::atomic<std::int64_t> liveAllocations{0};
+// The meters' texts in the bench's own language.
+const texts::Lexicon kRussian;
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -170,13 +173,13 @@ void checkPool(const Soak& soak, std::int64_t tick) {
 }
 
 void checkReadings(const model::BenchReadings& r, std::int64_t tick) {
-  const std::string energy = texts::photonEnergyText(r.photonEnergyThousandths);
+  const std::string energy = texts::photonEnergyText(kRussian, r.photonEnergyThousandths);
   if (!readsAs(energy, r.photonEnergy, 3, ""))
     fail("photon energy " + std::to_string(r.photonEnergy) + " reads " + energy, tick);
-  const std::string volts = texts::voltmeterText(r.voltageHundredths);
+  const std::string volts = texts::voltmeterText(kRussian, r.voltageHundredths);
   if (!readsAs(volts, r.voltage, 2, " вольт"))
     fail("voltage " + std::to_string(r.voltage) + " reads " + volts, tick);
-  const std::string amps = texts::microammeterText(r.photocurrentThousandths);
+  const std::string amps = texts::microammeterText(kRussian, r.photocurrentThousandths);
   if (!readsAs(amps, r.photocurrent, 3, "  мкА"))
     fail("photocurrent " + std::to_string(r.photocurrent) + " reads " + amps, tick);
 }

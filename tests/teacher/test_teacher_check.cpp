@@ -13,10 +13,13 @@
 #include "class_journals.h"
 #include "journal_file/journal_file.h"
 #include "journal_file/points_csv.h"
+#include "lexicons.h"
 #include "model/work_function.h"
 #include "teacher/teacher_check.h"
 #include "teacher/teacher_keys.h"
 #include "teacher_texts/check_text.h"
+
+using test_support::kRussian;
 
 namespace {
 
@@ -26,7 +29,7 @@ constexpr const char* kRunA = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
 constexpr const char* kRunB = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
 
 journal::JournalRead readText(const std::string& text) {
-  journal::JournalRead read = journal::readJournal(text);
+  journal::JournalRead read = journal::readJournal(kRussian, text);
   EXPECT_TRUE(read.ok) << read.error;
   return read;
 }
@@ -128,7 +131,7 @@ TEST_F(TeacherCheck, JournalsWithoutARecordOfTheirOwnSaySoInsteadOfAVerdict) {
   // From a CSV table: the points, none of the sealed records.
   const journal::JournalRead read = readText(good);
   const journal::PointsCsvRead csv =
-      journal::readPointsCsv(journal::pointsCsv(read.journal.points()));
+      journal::readPointsCsv(kRussian, journal::pointsCsv(read.journal.points()));
   ASSERT_TRUE(csv.ok);
   const std::string imported =
       journal::journalText({"1.1.0", 5}, journal::journalFromPoints(csv.points));
@@ -205,7 +208,7 @@ TEST_F(TeacherCheck, JournalsOfOneRunAreBothFlaggedAsCopies) {
   EXPECT_TRUE(teacher::everyRowHasVerdict(rows));
 
   const teacher::CheckTable table =
-      teacher::checkTable(rows, {"a.journal", "b.journal", "c.journal"}, {"", "", ""});
+      teacher::checkTable(kRussian, rows, {"a.journal", "b.journal", "c.journal"}, {"", "", ""});
   ASSERT_EQ(table.rows.size(), 3u);
   EXPECT_EQ(table.rows[0].back(), "копия: тот же запуск, что и «c.journal»");
   EXPECT_EQ(table.rows[1].back(), "");
@@ -233,7 +236,7 @@ TEST_F(TeacherCheck, TheTableSaysEachRowAsTheTeacherReadsIt) {
     EXPECT_EQ(rows[r].group, "") << r;
   }
   const teacher::CheckTable table =
-      teacher::checkTable(rows, {"ivanov.journal", "petrov.journal", "sidorov.journal"},
+      teacher::checkTable(kRussian, rows, {"ivanov.journal", "petrov.journal", "sidorov.journal"},
                           {"", "", "файл или папка не найдены"});
   ASSERT_EQ(table.rows.size(), 4u);
   for (const std::vector<std::string>& row : table.rows)
@@ -289,7 +292,7 @@ TEST_F(TeacherCheck, TheTableSaysEachRowAsTheTeacherReadsIt) {
             std::string::npos)
       << csv;
   EXPECT_NE(csv.find("\r\npetrov.journal;;;1;40;;;"), std::string::npos) << csv;
-  EXPECT_EQ(teacher::thresholdsText({}),
+  EXPECT_EQ(teacher::thresholdsText(kRussian, {}),
             "зачтено: A не дальше 2,0 σ и 0,050 эВ от истинной, h не дальше 5,0 % от "
             "табличного");
 }

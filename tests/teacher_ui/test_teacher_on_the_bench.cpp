@@ -30,6 +30,7 @@
 #include "journal_ui/journal_plots.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/table_page.h"
+#include "lexicons.h"
 #include "modal_driver.h"
 #include "model/bench_ranges.h"
 #include "shell/bench_journal.h"
@@ -45,6 +46,8 @@
 #include "toolkit/edit.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
+
+using test_support::kRussian;
 
 using shell::BenchWindow;
 
@@ -139,9 +142,9 @@ class TestTeacherOnTheBench : public QObject {
   };
   Bench startBench(std::uint64_t seed) {
     Bench b;
-    b.window = std::make_unique<BenchWindow>(seed);
+    b.window = std::make_unique<BenchWindow>(kRussian, seed);
     b.window->tickTimer->stop();
-    const teacher_ui::PublicKeyLoad key = teacher_ui::findPublicKey(std::nullopt);
+    const teacher_ui::PublicKeyLoad key = teacher_ui::findPublicKey(kRussian, std::nullopt);
     b.journal = new shell::BenchJournal(*b.window, home->journals(), key.key);
     b.window->show();
     return b;
@@ -248,9 +251,10 @@ void TestTeacherOnTheBench::theProgramMakesAKeyPairOnceAndSaysWhereEachGoes() {
            qPrintable(made.out));
   QCOMPARE(QFile::permissions(keys + "/teacher.key") & 0x7777,
            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-  const teacher_ui::SecretKeyLoad secret = teacher_ui::loadSecretKey(keys + "/teacher.key");
+  const teacher_ui::SecretKeyLoad secret =
+      teacher_ui::loadSecretKey(kRussian, keys + "/teacher.key");
   QVERIFY2(secret.key, qPrintable(secret.error));
-  const teacher_ui::PublicKeyLoad pub = teacher_ui::findPublicKey(keys + "/teacher.pub");
+  const teacher_ui::PublicKeyLoad pub = teacher_ui::findPublicKey(kRussian, keys + "/teacher.pub");
   QVERIFY(pub.key);
   QVERIFY(*pub.key == secret.key->publicKey);
 
@@ -267,13 +271,14 @@ void TestTeacherOnTheBench::aBrokenKeyIsOneWarningAndTheBenchRunsWithoutIt() {
   const QString pub = home->config() + "/photoeffect/teacher.pub";
   writeText(pub, "photoeffect teacher public key, format 1\nnot base64\n");
   // Found in the configuration folder, before the computer's.
-  const teacher_ui::PublicKeyLoad found = teacher_ui::findPublicKey(std::nullopt);
+  const teacher_ui::PublicKeyLoad found = teacher_ui::findPublicKey(kRussian, std::nullopt);
   QCOMPARE(found.path, pub);
   QVERIFY(!found.key);
   QCOMPARE(found.warning, "ключ преподавателя «" + pub +
                               "» не читается: строка ключа повреждена; работа выхода не "
                               "запечатывается, установка работает как без ключа");
-  const teacher_ui::PublicKeyLoad missing = teacher_ui::findPublicKey(home->root() + "/none.pub");
+  const teacher_ui::PublicKeyLoad missing =
+      teacher_ui::findPublicKey(kRussian, home->root() + "/none.pub");
   QVERIFY(!missing.key);
   QVERIFY(missing.warning.contains(QStringLiteral("файл или папка не найдены")));
   // The about box says it too, from either window's menu.
@@ -291,8 +296,8 @@ void TestTeacherOnTheBench::aBrokenKeyIsOneWarningAndTheBenchRunsWithoutIt() {
   }
   // No key anywhere is no warning, and the about box says nothing of keys.
   QVERIFY(QFile::remove(pub));
-  QCOMPARE(teacher_ui::findPublicKey(std::nullopt).warning, QString());
-  QCOMPARE(teacher_ui::aboutNote(teacher_ui::findPublicKey(std::nullopt)), QString());
+  QCOMPARE(teacher_ui::findPublicKey(kRussian, std::nullopt).warning, QString());
+  QCOMPARE(teacher_ui::aboutNote(teacher_ui::findPublicKey(kRussian, std::nullopt)), QString());
 
   // The program says it once on standard error, and runs.
   writeText(pub, "garbage");
@@ -555,7 +560,7 @@ void TestTeacherOnTheBench::theJournalWindowChecksTheJournalInView() {
   read.ok = true;
   read.journal = b.journal->session().journal();
   read.header = b.journal->session().header();
-  teacher_ui::TeacherCheckDialog dialog(read, QStringLiteral("x.journal"));
+  teacher_ui::TeacherCheckDialog dialog(kRussian, read, QStringLiteral("x.journal"));
   dialog.checkWith(keys + "/teacher.pub");
   QCOMPARE(dialog.table()->rowCount(), 0);
   QVERIFY(dialog.message()->text().contains(QStringLiteral("в файле другой ключ")));

@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "journal/curve_analysis.h"
+#include "lexicons.h"
 #include "sample_points.h"
 #include "texts/analysis_texts.h"
 #include "texts/journal_tables.h"
+
+using test_support::kRussian;
 
 namespace {
 
@@ -120,14 +123,14 @@ TEST_P(GroupRule, GivesStoppingVoltageAndSaturation) {
   const journal::Analysis analysis = journal::analyse(points);
   ASSERT_EQ(analysis.groups.size(), 1u);
   const journal::CurveGroup& g = analysis.groups.front();
-  EXPECT_EQ(texts::stoppingText(g.stopping), c.stopping);
+  EXPECT_EQ(texts::stoppingText(kRussian, g.stopping), c.stopping);
   EXPECT_EQ(g.stopping.known, c.reason.empty());
-  EXPECT_EQ(texts::stoppingUnknownText(g.stopping.unknown), c.reason);
+  EXPECT_EQ(texts::stoppingUnknownText(kRussian, g.stopping.unknown), c.reason);
   if (g.stopping.known) {
     EXPECT_DOUBLE_EQ(g.stopping.lowerVolts, c.lower);
     EXPECT_DOUBLE_EQ(g.stopping.upperVolts, c.upper);
   }
-  const texts::TextTable table = texts::curveTable(points, g);
+  const texts::TextTable table = texts::curveTable(kRussian, points, g);
   ASSERT_EQ(table.notes.size(), 4u);
   EXPECT_EQ(table.notes[0].text, "Фототок насыщения: " + std::string(c.saturationCurrent) + " мкА");
   EXPECT_EQ(table.notes[1].text,
@@ -147,7 +150,8 @@ TEST(Groups, SplitBySeriesIntensityAndFrequencyWithoutLightOffPoints) {
   const journal::Analysis analysis = journal::analyse(points);
   std::vector<std::pair<std::string, std::string>> seen;
   for (const journal::CurveGroup& g : analysis.groups) {
-    seen.emplace_back(texts::groupTitle(g.key), texts::stoppingText(g.stopping));
+    seen.emplace_back(texts::groupTitle(kRussian, g.key),
+                      texts::stoppingText(kRussian, g.stopping));
   }
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"Серия 1, 100 мВт/м², 1000 ТГц", "2,15"},
@@ -157,7 +161,7 @@ TEST(Groups, SplitBySeriesIntensityAndFrequencyWithoutLightOffPoints) {
   };
   EXPECT_EQ(seen, expected);
   ASSERT_TRUE(analysis.latest.has_value());
-  EXPECT_EQ(texts::groupTitle(analysis.groups[*analysis.latest].key), expected[1].first);
+  EXPECT_EQ(texts::groupTitle(kRussian, analysis.groups[*analysis.latest].key), expected[1].first);
 }
 
 // At 1300 THz with a work function of 2 eV the cut-off of -3,382 V falls
@@ -178,7 +182,7 @@ TEST(Stopping, NeighboursShowingTheSameVoltageGiveThatVoltage) {
   ASSERT_EQ(analysis.groups.size(), 1U);
   const journal::StoppingVoltage& s = analysis.groups[0].stopping;
   EXPECT_TRUE(s.known);
-  EXPECT_EQ(texts::stoppingText(s), "3,38");
+  EXPECT_EQ(texts::stoppingText(kRussian, s), "3,38");
   EXPECT_EQ(s.lowerVolts, 3.38);
   EXPECT_EQ(s.upperVolts, 3.38);
 }
@@ -192,7 +196,7 @@ TEST(Speed, AtTwoPointFourteenVoltsMatchesTheHandValue) {
   journal::StoppingVoltage s;
   s.known = true;
   s.hundredths = 214;
-  EXPECT_EQ(texts::speedText(journal::speedOf(s)), "8,68·10⁵ м/с");
+  EXPECT_EQ(texts::speedText(kRussian, journal::speedOf(s)), "8,68·10⁵ м/с");
 }
 
 // The bench with W = 2 eV: at 1000 THz the cut-off is -2.14 V, between
@@ -224,7 +228,8 @@ std::vector<std::string> cellTexts(const std::vector<texts::TextCell>& row) {
 }
 
 TEST(Tables, IntensityTableGivesSaturationStoppingVoltageAndSpeed) {
-  const texts::TextTable t = texts::intensityTable(journal::analyse(sessionPoints()), 1, 1000);
+  const texts::TextTable t =
+      texts::intensityTable(kRussian, journal::analyse(sessionPoints()), 1, 1000);
   ASSERT_EQ(t.rows.size(), 2u);
   EXPECT_EQ(cellTexts(t.rows[0]), (std::vector<std::string>{"100", "3,141", "2,14", "8,68·10⁵"}));
   EXPECT_EQ(cellTexts(t.rows[1]), (std::vector<std::string>{"200", "6,283", "2,14", "8,68·10⁵"}));
@@ -253,19 +258,21 @@ class ThresholdRow : public testing::TestWithParam<ThresholdCase> {};
 TEST_P(ThresholdRow, LeadsTheFrequencyTable) {
   const ThresholdCase& c = GetParam();
   const journal::Analysis analysis = journal::analyse(sessionPoints());
-  const texts::TextTable t = texts::frequencyTable(analysis, 1, c.intensity);
+  const texts::TextTable t = texts::frequencyTable(kRussian, analysis, 1, c.intensity);
   ASSERT_FALSE(t.rows.empty());
   EXPECT_EQ(t.rowTitles.front(), "Порог");
   EXPECT_EQ(cellTexts(t.rows.front()), c.row);
-  EXPECT_EQ(texts::thresholdUnknownText(journal::thresholdOf(analysis, 1, c.intensity).unknown),
-            c.reason);
+  EXPECT_EQ(
+      texts::thresholdUnknownText(kRussian, journal::thresholdOf(analysis, 1, c.intensity).unknown),
+      c.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, ThresholdRow, testing::ValuesIn(kThresholdCases),
                          caseName<ThresholdCase>);
 
 TEST(Tables, FrequencyTableListsEveryFrequencyOfTheIntensity) {
-  const texts::TextTable t = texts::frequencyTable(journal::analyse(sessionPoints()), 1, 100);
+  const texts::TextTable t =
+      texts::frequencyTable(kRussian, journal::analyse(sessionPoints()), 1, 100);
   ASSERT_EQ(t.rows.size(), 5u);
   EXPECT_EQ(cellTexts(t.rows[1]), (std::vector<std::string>{"400", "1,656", "—", "0,000", "—"}));
   EXPECT_EQ(cellTexts(t.rows[3]), (std::vector<std::string>{"500", "2,070", "—", "3,141", "—"}));
@@ -276,8 +283,8 @@ TEST(Tables, FrequencyTableListsEveryFrequencyOfTheIntensity) {
 
 TEST(Tables, ChoicesDefaultToTheLatestPoint) {
   const journal::Analysis analysis = journal::analyse(sessionPoints());
-  const texts::TableChoices byFrequency = texts::frequencyChoices(analysis);
-  const texts::TableChoices byIntensity = texts::intensityChoices(analysis);
+  const texts::TableChoices byFrequency = texts::frequencyChoices(kRussian, analysis);
+  const texts::TableChoices byIntensity = texts::intensityChoices(kRussian, analysis);
   EXPECT_EQ(byFrequency.items[byFrequency.latest].title, "Серия 1, 700 ТГц");
   EXPECT_EQ(byIntensity.items[byIntensity.latest].title, "Серия 1, 300 мВт/м²");
   EXPECT_EQ(byFrequency.items.size(), 6u);  // 400, 483, 500, 700, 800, 1000
@@ -285,9 +292,10 @@ TEST(Tables, ChoicesDefaultToTheLatestPoint) {
 
 TEST(Tables, APlotWithoutPointsSaysSoAfterItsChoice) {
   const std::string choice = "Серия 2, 300 мВт/м²";
-  EXPECT_EQ(texts::noPointsTitle("Фототок насыщения", &choice),
+  EXPECT_EQ(texts::noPointsTitle(kRussian, "Фототок насыщения", &choice),
             "Фототок насыщения: Серия 2, 300 мВт/м², точек нет");
-  EXPECT_EQ(texts::noPointsTitle("Фототок насыщения", nullptr), "Фототок насыщения: точек нет");
+  EXPECT_EQ(texts::noPointsTitle(kRussian, "Фототок насыщения", nullptr),
+            "Фототок насыщения: точек нет");
 }
 
 }  // namespace

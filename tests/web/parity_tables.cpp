@@ -31,10 +31,14 @@
 #include "scene/bench_scene.h"
 #include "texts/guide_texts.h"
 #include "texts/journal_tables.h"
+#include "texts/lexicon.h"
 #include "texts/meter_texts.h"
 #include "texts/readings_sentence.h"
 
 namespace {
+
+// The bench's own language, which the page speaks too.
+const texts::Lexicon kRussian;
 
 // A double's 64 bits (memcpy: the page's standard library has no bit_cast).
 std::uint64_t bitsOf(double value) {
@@ -118,7 +122,7 @@ void photonEnergies() {
        f <= model::kFrequencyRange.maximum + 10; ++f) {
     const double e = model::photonEnergyFor(f);
     line(number(f) + " " + bits(e) + " " + number(model::photonEnergyThousandths(e)) + " " +
-         texts::photonEnergyText(model::photonEnergyThousandths(e)));
+         texts::photonEnergyText(kRussian, model::photonEnergyThousandths(e)));
   }
 }
 
@@ -128,7 +132,7 @@ void voltages() {
        ++p) {
     const double v = model::voltageFor(p);
     line(number(p) + " " + bits(v) + " " + number(model::voltmeterHundredths(v)) + " " +
-         texts::voltmeterText(model::voltmeterHundredths(v)));
+         texts::voltmeterText(kRussian, model::voltmeterHundredths(v)));
   }
 }
 
@@ -140,7 +144,8 @@ void photocurrents() {
         const double e = model::photonEnergyFor(f);
         for (std::int32_t p = 0; p <= 1040; p += 40) {
           const double c = model::photocurrentFor(model::voltageFor(p), e, w, i, true);
-          line(bits(c) + " " + texts::microammeterText(model::microammeterThousandths(c)));
+          line(bits(c) + " " +
+               texts::microammeterText(kRussian, model::microammeterThousandths(c)));
         }
       }
     }
@@ -221,13 +226,14 @@ void electronRun(journal::Journal& journal) {
              (m.left ? " left" : ""));
       }
     }
-    line(number(t) + " " + texts::photonEnergyText(step.readings.photonEnergyThousandths) + "|" +
-         texts::voltmeterText(step.readings.voltageHundredths) + "|" +
-         texts::microammeterText(step.readings.photocurrentThousandths) + " " +
+    line(number(t) + " " +
+         texts::photonEnergyText(kRussian, step.readings.photonEnergyThousandths) + "|" +
+         texts::voltmeterText(kRussian, step.readings.voltageHundredths) + "|" +
+         texts::microammeterText(kRussian, step.readings.photocurrentThousandths) + " " +
          number(step.moves.count) + " " + bits(bench.emissionCounter()) + " " +
          std::to_string(hash));
     if (t % 37 == 0) {
-      line(texts::readingsSentence(step.readings, settings.lightOn));
+      line(texts::readingsSentence(kRussian, step.readings, settings.lightOn));
       const int second = t % 60;
       const std::string time = "2026-12-22T10:" + std::string(t / 60 % 60 < 10 ? "0" : "") +
                                number(t / 60 % 60) + ":" + (second < 10 ? "0" : "") +
@@ -299,17 +305,17 @@ void journalTexts(const journal::Journal& journal) {
   line(journal::pointsCsv(journal.points()));
   const journal::Analysis analysis = journal::analyse(journal.points());
   for (const journal::CurveGroup& group : analysis.groups) {
-    line(texts::groupTitle(group.key));
-    for (const auto& row : texts::curveTable(journal.points(), group).rows) {
+    line(texts::groupTitle(kRussian, group.key));
+    for (const auto& row : texts::curveTable(kRussian, journal.points(), group).rows) {
       std::string text;
       for (const texts::TextCell& cell : row)
         text += cell.text + "|";
       line(text);
     }
   }
-  for (const texts::TableChoice& choice : texts::intensityChoices(analysis).items) {
+  for (const texts::TableChoice& choice : texts::intensityChoices(kRussian, analysis).items) {
     const auto plot = plots::stoppingPlotOf(analysis, choice);
-    for (const std::string& result : plots::planckLines(plot.outcome))
+    for (const std::string& result : plots::planckLines(kRussian, plot.outcome))
       line(result);
   }
 }
@@ -332,7 +338,7 @@ void planckFits() {
            bits(f.planckError) + " " + bits(f.workFunction) + " " + bits(f.thresholdTHz) + " " +
            bits(f.reducedChiSquare));
     }
-    for (const std::string& result : plots::planckLines(outcome))
+    for (const std::string& result : plots::planckLines(kRussian, outcome))
       line(result);
   }
 }
@@ -350,7 +356,7 @@ int csvRoundTrip(const char* path) {
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
     text.append(buffer, n);
   std::fclose(file);
-  const journal::PointsCsvRead read = journal::readPointsCsv(text);
+  const journal::PointsCsvRead read = journal::readPointsCsv(kRussian, text);
   if (!read.ok) {
     std::fprintf(stderr, "%s\n", read.error.c_str());
     return 1;

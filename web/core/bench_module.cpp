@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's typed interface to the core (embind): the bench's step and its
-// drawing commands, the guide, the work-function syntax, the readings'
-// sentence, and the journal with its tables, plots, fits, file and CSV.
+// The page's typed interface to the core (embind): the language of its texts,
+// the bench's step and its drawing commands, the guide, the work-function
+// syntax, the readings' sentence, and the journal with its tables, plots,
+// fits, file and CSV.
 // Every number and text comes from the core libraries; this file only
 // carries them across into JavaScript objects.
 #include <emscripten/bind.h>
@@ -31,6 +32,7 @@
 #include "texts/bench_texts.h"
 #include "texts/guide_texts.h"
 #include "texts/journal_tables.h"
+#include "texts/lexicon.h"
 #include "texts/meter_texts.h"
 #include "texts/readings_sentence.h"
 
@@ -54,14 +56,42 @@ model::BenchSettings settingsOf(int intensity, int frequency, int slider, bool l
   return {intensity, frequency, slider, lightOn};
 }
 
-val readingsObject(const model::BenchReadings& r) {
+// The language of the page's texts: Russian, the bench's own, or the
+// translations of a table as a .ts file holds them. The bench and the journal
+// keep a copy, so the page may drop it once they are made.
+class LexiconBinding {
+ public:
+  LexiconBinding() = default;
+
+  // [[context, source, translation], ...].
+  static LexiconBinding fromTable(const val& entries) {
+    std::vector<texts::Translation> table;
+    const auto count = entries["length"].as<unsigned>();
+    for (unsigned i = 0; i < count; ++i) {
+      const val entry = entries[i];
+      table.push_back(
+          {entry[0].as<std::string>(), entry[1].as<std::string>(), entry[2].as<std::string>()});
+    }
+    LexiconBinding binding;
+    binding.lexicon_ = texts::Lexicon(table);
+    return binding;
+  }
+
+  std::string decimalSign() const { return lexicon_.decimalSign(); }
+  const texts::Lexicon& lexicon() const { return lexicon_; }
+
+ private:
+  texts::Lexicon lexicon_;
+};
+
+val readingsObject(const texts::Lexicon& lexicon, const model::BenchReadings& r) {
   val o = val::object();
   o.set("photonEnergy", r.photonEnergy);
   o.set("voltage", r.voltage);
   o.set("photocurrent", r.photocurrent);
-  o.set("photonEnergyText", texts::photonEnergyText(r.photonEnergyThousandths));
-  o.set("voltmeterText", texts::voltmeterText(r.voltageHundredths));
-  o.set("microammeterText", texts::microammeterText(r.photocurrentThousandths));
+  o.set("photonEnergyText", texts::photonEnergyText(lexicon, r.photonEnergyThousandths));
+  o.set("voltmeterText", texts::voltmeterText(lexicon, r.voltageHundredths));
+  o.set("microammeterText", texts::microammeterText(lexicon, r.photocurrentThousandths));
   return o;
 }
 
@@ -102,11 +132,11 @@ val plotPoints(const std::vector<plots::PlotPoint>& points) {
   return list;
 }
 
-val guideObject(const guide::GuideScreen& screen) {
+val guideObject(const texts::Lexicon& lexicon, const guide::GuideScreen& screen) {
   val o = val::object();
   o.set("stepNo", screen.stepNo);
   o.set("nextEnabled", screen.nextEnabled);
-  o.set("text", std::string(texts::guideStepText(screen.stepNo)));
+  o.set("text", std::string(texts::guideStepText(lexicon, screen.stepNo)));
   return o;
 }
 
@@ -131,8 +161,9 @@ val boxObject(picture::PixelBox box) {
 // The bench's scene with the canvas its rays and electrons are drawn on.
 class BenchBinding {
  public:
-  explicit BenchBinding(const std::string& seed)
-      : scene_(seedOf(seed), [this]() -> picture::Canvas& { return canvas_; }) {}
+  BenchBinding(const std::string& seed, const LexiconBinding& lexicon)
+      : lexicon_(lexicon.lexicon()),
+        scene_(seedOf(seed), [this]() -> picture::Canvas& { return canvas_; }) {}
 
   std::string seed() const { return decimal(scene_.bench().seed()); }
   double workFunction() const { return scene_.bench().workFunction(); }
@@ -141,7 +172,7 @@ class BenchBinding {
 
   val readingsFor(int intensity, int frequency, int slider, bool lightOn) const {
     return readingsObject(
-        scene_.bench().readingsFor(settingsOf(intensity, frequency, slider, lightOn)));
+        lexicon_, scene_.bench().readingsFor(settingsOf(intensity, frequency, slider, lightOn)));
   }
 
   // One tick; the rays, when the light's settings changed them, and the
@@ -153,7 +184,7 @@ class BenchBinding {
       moves_.insert(moves_.end(), {static_cast<double>(m.slot), static_cast<double>(m.row), m.from,
                                    m.to, m.left ? 1.0 : 0.0});
     }
-    return readingsObject(s.readings);
+    return readingsObject(lexicon_, s.readings);
   }
 
   // The rays as the light switch, the intensity and the frequency call for,
@@ -168,7 +199,8 @@ class BenchBinding {
 
   std::string sentence(int intensity, int frequency, int slider, bool lightOn) const {
     return texts::readingsSentence(
-        scene_.bench().readingsFor(settingsOf(intensity, frequency, slider, lightOn)), lightOn);
+        lexicon_, scene_.bench().readingsFor(settingsOf(intensity, frequency, slider, lightOn)),
+        lightOn);
   }
 
   int electronsInFlight() const {
@@ -208,6 +240,7 @@ class BenchBinding {
   const model::Bench& bench() const { return scene_.bench(); }
 
  private:
+  texts::Lexicon lexicon_;
   CommandCanvas canvas_;
   scene::BenchScene scene_;
   std::vector<double> moves_;
@@ -216,8 +249,9 @@ class BenchBinding {
 // The journal of one page, its file's header and what follows from its points.
 class JournalBinding {
  public:
-  JournalBinding(const std::string& programVersion, const std::string& seed)
-      : header_{programVersion, seedOf(seed)} {}
+  JournalBinding(const std::string& programVersion, const std::string& seed,
+                 const LexiconBinding& lexicon)
+      : lexicon_(lexicon.lexicon()), header_{programVersion, seedOf(seed)} {}
 
   // Records the readings of `bench` set so; returns the point's number and
   // the file line of the event, for the page's store.
@@ -251,7 +285,7 @@ class JournalBinding {
 
   // Replaces the journal with a file's; {ok, error, warnings}.
   val load(const std::string& text) {
-    journal::JournalRead read = journal::readJournal(text);
+    journal::JournalRead read = journal::readJournal(lexicon_, text);
     val o = val::object();
     o.set("ok", read.ok);
     o.set("error", read.error);
@@ -275,7 +309,7 @@ class JournalBinding {
 
   // Replaces the journal with a CSV table's points; {ok, error, count}.
   val importCsv(const std::string& text) {
-    const journal::PointsCsvRead read = journal::readPointsCsv(text);
+    const journal::PointsCsvRead read = journal::readPointsCsv(lexicon_, text);
     val o = val::object();
     o.set("ok", read.ok);
     o.set("error", read.error);
@@ -292,11 +326,11 @@ class JournalBinding {
   val pointsTable() const {
     texts::TextTable table;
     for (int c = 0; c < texts::kPointColumnCount; ++c)
-      table.titles.push_back(texts::pointColumnTitle(static_cast<texts::PointColumn>(c)));
+      table.titles.push_back(texts::pointColumnTitle(lexicon_, static_cast<texts::PointColumn>(c)));
     for (const journal::Point& p : journal_.points()) {
       std::vector<texts::TextCell> row;
       for (int c = 0; c < texts::kPointColumnCount; ++c)
-        row.push_back({texts::pointCellText(p, static_cast<texts::PointColumn>(c)), {}});
+        row.push_back({texts::pointCellText(lexicon_, p, static_cast<texts::PointColumn>(c)), {}});
       table.rows.push_back(std::move(row));
     }
     return tableObject(table);
@@ -311,9 +345,9 @@ class JournalBinding {
     val curves = val::array();
     for (const journal::CurveGroup& group : analysis.groups) {
       val c = val::object();
-      c.set("title", texts::groupTitle(group.key));
-      c.set("table", tableObject(texts::curveTable(journal_.points(), group)));
-      const plots::CurvePlotData plot = plots::curvePlotOf(group);
+      c.set("title", texts::groupTitle(lexicon_, group.key));
+      c.set("table", tableObject(texts::curveTable(lexicon_, journal_.points(), group)));
+      const plots::CurvePlotData plot = plots::curvePlotOf(lexicon_, group);
       c.set("points", plotPoints(plot.points));
       c.set("saturationVolts", plot.saturationVolts);
       c.set("saturationMicroA", plot.saturationMicroA);
@@ -323,27 +357,29 @@ class JournalBinding {
     o.set("curves", curves);
     o.set("latestCurve", analysis.latest ? static_cast<int>(*analysis.latest) : 0);
 
-    const texts::TableChoices frequencies = texts::frequencyChoices(analysis);
+    const texts::TableChoices frequencies = texts::frequencyChoices(lexicon_, analysis);
     val intensity = val::array();
     for (const texts::TableChoice& choice : frequencies.items) {
       val c = val::object();
       c.set("title", choice.title);
-      c.set("table", tableObject(texts::intensityTable(analysis, choice.series, choice.value)));
+      c.set("table",
+            tableObject(texts::intensityTable(lexicon_, analysis, choice.series, choice.value)));
       const plots::SaturationPlotData plot = plots::saturationPlotOf(analysis, choice);
       c.set("points", plotPoints(plot.points));
       c.set("slope", plot.outcome.fit ? val(plot.outcome.fit->slope) : val::null());
-      c.set("result", plots::saturationLine(plot.outcome));
+      c.set("result", plots::saturationLine(lexicon_, plot.outcome));
       intensity.call<void>("push", c);
     }
     o.set("intensity", intensity);
     o.set("latestIntensity", static_cast<int>(frequencies.latest));
 
-    const texts::TableChoices intensities = texts::intensityChoices(analysis);
+    const texts::TableChoices intensities = texts::intensityChoices(lexicon_, analysis);
     val frequency = val::array();
     for (const texts::TableChoice& choice : intensities.items) {
       val c = val::object();
       c.set("title", choice.title);
-      c.set("table", tableObject(texts::frequencyTable(analysis, choice.series, choice.value)));
+      c.set("table",
+            tableObject(texts::frequencyTable(lexicon_, analysis, choice.series, choice.value)));
       const plots::StoppingPlotData plot = plots::stoppingPlotOf(analysis, choice);
       val points = val::array();
       for (const fit::StoppingPoint& p : plot.points) {
@@ -359,7 +395,7 @@ class JournalBinding {
         c.set("slope", plot.outcome.fit->slope);
         c.set("intercept", plot.outcome.fit->intercept);
       }
-      c.set("results", textList(plots::planckLines(plot.outcome)));
+      c.set("results", textList(plots::planckLines(lexicon_, plot.outcome)));
       frequency.call<void>("push", c);
     }
     o.set("frequency", frequency);
@@ -368,16 +404,17 @@ class JournalBinding {
   }
 
  private:
+  texts::Lexicon lexicon_;
   journal::JournalHeader header_;
   journal::Journal journal_;
 };
 
-val guideStart() {
-  return guideObject(guide::guideStart());
+val guideStart(const LexiconBinding& lexicon) {
+  return guideObject(lexicon.lexicon(), guide::guideStart());
 }
 
-val guideNext(int stepNo) {
-  return guideObject(guide::guideNext(stepNo));
+val guideNext(const LexiconBinding& lexicon, int stepNo) {
+  return guideObject(lexicon.lexicon(), guide::guideNext(stepNo));
 }
 
 val parseWorkFunction(const std::string& text) {
@@ -408,8 +445,8 @@ val pictureGeometry() {
   return o;
 }
 
-// The window's words, from the desktop's own source.
-val benchTexts() {
+// The window's words, from the desktop's own source, in the page's language.
+val benchTexts(const LexiconBinding& lexicon) {
   val o = val::object();
   const std::pair<const char*, std::string_view> items[] = {
       {"windowTitle", texts::kWindowTitle},
@@ -457,7 +494,7 @@ val benchTexts() {
 
   };
   for (const auto& [key, text] : items)
-    o.set(key, std::string(text));
+    o.set(key, texts::benchText(lexicon.lexicon(), text));
   return o;
 }
 
@@ -472,8 +509,12 @@ int indicatorLeft(int position) {
 
 EMSCRIPTEN_BINDINGS(photo_core) {
   using namespace emscripten;
+  class_<LexiconBinding>("Lexicon")
+      .constructor<>()
+      .class_function("fromTable", &LexiconBinding::fromTable)
+      .function("decimalSign", &LexiconBinding::decimalSign);
   class_<BenchBinding>("Bench")
-      .constructor<const std::string&>()
+      .constructor<const std::string&, const LexiconBinding&>()
       .function("seed", &BenchBinding::seed)
       .function("workFunction", &BenchBinding::workFunction)
       .function("setWorkFunction", &BenchBinding::setWorkFunction)
@@ -489,7 +530,7 @@ EMSCRIPTEN_BINDINGS(photo_core) {
       .function("clearCommands", &BenchBinding::clearCommands)
       .function("moves", &BenchBinding::moves);
   class_<JournalBinding>("Journal")
-      .constructor<const std::string&, const std::string&>()
+      .constructor<const std::string&, const std::string&, const LexiconBinding&>()
       .function("record", &JournalBinding::record)
       .function("startSeries", &JournalBinding::startSeries)
       .function("seed", &JournalBinding::seed)

@@ -3,7 +3,7 @@
 // bench object for a step every 15 ms and shows what it returns, as the
 // desktop's main window does. No rule of the bench lives here.
 import createPhotoCore from './photo_core.mjs';
-import type { Bench, FieldRange, Journal, PhotoCore, Readings } from './photo_core.mjs';
+import type { Bench, FieldRange, Journal, Lexicon, PhotoCore, Readings } from './photo_core.mjs';
 import { JournalStore } from './journal_store';
 import { JournalView } from './journal_view';
 import { PictureView } from './picture';
@@ -136,11 +136,12 @@ class BenchPage {
 
   constructor(
     private readonly core: PhotoCore,
+    private readonly lexicon: Lexicon,
     private readonly store: JournalStore,
     seed: string,
   ) {
-    this.bench = new core.Bench(seed);
-    this.journal = new core.Journal(kProgramVersion, seed);
+    this.bench = new core.Bench(seed, lexicon);
+    this.journal = new core.Journal(kProgramVersion, seed, lexicon);
     const geometry = core.pictureGeometry();
     this.picture = new PictureView(byId('picture'), geometry, 'apparatus.svg');
     const ranges = core.ranges();
@@ -155,7 +156,7 @@ class BenchPage {
     this.frequency.set(300);
     this.slider.set(0);
     for (const id of ['light-on', 'light-off']) byId(id).addEventListener('change', onLight);
-    this.view = new JournalView(byId('journal-tables'), this.journal, core.benchTexts());
+    this.view = new JournalView(byId('journal-tables'), this.journal, core.benchTexts(lexicon));
     this.wireGuide();
     this.wireDialog();
     this.wireJournal();
@@ -244,8 +245,8 @@ class BenchPage {
       this.guideBox.textContent = screen.text;
       this.say(screen.text);
     };
-    byId('guide-start').addEventListener('click', () => show(this.core.guideStart()));
-    this.guideNext.addEventListener('click', () => show(this.core.guideNext(this.guideStep)));
+    byId('guide-start').addEventListener('click', () => show(this.core.guideStart(this.lexicon)));
+    this.guideNext.addEventListener('click', () => show(this.core.guideNext(this.lexicon, this.guideStep)));
   }
 
   private wireDialog(): void {
@@ -344,7 +345,7 @@ class BenchPage {
     // Said only once the point is committed.
     this.journalChanged();
     this.view.refresh(true);
-    const text = this.core.benchTexts().recordedPoint.replace('%1', String(recorded.number));
+    const text = this.core.benchTexts(this.lexicon).recordedPoint.replace('%1', String(recorded.number));
     this.status.textContent = text;
     this.say(text);
   }
@@ -404,14 +405,16 @@ function applyTexts(texts: { [key: string]: string }): void {
 
 async function main(): Promise<void> {
   const core = await createPhotoCore();
-  const texts = { ...core.benchTexts(), otherTab: '' };
+  // The page speaks the bench's own Russian.
+  const lexicon = new core.Lexicon();
+  const texts = { ...core.benchTexts(lexicon), otherTab: '' };
   applyTexts(texts);
   const store = await JournalStore.open();
   const lines = await store.lines();
   // A journal kept from an earlier visit goes on with its run's seed.
-  const probe = new core.Journal(kProgramVersion, randomSeed());
+  const probe = new core.Journal(kProgramVersion, randomSeed(), lexicon);
   if (lines.length > 0) probe.load(lines.join('\n') + '\n');
-  const page = new BenchPage(core, store, probe.seed());
+  const page = new BenchPage(core, lexicon, store, probe.seed());
   probe.delete();
   (window as unknown as { photoPage: BenchPage }).photoPage = page;
 

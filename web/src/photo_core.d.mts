@@ -138,19 +138,31 @@ export interface Journal {
   delete(): void;
 }
 
+// The language of the texts: `new Lexicon()` is Russian, the bench's own;
+// `Lexicon.fromTable` takes [context, source, translation] triples as a .ts
+// file holds them. The bench and the journal keep a copy of the one they get.
+export interface Lexicon {
+  decimalSign(): string;
+  delete(): void;
+}
+
 export interface BenchTexts {
   [key: string]: string;
 }
 
 export interface PhotoCore {
-  Bench: new (seed: string) => Bench;
-  Journal: new (programVersion: string, seed: string) => Journal;
-  guideStart(): GuideScreen;
-  guideNext(stepNo: number): GuideScreen;
+  Lexicon: {
+    new (): Lexicon;
+    fromTable(entries: [string, string, string][]): Lexicon;
+  };
+  Bench: new (seed: string, lexicon: Lexicon) => Bench;
+  Journal: new (programVersion: string, seed: string, lexicon: Lexicon) => Journal;
+  guideStart(lexicon: Lexicon): GuideScreen;
+  guideNext(lexicon: Lexicon, stepNo: number): GuideScreen;
   parseWorkFunction(text: string): number | null;
   ranges(): { intensity: FieldRange; frequency: FieldRange; slider: FieldRange };
   pictureGeometry(): PictureGeometry;
-  benchTexts(): BenchTexts;
+  benchTexts(lexicon: Lexicon): BenchTexts;
   indicatorLeft(position: number): number;
 }
 

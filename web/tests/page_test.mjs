@@ -26,7 +26,8 @@ globalThis.__dirname = pageDir;
 globalThis.require = createRequire(import.meta.url);
 const { default: createPhotoCore } = await import(pathToFileURL(join(pageDir, 'photo_core.mjs')).href);
 const core = await createPhotoCore();
-const texts = core.benchTexts();
+const russian = new core.Lexicon();
+const texts = core.benchTexts(russian);
 
 let browser;
 try {
@@ -121,8 +122,28 @@ await check('Tab goes through the controls in the desktop window\'s order', asyn
   assert.deepEqual(order, ['guide-start', 'slider', 'light-off', 'intensity', 'frequency', 'set-work-function']);
 });
 
+await check('a table of translations gives the core\'s texts in its language', async () => {
+  const english = core.Lexicon.fromTable([
+    ['texts::Numbers', ',', '.'],
+    ['texts::Meters', ' вольт', ' V'],
+    ['texts::Bench', 'Частота', 'Frequency'],
+  ]);
+  const bench = new core.Bench('1', english);
+  english.delete(); // the bench keeps its own copy
+  assert.equal(bench.readingsFor(50, 300, 0, false).voltmeterText, '-5.00 V');
+  const other = new core.Bench('1', russian);
+  assert.equal(other.readingsFor(50, 300, 0, false).voltmeterText, '-5,00 вольт');
+  bench.delete();
+  other.delete();
+  const words = core.Lexicon.fromTable([['texts::Bench', 'Частота', 'Frequency']]);
+  assert.equal(core.benchTexts(words).frequencyCaption, 'Frequency');
+  assert.equal(core.benchTexts(words).intensityCaption, texts.intensityCaption);
+  assert.equal(words.decimalSign(), ',');
+  words.delete();
+});
+
 await check('the fields take typed values as the desktop\'s spin edits do', async () => {
-  const bench = new core.Bench('1');
+  const bench = new core.Bench('1', russian);
   const value = () => page.evaluate(() => window.photoPage.settings());
   // Typed beyond the range: counts as it stands until the focus leaves.
   await page.click('#frequency', { clickCount: 3 });
@@ -153,7 +174,7 @@ await check('the fields take typed values as the desktop\'s spin edits do', asyn
 
 await check('F5 says the readings in the polite live region', async () => {
   await page.keyboard.press('F5');
-  const bench = new core.Bench('1');
+  const bench = new core.Bench('1', russian);
   bench.setWorkFunction(await page.evaluate(() => window.photoPage.bench.workFunction()));
   const expected = bench.sentence(50, 300, 0, false);
   await page.waitForFunction((t) => document.querySelector('#live').textContent === t, { timeout: 2000 }, expected);
@@ -163,7 +184,7 @@ await check('F5 says the readings in the polite live region', async () => {
 
 await check('the page reads what the core reads for the same inputs', async () => {
   const workFunction = await page.evaluate(() => window.photoPage.bench.workFunction());
-  const bench = new core.Bench('1');
+  const bench = new core.Bench('1', russian);
   bench.setWorkFunction(workFunction);
   for (const settings of [
     [50, 300, 0, false],
@@ -187,7 +208,7 @@ await check('the page reads what the core reads for the same inputs', async () =
 // The exercise: work function 2, five frequencies, at each the last slider
 // position with no current and the first with some.
 const frequencies = [600, 800, 1000, 1200, 1400];
-const probe = new core.Bench('1');
+const probe = new core.Bench('1', russian);
 probe.setWorkFunction(2);
 const pairs = frequencies.map((f) => {
   let p = 0;
@@ -216,8 +237,8 @@ await check('the exercise, with a reload in the middle, keeps every point', asyn
   }
   assert.equal(await pointRows(page), pairs.length);
 
-  const journal = new core.Journal('1.0.0', '1');
-  const bench = new core.Bench('1');
+  const journal = new core.Journal('1.0.0', '1', russian);
+  const bench = new core.Bench('1', russian);
   bench.setWorkFunction(2);
   journal.startSeries();
   for (const settings of pairs) journal.record('2026-12-22T10:00:00+03:00', ...settings, bench);
@@ -234,7 +255,7 @@ await check('the exercise, with a reload in the middle, keeps every point', asyn
 await check('the CSV goes from the page to the desktop\'s core and back', async () => {
   const file = Buffer.from(await page.evaluate(() => window.photoPage.csvFile()), 'base64');
   assert.deepEqual([...file.subarray(0, 3)], [0xef, 0xbb, 0xbf], 'the byte-order mark of the desktop\'s CSV');
-  const journal = new core.Journal('1.0.0', '1');
+  const journal = new core.Journal('1.0.0', '1', russian);
   const read = journal.importCsv(new Uint8Array(file));
   assert.ok(read.ok, read.error);
   assert.equal(read.count, pairs.length);
