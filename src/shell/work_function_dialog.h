@@ -26,6 +26,7 @@ class WorkFunctionDialog : public QDialog {
 
   toolkit::Label* promptLabel;
   toolkit::Edit* workFunctionField;
+  toolkit::Label* unitLabel;
   toolkit::BitBtn* drawButton;
   toolkit::BitBtn* okButton;
 
