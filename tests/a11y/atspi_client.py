@@ -10,10 +10,15 @@
 #   bench.do_action(switch, "Toggle")
 #   bench.text(bench.find(description="Показание микроамперметра"))
 #
-# From the shell:
+# From the shell (APP is the application's AT-SPI name, photoeffect unless --app says another;
+# an object is named by its role and name, as the dump shows them):
 #
-#   atspi_client.py dump [APP]                 # the whole tree of APP (default photoeffect)
-#   atspi_client.py focused [APP]              # the object with the keyboard focus
+#   atspi_client.py [--app APP] dump                     # the whole tree
+#   atspi_client.py [--app APP] focused                  # the object with the keyboard focus
+#   atspi_client.py [--app APP] do ROLE NAME ACTION      # does an action ("check", "Toggle")
+#   atspi_client.py [--app APP] set-value ROLE NAME N    # sets its value
+#   atspi_client.py [--app APP] focus ROLE NAME          # gives it the focus (Component.GrabFocus)
+#   atspi_client.py [--app APP] describe ROLE NAME       # prints its line of the dump
 #
 # A dump has one line per object, indented by its depth:
 #   role "name" [description] {states} @x,y wxh = value or text
@@ -204,15 +209,34 @@ class Client:
 
 
 def main(argv):
-    if len(argv) < 2 or argv[1] not in ("dump", "focused"):
-        sys.stderr.write("usage: atspi_client.py dump|focused [APP]\n")
+    args = argv[1:]
+    app = "photoeffect"
+    if args[:1] == ["--app"] and len(args) > 1:
+        app, args = args[1], args[2:]
+    counts = {"dump": 0, "focused": 0, "do": 3, "set-value": 3, "focus": 2, "describe": 2}
+    if not args or args[0] not in counts or len(args) != counts[args[0]] + 1:
+        sys.stderr.write(
+            "usage: atspi_client.py [--app APP] dump | focused | do ROLE NAME ACTION |"
+            " set-value ROLE NAME N | focus ROLE NAME | describe ROLE NAME\n"
+        )
         return 2
-    client = Client(argv[2] if len(argv) > 2 else "photoeffect")
-    if argv[1] == "dump":
+    client = Client(app)
+    command = args[0]
+    if command == "dump":
         dump(client.app)
-    else:
+        return 0
+    if command == "focused":
         focus = client.focused()
         print(describe(focus) if focus is not None else "nothing")
+        return 0
+    target = client.find(role=args[1], name=args[2])
+    if command == "do":
+        client.do_action(target, args[3])
+    elif command == "set-value":
+        client.set_value(target, float(args[3]))
+    elif command == "focus":
+        client.grab_focus(target)
+    print(describe(target))
     return 0
 
 
