@@ -16,7 +16,7 @@ packages=(
   fonts-liberation2 fontconfig qt6-translations-l10n
   qt6-l10n-tools qt6-tools-dev
   desktop-file-utils appstream lintian dpkg-dev file man-db
-  orca at-spi2-core dbus-daemon xvfb openbox xdotool imagemagick
+  orca at-spi2-core dbus-daemon xvfb openbox xdotool imagemagick python3-gi gir1.2-atspi-2.0
   "$@"
 )
 

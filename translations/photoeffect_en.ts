@@ -717,6 +717,10 @@ The points stay in the program’s journal and are added to the file at the next
         <source>Записано: точка %1 (серия %2)</source>
         <translation>Recorded: point %1 (series %2)</translation>
     </message>
+    <message>
+        <source>Работа выхода задана: серия %1</source>
+        <translation>Work function set: series %1</translation>
+    </message>
 </context>
 <context>
     <name>shell::BenchSpeech</name>
@@ -1338,6 +1342,10 @@ Options:
     <message>
         <source>Установка: фотоэлемент, микроамперметр, вольтметр, реостат</source>
         <translation>Apparatus: photocell, microammeter, voltmeter, rheostat</translation>
+    </message>
+    <message>
+        <source>электронвольт</source>
+        <translation>electronvolts</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,10 @@ BenchJournal::BenchJournal(BenchWindow& form, QString folder,
     session_->startSeries();
     if (seal_)
       seal_->sealCurrent();
+    // The value is never shown; that it was taken, and which series the next
+    // record goes into, is.
+    form_.statusBar->showMessage(
+        tr("Работа выхода задана: серия %1").arg(session_->journal().series()));
   }));
   if (auto* speech = form.findChild<BenchSpeech*>())
     speech->joinJournal(*menu_, *session_);

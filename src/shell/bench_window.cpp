@@ -425,7 +425,7 @@ void BenchWindow::wireEvents() {
           guarded([this] { onIntensityChanged(); }));
   connect(frequencyField, &toolkit::SpinEdit::changed, this,
           guarded([this] { onFrequencyChanged(); }));
-  connect(lightSwitch, &toolkit::RadioGroup::clicked, this, guarded([this] { onLightSwitched(); }));
+  connect(lightSwitch, &toolkit::RadioGroup::changed, this, guarded([this] { onLightSwitched(); }));
   connect(guideStartButton, &QPushButton::clicked, this, guarded([this] { onGuideStart(); }));
   connect(guideNextButton, &QPushButton::clicked, this, guarded([this] { onGuideNext(); }));
   connect(setWorkFunctionButton, &QPushButton::clicked, this,

@@ -18,6 +18,7 @@ namespace shell {
 namespace {
 constexpr int kClientWidth = 426;  // in pixels
 constexpr int kClientHeight = 80;
+constexpr int kUnitGap = 6;  // from the field to its unit, in pixels
 }  // namespace
 
 WorkFunctionDialog::WorkFunctionDialog(const texts::Lexicon& lexicon, QWidget* parent)
@@ -40,6 +41,18 @@ WorkFunctionDialog::WorkFunctionDialog(const texts::Lexicon& lexicon, QWidget* p
   workFunctionField->setGeometry(16, 40, 97, 21);
   workFunctionField->setAccessibleName(
       toolkit::fromUtf8(texts::benchText(lexicon, texts::kDialogPrompt)));
+  workFunctionField->setAccessibleDescription(
+      toolkit::fromUtf8(texts::benchText(lexicon, texts::kDialogUnitDescription)));
+
+  // The unit right of the field, in the prompt's font, its text centred on
+  // the field's; the field's description says it to a reader.
+  unitLabel = new toolkit::Label(this);
+  unitLabel->setObjectName("unitLabel");
+  unitLabel->setFont(promptLabel->font());
+  unitLabel->setText(toolkit::fromUtf8(texts::benchText(lexicon, texts::kDialogUnit)));
+  unitLabel->move(workFunctionField->geometry().right() + 1 + kUnitGap,
+                  workFunctionField->geometry().center().y() - unitLabel->height() / 2);
+  unitLabel->setHiddenFromReaders(true);
 
   drawButton =
       new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(lexicon, texts::kDialogDraw)), this);

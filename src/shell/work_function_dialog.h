@@ -29,6 +29,7 @@ class WorkFunctionDialog : public QDialog {
 
   toolkit::Label* promptLabel;
   toolkit::Edit* workFunctionField;
+  toolkit::Label* unitLabel;
   toolkit::BitBtn* drawButton;
   toolkit::BitBtn* okButton;
 

@@ -67,6 +67,10 @@ inline constexpr std::string_view kDialogPrompt =
     QT_TRANSLATE_NOOP("texts::Bench", "Задайте работу выхода:");
 inline constexpr std::string_view kDialogDraw =
     QT_TRANSLATE_NOOP("texts::Bench", "задать автоматически");
+// The unit of the typed work function, beside the field, and as a reader says it.
+inline constexpr std::string_view kDialogUnit = QT_TRANSLATE_NOOP("texts::Bench", "эВ");
+inline constexpr std::string_view kDialogUnitDescription =
+    QT_TRANSLATE_NOOP("texts::Bench", "электронвольт");
 
 inline constexpr std::string_view kRecordCommand =
     QT_TRANSLATE_NOOP("texts::Bench", "Записать показания");

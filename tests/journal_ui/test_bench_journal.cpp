@@ -390,12 +390,23 @@ class TestBenchJournal : public QObject {
     });
     window->onSetWorkFunction();
     QCOMPARE(window->bench().workFunction(), 4.25);
+    QCOMPARE(window->statusBar->currentMessage(), QStringLiteral("Работа выхода задана: серия 2"));
     bench->record();
     QCOMPARE(points().size(), 2U);
     QCOMPARE(points()[0].series, 1);
     QCOMPARE(points()[1].series, 2);
     QVERIFY(journal_ui_test::readJournal(bench->session().filePath()).journal ==
             bench->session().journal());
+    // A draw (the automatic button) sets a work function too; a series with
+    // no record yet goes on, so the status names the one the next record
+    // goes into.
+    for (const char* expected :
+         {"Работа выхода задана: серия 3", "Работа выхода задана: серия 3"}) {
+      journal_ui_test::whenModal(
+          [](QWidget* modal) { QMetaObject::invokeMethod(modal, "reject"); });
+      window->onSetWorkFunction();
+      QCOMPARE(window->statusBar->currentMessage(), QString::fromUtf8(expected));
+    }
   }
 
   void unwritableFolderWarnsOnce() {

@@ -98,6 +98,15 @@ class TestWorkFunctionDialog : public QObject {
     QVERIFY(d->okButton->isDefault());
     QCOMPARE(d->drawButton->text(), QStringLiteral("задать автоматически"));
     QVERIFY(d->workFunctionField->text().isEmpty());
+    // The unit stands right of the field, centred on it, clear of the
+    // automatic button, in the dialog's designed size.
+    QCOMPARE(d->unitLabel->text(), QStringLiteral("эВ"));
+    const QRect field = d->workFunctionField->geometry();
+    const QRect unit = d->unitLabel->geometry();
+    QVERIFY(unit.left() > field.right());
+    QVERIFY(unit.right() < d->drawButton->geometry().left());
+    QVERIFY(qAbs(unit.center().y() - field.center().y()) <= 1);
+    QCOMPARE(d->workFunctionField->accessibleDescription(), QStringLiteral("электронвольт"));
   }
 
   // OK with a typed text: a number of the syntax is taken as it is, anything

@@ -48,7 +48,9 @@ function randomSeed(): string {
 // holds an integer to the range (a text that is no number stays). Up and
 // Down step by 1, PageUp and PageDown by the page step, held to the range.
 // Typing takes only digits, signs and the decimal separator; a paste is not
-// filtered.
+// filtered. A value set while the focus is elsewhere (an assistive tool's
+// SetValue, which Chromium passes on as an input event) is held to the range
+// at once, since no blur will come to hold it.
 class Field {
   constructor(
     readonly input: HTMLInputElement,
@@ -59,6 +61,7 @@ class Field {
     input.setAttribute('aria-valuemin', String(range.minimum));
     input.setAttribute('aria-valuemax', String(range.maximum));
     input.addEventListener('input', () => {
+      if (document.activeElement !== input && this.integer() !== null) this.set(this.value());
       this.showValue();
       onChange();
     });
@@ -131,6 +134,10 @@ class BenchPage {
   // Tells the other tabs of the page that the journal changed.
   private readonly channel = new BroadcastChannel('photoeffect-journal');
   private shown: Readings | null = null;
+  // Whether the rays on the canvas are those of the light on: the radio may be
+  // checked without a change event (a script, an assistive tool's action), so
+  // the tick compares.
+  private raysLit = false;
   private holdsJournal = false;
   steps = 0;
 
@@ -185,6 +192,7 @@ class BenchPage {
   }
 
   tick(): void {
+    if (this.lightOn.checked !== this.raysLit) this.lightChanged();
     const readings = this.bench.step(...this.settings());
     this.steps += 1;
     if (!this.shown || this.shown.voltmeterText !== readings.voltmeterText)
@@ -197,6 +205,7 @@ class BenchPage {
 
   private lightChanged(): void {
     const [intensity, frequency, , lightOn] = this.settings();
+    this.raysLit = lightOn;
     this.bench.rays(intensity, frequency, lightOn);
     this.picture.drawCommands(this.bench);
   }
