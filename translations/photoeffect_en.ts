@@ -1160,6 +1160,16 @@ Options:
         <source>При положении движка 1040 нет точки без тока на частоте ниже первой частоты с током.</source>
         <translation>At slider position 1040 no point without current lies below the first frequency with a current.</translation>
     </message>
+    <message>
+        <source>(%1) В</source>
+        <extracomment>A stopping voltage with its standard deviation and unit: %1 &quot;0,445 ± 0,004&quot;.</extracomment>
+        <translation>(%1) V</translation>
+    </message>
+    <message>
+        <source>U₀ лежит в промежутке (%1; %2) В. Здесь, на графике и в расчёте h — его середина ± σ.</source>
+        <extracomment>Where a stopping voltage surely lies, %1 and %2 its bounds in volts, and how the tables, plots and the fit give it.</extracomment>
+        <translation>U₀ lies in the interval (%1; %2) V. Here, on the plot and in the fit of h: its middle ± σ.</translation>
+    </message>
 </context>
 <context>
     <name>texts::Bench</name>
@@ -1735,11 +1745,6 @@ Options:
         <translation>%1 mW/m²</translation>
     </message>
     <message>
-        <source>U₀ лежит в промежутке (%1; %2] В</source>
-        <extracomment>The interval the stopping voltage lies in, in volts: (%1; %2].</extracomment>
-        <translation>U₀ lies in the interval (%1; %2] V</translation>
-    </message>
-    <message>
         <source>Наименьшая частота с током при положении движка 1040; на %1 тока нет.</source>
         <extracomment>Why a frequency is the threshold: %1 the frequency below it without current.</extracomment>
         <translation>The lowest frequency with a current at slider position 1040; at %1 there is none.</translation>
@@ -1783,10 +1788,6 @@ Options:
     <message>
         <source>точек нет</source>
         <translation>no points</translation>
-    </message>
-    <message>
-        <source> В</source>
-        <translation> V</translation>
     </message>
     <message>
         <source>Фототок насыщения: %1 мкА</source>

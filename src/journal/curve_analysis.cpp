@@ -1,18 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Grouping the points by series, intensity and frequency, and the rules for
-// saturation, stopping voltage, speed and threshold, on the shown readings.
+// saturation, stopping voltage, speed and threshold, on the shown readings
+// and the resolution of the meters that showed them.
 #include "journal/curve_analysis.h"
 
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 
+#include "model/photoelectric.h"
 #include "numeric/extended.h"
 
 namespace journal {
 namespace {
 
 constexpr numeric::Extended kHundredthsPerVolt = 100.0L;
+// Half the voltmeter's last digit, V: a shown voltage stands for any true
+// one within it (rounded to the nearest hundredth).
+constexpr numeric::Extended kHalfVoltDigit = 0.005L;
+// The microammeter's last digit, uA: a smaller current reads 0 (truncated).
+constexpr numeric::Extended kCurrentDigit = 0.001L;
+
+numeric::Extended voltsOf(std::int64_t hundredths) {
+  return static_cast<numeric::Extended>(hundredths) / kHundredthsPerVolt;
+}
 
 struct Entry {
   GroupKey key;
@@ -54,7 +65,7 @@ void summarise(CurveGroup& g, const std::vector<Point>& points) {
       g.rightEndZero = g.rightEndZero || gp.thousandths == 0;
     }
   }
-  g.stopping = stoppingVoltageOf(g.points);
+  g.stopping = stoppingVoltageOf(g.key, g.points);
   g.speed = speedOf(g.stopping);
 }
 
@@ -86,7 +97,7 @@ Analysis analyse(const std::vector<Point>& points) {
   return analysis;
 }
 
-StoppingVoltage stoppingVoltageOf(const std::vector<GroupPoint>& points) {
+StoppingVoltage stoppingVoltageOf(const GroupKey& key, const std::vector<GroupPoint>& points) {
   const auto first = std::find_if(points.begin(), points.end(),
                                   [](const GroupPoint& p) { return p.thousandths != 0; });
   if (first == points.end()) {
@@ -105,25 +116,36 @@ StoppingVoltage stoppingVoltageOf(const std::vector<GroupPoint>& points) {
   if (!below(*zero)) {
     return unknownStopping(StoppingUnknown::NoZeroBelow);
   }
+  // A current shows, so the intensity is above 0 and so is k.
+  const numeric::Extended energy = model::photonEnergyFor(key.frequency);
+  const numeric::Extended saturation = model::saturationCurrentFor(key.intensity);
+  const numeric::Extended k = kCurrentDigit / (2.0L * saturation);
   StoppingVoltage s;
   s.known = true;
-  s.hundredths = -zero->hundredths;
-  s.lowerHundredths = -first->hundredths;
-  s.lowerVolts = static_cast<double>(-first->hundredths / kHundredthsPerVolt);
-  s.upperVolts = static_cast<double>(-zero->hundredths / kHundredthsPerVolt);
+  s.zeroHundredths = zero->hundredths;
+  s.currentHundredths = first->hundredths;
+  s.lowerVolts = static_cast<double>(-voltsOf(first->hundredths) - kHalfVoltDigit);
+  s.upperVolts =
+      static_cast<double>((-voltsOf(zero->hundredths) + kHalfVoltDigit + k * energy) / (1.0L - k));
   return s;
 }
 
-double maximalSpeed(std::int64_t hundredths) {
-  const numeric::Extended volts = static_cast<numeric::Extended>(hundredths) / kHundredthsPerVolt;
-  return static_cast<double>(std::sqrt(2.0L * kElementaryCharge * volts / kElectronMass));
+double middleVolts(const StoppingVoltage& stopping) {
+  const numeric::Extended lower = stopping.lowerVolts;
+  return static_cast<double>((lower + stopping.upperVolts) / 2.0L);
+}
+
+double maximalSpeed(double volts) {
+  const numeric::Extended u = volts;
+  return static_cast<double>(std::sqrt(2.0L * kElementaryCharge * u / kElectronMass));
 }
 
 ElectronSpeed speedOf(const StoppingVoltage& stopping) {
-  if (!stopping.known || stopping.hundredths < 0) {
+  const double volts = middleVolts(stopping);
+  if (!stopping.known || !(volts >= 0.0)) {
     return ElectronSpeed{false, 0.0};
   }
-  return ElectronSpeed{true, maximalSpeed(stopping.hundredths)};
+  return ElectronSpeed{true, maximalSpeed(volts)};
 }
 
 Threshold thresholdOf(const Analysis& analysis, std::int32_t series, std::int32_t intensity) {

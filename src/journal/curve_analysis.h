@@ -48,20 +48,33 @@ enum class StoppingUnknown {
   NoZeroBelow,  // no point without current lies below the first with one
 };
 
-// The stopping voltage U0 of a group. With U1 the lowest voltage with a
-// non-zero current and Uz the highest voltage below U1 with zero current,
-// U0 = -Uz and lies in (-U1, -Uz]; unknown when either is missing. Two
-// neighbouring slider places can show the same voltage, one without current
-// and one with: the one further left is the lower voltage, so it is Uz, and
-// the interval shrinks to that one shown value.
+// The stopping voltage U0 of a group, as the meters let it be known: the
+// interval that surely holds it. With U1 the lowest shown voltage with a
+// non-zero current and Uz the highest shown voltage below U1 with zero
+// current (at U1's own shown voltage, a point further left on the slider is
+// below it), U0 lies in (lowerVolts, upperVolts):
+// - a current flows only above the cut-off voltage -U0, and the voltage
+//   shown as U1 is at most half a digit above it, so U0 > -U1 - 0,005 V;
+// - a reading of zero means a current below the microammeter's last digit
+//   m = 0,001 uA, which flows up to a little above the cut-off: the current
+//   rises from 0 at -U0 to the saturation current Is at half the work
+//   function, (E - U0) / 2, so it reads 0 up to
+//   -U0 + m (E + U0) / (2 Is), E the photon energy; the voltage shown as Uz
+//   is at least half a digit below its true value, so
+//   U0 < (-Uz + 0,005 V + k E) / (1 - k) with k = m / (2 Is).
+// Unknown when U1 or Uz is missing.
 struct StoppingVoltage {
   bool known = false;
-  std::int64_t hundredths = 0;                      // U0 = -Uz, hundredths of a volt
-  std::int64_t lowerHundredths = 0;                 // -U1, hundredths of a volt
-  double lowerVolts = 0.0;                          // -U1, V, exclusive
-  double upperVolts = 0.0;                          // -Uz = U0, V, inclusive
+  double lowerVolts = 0.0;                          // V, exclusive
+  double upperVolts = 0.0;                          // V, exclusive
+  std::int64_t zeroHundredths = 0;                  // Uz, hundredths of a volt
+  std::int64_t currentHundredths = 0;               // U1, hundredths of a volt
   StoppingUnknown unknown = StoppingUnknown::None;  // why it is unknown
 };
+
+// The middle of a stopping voltage's interval, V: the value the tables, the
+// plots and the fit give it.
+double middleVolts(const StoppingVoltage& stopping);
 
 // The electron's maximal speed from the stopping voltage, v = sqrt(2eU0/m).
 struct ElectronSpeed {
@@ -92,14 +105,15 @@ struct Analysis {
 
 Analysis analyse(const std::vector<Point>& points);
 
-// The stopping voltage of a group's points, ordered by shown voltage, then
-// by slider place.
-StoppingVoltage stoppingVoltageOf(const std::vector<GroupPoint>& points);
+// The stopping voltage of the points of the group `key`, ordered by shown
+// voltage, then by slider place.
+StoppingVoltage stoppingVoltageOf(const GroupKey& key, const std::vector<GroupPoint>& points);
 
-// The maximal speed for a stopping voltage of `hundredths` of a volt, m/s.
-double maximalSpeed(std::int64_t hundredths);
+// The maximal speed for a stopping voltage of `volts`, m/s.
+double maximalSpeed(double volts);
 
-// The speed for a stopping voltage: unknown when it is, or when it is below 0.
+// The speed for a stopping voltage's middle: unknown when the stopping
+// voltage is, or when its middle is below 0.
 ElectronSpeed speedOf(const StoppingVoltage& stopping);
 
 // Why a threshold is unknown.

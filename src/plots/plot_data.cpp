@@ -42,8 +42,8 @@ CurvePlotData curvePlotOf(const journal::CurveGroup& group) {
   data.saturationMicroA = microAOf(group.saturationThousandths);
   data.saturationText = texts::voltsText(group.saturationHundredths);
   if (group.stopping.known) {
-    data.stoppingVolts = voltsOf(-group.stopping.hundredths);
-    data.stoppingText = texts::stoppingText(group.stopping);
+    data.stoppingVolts = -journal::middleVolts(group.stopping);
+    data.stoppingText = texts::stoppingWithUnitText(group.stopping);
   }
   return data;
 }
@@ -80,8 +80,7 @@ StoppingPlotData stoppingPlotOf(const journal::Analysis& analysis,
 }
 
 double middleVolts(const fit::StoppingPoint& point) {
-  const numeric::Extended lower = point.lowerVolts;
-  return static_cast<double>((lower + point.upperVolts) / 2.0L);
+  return fit::stoppingEstimate(point.lowerVolts, point.upperVolts).volts;
 }
 
 std::vector<std::string> planckLines(const fit::PlanckOutcome& outcome) {

@@ -26,7 +26,7 @@ struct PlotPoint {
 // One group's current against voltage (table 1-А): each distinct reading
 // once, by voltage and then current (V, uA), so that a reading recorded
 // again adds nothing to draw; the saturation voltage and current, and the
-// voltmeter's reading at the stopping voltage, -U0 (V), when U0 is known.
+// voltage at the stopping voltage, -U0 (V), when U0 is known.
 struct CurvePlotData {
   std::string title;  // the group's, "Серия 1, 100 мВт/м², 1000 ТГц"
   std::vector<PlotPoint> points;
@@ -34,7 +34,7 @@ struct CurvePlotData {
   double saturationMicroA = 0.0;
   std::optional<double> stoppingVolts;
   std::string saturationText;  // "1,00"
-  std::string stoppingText;    // U0 as the table shows it, "2,14"
+  std::string stoppingText;    // U0 as table 1-А's note gives it, "(0,445 ± 0,004) В"
 };
 
 CurvePlotData curvePlotOf(const journal::CurveGroup& group);
@@ -52,8 +52,9 @@ SaturationPlotData saturationPlotOf(const journal::Analysis& analysis,
                                     const texts::TableChoice& frequency);
 
 // The stopping voltage against frequency of one series and intensity (table
-// 1-2): every group with a known stopping voltage as its interval, and the
-// weighted line through their middles.
+// 1-2): every group with a known stopping voltage as its interval, drawn and
+// fitted as its stopping estimate (middle and standard deviation), and the
+// weighted line.
 struct StoppingPlotData {
   std::string title;                       // the choice's, "Серия 1, 100 мВт/м²"
   std::vector<fit::StoppingPoint> points;  // by frequency

@@ -6,9 +6,14 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "fit/decimal_rounding.h"
+#include "fit/planck_fit.h"
+#include "numeric/extended.h"
+#include "texts/fixed_point_text.h"
 #include "texts/meter_texts.h"
 #include "texts/translation.h"
 
@@ -30,6 +35,23 @@ std::string superscript(int exponent) {
   return out;
 }
 
+// "0,445 ± 0,004": the stopping estimate rounded together.
+std::string estimateText(const journal::StoppingVoltage& stopping) {
+  const fit::StoppingEstimate e = fit::stoppingEstimate(stopping.lowerVolts, stopping.upperVolts);
+  const fit::RoundedMeasure m = fit::roundMeasure(e.volts, e.sigma);
+  std::string text = withDecimalSign(fit::fixedText(m.value));
+  if (m.error)
+    text += " ± " + withDecimalSign(fit::fixedText(*m.error));
+  return text;
+}
+
+// Volts in thousandths, rounded down or up.
+std::string thousandthsText(double volts, bool up) {
+  const numeric::Extended x = static_cast<numeric::Extended>(volts) * 1000.0L;
+  const auto units = static_cast<std::int64_t>(up ? std::ceil(x) : std::floor(x));
+  return fixedPointText(units, 3);
+}
+
 }  // namespace
 
 std::string unknownText() {
@@ -37,7 +59,24 @@ std::string unknownText() {
 }
 
 std::string stoppingText(const journal::StoppingVoltage& stopping) {
-  return stopping.known ? voltsText(stopping.hundredths) : unknownText();
+  return stopping.known ? estimateText(stopping) : unknownText();
+}
+
+std::string stoppingWithUnitText(const journal::StoppingVoltage& stopping) {
+  if (!stopping.known)
+    return unknownText();
+  //: A stopping voltage with its standard deviation and unit: %1 "0,445 ± 0,004".
+  return withArgs(localized("texts::Analysis", "(%1) В"), {estimateText(stopping)});
+}
+
+std::string stoppingIntervalText(const journal::StoppingVoltage& stopping) {
+  //: Where a stopping voltage surely lies, %1 and %2 its bounds in volts, and
+  //: how the tables, plots and the fit give it.
+  return withArgs(
+      localized("texts::Analysis",
+                "U₀ лежит в промежутке (%1; %2) В. Здесь, на графике и в расчёте h "
+                "— его середина ± σ."),
+      {thousandthsText(stopping.lowerVolts, false), thousandthsText(stopping.upperVolts, true)});
 }
 
 std::string speedText(double metresPerSecond) {

@@ -12,8 +12,18 @@ namespace texts {
 // The mark of a value that is unknown: "—".
 std::string unknownText();
 
-// A stopping voltage in volts, "2,14", or "—" when it is unknown.
+// A stopping voltage in volts as the fit takes it, its middle and standard
+// deviation rounded to what the deviation justifies, "0,445 ± 0,004", or "—"
+// when it is unknown.
 std::string stoppingText(const journal::StoppingVoltage& stopping);
+
+// The same with its unit, "(0,445 ± 0,004) В", or "—".
+std::string stoppingWithUnitText(const journal::StoppingVoltage& stopping);
+
+// Where a known stopping voltage surely lies and how the tables give it:
+// "U₀ лежит в промежутке (0,435; 0,456) В …", the bounds to thousandths,
+// rounded outwards.
+std::string stoppingIntervalText(const journal::StoppingVoltage& stopping);
 
 // A speed in m/s to three significant figures with a power of ten:
 // 867623.5 gives "8,68·10⁵ м/с", 0 gives "0 м/с". Empty for a negative or

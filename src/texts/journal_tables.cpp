@@ -56,12 +56,7 @@ std::string intensityTitle(std::int32_t intensity) {
 }
 
 TextCell stoppingCell(const StoppingVoltage& s) {
-  if (!s.known) {
-    return {stoppingText(s), stoppingUnknownText(s.unknown)};
-  }
-  //: The interval the stopping voltage lies in, in volts: (%1; %2].
-  return {stoppingText(s), withArgs(localized("texts::Tables", "U₀ лежит в промежутке (%1; %2] В"),
-                                    {voltsText(s.lowerHundredths), stoppingText(s)})};
+  return {stoppingText(s), s.known ? stoppingIntervalText(s) : stoppingUnknownText(s.unknown)};
 }
 
 TextCell speedCell(const CurveGroup& g) {
@@ -192,20 +187,18 @@ TextTable curveTable(const std::vector<Point>& points, const CurveGroup& group) 
   }
   const TextCell stopping = stoppingCell(group.stopping);
   const TextCell speed = speedCell(group);
-  const std::string unit = group.stopping.known ? localized("texts::Tables", " В") : "";
-  table.notes = {
-      {withArgs(localized("texts::Tables", "Фототок насыщения: %1 мкА"),
-                {microampsText(group.saturationThousandths)}),
-       ""},
-      {withArgs(localized("texts::Tables", "Напряжение насыщения: %1 В"),
-                {voltsText(group.saturationHundredths)}),
-       ""},
-      {withArgs(localized("texts::Tables", "Задерживающее напряжение U₀: %1"), {stopping.text}) +
-           unit,
-       stopping.tooltip},
-      {withArgs(localized("texts::Tables", "Максимальная скорость электрона v: %1"),
-                {speedText(group.speed)}),
-       speed.tooltip}};
+  table.notes = {{withArgs(localized("texts::Tables", "Фототок насыщения: %1 мкА"),
+                           {microampsText(group.saturationThousandths)}),
+                  ""},
+                 {withArgs(localized("texts::Tables", "Напряжение насыщения: %1 В"),
+                           {voltsText(group.saturationHundredths)}),
+                  ""},
+                 {withArgs(localized("texts::Tables", "Задерживающее напряжение U₀: %1"),
+                           {stoppingWithUnitText(group.stopping)}),
+                  stopping.tooltip},
+                 {withArgs(localized("texts::Tables", "Максимальная скорость электрона v: %1"),
+                           {speedText(group.speed)}),
+                  speed.tooltip}};
   return table;
 }
 

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "journal/curve_analysis.h"
+#include "model/photoelectric.h"
+#include "model/work_function.h"
 #include "sample_points.h"
 #include "texts/analysis_texts.h"
 #include "texts/journal_tables.h"
@@ -35,7 +37,12 @@ constexpr std::string_view kNoThresholdCurrentReason =
 constexpr std::string_view kNoThresholdZeroReason =
     "При положении движка 1040 нет точки без тока на частоте ниже первой частоты с током.";
 
-// A group given as the meters' texts of its points, in recording order.
+// A group given as the meters' texts of its points, in recording order, at
+// 100 mW/m^2 and 1000 THz. The interval of U0 is (-U1 - 0,005,
+// (-Uz + 0,005 + k E) / (1 - k)) V with E = 4,14 eV and k = 0,001 uA over
+// twice the saturation current 3,141592 uA; its bounds and the texts of
+// middle ± sigma, sqrt(0,01^2 + (width - 0,01)^2) / sqrt(12), were computed
+// in 50-digit decimals outside this code.
 struct GroupCase {
   const char* name;
   std::vector<std::pair<const char*, const char*>> shown;  // volts, microamps
@@ -53,33 +60,33 @@ void PrintTo(const GroupCase& c, std::ostream* os) {
 const GroupCase kGroupCases[] = {
     {"adjacent_zero_and_current",
      {{"0,00", "2,141"}, {"-2,13", "0,005"}, {"-2,14", "0,000"}, {"-2,15", "0,000"}},
-     "2,14",
-     2.13,
-     2.14,
+     "2,136 ± 0,004",
+     2.125,
+     2.1460004482517543,
      "",
      "2,141",
      "0,00"},
     {"gap_between_zero_and_current",
      {{"-3,00", "0,000"}, {"-1,00", "1,000"}, {"1,00", "3,141"}},
-     "3,00",
-     1.0,
-     3.0,
+     "2,0 ± 0,6",
+     0.995,
+     3.0061373433188203,
      "",
      "3,141",
      "1,00"},
     {"zero_above_the_first_current_ignored",
      {{"-2,50", "0,000"}, {"-2,00", "0,100"}, {"-1,00", "0,000"}, {"0,00", "2,141"}},
-     "2,50",
-     2.0,
-     2.5,
+     "2,25 ± 0,14",
+     1.995,
+     2.5060577531635495,
      "",
      "2,141",
      "0,00"},
     {"zero_at_the_first_current_voltage_and_slider_place_is_not_below_it",
      {{"-2,14", "0,004"}, {"-2,14", "0,000"}, {"-2,16", "0,000"}},
-     "2,16",
-     2.14,
-     2.16,
+     "2,151 ± 0,007",
+     2.135,
+     2.1660036318579654,
      "",
      "0,004",
      "-2,14"},
@@ -101,9 +108,9 @@ const GroupCase kGroupCases[] = {
      "-3,00"},
     {"saturation_at_the_lowest_voltage_of_the_plateau",
      {{"2,00", "3,141"}, {"0,50", "2,900"}, {"1,00", "3,141"}, {"-2,20", "0,000"}},
-     "2,20",
-     -0.5,
-     2.2,
+     "0,9 ± 0,8",
+     -0.505,
+     2.2060099990703872,
      "",
      "3,141",
      "1,00"},
@@ -124,14 +131,22 @@ TEST_P(GroupRule, GivesStoppingVoltageAndSaturation) {
   EXPECT_EQ(g.stopping.known, c.reason.empty());
   EXPECT_EQ(texts::stoppingUnknownText(g.stopping.unknown), c.reason);
   if (g.stopping.known) {
-    EXPECT_DOUBLE_EQ(g.stopping.lowerVolts, c.lower);
-    EXPECT_DOUBLE_EQ(g.stopping.upperVolts, c.upper);
+    EXPECT_NEAR(g.stopping.lowerVolts, c.lower, 1e-14);
+    EXPECT_NEAR(g.stopping.upperVolts, c.upper, 1e-14);
   }
   const texts::TextTable table = texts::curveTable(points, g);
   ASSERT_EQ(table.notes.size(), 4u);
   EXPECT_EQ(table.notes[0].text, "Фототок насыщения: " + std::string(c.saturationCurrent) + " мкА");
   EXPECT_EQ(table.notes[1].text,
             "Напряжение насыщения: " + std::string(c.saturationVoltage) + " В");
+  const std::string_view note = table.notes[2].text;
+  const std::string_view stopping = c.stopping;
+  EXPECT_TRUE(note.starts_with("Задерживающее напряжение U₀: ")) << note;
+  if (g.stopping.known) {
+    EXPECT_TRUE(note.ends_with(") В") && note.find(stopping) != std::string_view::npos) << note;
+  } else {
+    EXPECT_TRUE(note.ends_with(stopping)) << note;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, GroupRule, testing::ValuesIn(kGroupCases), caseName<GroupCase>);
@@ -150,10 +165,10 @@ TEST(Groups, SplitBySeriesIntensityAndFrequencyWithoutLightOffPoints) {
     seen.emplace_back(texts::groupTitle(g.key), texts::stoppingText(g.stopping));
   }
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Серия 1, 100 мВт/м², 1000 ТГц", "2,15"},
+      {"Серия 1, 100 мВт/м², 1000 ТГц", "2,141 ± 0,007"},
       {"Серия 1, 100 мВт/м², 1200 ТГц", "—"},
-      {"Серия 1, 200 мВт/м², 1000 ТГц", "3,00"},
-      {"Серия 2, 100 мВт/м², 1000 ТГц", "1,00"},
+      {"Серия 1, 200 мВт/м², 1000 ТГц", "2,50 ± 0,29"},
+      {"Серия 2, 100 мВт/м², 1000 ТГц", "0,950 ± 0,029"},
   };
   EXPECT_EQ(seen, expected);
   ASSERT_TRUE(analysis.latest.has_value());
@@ -163,8 +178,9 @@ TEST(Groups, SplitBySeriesIntensityAndFrequencyWithoutLightOffPoints) {
 // At 1300 THz with a work function of 2 eV the cut-off of -3,382 V falls
 // between slider places 168 (-3,3846 V, no current) and 169 (-3,375 V,
 // current), which both show "-3,38": the place further left is the lower
-// voltage, so U0 is that shown value and its interval shrinks to it.
-TEST(Stopping, NeighboursShowingTheSameVoltageGiveThatVoltage) {
+// voltage, so the interval is that one shown value's, widened by half a digit
+// either side and by the reach of a current too small to show.
+TEST(Stopping, NeighboursShowingTheSameVoltageGiveThatVoltagesInterval) {
   std::vector<Point> points;
   for (const std::int32_t position : {169, 168, 150}) {
     points.push_back(benchPoint(static_cast<std::int64_t>(points.size()) + 1, 1,
@@ -178,9 +194,68 @@ TEST(Stopping, NeighboursShowingTheSameVoltageGiveThatVoltage) {
   ASSERT_EQ(analysis.groups.size(), 1U);
   const journal::StoppingVoltage& s = analysis.groups[0].stopping;
   EXPECT_TRUE(s.known);
-  EXPECT_EQ(texts::stoppingText(s), "3,38");
-  EXPECT_EQ(s.lowerVolts, 3.38);
-  EXPECT_EQ(s.upperVolts, 3.38);
+  EXPECT_EQ(texts::stoppingText(s), "3,3807 ± 0,0029");
+  EXPECT_NEAR(s.lowerVolts, 3.375, 1e-14);
+  EXPECT_NEAR(s.upperVolts, 3.3863955337825189, 1e-14);
+  EXPECT_EQ(texts::stoppingIntervalText(s),
+            "U₀ лежит в промежутке (3,375; 3,387) В. Здесь, на графике и в расчёте h — его "
+            "середина ± σ.");
+}
+
+// The stopping voltage of the bench's true law, E - W, lies inside the
+// interval of every pair of points that brackets the cut-off, for every work
+// function of the table: the last slider place without current and the first
+// with, and the pairs of a sweep in steps of 10 places. At 1189 THz with
+// W = 4,47 eV the pair shows -0,45 (no current) and -0,44 V while U0 is
+// 0,45246 V: above the upper of the two shown values.
+TEST(Stopping, TheIntervalHoldsTheTrueStoppingVoltage) {
+  const auto pointAt = [](std::int32_t intensity, std::int32_t frequency, std::int32_t position,
+                          double w) {
+    return benchPoint(1, 1, settingsOf(intensity, frequency, position), w);
+  };
+  int pairs = 0;
+  for (const double w : model::kWorkFunctionTable) {
+    for (const std::int32_t intensity : {50, 100, 500}) {
+      for (std::int32_t frequency = 300; frequency <= 2000; frequency += 7) {
+        const long double truth = static_cast<long double>(model::photonEnergyFor(frequency)) - w;
+        const auto current = [&](std::int32_t position) {
+          return pointAt(intensity, frequency, position, w).readings.photocurrentThousandths != 0;
+        };
+        for (const std::int32_t step : {1, 10}) {
+          // The current grows with the slider's place: the first place of
+          // the sweep with a current, by bisection.
+          std::int32_t none = 0;
+          std::int32_t some = 1040 / step;
+          if (current(0) || !current(some * step))
+            continue;  // none missing at the left end, or no current at all
+          while (some - none > 1) {
+            const std::int32_t mid = (none + some) / 2;
+            (current(mid * step) ? some : none) = mid;
+          }
+          const std::int32_t position = some * step;
+          const journal::Analysis a =
+              journal::analyse({pointAt(intensity, frequency, position - step, w),
+                                pointAt(intensity, frequency, position, w)});
+          const journal::StoppingVoltage& s = a.groups.front().stopping;
+          ASSERT_TRUE(s.known);
+          EXPECT_LT(s.lowerVolts, truth) << w << " eV, " << frequency << " THz, " << intensity;
+          EXPECT_GT(s.upperVolts, truth) << w << " eV, " << frequency << " THz, " << intensity;
+          ++pairs;
+        }
+      }
+    }
+  }
+  EXPECT_GT(pairs, 10000);
+
+  const journal::Analysis a =
+      journal::analyse({pointAt(100, 1189, 473, 4.47), pointAt(100, 1189, 474, 4.47)});
+  const journal::CurveGroup& g = a.groups.front();
+  ASSERT_EQ(g.key, (journal::GroupKey{1, 100, 1189}));
+  EXPECT_EQ(g.stopping.zeroHundredths, -45);
+  EXPECT_EQ(g.stopping.currentHundredths, -44);
+  EXPECT_EQ(texts::stoppingText(g.stopping), "0,445 ± 0,004");
+  EXPECT_LT(g.stopping.lowerVolts, 0.45246);
+  EXPECT_GT(g.stopping.upperVolts, 0.45246);
 }
 
 TEST(Speed, AtTwoPointFourteenVoltsMatchesTheHandValue) {
@@ -188,10 +263,13 @@ TEST(Speed, AtTwoPointFourteenVoltsMatchesTheHandValue) {
   //   2 e U0 = 2 * 1.602176634e-19 C * 2.14 V = 6.85731599352e-19 J
   //   / m    = 6.85731599352e-19 / 9.1093837015e-31 kg = 7.527749646105e11 m^2/s^2
   //   sqrt   = 8.676260511e5 m/s, to three figures 8,68·10⁵ м/с.
-  EXPECT_NEAR(journal::maximalSpeed(214), 867626.0511, 1e-4);
+  EXPECT_NEAR(journal::maximalSpeed(2.14), 867626.0511, 1e-4);
+  // The speed of a stopping voltage is that of its middle.
   journal::StoppingVoltage s;
   s.known = true;
-  s.hundredths = 214;
+  s.lowerVolts = 2.13;
+  s.upperVolts = 2.15;
+  EXPECT_NEAR(journal::speedOf(s).metresPerSecond, 867626.0511, 1e-4);
   EXPECT_EQ(texts::speedText(journal::speedOf(s)), "8,68·10⁵ м/с");
 }
 
@@ -226,9 +304,14 @@ std::vector<std::string> cellTexts(const std::vector<texts::TextCell>& row) {
 TEST(Tables, IntensityTableGivesSaturationStoppingVoltageAndSpeed) {
   const texts::TextTable t = texts::intensityTable(journal::analyse(sessionPoints()), 1, 1000);
   ASSERT_EQ(t.rows.size(), 2u);
-  EXPECT_EQ(cellTexts(t.rows[0]), (std::vector<std::string>{"100", "3,141", "2,14", "8,68·10⁵"}));
-  EXPECT_EQ(cellTexts(t.rows[1]), (std::vector<std::string>{"200", "6,283", "2,14", "8,68·10⁵"}));
-  EXPECT_EQ(t.rows[0][2].tooltip, "U₀ лежит в промежутке (2,13; 2,14] В");
+  // The speeds of the middles 2,13550 and 2,13525 V: 8,667·10⁵ m/s.
+  EXPECT_EQ(cellTexts(t.rows[0]),
+            (std::vector<std::string>{"100", "3,141", "2,136 ± 0,004", "8,67·10⁵"}));
+  EXPECT_EQ(cellTexts(t.rows[1]),
+            (std::vector<std::string>{"200", "6,283", "2,135 ± 0,004", "8,67·10⁵"}));
+  EXPECT_EQ(t.rows[0][2].tooltip,
+            "U₀ лежит в промежутке (2,125; 2,147) В. Здесь, на графике и в расчёте h — его "
+            "середина ± σ.");
 }
 
 struct ThresholdCase {
@@ -267,10 +350,11 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, ThresholdRow, testing::ValuesIn(kThresholdC
 TEST(Tables, FrequencyTableListsEveryFrequencyOfTheIntensity) {
   const texts::TextTable t = texts::frequencyTable(journal::analyse(sessionPoints()), 1, 100);
   ASSERT_EQ(t.rows.size(), 5u);
+  EXPECT_EQ(cellTexts(t.rows[0]), (std::vector<std::string>{"500", "2,070", "", "", ""}));
   EXPECT_EQ(cellTexts(t.rows[1]), (std::vector<std::string>{"400", "1,656", "—", "0,000", "—"}));
   EXPECT_EQ(cellTexts(t.rows[3]), (std::vector<std::string>{"500", "2,070", "—", "3,141", "—"}));
   EXPECT_EQ(cellTexts(t.rows[4]),
-            (std::vector<std::string>{"1000", "4,140", "2,14", "3,141", "8,68·10⁵"}));
+            (std::vector<std::string>{"1000", "4,140", "2,136 ± 0,004", "3,141", "8,67·10⁵"}));
   EXPECT_EQ(t.rows[3][4].tooltip, kNoZeroBelowReason);
 }
 
