@@ -811,10 +811,6 @@ The points stay in the program’s journal and are added to the file at the next
         <translation>With --check: also write a CSV table for a spreadsheet.</translation>
     </message>
     <message>
-        <source>С --check: зачтено, если A не дальше N σ от истинной (по умолчанию 2).</source>
-        <translation>With --check: passed when A is within N σ of the true one (default 2).</translation>
-    </message>
-    <message>
         <source>С --check: и не дальше X эВ (по умолчанию 0,05).</source>
         <translation>With --check: and within X eV (default 0.05).</translation>
     </message>
@@ -897,6 +893,10 @@ Options:
     <message>
         <source>для --report нужен файл отчёта: -o ОТЧЁТ.pdf</source>
         <translation>--report needs the report’s file: -o REPORT.pdf</translation>
+    </message>
+    <message>
+        <source>С --check: зачтено, если A не дальше N σ от истинной (по умолчанию 3).</source>
+        <translation>With --check: passed when A is within N σ of the true one (default 3).</translation>
     </message>
 </context>
 <context>
