@@ -54,17 +54,19 @@ std::vector<Entry> entriesOf(const std::vector<Point>& points) {
 void summarise(CurveGroup& g, const std::vector<Point>& points) {
   g.photonEnergyThousandths = points[g.points.front().index].readings.photonEnergyThousandths;
   g.saturationThousandths = g.points.front().thousandths;
-  g.saturationHundredths = g.points.front().hundredths;
   for (const GroupPoint& gp : g.points) {
-    if (gp.thousandths > g.saturationThousandths) {
-      g.saturationThousandths = gp.thousandths;
-      g.saturationHundredths = gp.hundredths;
-    }
+    g.saturationThousandths = std::max(g.saturationThousandths, gp.thousandths);
     if (gp.atRightEnd) {
       g.rightEndCurrent = g.rightEndCurrent || gp.thousandths != 0;
       g.rightEndZero = g.rightEndZero || gp.thousandths == 0;
     }
   }
+  // The points are ordered by voltage: the first within one digit of the
+  // largest current is where the meter sees the curve reach saturation.
+  const auto knee = std::find_if(g.points.begin(), g.points.end(), [&g](const GroupPoint& gp) {
+    return gp.thousandths >= g.saturationThousandths - 1;
+  });
+  g.saturationHundredths = knee->hundredths;
   g.stopping = stoppingVoltageOf(g.key, g.points);
   g.speed = speedOf(g.stopping);
 }

@@ -88,9 +88,11 @@ struct CurveGroup {
   std::vector<GroupPoint> points;            // by shown voltage, slider place, number
   std::int64_t photonEnergyThousandths = 0;  // the photon-energy box, eV/1000
   std::int64_t saturationThousandths = 0;    // the largest current shown
-  std::int64_t saturationHundredths = 0;     // the lowest voltage showing it
-  bool rightEndCurrent = false;              // a point at the right end shows a current
-  bool rightEndZero = false;                 // a point at the right end shows none
+  // The lowest voltage whose current is within the microammeter's last digit
+  // of the largest: where the curve reaches saturation as the meter can tell.
+  std::int64_t saturationHundredths = 0;
+  bool rightEndCurrent = false;  // a point at the right end shows a current
+  bool rightEndZero = false;     // a point at the right end shows none
   StoppingVoltage stopping;
   ElectronSpeed speed;
 };

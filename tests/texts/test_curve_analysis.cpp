@@ -114,6 +114,21 @@ const GroupCase kGroupCases[] = {
      "",
      "3,141",
      "1,00"},
+    // The curve's knee: 6,282 at 2,13 V is within the last digit of the
+    // saturated 6,283, which first shows at 2,69 V.
+    {"saturation_where_the_current_is_within_one_digit_of_the_largest",
+     {{"2,69", "6,283"},
+      {"2,13", "6,282"},
+      {"4,00", "6,283"},
+      {"1,00", "4,500"},
+      {"-2,50", "0,000"},
+      {"-2,00", "0,500"}},
+     "2,25 ± 0,14",
+     1.995,
+     2.5060577531635495,
+     "",
+     "6,283",
+     "2,13"},
 };
 
 class GroupRule : public testing::TestWithParam<GroupCase> {};
