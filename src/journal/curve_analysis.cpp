@@ -37,10 +37,9 @@ std::vector<Entry> entriesOf(const std::vector<Point>& points) {
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Point& p = points[i];
     if (p.settings.lightOn) {
-      entries.push_back(
-          {{p.series, p.settings.intensity, p.settings.frequency},
-           {i, p.readings.voltageHundredths, p.readings.photocurrentThousandths,
-            p.settings.sliderPosition == kRightEndPosition, p.settings.sliderPosition}});
+      entries.push_back({{p.series, p.settings.intensity, p.settings.frequency},
+                         {i, p.readings.voltageHundredths, p.readings.photocurrentThousandths,
+                          p.settings.sliderPosition}});
     }
   }
   // Within one shown voltage, the slider's place orders the true voltages.
@@ -56,10 +55,6 @@ void summarise(CurveGroup& g, const std::vector<Point>& points) {
   g.saturationThousandths = g.points.front().thousandths;
   for (const GroupPoint& gp : g.points) {
     g.saturationThousandths = std::max(g.saturationThousandths, gp.thousandths);
-    if (gp.atRightEnd) {
-      g.rightEndCurrent = g.rightEndCurrent || gp.thousandths != 0;
-      g.rightEndZero = g.rightEndZero || gp.thousandths == 0;
-    }
   }
   // The points are ordered by voltage: the first within one digit of the
   // largest current is where the meter sees the curve reach saturation.
@@ -85,7 +80,7 @@ Analysis analyse(const std::vector<Point>& points) {
   std::size_t latestIndex = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (i == 0 || entries[i].key != entries[i - 1].key) {
-      analysis.groups.push_back(CurveGroup{entries[i].key, {}, 0, 0, 0, false, false, {}, {}});
+      analysis.groups.push_back(CurveGroup{entries[i].key, {}, 0, 0, 0, {}, {}});
     }
     analysis.groups.back().points.push_back(entries[i].point);
     if (!analysis.latest || entries[i].point.index > latestIndex) {
@@ -150,26 +145,63 @@ ElectronSpeed speedOf(const StoppingVoltage& stopping) {
   return ElectronSpeed{true, maximalSpeed(volts)};
 }
 
-Threshold thresholdOf(const Analysis& analysis, std::int32_t series, std::int32_t intensity) {
+namespace {
+
+// A zero current of the group `key` shown at `hundredths` proves the photon
+// energy below the work function (see Threshold).
+bool provesBelowThreshold(const GroupKey& key, std::int64_t hundredths) {
+  const numeric::Extended energy = model::photonEnergyFor(key.frequency);
+  const numeric::Extended saturation = model::saturationCurrentFor(key.intensity);
+  return saturation > 0.0L &&
+         (voltsOf(hundredths) - kHalfVoltDigit) * saturation >= kCurrentDigit * energy;
+}
+
+// The highest voltage shown with zero current that proves the group below
+// the threshold, if any.
+std::optional<std::int64_t> belowThresholdProof(const CurveGroup& g) {
+  std::optional<std::int64_t> proof;
+  for (const GroupPoint& gp : g.points) {
+    if (gp.thousandths == 0 && provesBelowThreshold(g.key, gp.hundredths))
+      proof = gp.hundredths;
+  }
+  return proof;
+}
+
+bool showsCurrent(const CurveGroup& g) {
+  return std::any_of(g.points.begin(), g.points.end(),
+                     [](const GroupPoint& gp) { return gp.thousandths != 0; });
+}
+
+}  // namespace
+
+Threshold thresholdOf(const Analysis& analysis, std::int32_t series) {
   Threshold t;
-  bool zeroBelow = false;
+  t.unknown = ThresholdUnknown::NoCurrent;
+  bool current = false;
   for (const CurveGroup& g : analysis.groups) {
-    if (g.key.series != series || g.key.intensity != intensity) {
-      continue;
-    }
-    if (g.rightEndCurrent) {
-      t.known = zeroBelow;
+    if (g.key.series == series && showsCurrent(g) && (!current || g.key.frequency < t.frequency)) {
+      current = true;
       t.frequency = g.key.frequency;
       t.photonEnergyThousandths = g.photonEnergyThousandths;
-      t.unknown = zeroBelow ? ThresholdUnknown::None : ThresholdUnknown::NoZeroBelow;
-      return t;
-    }
-    if (g.rightEndZero) {
-      zeroBelow = true;
-      t.zeroFrequency = g.key.frequency;
+      t.unknown = ThresholdUnknown::NoZeroBelow;
     }
   }
-  t.unknown = ThresholdUnknown::NoCurrent;
+  // The groups are ordered by intensity, then frequency: keep the highest
+  // frequency below the threshold's with a proof, and its highest proof.
+  for (const CurveGroup& g : analysis.groups) {
+    if (!current || g.key.series != series || g.key.frequency >= t.frequency ||
+        (t.known && g.key.frequency < t.zeroFrequency)) {
+      continue;
+    }
+    if (const std::optional<std::int64_t> proof = belowThresholdProof(g)) {
+      if (!t.known || g.key.frequency > t.zeroFrequency || *proof > t.zeroHundredths) {
+        t.zeroFrequency = g.key.frequency;
+        t.zeroHundredths = *proof;
+      }
+      t.known = true;
+      t.unknown = ThresholdUnknown::None;
+    }
+  }
   return t;
 }
 

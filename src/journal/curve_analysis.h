@@ -16,10 +16,6 @@
 
 namespace journal {
 
-// The slider position at the rheostat's right end, where the anode is at
-// +5 V and the current saturated.
-inline constexpr std::int32_t kRightEndPosition = 1040;
-
 // The elementary charge (C) and the electron's mass (kg), SI values.
 inline constexpr numeric::Extended kElementaryCharge = 1.602176634e-19L;
 inline constexpr numeric::Extended kElectronMass = 9.1093837015e-31L;
@@ -37,7 +33,6 @@ struct GroupPoint {
   std::size_t index = 0;         // into the analysed points
   std::int64_t hundredths = 0;   // voltmeter, hundredths of a volt
   std::int64_t thousandths = 0;  // microammeter, thousandths of a microampere
-  bool atRightEnd = false;       // the slider at kRightEndPosition
   std::int32_t position = 0;     // the slider's position
 };
 
@@ -91,8 +86,6 @@ struct CurveGroup {
   // The lowest voltage whose current is within the microammeter's last digit
   // of the largest: where the curve reaches saturation as the meter can tell.
   std::int64_t saturationHundredths = 0;
-  bool rightEndCurrent = false;  // a point at the right end shows a current
-  bool rightEndZero = false;     // a point at the right end shows none
   StoppingVoltage stopping;
   ElectronSpeed speed;
 };
@@ -121,21 +114,30 @@ ElectronSpeed speedOf(const StoppingVoltage& stopping);
 // Why a threshold is unknown.
 enum class ThresholdUnknown {
   None,         // it is known
-  NoCurrent,    // no point at the right end at this intensity shows a current
-  NoZeroBelow,  // none without current at a lower frequency
+  NoCurrent,    // no point of the series shows a current
+  NoZeroBelow,  // no point below the lowest frequency with a current proves it lies below
 };
 
-// The threshold of a series at one intensity, from its points at the right
-// end: the lowest frequency with a current there, when a lower frequency with
-// no current there was recorded.
+// The threshold frequency of a series, bracketed by its points. A current at
+// any voltage means the photon energy reaches the work function W, so the
+// threshold lies at or below that frequency. A zero current at a frequency
+// with photon energy E proves E < W when, had E reached W, a current would
+// have shown there: then the cut-off voltage W - E is at most 0, and at a
+// voltage V > 0 the current is at least Is V / E (its rise from the cut-off
+// to saturation spans E - W/2 < E volts), which the microammeter shows from
+// V >= m E / Is (m = 0,001 uA its last digit, Is the saturation current). A
+// zero shown at U (hundredths) proves it when U - 0,005 V >= m E / Is.
 struct Threshold {
   bool known = false;
   std::int32_t frequency = 0;                // THz, the lowest with a current (0 when none)
-  std::int32_t zeroFrequency = 0;            // THz, the highest below it with none
   std::int64_t photonEnergyThousandths = 0;  // at `frequency`, eV/1000
+  std::int32_t zeroFrequency = 0;            // THz, the highest below it proven without current
+  std::int64_t zeroHundredths = 0;           // the voltage shown by that proof
   ThresholdUnknown unknown = ThresholdUnknown::None;  // why it is unknown
 };
 
-Threshold thresholdOf(const Analysis& analysis, std::int32_t series, std::int32_t intensity);
+// The threshold of `series` from all its points, whatever their intensity:
+// the threshold is the cathode's, not the light's.
+Threshold thresholdOf(const Analysis& analysis, std::int32_t series);
 
 }  // namespace journal

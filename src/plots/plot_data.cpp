@@ -76,6 +76,7 @@ StoppingPlotData stoppingPlotOf(const journal::Analysis& analysis,
     }
   }
   data.outcome = fit::fitPlanck(data.points);
+  data.threshold = journal::thresholdOf(analysis, intensity.series);
   return data;
 }
 
@@ -89,6 +90,12 @@ std::vector<std::string> planckLines(const fit::PlanckOutcome& outcome) {
   }
   return {texts::planckText(*outcome.fit), texts::workFunctionText(*outcome.fit),
           texts::thresholdText(*outcome.fit)};
+}
+
+std::vector<std::string> planckLines(const StoppingPlotData& data) {
+  std::vector<std::string> lines = planckLines(data.outcome);
+  lines.push_back(texts::thresholdLineText(data.threshold));
+  return lines;
 }
 
 std::string saturationLine(const fit::SaturationOutcome& outcome) {

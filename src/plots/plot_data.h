@@ -53,12 +53,13 @@ SaturationPlotData saturationPlotOf(const journal::Analysis& analysis,
 
 // The stopping voltage against frequency of one series and intensity (table
 // 1-2): every group with a known stopping voltage as its interval, drawn and
-// fitted as its stopping estimate (middle and standard deviation), and the
-// weighted line.
+// fitted as its stopping estimate (middle and standard deviation), the
+// weighted line, and the series' threshold as its points bracket it.
 struct StoppingPlotData {
   std::string title;                       // the choice's, "Серия 1, 100 мВт/м²"
   std::vector<fit::StoppingPoint> points;  // by frequency
   fit::PlanckOutcome outcome;
+  journal::Threshold threshold;
 };
 
 StoppingPlotData stoppingPlotOf(const journal::Analysis& analysis,
@@ -67,8 +68,11 @@ StoppingPlotData stoppingPlotOf(const journal::Analysis& analysis,
 // The middle of a stopping-voltage interval, where its point is drawn (V).
 double middleVolts(const fit::StoppingPoint& point);
 
-// The results under the 1-2 plot: h, A and nu0, or the fit's message.
+// The fit's results: h, A and nu0, or the fit's message.
 std::vector<std::string> planckLines(const fit::PlanckOutcome& outcome);
+
+// The results under the 1-2 plot: the fit's, then the threshold by the points.
+std::vector<std::string> planckLines(const StoppingPlotData& data);
 
 // The result under the 1-1 plot: the slope, or the fit's message.
 std::string saturationLine(const fit::SaturationOutcome& outcome);

@@ -65,7 +65,7 @@ void PlotPanel::showStopping(const StoppingPlotData* data) {
   if (kind_ != PlotKind::Stopping)
     return;
   stopping_ = data ? std::optional(*data) : std::nullopt;
-  results_->setLines(planckLines(data ? data->outcome : fit::fitPlanck({})));
+  results_->setLines(data ? planckLines(*data) : planckLines(fit::fitPlanck({})));
   redrawWhenSeen();
 }
 

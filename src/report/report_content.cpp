@@ -87,7 +87,7 @@ void addSeries(ReportContent& report, const std::vector<journal::Point>& points,
                     {},
                     plots::stoppingPlotOf(analysis, c),
                     {}};
-    s.results = plots::planckLines(s.stoppingPlot->outcome);
+    s.results = plots::planckLines(*s.stoppingPlot);
     if (const auto& fit = s.stoppingPlot->outcome.fit) {
       std::size_t points = 0;
       for (const journal::CurveGroup& g : analysis.groups)

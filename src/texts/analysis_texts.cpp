@@ -52,6 +52,10 @@ std::string thousandthsText(double volts, bool up) {
   return fixedPointText(units, 3);
 }
 
+std::string frequencyText(std::int32_t frequency) {
+  return withArgs(localized("texts::Tables", "%1 ТГц"), {std::to_string(frequency)});
+}
+
 }  // namespace
 
 std::string unknownText() {
@@ -127,21 +131,39 @@ std::string stoppingUnknownText(journal::StoppingUnknown reason) {
   return {};
 }
 
-std::string thresholdUnknownText(journal::ThresholdUnknown reason) {
-  switch (reason) {
+std::string thresholdReasonText(const journal::Threshold& threshold) {
+  switch (threshold.unknown) {
     case journal::ThresholdUnknown::None:
-      return {};
+      //: Why a frequency is the threshold's upper bound: %1 the frequency
+      //: below it without current, %2 the voltage of that point.
+      return withArgs(
+          localized("texts::Analysis",
+                    "Наименьшая частота с током; на %1 при напряжении %2 В тока "
+                    "нет, хотя выше порога он бы шёл."),
+          {frequencyText(threshold.zeroFrequency), voltsText(threshold.zeroHundredths)});
     case journal::ThresholdUnknown::NoCurrent:
-      return localized(
-          "texts::Analysis",
-          "При положении движка 1040 и этой интенсивности нет ни одной точки с током.");
+      return localized("texts::Analysis",
+                       "Ни в одной точке этой серии нет тока: запишите точку с током.");
     case journal::ThresholdUnknown::NoZeroBelow:
-      return localized(
-          "texts::Analysis",
-          "При положении движка 1040 нет точки без тока на частоте ниже первой частоты "
-          "с током.");
+      //: %1 the lowest frequency with a current.
+      return withArgs(
+          localized("texts::Analysis",
+                    "Ток есть на %1, но ниже нет частоты, где тока нет при положительном "
+                    "напряжении: запишите такую точку (например, при положении движка 1040)."),
+          {frequencyText(threshold.frequency)});
   }
   return {};
+}
+
+std::string thresholdLineText(const journal::Threshold& threshold) {
+  if (!threshold.known) {
+    return localized("texts::Analysis", "Порог по точкам не найден: ") +
+           thresholdReasonText(threshold);
+  }
+  //: The threshold bracketed by the points: %1 the highest frequency
+  //: without current, %2 the lowest with one, both in THz.
+  return withArgs(localized("texts::Analysis", "Порог по точкам: %1 ТГц < ν₀ ≤ %2 ТГц"),
+                  {std::to_string(threshold.zeroFrequency), std::to_string(threshold.frequency)});
 }
 
 }  // namespace texts

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the journal's analysis: the stopping voltage, the electron's
-// speed and why either, or a threshold, is unknown.
+// speed, the threshold and why any of them is unknown.
 #pragma once
 
 #include <string>
@@ -33,9 +33,17 @@ std::string speedText(double metresPerSecond);
 // The speed of a group, or "—" when it is unknown.
 std::string speedText(const journal::ElectronSpeed& speed);
 
-// Why a stopping voltage or a threshold is unknown, as its tooltip says;
-// empty when it is known.
+// Why a stopping voltage is unknown, as its tooltip says; empty when it is
+// known.
 std::string stoppingUnknownText(journal::StoppingUnknown reason);
-std::string thresholdUnknownText(journal::ThresholdUnknown reason);
+
+// What the points say of a threshold: which of them bracket it when it is
+// known, else what is missing.
+std::string thresholdReasonText(const journal::Threshold& threshold);
+
+// The line of results on a series' threshold by its points: "Порог по
+// точкам: 1050 ТГц < ν₀ ≤ 1100 ТГц", or "Порог по точкам не найден: " and
+// what is missing.
+std::string thresholdLineText(const journal::Threshold& threshold);
 
 }  // namespace texts

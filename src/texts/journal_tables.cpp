@@ -96,15 +96,10 @@ TableChoices choicesOf(const Analysis& analysis, bool byFrequency) {
 }
 
 std::vector<TextCell> thresholdRow(const Threshold& t) {
+  const std::string why = thresholdReasonText(t);
   if (!t.known) {
-    const std::string why = thresholdUnknownText(t.unknown);
     return {{unknownText(), why}, {unknownText(), why}, {}, {}, {}};
   }
-  //: Why a frequency is the threshold: %1 the frequency below it without current.
-  const std::string why =
-      withArgs(localized("texts::Tables",
-                         "Наименьшая частота с током при положении движка 1040; на %1 тока нет."),
-               {frequencyTitle(t.zeroFrequency)});
   return {{std::to_string(t.frequency), why},
           {photonEnergyText(t.photonEnergyThousandths), why},
           {},
@@ -223,7 +218,7 @@ TextTable frequencyTable(const Analysis& analysis, std::int32_t series, std::int
                   tableText(QT_TRANSLATE_NOOP("texts::Tables", "Энергия фотона, эВ")),
                   stoppingTitle(), saturationTitle(), speedTitle()};
   table.rowTitles = {localized("texts::Tables", "Порог")};
-  table.rows.push_back(thresholdRow(thresholdOf(analysis, series, intensity)));
+  table.rows.push_back(thresholdRow(thresholdOf(analysis, series)));
   for (const CurveGroup& g : analysis.groups) {
     if (g.key.series == series && g.key.intensity == intensity) {
       table.rowTitles.push_back(std::to_string(table.rows.size()));

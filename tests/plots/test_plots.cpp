@@ -18,6 +18,7 @@
 #include "plots/plot_view.h"
 #include "plots/results_label.h"
 #include "sample_journal.h"
+#include "texts/analysis_texts.h"
 #include "texts/fit_texts.h"
 
 using plots::PlotRole;
@@ -210,10 +211,15 @@ void TestPlots::stoppingPlot() {
   QCOMPARE(threshold.size(), 1);
   QVERIFY(std::abs(threshold[0].x() - 482.438124664324) < 1e-6);
   QCOMPARE(threshold[0].y(), 0.0);
+  // The points hold no current below 600 THz: the threshold by the points
+  // says what is missing.
   const fit::PlanckOutcome outcome = fit::fitPlanck(data.points);
   QCOMPARE(panel.results()->text(),
            lines({texts::planckText(*outcome.fit), texts::workFunctionText(*outcome.fit),
-                  texts::thresholdText(*outcome.fit)}));
+                  texts::thresholdText(*outcome.fit),
+                  "Порог по точкам не найден: Ток есть на 600 ТГц, но ниже нет частоты, где тока "
+                  "нет при положительном напряжении: запишите такую точку (например, при "
+                  "положении движка 1040)."}));
   QCOMPARE(plots::axisX(chart)->titleText(), QStringLiteral("Частота ν, ТГц"));
   QCOMPARE(plots::axisY(chart)->titleText(), QStringLiteral("Задерживающее напряжение U₀, В"));
 }
@@ -243,8 +249,11 @@ void TestPlots::stoppingPlotWithoutFit() {
   QCOMPARE(pointsOf(chart, PlotRole::StoppingPoints).size(), intervals);
   QVERIFY(plots_test::seriesOf(chart, PlotRole::Fit).isEmpty());
   QVERIFY(plots_test::seriesOf(chart, PlotRole::Threshold).isEmpty());
-  QCOMPARE(panel.results()->text(),
-           QString::fromStdString(texts::planckProblemText(fit::fitPlanck({}).problem)));
+  // A chosen table's results say what its points make of the threshold too.
+  std::vector<std::string> results{texts::planckProblemText(fit::fitPlanck({}).problem)};
+  if (chosen)
+    results.push_back(texts::thresholdLineText(data.threshold));
+  QCOMPARE(panel.results()->text(), lines(results));
 }
 
 // A plot on a tab not in view waits; its results do not.
@@ -256,7 +265,7 @@ void TestPlots::hiddenPlotRedrawnWhenShown() {
   panel.showStopping(&data);
   QVERIFY(panel.stale());
   QVERIFY(pointsOf(*panel.view()->chart(), PlotRole::StoppingPoints).isEmpty());
-  QCOMPARE(panel.results()->text(), lines(plots::planckLines(data.outcome)));
+  QCOMPARE(panel.results()->text(), lines(plots::planckLines(data)));
   panel.show();
   QVERIFY(!panel.stale());
   QCOMPARE(pointsOf(*panel.view()->chart(), PlotRole::StoppingPoints).size(), 2);
@@ -274,7 +283,7 @@ void TestPlots::resultsReadByScreenReader() {
   // Read by its name, the heading and every line, not by a description
   // a reader may leave unsaid; and reached by Tab.
   QCOMPARE(label->text(QAccessible::Name),
-           QStringLiteral("Результаты: ") + lines(plots::planckLines(data.outcome)));
+           QStringLiteral("Результаты: ") + lines(plots::planckLines(data)));
   QVERIFY(label->text(QAccessible::Description).isEmpty());
   QVERIFY(label->state().focusable);
   QVERIFY(panel.results()->focusPolicy() & Qt::TabFocus);

@@ -32,10 +32,6 @@ constexpr std::string_view kNoCurrentReason =
 constexpr std::string_view kNoZeroBelowReason =
     "Нет точки с нулевым током при напряжении ниже первой точки с током: запишите точку "
     "левее.";
-constexpr std::string_view kNoThresholdCurrentReason =
-    "При положении движка 1040 и этой интенсивности нет ни одной точки с током.";
-constexpr std::string_view kNoThresholdZeroReason =
-    "При положении движка 1040 нет точки без тока на частоте ниже первой частоты с током.";
 
 // A group given as the meters' texts of its points, in recording order, at
 // 100 mW/m^2 and 1000 THz. The interval of U0 is (-U1 - 0,005,
@@ -329,34 +325,97 @@ TEST(Tables, IntensityTableGivesSaturationStoppingVoltageAndSpeed) {
             "середина ± σ.");
 }
 
+// Series 1 of the bench with W = 2 eV (threshold 483,09 THz), each case a few
+// points and the table 1-2 of one intensity.
 struct ThresholdCase {
   const char* name;
+  std::vector<model::BenchSettings> settings;
   std::int32_t intensity;
   std::vector<std::string> row;
-  std::string_view reason;
+  std::string tooltip;
+  std::string line;  // under the plot
 };
 
 void PrintTo(const ThresholdCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+const std::string kNoProofBelow500 =
+    "Ток есть на 500 ТГц, но ниже нет частоты, где тока нет при положительном напряжении: "
+    "запишите такую точку (например, при положении движка 1040).";
+
+// The tooltip of a threshold proven by no current at 483 THz at `volts`.
+std::string provenAt(const std::string& volts) {
+  return "Наименьшая частота с током; на 483 ТГц при напряжении " + volts +
+         " В тока нет, хотя выше порога он бы шёл.";
+}
+
 const ThresholdCase kThresholdCases[] = {
-    {"zero_below_then_current", 100, {"500", "2,070", "", "", ""}, ""},
-    {"current_without_a_zero_below", 300, {"—", "—", "", "", ""}, kNoThresholdZeroReason},
-    {"current_only_off_the_right_end", 400, {"—", "—", "", "", ""}, kNoThresholdCurrentReason},
+    {"zero_at_the_right_end_below_a_current",
+     {settingsOf(100, 500, 1040), settingsOf(100, 483, 1040), settingsOf(100, 400, 1040)},
+     100,
+     {"500", "2,070", "", "", ""},
+     provenAt("5,00"),
+     "Порог по точкам: 483 ТГц < ν₀ ≤ 500 ТГц"},
+    // A current at 0 V, and no current at 483 THz at +0,77 V, where it would
+    // flow above the threshold.
+    {"a_current_anywhere_and_a_zero_where_a_current_would_flow",
+     {settingsOf(100, 800, 520), settingsOf(100, 483, 600)},
+     100,
+     {"800", "3,312", "", "", ""},
+     provenAt("0,77"),
+     "Порог по точкам: 483 ТГц < ν₀ ≤ 800 ТГц"},
+    // Slider place 521 shows 0,01 V: a current of at least 0,005 V / 2 V of
+    // the saturation 3,14 uA would show.
+    {"a_zero_at_a_hundredth_of_a_volt_proves_it",
+     {settingsOf(100, 500, 1040), settingsOf(100, 483, 521)},
+     100,
+     {"500", "2,070", "", "", ""},
+     provenAt("0,01"),
+     "Порог по точкам: 483 ТГц < ν₀ ≤ 500 ТГц"},
+    {"a_zero_at_0_volts_proves_nothing",
+     {settingsOf(100, 500, 1040), settingsOf(100, 483, 520)},
+     100,
+     {"—", "—", "", "", ""},
+     kNoProofBelow500,
+     "Порог по точкам не найден: " + kNoProofBelow500},
+    {"a_zero_at_a_negative_voltage_proves_nothing",
+     {settingsOf(100, 500, 1040), settingsOf(100, 483, 297)},
+     100,
+     {"—", "—", "", "", ""},
+     kNoProofBelow500,
+     "Порог по точкам не найден: " + kNoProofBelow500},
+    // The threshold is the cathode's: points at another intensity of the
+    // series bracket it for this table too.
+    {"points_at_another_intensity_bracket_it",
+     {settingsOf(300, 500, 1040), settingsOf(100, 483, 1040)},
+     300,
+     {"500", "2,070", "", "", ""},
+     provenAt("5,00"),
+     "Порог по точкам: 483 ТГц < ν₀ ≤ 500 ТГц"},
+    {"no_current_at_all",
+     {settingsOf(100, 483, 1040), settingsOf(100, 400, 1040)},
+     100,
+     {"—", "—", "", "", ""},
+     "Ни в одной точке этой серии нет тока: запишите точку с током.",
+     "Порог по точкам не найден: Ни в одной точке этой серии нет тока: запишите точку с током."},
 };
 
 class ThresholdRow : public testing::TestWithParam<ThresholdCase> {};
 
-TEST_P(ThresholdRow, LeadsTheFrequencyTable) {
+TEST_P(ThresholdRow, LeadsTheFrequencyTableAndSaysWhatBracketsIt) {
   const ThresholdCase& c = GetParam();
-  const journal::Analysis analysis = journal::analyse(sessionPoints());
+  std::vector<Point> points;
+  for (const model::BenchSettings& s : c.settings) {
+    points.push_back(benchPoint(static_cast<std::int64_t>(points.size()) + 1, 1, s, kW));
+  }
+  const journal::Analysis analysis = journal::analyse(points);
   const texts::TextTable t = texts::frequencyTable(analysis, 1, c.intensity);
   ASSERT_FALSE(t.rows.empty());
   EXPECT_EQ(t.rowTitles.front(), "Порог");
   EXPECT_EQ(cellTexts(t.rows.front()), c.row);
-  EXPECT_EQ(texts::thresholdUnknownText(journal::thresholdOf(analysis, 1, c.intensity).unknown),
-            c.reason);
+  EXPECT_EQ(t.rows.front()[0].tooltip, c.tooltip);
+  EXPECT_EQ(texts::thresholdLineText(journal::thresholdOf(analysis, 1)), c.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, ThresholdRow, testing::ValuesIn(kThresholdCases),

@@ -258,7 +258,7 @@ void journalTexts(const journal::Journal& journal) {
       line(text);
     }
     const auto plot = plots::stoppingPlotOf(analysis, choice);
-    for (const std::string& result : plots::planckLines(plot.outcome))
+    for (const std::string& result : plots::planckLines(plot))
       line(result);
   }
 }
