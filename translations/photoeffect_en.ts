@@ -815,10 +815,6 @@ The points stay in the program’s journal and are added to the file at the next
         <translation>With --check: also write a CSV table for a spreadsheet.</translation>
     </message>
     <message>
-        <source>С --check: зачтено, если A не дальше N σ от истинной (по умолчанию 2).</source>
-        <translation>With --check: passed when A is within N σ of the true one (default 2).</translation>
-    </message>
-    <message>
         <source>С --check: и не дальше X эВ (по умолчанию 0,05).</source>
         <translation>With --check: and within X eV (default 0.05).</translation>
     </message>
@@ -905,6 +901,10 @@ Options:
     <message>
         <source>параметр %1 задаётся без значения</source>
         <translation>the option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>С --check: зачтено, если A не дальше N σ от истинной (по умолчанию 3).</source>
+        <translation>With --check: passed when A is within N σ of the true one (default 3).</translation>
     </message>
 </context>
 <context>
@@ -1161,12 +1161,37 @@ Options:
         <translation>No point with zero current below the first point with a current: record a point further left.</translation>
     </message>
     <message>
-        <source>При положении движка 1040 и этой интенсивности нет ни одной точки с током.</source>
-        <translation>At slider position 1040 and this intensity no point has a current.</translation>
+        <source>(%1) В</source>
+        <extracomment>A stopping voltage with its standard deviation and unit: %1 &quot;0,445 ± 0,004&quot;.</extracomment>
+        <translation>(%1) V</translation>
     </message>
     <message>
-        <source>При положении движка 1040 нет точки без тока на частоте ниже первой частоты с током.</source>
-        <translation>At slider position 1040 no point without current lies below the first frequency with a current.</translation>
+        <source>U₀ лежит в промежутке (%1; %2) В. Здесь, на графике и в расчёте h — его середина ± σ.</source>
+        <extracomment>Where a stopping voltage surely lies, %1 and %2 its bounds in volts, and how the tables, plots and the fit give it.</extracomment>
+        <translation>U₀ lies in the interval (%1; %2) V. Here, on the plot and in the fit of h: its middle ± σ.</translation>
+    </message>
+    <message>
+        <source>Наименьшая частота с током; на %1 при напряжении %2 В тока нет, хотя выше порога он бы шёл.</source>
+        <extracomment>Why a frequency is the threshold&apos;s upper bound: %1 the frequency below it without current, %2 the voltage of that point.</extracomment>
+        <translation>The lowest frequency with a current; at %1 there is none at %2 V, where above the threshold one would flow.</translation>
+    </message>
+    <message>
+        <source>Ни в одной точке этой серии нет тока: запишите точку с током.</source>
+        <translation>No point of this series has a current: record a point with a current.</translation>
+    </message>
+    <message>
+        <source>Ток есть на %1, но ниже нет частоты, где тока нет при положительном напряжении: запишите такую точку (например, при положении движка 1040).</source>
+        <extracomment>%1 the lowest frequency with a current.</extracomment>
+        <translation>There is a current at %1, but no lower frequency without current at a positive voltage: record such a point (at slider position 1040, for example).</translation>
+    </message>
+    <message>
+        <source>Порог по точкам не найден: </source>
+        <translation>Threshold by the points not found: </translation>
+    </message>
+    <message>
+        <source>Порог по точкам: %1 ТГц &lt; ν₀ ≤ %2 ТГц</source>
+        <extracomment>The threshold bracketed by the points: %1 the highest frequency without current, %2 the lowest with one, both in THz.</extracomment>
+        <translation>Threshold by the points: %1 THz &lt; ν₀ ≤ %2 THz</translation>
     </message>
 </context>
 <context>
@@ -1747,16 +1772,6 @@ Options:
         <translation>%1 mW/m²</translation>
     </message>
     <message>
-        <source>U₀ лежит в промежутке (%1; %2] В</source>
-        <extracomment>The interval the stopping voltage lies in, in volts: (%1; %2].</extracomment>
-        <translation>U₀ lies in the interval (%1; %2] V</translation>
-    </message>
-    <message>
-        <source>Наименьшая частота с током при положении движка 1040; на %1 тока нет.</source>
-        <extracomment>Why a frequency is the threshold: %1 the frequency below it without current.</extracomment>
-        <translation>The lowest frequency with a current at slider position 1040; at %1 there is none.</translation>
-    </message>
-    <message>
         <source>№</source>
         <translation>No.</translation>
     </message>
@@ -1795,10 +1810,6 @@ Options:
     <message>
         <source>точек нет</source>
         <translation>no points</translation>
-    </message>
-    <message>
-        <source> В</source>
-        <translation> V</translation>
     </message>
     <message>
         <source>Фототок насыщения: %1 мкА</source>

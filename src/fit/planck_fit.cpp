@@ -18,15 +18,9 @@ bool isFinite(const StoppingPoint& p) {
          std::isfinite(p.upperVolts);
 }
 
-// A point's middle and its uniform-spread deviation, width / sqrt(12).
 WeightedSample sampleOf(const StoppingPoint& p) {
-  const numeric::Extended lower = p.lowerVolts;
-  const numeric::Extended upper = p.upperVolts;
-  numeric::Extended width = upper - lower;
-  if (!(width >= kVoltmeterResolution))
-    width = kVoltmeterResolution;
-  return {p.frequencyTHz, static_cast<double>((lower + upper) / 2.0L),
-          static_cast<double>(width / numeric::sqrt(numeric::Extended(12)))};
+  const StoppingEstimate e = stoppingEstimate(p.lowerVolts, p.upperVolts);
+  return {p.frequencyTHz, e.volts, e.sigma};
 }
 
 bool hasTwoFrequencies(const std::vector<WeightedSample>& samples) {
@@ -76,6 +70,17 @@ PlanckFit constantsOf(const LineFit& line, int degreesOfFreedom) {
 }
 
 }  // namespace
+
+StoppingEstimate stoppingEstimate(double lowerVolts, double upperVolts) {
+  const numeric::Extended lower = lowerVolts;
+  const numeric::Extended upper = upperVolts;
+  const numeric::Extended d = kVoltmeterResolution;
+  numeric::Extended gap = upper - lower - d;
+  if (!(gap > 0.0L))
+    gap = 0.0L;
+  return {static_cast<double>((lower + upper) / 2.0L),
+          static_cast<double>(numeric::sqrt((d * d + gap * gap) / 12.0L))};
+}
 
 PlanckOutcome fitPlanck(std::span<const StoppingPoint> points) {
   std::vector<WeightedSample> samples;

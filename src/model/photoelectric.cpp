@@ -74,6 +74,10 @@ double photocurrentFor(double voltage, double photonEnergy, double workFunction,
   return photocurrent;
 }
 
+double saturationCurrentFor(std::int32_t intensity) {
+  return static_cast<double>(static_cast<numeric::Extended>(intensity) * kSaturationPerIntensity);
+}
+
 namespace {
 
 // The signed value of a reading from its sign, integer part and shown

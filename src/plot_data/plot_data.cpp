@@ -42,8 +42,8 @@ CurvePlotData curvePlotOf(const texts::Lexicon& lexicon, const journal::CurveGro
   data.saturationMicroA = microAOf(group.saturationThousandths);
   data.saturationText = texts::voltsText(lexicon, group.saturationHundredths);
   if (group.stopping.known) {
-    data.stoppingVolts = voltsOf(-group.stopping.hundredths);
-    data.stoppingText = texts::stoppingText(lexicon, group.stopping);
+    data.stoppingVolts = -journal::middleVolts(group.stopping);
+    data.stoppingText = texts::stoppingWithUnitText(lexicon, group.stopping);
   }
   return data;
 }
@@ -76,12 +76,12 @@ StoppingPlotData stoppingPlotOf(const journal::Analysis& analysis,
     }
   }
   data.outcome = fit::fitPlanck(data.points);
+  data.threshold = journal::thresholdOf(analysis, intensity.series);
   return data;
 }
 
 double middleVolts(const fit::StoppingPoint& point) {
-  const numeric::Extended lower = point.lowerVolts;
-  return static_cast<double>((lower + point.upperVolts) / 2.0L);
+  return fit::stoppingEstimate(point.lowerVolts, point.upperVolts).volts;
 }
 
 std::vector<std::string> planckLines(const texts::Lexicon& lexicon,
@@ -91,6 +91,12 @@ std::vector<std::string> planckLines(const texts::Lexicon& lexicon,
   }
   return {texts::planckText(lexicon, *outcome.fit), texts::workFunctionText(lexicon, *outcome.fit),
           texts::thresholdText(lexicon, *outcome.fit)};
+}
+
+std::vector<std::string> planckLines(const texts::Lexicon& lexicon, const StoppingPlotData& data) {
+  std::vector<std::string> lines = planckLines(lexicon, data.outcome);
+  lines.push_back(texts::thresholdLineText(lexicon, data.threshold));
+  return lines;
 }
 
 std::string saturationLine(const texts::Lexicon& lexicon, const fit::SaturationOutcome& outcome) {

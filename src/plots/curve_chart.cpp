@@ -55,8 +55,7 @@ void fillGroup(QChart& chart, const CurvePlotData& data, const QPalette& palette
     volts.push_back(*data.stoppingVolts);
     stopping = addLine(chart, palette, PlotRole::StoppingMark,
                        QCoreApplication::translate("plots::CurveChart", "Запирание: U₀ = ") +
-                           toolkit::fromUtf8(data.stoppingText) +
-                           QCoreApplication::translate("plots::CurveChart", " В"),
+                           toolkit::fromUtf8(data.stoppingText),
                        {});
   }
   setAxes(chart, QCoreApplication::translate("plots::CurveChart", "Напряжение U, В"),

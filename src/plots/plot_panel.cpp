@@ -68,7 +68,8 @@ void PlotPanel::showStopping(const StoppingPlotData* data) {
   if (kind_ != PlotKind::Stopping)
     return;
   stopping_ = data ? std::optional(*data) : std::nullopt;
-  results_->setLines(planckLines(lexicon_, data ? data->outcome : fit::fitPlanck({})));
+  results_->setLines(data ? planckLines(lexicon_, *data)
+                          : planckLines(lexicon_, fit::fitPlanck({})));
   redrawWhenSeen();
 }
 

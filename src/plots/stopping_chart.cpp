@@ -57,10 +57,13 @@ void fillPoints(const texts::Lexicon& lexicon, QChart& chart, const StoppingPlot
   std::vector<double> frequencies;
   std::vector<double> volts;
   for (const fit::StoppingPoint& p : data.points) {
-    middles.append(QPointF(p.frequencyTHz, middleVolts(p)));
-    bars.append({p.frequencyTHz, p.lowerVolts, p.upperVolts});
+    // Each point as the fit takes it: its middle, with a bar of one standard
+    // deviation either side.
+    const fit::StoppingEstimate e = fit::stoppingEstimate(p.lowerVolts, p.upperVolts);
+    middles.append(QPointF(p.frequencyTHz, e.volts));
+    bars.append({p.frequencyTHz, e.volts - e.sigma, e.volts + e.sigma});
     frequencies.push_back(p.frequencyTHz);
-    volts.insert(volts.end(), {p.lowerVolts, p.upperVolts});
+    volts.insert(volts.end(), {e.volts - e.sigma, e.volts + e.sigma});
   }
   QScatterSeries* points =
       addPoints(chart, palette, PlotRole::StoppingPoints,

@@ -78,7 +78,7 @@ void addSeries(const texts::Lexicon& lexicon, ReportContent& report,
                     {},
                     plots::stoppingPlotOf(analysis, c),
                     {}};
-    s.results = plots::planckLines(lexicon, s.stoppingPlot->outcome);
+    s.results = plots::planckLines(lexicon, *s.stoppingPlot);
     if (const auto& fit = s.stoppingPlot->outcome.fit) {
       std::size_t points = 0;
       for (const journal::CurveGroup& g : analysis.groups)

@@ -85,7 +85,7 @@ struct Options {
   QCommandLineOption maxSigma{QStringLiteral("max-sigma"),
                               texts(QT_TRANSLATE_NOOP("shell::CommandLine",
                                                       "С --check: зачтено, если A не дальше N σ от "
-                                                      "истинной (по умолчанию 2).")),
+                                                      "истинной (по умолчанию 3).")),
                               QStringLiteral("N")};
   QCommandLineOption maxEv{
       QStringLiteral("max-ev"),

@@ -42,7 +42,7 @@ struct CheckCommand {
   QString key;
   QStringList paths;
   std::optional<QString> csv;
-  double sigmas = 2.0;
+  double sigmas = 3.0;
   double electronVolts = 0.05;
   double planckPercent = 5.0;
 };

@@ -19,8 +19,12 @@ namespace teacher {
 
 // The verdict passes when |A - A_true| <= sigmas * sigma_A and
 // |A - A_true| <= electronVolts, and |h - h_table| / h_table <= planckPercent.
+// sigma_A is the error the meters' resolution leaves, and means what it
+// says: the true value lies within it for about 4 in 5 of the best
+// measurements a student can make, and beyond 2 sigma_A for 1 in 30 to 40
+// of them, which a verdict must not fail; none lies beyond 3, the default.
 struct CheckThresholds {
-  double sigmas = 2.0;
+  double sigmas = 3.0;
   double electronVolts = 0.05;
   double planckPercent = 5.0;
 };

@@ -6,9 +6,14 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "fit/decimal_rounding.h"
+#include "fit/planck_fit.h"
+#include "numeric/extended.h"
+#include "texts/fixed_point_text.h"
 #include "texts/meter_texts.h"
 #include "texts/translation.h"
 
@@ -30,6 +35,27 @@ std::string superscript(int exponent) {
   return out;
 }
 
+// "0,445 ± 0,004": the stopping estimate rounded together.
+std::string estimateText(const Lexicon& lexicon, const journal::StoppingVoltage& stopping) {
+  const fit::StoppingEstimate e = fit::stoppingEstimate(stopping.lowerVolts, stopping.upperVolts);
+  const fit::RoundedMeasure m = fit::roundMeasure(e.volts, e.sigma);
+  std::string text = lexicon.withDecimalSign(fit::fixedText(m.value));
+  if (m.error)
+    text += " ± " + lexicon.withDecimalSign(fit::fixedText(*m.error));
+  return text;
+}
+
+// Volts in thousandths, rounded down or up.
+std::string thousandthsText(const Lexicon& lexicon, double volts, bool up) {
+  const numeric::Extended x = static_cast<numeric::Extended>(volts) * 1000.0L;
+  const auto units = static_cast<std::int64_t>(up ? numeric::ceil(x) : numeric::floor(x));
+  return fixedPointText(units, 3, lexicon.decimalSign());
+}
+
+std::string frequencyText(const Lexicon& lexicon, std::int32_t frequency) {
+  return withArgs(lexicon.localized("texts::Tables", "%1 ТГц"), {std::to_string(frequency)});
+}
+
 }  // namespace
 
 std::string unknownText() {
@@ -37,7 +63,26 @@ std::string unknownText() {
 }
 
 std::string stoppingText(const Lexicon& lexicon, const journal::StoppingVoltage& stopping) {
-  return stopping.known ? voltsText(lexicon, stopping.hundredths) : unknownText();
+  return stopping.known ? estimateText(lexicon, stopping) : unknownText();
+}
+
+std::string stoppingWithUnitText(const Lexicon& lexicon, const journal::StoppingVoltage& stopping) {
+  if (!stopping.known)
+    return unknownText();
+  //: A stopping voltage with its standard deviation and unit: %1 "0,445 ± 0,004".
+  return withArgs(lexicon.localized("texts::Analysis", "(%1) В"),
+                  {estimateText(lexicon, stopping)});
+}
+
+std::string stoppingIntervalText(const Lexicon& lexicon, const journal::StoppingVoltage& stopping) {
+  //: Where a stopping voltage surely lies, %1 and %2 its bounds in volts, and
+  //: how the tables, plots and the fit give it.
+  return withArgs(
+      lexicon.localized("texts::Analysis",
+                        "U₀ лежит в промежутке (%1; %2) В. Здесь, на графике и в расчёте h "
+                        "— его середина ± σ."),
+      {thousandthsText(lexicon, stopping.lowerVolts, false),
+       thousandthsText(lexicon, stopping.upperVolts, true)});
 }
 
 std::string speedText(const Lexicon& lexicon, double metresPerSecond) {
@@ -89,21 +134,41 @@ std::string stoppingUnknownText(const Lexicon& lexicon, journal::StoppingUnknown
   return {};
 }
 
-std::string thresholdUnknownText(const Lexicon& lexicon, journal::ThresholdUnknown reason) {
-  switch (reason) {
+std::string thresholdReasonText(const Lexicon& lexicon, const journal::Threshold& threshold) {
+  switch (threshold.unknown) {
     case journal::ThresholdUnknown::None:
-      return {};
+      //: Why a frequency is the threshold's upper bound: %1 the frequency
+      //: below it without current, %2 the voltage of that point.
+      return withArgs(
+          lexicon.localized("texts::Analysis",
+                            "Наименьшая частота с током; на %1 при напряжении %2 В тока "
+                            "нет, хотя выше порога он бы шёл."),
+          {frequencyText(lexicon, threshold.zeroFrequency),
+           voltsText(lexicon, threshold.zeroHundredths)});
     case journal::ThresholdUnknown::NoCurrent:
-      return lexicon.localized(
-          "texts::Analysis",
-          "При положении движка 1040 и этой интенсивности нет ни одной точки с током.");
+      return lexicon.localized("texts::Analysis",
+                               "Ни в одной точке этой серии нет тока: запишите точку с током.");
     case journal::ThresholdUnknown::NoZeroBelow:
-      return lexicon.localized(
-          "texts::Analysis",
-          "При положении движка 1040 нет точки без тока на частоте ниже первой частоты "
-          "с током.");
+      //: %1 the lowest frequency with a current.
+      return withArgs(
+          lexicon.localized(
+              "texts::Analysis",
+              "Ток есть на %1, но ниже нет частоты, где тока нет при положительном "
+              "напряжении: запишите такую точку (например, при положении движка 1040)."),
+          {frequencyText(lexicon, threshold.frequency)});
   }
   return {};
+}
+
+std::string thresholdLineText(const Lexicon& lexicon, const journal::Threshold& threshold) {
+  if (!threshold.known) {
+    return lexicon.localized("texts::Analysis", "Порог по точкам не найден: ") +
+           thresholdReasonText(lexicon, threshold);
+  }
+  //: The threshold bracketed by the points: %1 the highest frequency
+  //: without current, %2 the lowest with one, both in THz.
+  return withArgs(lexicon.localized("texts::Analysis", "Порог по точкам: %1 ТГц < ν₀ ≤ %2 ТГц"),
+                  {std::to_string(threshold.zeroFrequency), std::to_string(threshold.frequency)});
 }
 
 }  // namespace texts

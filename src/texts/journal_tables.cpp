@@ -56,13 +56,8 @@ std::string intensityTitle(const Lexicon& lexicon, std::int32_t intensity) {
 }
 
 TextCell stoppingCell(const Lexicon& lexicon, const StoppingVoltage& s) {
-  if (!s.known) {
-    return {stoppingText(lexicon, s), stoppingUnknownText(lexicon, s.unknown)};
-  }
-  //: The interval the stopping voltage lies in, in volts: (%1; %2].
   return {stoppingText(lexicon, s),
-          withArgs(lexicon.localized("texts::Tables", "U₀ лежит в промежутке (%1; %2] В"),
-                   {voltsText(lexicon, s.lowerHundredths), stoppingText(lexicon, s)})};
+          s.known ? stoppingIntervalText(lexicon, s) : stoppingUnknownText(lexicon, s.unknown)};
 }
 
 TextCell speedCell(const Lexicon& lexicon, const CurveGroup& g) {
@@ -103,15 +98,10 @@ TableChoices choicesOf(const Lexicon& lexicon, const Analysis& analysis, bool by
 }
 
 std::vector<TextCell> thresholdRow(const Lexicon& lexicon, const Threshold& t) {
+  const std::string why = thresholdReasonText(lexicon, t);
   if (!t.known) {
-    const std::string why = thresholdUnknownText(lexicon, t.unknown);
     return {{unknownText(), why}, {unknownText(), why}, {}, {}, {}};
   }
-  //: Why a frequency is the threshold: %1 the frequency below it without current.
-  const std::string why = withArgs(
-      lexicon.localized("texts::Tables",
-                        "Наименьшая частота с током при положении движка 1040; на %1 тока нет."),
-      {frequencyTitle(lexicon, t.zeroFrequency)});
   return {{std::to_string(t.frequency), why},
           {photonEnergyText(lexicon, t.photonEnergyThousandths), why},
           {},
@@ -196,7 +186,6 @@ TextTable curveTable(const Lexicon& lexicon, const std::vector<Point>& points,
   }
   const TextCell stopping = stoppingCell(lexicon, group.stopping);
   const TextCell speed = speedCell(lexicon, group);
-  const std::string unit = group.stopping.known ? lexicon.localized("texts::Tables", " В") : "";
   table.notes = {
       {withArgs(lexicon.localized("texts::Tables", "Фототок насыщения: %1 мкА"),
                 {microampsText(lexicon, group.saturationThousandths)}),
@@ -205,8 +194,7 @@ TextTable curveTable(const Lexicon& lexicon, const std::vector<Point>& points,
                 {voltsText(lexicon, group.saturationHundredths)}),
        ""},
       {withArgs(lexicon.localized("texts::Tables", "Задерживающее напряжение U₀: %1"),
-                {stopping.text}) +
-           unit,
+                {stoppingWithUnitText(lexicon, group.stopping)}),
        stopping.tooltip},
       {withArgs(lexicon.localized("texts::Tables", "Максимальная скорость электрона v: %1"),
                 {speedText(lexicon, group.speed)}),
@@ -237,7 +225,7 @@ TextTable frequencyTable(const Lexicon& lexicon, const Analysis& analysis, std::
                   tableText(lexicon, QT_TRANSLATE_NOOP("texts::Tables", "Энергия фотона, эВ")),
                   stoppingTitle(lexicon), saturationTitle(lexicon), speedTitle(lexicon)};
   table.rowTitles = {lexicon.localized("texts::Tables", "Порог")};
-  table.rows.push_back(thresholdRow(lexicon, thresholdOf(analysis, series, intensity)));
+  table.rows.push_back(thresholdRow(lexicon, thresholdOf(analysis, series)));
   for (const CurveGroup& g : analysis.groups) {
     if (g.key.series == series && g.key.intensity == intensity) {
       table.rowTitles.push_back(std::to_string(table.rows.size()));

@@ -135,17 +135,18 @@ class TestJournalWindow : public QObject {
     QCOMPARE(rowTexts(curve->view()->model(), 2), (QStringList{"3", "-2,13", "0,005"}));
     QCOMPARE(curve->notes(),
              (QStringList{"Фототок насыщения: 3,141 мкА", "Напряжение насыщения: 5,00 В",
-                          "Задерживающее напряжение U₀: 2,14 В",
-                          "Максимальная скорость электрона v: 8,68·10⁵ м/с"}));
+                          "Задерживающее напряжение U₀: (2,136 ± 0,004) В",
+                          "Максимальная скорость электрона v: 8,67·10⁵ м/с"}));
 
     const QAbstractItemModel* t11 = window->intensityPage()->view()->model();
     QCOMPARE(window->intensityPage()->choices()->currentText(),
              QStringLiteral("Серия 1, 1000 ТГц"));
-    QCOMPARE(rowTexts(t11, 0), (QStringList{"100", "3,141", "2,14", "8,68·10⁵"}));
+    QCOMPARE(rowTexts(t11, 0), (QStringList{"100", "3,141", "2,136 ± 0,004", "8,67·10⁵"}));
 
     const QAbstractItemModel* t12 = window->frequencyPage()->view()->model();
     QCOMPARE(t12->headerData(0, Qt::Vertical).toString(), QStringLiteral("Порог"));
-    QCOMPARE(rowTexts(t12, 1), (QStringList{"1000", "4,140", "2,14", "3,141", "8,68·10⁵"}));
+    QCOMPARE(rowTexts(t12, 1),
+             (QStringList{"1000", "4,140", "2,136 ± 0,004", "3,141", "8,67·10⁵"}));
     QVERIFY(!window->frequencyPage()->view()->verticalHeader()->isHidden());
   }
 

@@ -306,10 +306,10 @@ class TestProgramLanguages : public QObject {
     for (const QString& part :
          setting.english ? QStringList{"file", "student", "verdict", "  passed\n",
                                        "the journal cannot be read", "no sealed work function",
-                                       "no such file or folder", "passed: A within 2.0 σ"}
+                                       "no such file or folder", "passed: A within 3.0 σ"}
                          : QStringList{"файл", "студент", "итог", "  зачтено\n",
                                        "журнал не читается", "нет запечатанной работы выхода",
-                                       "файл или папка не найдены", "зачтено: A не дальше 2,0 σ"})
+                                       "файл или папка не найдены", "зачтено: A не дальше 3,0 σ"})
       QVERIFY2(check.out.contains(part), qPrintable(part + u'\n' + check.out));
     QVERIFY2(check.out.contains(kStudent), qPrintable(check.out));
     // The numbers of the table and of the thresholds in the language's style.

@@ -293,7 +293,7 @@ TEST_F(TeacherCheck, TheTableSaysEachRowAsTheTeacherReadsIt) {
       << csv;
   EXPECT_NE(csv.find("\r\npetrov.journal;;;1;40;;;"), std::string::npos) << csv;
   EXPECT_EQ(teacher::thresholdsText(kRussian, {}),
-            "зачтено: A не дальше 2,0 σ и 0,050 эВ от истинной, h не дальше 5,0 % от "
+            "зачтено: A не дальше 3,0 σ и 0,050 эВ от истинной, h не дальше 5,0 % от "
             "табличного");
 }
 

@@ -553,7 +553,7 @@ void TestTeacherOnTheBench::theJournalWindowChecksTheJournalInView() {
   QCOMPARE(rows->value(4), QStringLiteral("35"));
   QCOMPARE(rows->value(5), QString::number(drawn, 'f', 2).replace('.', ','));
   QCOMPARE(rows->value(11), QStringLiteral("зачтено"));
-  QVERIFY(rows->last().startsWith(QStringLiteral("зачтено: A не дальше 2,0 σ")));
+  QVERIFY(rows->last().startsWith(QStringLiteral("зачтено: A не дальше 3,0 σ")));
 
   // A key that does not read says so and shows no row.
   journal::JournalRead read;

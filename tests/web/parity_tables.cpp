@@ -314,8 +314,15 @@ void journalTexts(const journal::Journal& journal) {
     }
   }
   for (const texts::TableChoice& choice : texts::intensityChoices(kRussian, analysis).items) {
+    for (const auto& row :
+         texts::frequencyTable(kRussian, analysis, choice.series, choice.value).rows) {
+      std::string text;
+      for (const texts::TextCell& cell : row)
+        text += cell.text + "|" + cell.tooltip + "|";
+      line(text);
+    }
     const auto plot = plots::stoppingPlotOf(analysis, choice);
-    for (const std::string& result : plots::planckLines(kRussian, plot.outcome))
+    for (const std::string& result : plots::planckLines(kRussian, plot))
       line(result);
   }
 }

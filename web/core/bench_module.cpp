@@ -395,7 +395,7 @@ class JournalBinding {
         c.set("slope", plot.outcome.fit->slope);
         c.set("intercept", plot.outcome.fit->intercept);
       }
-      c.set("results", textList(plots::planckLines(lexicon_, plot.outcome)));
+      c.set("results", textList(plots::planckLines(lexicon_, plot)));
       frequency.call<void>("push", c);
     }
     o.set("frequency", frequency);
