@@ -535,6 +535,8 @@ void BenchWindow::onSetWorkFunction() {
   std::optional<double> typed;
   if (ok)
     typed = model::parseWorkFunction(workFunctionDialog_->workFunctionField->text().toStdString());
+  if (workFunctionDialog_->forgetsText())
+    workFunctionDialog_->workFunctionField->setText(QString());  // its undo history too
   if (typed)
     bench_.setWorkFunction(*typed);
   else

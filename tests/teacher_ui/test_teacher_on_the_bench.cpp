@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -179,9 +180,12 @@ class TestTeacherOnTheBench : public QObject {
     w.setWorkFunctionButton->click();
   }
 
+  // The check in its wide form, one line per row, whose cells the helpers
+  // below cut by the header's titles.
   Run check(const QStringList& paths, const QString& key = {}) {
-    return runProgram(QStringList{"--check", "--key", key.isEmpty() ? keys + "/teacher.key" : key} +
-                      paths);
+    return runProgram(
+        QStringList{"--check", "--wide", "--key", key.isEmpty() ? keys + "/teacher.key" : key} +
+        paths);
   }
 
   // The cells of a line of the check's output, cut where the titles of the
@@ -424,15 +428,24 @@ void TestTeacherOnTheBench::theCheckGivesTheTrueValuesAndTheVerdicts() {
     QCOMPARE(row.value(1), QStringLiteral("Петрова Анна"));
     QCOMPARE(row.value(2), QStringLiteral("ФЗ-21"));
     QCOMPARE(row.value(4), QStringLiteral("35"));
-    QCOMPARE(row.value(11), QStringLiteral("зачтено"));
+    QCOMPARE(row.value(13), QStringLiteral("все 35 сходятся с установкой"));
   }
-  QCOMPARE(first.value(5), QString::number(drawn, 'f', 2).replace('.', ','));
-  QCOMPARE(second.value(5), QStringLiteral("2,01234"));
-  // Tighter thresholds fail the same work.
-  const Run strict =
-      runProgram({"--check", "--key", keys + "/teacher.key", "--max-ev", "0,00001", keyed});
+  QCOMPARE(first.value(5), QStringLiteral("случайная, при запуске"));
+  QCOMPARE(first.value(6), QString::number(drawn, 'f', 2).replace('.', ','));
+  QCOMPARE(first.value(12), QStringLiteral("зачтено"));
+  // The value typed in the dialog passes only when the teacher allows it.
+  QCOMPARE(second.value(5), QStringLiteral("задана вручную"));
+  QCOMPARE(second.value(6), QStringLiteral("2,01234"));
+  QCOMPARE(second.value(12), QStringLiteral("не зачтено: A задана вручную"));
+  const Run allowed =
+      runProgram({"--check", "--wide", "--allow-typed", "--key", keys + "/teacher.key", keyed});
+  QCOMPARE(cellsOf(allowed.out, name, 2).value(12), QStringLiteral("зачтено"));
+  // Tighter thresholds fail the same work, and say which.
+  const Run strict = runProgram({"--check", "--wide", "--allow-typed", "--key",
+                                 keys + "/teacher.key", "--max-ev", "0,00001", keyed});
   QCOMPARE(strict.status, 0);
-  QCOMPARE(cellsOf(strict.out, name, 2).value(11), QStringLiteral("не зачтено"));
+  QCOMPARE(cellsOf(strict.out, name, 2).value(12),
+           QStringLiteral("не зачтено: A дальше 0,00001 эВ"));
 
   // Without a key, and from a CSV table: no verdict, said in the row.
   const Run unsealed = check({unkeyed, imported});
@@ -479,15 +492,17 @@ void TestTeacherOnTheBench::theCheckGivesTheTrueValuesAndTheVerdicts() {
                .contains(QStringLiteral("запись повреждена или не для этого ключа")),
            qPrintable(wrongKey.out));
   const QString csvOut = home->root() + "/check.csv";
-  const Run copies =
-      runProgram({"--check", "--key", keys + "/teacher.key", "--csv", csvOut, keyed, copyPath});
+  const Run copies = runProgram(
+      {"--check", "--wide", "--key", keys + "/teacher.key", "--csv", csvOut, keyed, copyPath});
   QCOMPARE(copies.status, 0);
-  QVERIFY2(rowOf(copies.out, "copy.journal", 1).contains("копия: тот же запуск, что и «" + keyed),
+  QVERIFY2(rowOf(copies.out, "copy.journal", 1)
+               .contains("копия: «" + keyed + "» (тот же запуск; общих точек: 70)"),
            qPrintable(copies.out));
-  QVERIFY2(rowOf(copies.out, name, 1).contains("копия: тот же запуск, что и «" + copyPath),
+  QVERIFY2(rowOf(copies.out, name, 1)
+               .contains("копия: «" + copyPath + "» (тот же запуск; общих точек: 70)"),
            qPrintable(copies.out));
   const QString table = fileText(csvOut);
-  QVERIFY2(table.startsWith(QStringLiteral("файл;студент;группа;серия;точек;A истинная, эВ;")),
+  QVERIFY2(table.startsWith(QStringLiteral("файл;студент;группа;серия;точек;источник A;")),
            qPrintable(table));
   QVERIFY2(table.contains(keyed + QStringLiteral(";Петрова Анна;ФЗ-21;1;35;")), qPrintable(table));
   QCOMPARE(table.count(QStringLiteral("\r\n")), 5);
@@ -519,35 +534,66 @@ void TestTeacherOnTheBench::theJournalWindowChecksTheJournalInView() {
   QCOMPARE(entry->text(), QStringLiteral("Проверка пре&подавателя…"));
   QVERIFY(window->actions().journalMenu->actions().contains(entry));
 
-  // Through the menu: the file dialog, the key chosen, the rows shown.
+  // Through the menu: first a word that the key belongs on the teacher's
+  // computer, then the file dialog, the key chosen, the rows shown.
   auto rows = std::make_shared<QStringList>();
   auto titles = std::make_shared<QStringList>();
-  journal_ui_test::chooseFile(keys + "/teacher.key");
-  QTimer::singleShot(0, [rows, titles] {
-    journal_ui_test::whenModal([rows, titles](QWidget* modal) {
-      auto* dialog = qobject_cast<teacher_ui::TeacherCheckDialog*>(modal);
-      if (dialog == nullptr) {
-        modal->close();
-        return;
-      }
-      for (int c = 0; c < 3; ++c)
-        *titles << dialog->table()->horizontalHeaderItem(c)->text();
-      for (int c = 0; c < dialog->table()->columnCount(); ++c)
-        *rows << (dialog->table()->item(0, c) ? dialog->table()->item(0, c)->text() : QString());
-      *rows << dialog->message()->text();
-      dialog->reject();
+  auto warning = std::make_shared<QString>();
+  auto fits = std::make_shared<bool>(false);
+  const QString key = keys + "/teacher.key";
+  journal_ui_test::whenModal([rows, titles, warning, fits, key](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box == nullptr) {
+      modal->close();
+      return;
+    }
+    *warning = box->text();
+    journal_ui_test::chooseFile(key);
+    QTimer::singleShot(0, [rows, titles, fits] {
+      journal_ui_test::whenModal([rows, titles, fits](QWidget* modal) {
+        auto* dialog = qobject_cast<teacher_ui::TeacherCheckDialog*>(modal);
+        if (dialog == nullptr) {
+          modal->close();
+          return;
+        }
+        // A column per series, a line per cell of the check's table.
+        QTableWidget* table = dialog->table();
+        for (int r = 0; r < table->rowCount(); ++r) {
+          *titles << table->verticalHeaderItem(r)->text();
+          *rows << (table->item(r, 0) ? table->item(r, 0)->text() : QString());
+        }
+        *titles << table->horizontalHeaderItem(0)->text();
+        *rows << dialog->message()->text();
+        // Every cell inside the table's view, none cut at its edge.
+        QApplication::processEvents();
+        const QRect view = table->viewport()->rect();
+        *fits = true;
+        for (int r = 0; r < table->rowCount(); ++r) {
+          const QRect cell = table->visualRect(table->model()->index(r, 0));
+          *fits = *fits && view.contains(cell);
+        }
+        dialog->reject();
+      });
     });
+    box->buttons().constFirst()->click();
   });
   entry->trigger();
   QTRY_VERIFY(!rows->isEmpty());
-  QCOMPARE(*titles, (QStringList{"файл", "студент", "группа"}));
+  QVERIFY2(warning->contains(QStringLiteral("должен оставаться на компьютере преподавателя")),
+           qPrintable(*warning));
+  QCOMPARE(titles->mid(0, 3), (QStringList{"файл", "студент", "группа"}));
+  QCOMPARE(titles->value(12), QStringLiteral("итог"));
+  QCOMPARE(titles->last(), QStringLiteral("серия 1"));
+  QVERIFY(*fits);
   // The student as signed, no group.
   QCOMPARE(rows->value(1), QStringLiteral("Сидоров Пётр"));
   QCOMPARE(rows->value(2), QString());
   QCOMPARE(rows->value(3), QStringLiteral("1"));
   QCOMPARE(rows->value(4), QStringLiteral("35"));
-  QCOMPARE(rows->value(5), QString::number(drawn, 'f', 2).replace('.', ','));
-  QCOMPARE(rows->value(11), QStringLiteral("зачтено"));
+  QCOMPARE(rows->value(5), QStringLiteral("случайная, при запуске"));
+  QCOMPARE(rows->value(6), QString::number(drawn, 'f', 2).replace('.', ','));
+  QCOMPARE(rows->value(12), QStringLiteral("зачтено"));
+  QCOMPARE(rows->value(13), QStringLiteral("все 35 сходятся с установкой"));
   QVERIFY(rows->last().startsWith(QStringLiteral("зачтено: A не дальше 2,0 σ")));
 
   // A key that does not read says so and shows no row.
