@@ -719,7 +719,7 @@ The points stay in the program’s journal and are added to the file at the next
     </message>
     <message>
         <source>Ключ преподавателя не читается — см. «О программе»</source>
-        <translation>The teacher's key does not read — see “About”</translation>
+        <translation>The teacher&apos;s key does not read — see “About”</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1232,10 @@ Options:
         <source>этот файл уже проверен: он указан ещё раз или под другим именем</source>
         <translation>this file is checked already: it was given again or under another name</translation>
     </message>
+    <message>
+        <source>похоже на журнал, но имя не оканчивается на .journal; чтобы проверить, распакуйте его и укажите в команде</source>
+        <translation>looks like a journal, but its name does not end in .journal; to check it, unpack it and name it in the command</translation>
+    </message>
 </context>
 <context>
     <name>teacher_ui::KeyLoad</name>
@@ -1304,7 +1308,7 @@ Options:
     </message>
     <message>
         <source>Секретный ключ преподавателя (teacher.key) должен оставаться на компьютере преподавателя: открывайте его только там, а не на компьютере, где работают студенты. Журналы класса проверяет и команда photoeffect --check.</source>
-        <translation>The teacher's secret key (teacher.key) belongs on the teacher's own computer: open it only there, not on a computer the students work at. The command photoeffect --check checks a class's journals too.</translation>
+        <translation>The teacher&apos;s secret key (teacher.key) belongs on the teacher&apos;s own computer: open it only there, not on a computer the students work at. The command photoeffect --check checks a class&apos;s journals too.</translation>
     </message>
     <message>
         <source>журнал</source>

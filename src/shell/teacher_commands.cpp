@@ -88,9 +88,10 @@ QString skippedText(const std::vector<teacher::SkippedFile>& skipped, bool wide)
     return {};
   QString text = QCoreApplication::translate("shell::TeacherCommands", "Не проверены:\n");
   for (const teacher::SkippedFile& file : skipped) {
-    const std::string line = "  " + teacher::escapeControls(file.path) + ": " +
+    const std::string line = teacher::escapeControls(file.path) + ": " +
                              teacher::escapeControls(teacher::skippedText(file));
-    text += fromUtf8(wide ? line + "\n" : teacher::wrappedText(line, kTerminalWidth, 4));
+    text +=
+        fromUtf8("  " + (wide ? line + "\n" : teacher::wrappedText(line, kTerminalWidth - 2, 4)));
   }
   return text;
 }

@@ -60,8 +60,7 @@ bool looksLikeJournal(std::string_view name, std::string_view beginning) {
 
 // The first bytes of a file on the disk, or nothing.
 std::string beginningOf(const std::string& path) {
-  const FileText text = readFileText(path, 4096);
-  return text.error == 0 ? text.text.substr(0, 64) : std::string();
+  return readFileStart(path, 64).text;
 }
 
 class Reader {
@@ -162,7 +161,8 @@ class Reader {
                                  : looksLikeJournal(entry.name, entry.bytes)
                                      ? Reason::kLooksLikeJournal
                                      : Reason::kNotAJournal,
-                                 {}});
+                                 {},
+                                 true});
           break;
         case State::kNotAFile:
           // A folder's own entry says nothing; a link or a device is left.

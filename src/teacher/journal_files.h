@@ -37,6 +37,7 @@ struct SkippedFile {
   std::string path;
   Reason reason = Reason::kNotAJournal;
   std::string detail;
+  bool inArchive = false;  // an entry of an archive, which cannot be named alone
 };
 
 struct JournalFiles {

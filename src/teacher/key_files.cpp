@@ -109,6 +109,30 @@ FileText readFileText(const std::string& path, std::size_t limit) {
   return out;
 }
 
+FileText readFileStart(const std::string& path, std::size_t size) {
+  FileText out;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    out.error = errno;
+    return out;
+  }
+  out.text.resize(size);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::read(fd, out.text.data() + done, size - done);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      out.error = n < 0 ? errno : 0;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  out.text.resize(out.error == 0 ? done : 0);
+  return out;
+}
+
 SecretFileText::SecretFileText(SecretFileText&& other) noexcept
     : buffer_(std::exchange(other.buffer_, nullptr)),
       size_(std::exchange(other.size_, 0)),

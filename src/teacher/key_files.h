@@ -39,6 +39,10 @@ struct FileText {
 
 FileText readFileText(const std::string& path, std::size_t limit);
 
+// The first `size` bytes of a file (fewer when it is shorter), or an errno
+// value.
+FileText readFileStart(const std::string& path, std::size_t size);
+
 // A secret key file's bytes, read with POSIX straight into memory from
 // sodium_malloc (kept out of swap and core dumps where the system allows),
 // wiped and freed with it; no other copy of them is made.

@@ -47,6 +47,10 @@ std::string skippedText(const SkippedFile& file) {
     case Reason::kNotAJournal:
       return texts::localized("teacher::Errors", "не журнал (имя не оканчивается на .journal)");
     case Reason::kLooksLikeJournal:
+      if (file.inArchive)
+        return texts::localized("teacher::Errors",
+                                "похоже на журнал, но имя не оканчивается на .journal; чтобы "
+                                "проверить, распакуйте его и укажите в команде");
       return texts::localized("teacher::Errors",
                               "похоже на журнал, но имя не оканчивается на .journal; чтобы "
                               "проверить, укажите этот файл в команде");
