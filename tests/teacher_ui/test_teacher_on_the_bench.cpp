@@ -943,8 +943,8 @@ void TestTeacherOnTheBench::aKeyedBenchKeepsNoSecretWhereAStudentCanReachIt() {
   };
   QCOMPARE(coreLimitOf({"--seed", "5"}), QStringLiteral("Max core file size 0 0 bytes"));
   QVERIFY(QFile::remove(pub));
-  QCOMPARE(coreLimitOf({"--seed", "5"}),
-           QStringLiteral("Max core file size unlimited unlimited bytes"));
+  // Its hard limit stays (a sanitizer build lowers the soft one itself).
+  QVERIFY(coreLimitOf({"--seed", "5"}).endsWith(QStringLiteral(" unlimited bytes")));
   // A key that does not read is said on the status bar too.
   {
     Bench b = startBench(86);
