@@ -683,7 +683,7 @@ void TestTeacherOnTheBench::everyAttackOnAClassFailsThroughTheProgram() {
   const Run honest = check({first});
   QCOMPARE(honest.status, 0);
   const QStringList honestRow = cellsOf(honest.out, QFileInfo(first).fileName(), 1);
-  QCOMPARE(honestRow.value(12), QStringLiteral("зачтено"));
+  QCOMPARE(honestRow.value(13), QStringLiteral("все 35 сходятся с установкой"));
   const double fitted =
       honestRow.value(7).section(QStringLiteral(" ± "), 0, 0).replace(u',', u'.').toDouble();
   QVERIFY(fitted > 1.0);
@@ -760,7 +760,7 @@ void TestTeacherOnTheBench::everyAttackOnAClassFailsThroughTheProgram() {
        {write("forged.journal", forged)},
        "forged.journal",
        12,
-       "не зачтено: показания не с установки",
+       "показания не с установки",
        0},
       {"forged_record_says_how_many",
        {write("forged.journal", forged)},
@@ -772,7 +772,7 @@ void TestTeacherOnTheBench::everyAttackOnAClassFailsThroughTheProgram() {
        {write("clean.journal", clean)},
        "clean.journal",
        12,
-       "не зачтено: показания не с установки",
+       "показания не с установки",
        0},
       {"invented_point",
        {write("invented.journal", invented)},
@@ -780,7 +780,7 @@ void TestTeacherOnTheBench::everyAttackOnAClassFailsThroughTheProgram() {
        13,
        "не сходятся с установкой 1 из 36, первая — № 36",
        0},
-      {"typed_value", {typedPath}, typedName, 12, "не зачтено: A задана вручную", 0},
+      {"typed_value", {typedPath}, typedName, 12, "A задана вручную", 0},
       {"typed_value_origin", {typedPath}, typedName, 5, "задана вручную", 0},
       {"copy_with_another_run",
        {first, write("copy.journal", copy)},
@@ -816,14 +816,14 @@ void TestTeacherOnTheBench::everyAttackOnAClassFailsThroughTheProgram() {
       {"zip_of_folders",
        {zip},
        "Орлова Вера_101_assignsubmission_file_/lab.journal",
-       12,
-       "зачтено",
+       13,
+       "все 35 сходятся с установкой",
        1},
       {"zip_of_folders_second",
        {zip},
        "Петров Иван_102_assignsubmission_file_/lab.journal",
-       12,
-       "зачтено",
+       13,
+       "все 35 сходятся с установкой",
        1},
   };
   for (const Attack& a : attacks) {
@@ -834,7 +834,9 @@ void TestTeacherOnTheBench::everyAttackOnAClassFailsThroughTheProgram() {
                                                     .arg(run.status)
                                                     .arg(run.out, run.err)));
     const QString cell = cellsOf(run.out, a.file, 1).value(a.column);
-    QVERIFY2(a.says.isEmpty() ? cell.isEmpty() : cell.startsWith(a.says),
+    // The verdict may name other limits too: the drawn value is the
+    // system's, and the fit of a forged line may fall off it.
+    QVERIFY2(a.says.isEmpty() ? cell.isEmpty() : cell.contains(a.says),
              qPrintable(QStringLiteral("%1: «%2»\n%3").arg(a.name, cell, run.out)));
   }
 
