@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the teacher's check of a class: 300 journals, each of two
 // series of 40 points with their sealed records, checked in one call (each
-// record opened, each series fitted, the copies sought), beside reading the
-// same journals alone and checking them with their table of texts made.
+// record opened, every point recomputed from its settings and the sealed
+// value, each series fitted, the copies sought by run and by point), beside
+// reading the same journals alone and checking them with their table of
+// texts made in the form for a terminal.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -76,7 +78,7 @@ void BM_ReadCheckAndTableClass(benchmark::State& state) {
     const std::vector<journal::JournalRead> reads = readAll(c);
     const std::vector<teacher::CheckRow> rows = teacher::checkJournals(reads, c.pair.secretKey, {});
     benchmark::DoNotOptimize(
-        teacher::aligned(teacher::checkTable(kRussian, rows, c.names, errors)));
+        teacher::narrow(kRussian, teacher::checkTable(kRussian, rows, c.names, errors)));
   }
 }
 BENCHMARK(BM_ReadCheckAndTableClass)->Unit(benchmark::kMillisecond);

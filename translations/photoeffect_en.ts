@@ -721,6 +721,10 @@ The points stay in the program’s journal and are added to the file at the next
         <source>Работа выхода задана: серия %1</source>
         <translation>Work function set: series %1</translation>
     </message>
+    <message>
+        <source>Ключ преподавателя не читается — см. «О программе»</source>
+        <translation>The teacher&apos;s key does not read — see “About”</translation>
+    </message>
 </context>
 <context>
     <name>shell::BenchSpeech</name>
@@ -801,10 +805,6 @@ The points stay in the program’s journal and are added to the file at the next
     <message>
         <source>ПАПКА</source>
         <translation>FOLDER</translation>
-    </message>
-    <message>
-        <source>Проверить журналы (файлы или папки с ними) секретным ключом из --key и выйти: 0 — у каждой строки есть итог, 1 — у какой-то нет, 2 — неверные параметры или ключ не читается.</source>
-        <translation>Check the journals (files or folders of them) with the secret key of --key and exit: 0 when every row has a verdict, 1 when one has none, 2 for wrong options or an unreadable key.</translation>
     </message>
     <message>
         <source>Секретный ключ преподавателя для --check.</source>
@@ -906,6 +906,18 @@ Options:
         <source>С --check: зачтено, если A не дальше N σ от истинной (по умолчанию 3).</source>
         <translation>With --check: passed when A is within N σ of the true one (default 3).</translation>
     </message>
+    <message>
+        <source>Проверить журналы (файлы, папки с ними, архивы zip) секретным ключом из --key и выйти: 0 — у каждой строки есть итог, 1 — у какой-то нет или журнал мог остаться непроверенным, 2 — неверные параметры или ключ не читается.</source>
+        <translation>Check journals (files, folders of them, zip archives) with the secret key of --key and exit: 0 — every row has a verdict, 1 — some row has none or a journal may have been left unchecked, 2 — bad options or a key that does not read.</translation>
+    </message>
+    <message>
+        <source>С --check: засчитывать и работу выхода, заданную студентом вручную в окне «Задать работу выхода».</source>
+        <translation>With --check: pass a work function the student typed in the “Set work function” dialog as well.</translation>
+    </message>
+    <message>
+        <source>С --check: все столбцы в одной строке (шире 100 знаков).</source>
+        <translation>With --check: every column on one line (wider than 100 characters).</translation>
+    </message>
 </context>
 <context>
     <name>shell::ReportCommand</name>
@@ -964,13 +976,15 @@ Options:
         <source>таблица «%1» не записывается: %2</source>
         <translation>the table “%1” cannot be written: %2</translation>
     </message>
+    <message>
+        <source>Не проверены:
+</source>
+        <translation>Not checked:
+</translation>
+    </message>
 </context>
 <context>
     <name>teacher::Check</name>
-    <message>
-        <source>копия: тот же запуск, что и </source>
-        <translation>copy: the same run as </translation>
-    </message>
     <message>
         <source>журнал не читается: %1</source>
         <translation>the journal cannot be read: %1</translation>
@@ -1032,10 +1046,6 @@ Options:
         <translation>copy</translation>
     </message>
     <message>
-        <source>зачтено: A не дальше %1 σ и %2 эВ от истинной, h не дальше %3 % от табличного</source>
-        <translation>passed: A within %1 σ and %2 eV of the true one, h within %3 % of the table value</translation>
-    </message>
-    <message>
         <source>зачтено</source>
         <translation>passed</translation>
     </message>
@@ -1054,6 +1064,118 @@ Options:
     <message>
         <source>группа</source>
         <translation>group</translation>
+    </message>
+    <message>
+        <source>копия: </source>
+        <translation>copy: </translation>
+    </message>
+    <message>
+        <source>тот же запуск</source>
+        <translation>the same run</translation>
+    </message>
+    <message>
+        <source>общих точек: %1</source>
+        <translation>points in common: %1</translation>
+    </message>
+    <message>
+        <source>не записан (версия 1.1.0)</source>
+        <translation>not recorded (version 1.1.0)</translation>
+    </message>
+    <message>
+        <source>случайная, при запуске</source>
+        <translation>random, at start</translation>
+    </message>
+    <message>
+        <source>случайная, из окна ввода</source>
+        <translation>random, from the dialog</translation>
+    </message>
+    <message>
+        <source>задана вручную</source>
+        <translation>typed in</translation>
+    </message>
+    <message>
+        <source>все %1 сходятся с установкой</source>
+        <translation>all %1 agree with the bench</translation>
+    </message>
+    <message>
+        <source>не сходятся с установкой %1 из %2, первая — № %3</source>
+        <translation>%1 of %2 disagree with the bench, the first No. %3</translation>
+    </message>
+    <message>
+        <source>обрезан (последняя строка оборвана)</source>
+        <translation>cut (its last line torn)</translation>
+    </message>
+    <message>
+        <source>удалено точек: %1</source>
+        <translation>points deleted: %1</translation>
+    </message>
+    <message>
+        <source>пропущено номеров: %1</source>
+        <translation>numbers missing: %1</translation>
+    </message>
+    <message>
+        <source>не прочитано строк: %1</source>
+        <translation>lines not read: %1</translation>
+    </message>
+    <message>
+        <source>A дальше %1 σ и %2 эВ</source>
+        <translation>A beyond %1 σ and %2 eV</translation>
+    </message>
+    <message>
+        <source>A дальше %1 σ</source>
+        <translation>A beyond %1 σ</translation>
+    </message>
+    <message>
+        <source>A дальше %1 эВ</source>
+        <translation>A beyond %1 eV</translation>
+    </message>
+    <message>
+        <source>h дальше %1 %</source>
+        <translation>h beyond %1 %</translation>
+    </message>
+    <message>
+        <source>показания не с установки</source>
+        <translation>readings not from the bench</translation>
+    </message>
+    <message>
+        <source>A задана вручную</source>
+        <translation>A typed in</translation>
+    </message>
+    <message>
+        <source>источник A</source>
+        <translation>source of A</translation>
+    </message>
+    <message>
+        <source>показания</source>
+        <translation>readings</translation>
+    </message>
+    <message>
+        <source>журнал</source>
+        <translation>journal</translation>
+    </message>
+    <message>
+        <source>A ист., эВ</source>
+        <translation>true A, eV</translation>
+    </message>
+    <message>
+        <source>откл. A, σ</source>
+        <translation>A off, σ</translation>
+    </message>
+    <message>
+        <source>откл. h, %</source>
+        <translation>h off, %</translation>
+    </message>
+    <message>
+        <source>файл — студент, группа</source>
+        <translation>file — student, group</translation>
+    </message>
+    <message>
+        <source>зачтено: A не дальше %1 σ и %2 эВ от истинной, h не дальше %3 % от табличного, все показания с установки</source>
+        <translation>passed: A within %1 σ and %2 eV of the true value, h within %3 % of the tabulated one, every reading from the bench</translation>
+    </message>
+    <message>
+        <source>, A не задана вручную</source>
+        <translation>, A not typed in</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1199,50 @@ Options:
     <message>
         <source>ошибка ввода-вывода на диске</source>
         <translation>input/output error on the disk</translation>
+    </message>
+    <message>
+        <source>не журнал (имя не оканчивается на .journal)</source>
+        <translation>not a journal (its name does not end in .journal)</translation>
+    </message>
+    <message>
+        <source>похоже на журнал, но имя не оканчивается на .journal; чтобы проверить, укажите этот файл в команде</source>
+        <translation>looks like a journal, but its name does not end in .journal; to check it, name this file in the command</translation>
+    </message>
+    <message>
+        <source>архив внутри архива не читается; распакуйте его и укажите</source>
+        <translation>an archive inside an archive is not read; unpack it and name it</translation>
+    </message>
+    <message>
+        <source>не обычный файл (ссылка или устройство)</source>
+        <translation>not a plain file (a link or a device)</translation>
+    </message>
+    <message>
+        <source>файл в архиве зашифрован</source>
+        <translation>the file in the archive is encrypted</translation>
+    </message>
+    <message>
+        <source>файл в архиве повреждён: %1</source>
+        <translation>the file in the archive is damaged: %1</translation>
+    </message>
+    <message>
+        <source>архив распаковывается в слишком много данных; дальше не читается</source>
+        <translation>the archive unpacks to too much data; the rest is not read</translation>
+    </message>
+    <message>
+        <source>в архиве слишком много файлов; остальные не прочитаны</source>
+        <translation>the archive holds too many files; the others are not read</translation>
+    </message>
+    <message>
+        <source>архив zip не читается: %1</source>
+        <translation>the zip archive does not read: %1</translation>
+    </message>
+    <message>
+        <source>этот файл уже проверен: он указан ещё раз или под другим именем</source>
+        <translation>this file is checked already: it was given again or under another name</translation>
+    </message>
+    <message>
+        <source>похоже на журнал, но имя не оканчивается на .journal; чтобы проверить, распакуйте его и укажите в команде</source>
+        <translation>looks like a journal, but its name does not end in .journal; to check it, unpack it and name it in the command</translation>
     </message>
 </context>
 <context>
@@ -1117,6 +1283,10 @@ Options:
         <source>Работа выхода запечатывается для преподавателя ключом «%1».</source>
         <translation>The work function is sealed for the teacher with the key “%1”.</translation>
     </message>
+    <message>
+        <source>секретный ключ «%1» могут читать другие пользователи (права %2); оставьте его только себе: chmod 600 «%1»</source>
+        <translation>other users may read the secret key “%1” (mode %2); keep it to yourself: chmod 600 “%1”</translation>
+    </message>
 </context>
 <context>
     <name>teacher_ui::TeacherCheckDialog</name>
@@ -1129,10 +1299,6 @@ Options:
         <translation>Teacher’s check</translation>
     </message>
     <message>
-        <source>Выберите файл секретного ключа преподавателя (teacher.key). Он читается только для этой проверки и нигде не сохраняется.</source>
-        <translation>Choose the file of the teacher’s secret key (teacher.key). It is read for this check only and kept nowhere.</translation>
-    </message>
-    <message>
         <source>Итоги проверки</source>
         <translation>Results of the check</translation>
     </message>
@@ -1143,6 +1309,26 @@ Options:
     <message>
         <source>Секретный ключ (*.key);;Все файлы (*)</source>
         <translation>Secret key (*.key);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Файл читается только для этой проверки и нигде не сохраняется.</source>
+        <translation>The file is read for this check only and stored nowhere.</translation>
+    </message>
+    <message>
+        <source>Секретный ключ преподавателя (teacher.key) должен оставаться на компьютере преподавателя: открывайте его только там, а не на компьютере, где работают студенты. Журналы класса проверяет и команда photoeffect --check.</source>
+        <translation>The teacher&apos;s secret key (teacher.key) belongs on the teacher&apos;s own computer: open it only there, not on a computer the students work at. The command photoeffect --check checks a class&apos;s journals too.</translation>
+    </message>
+    <message>
+        <source>журнал</source>
+        <translation>journal</translation>
+    </message>
+    <message>
+        <source>серия %1</source>
+        <translation>series %1</translation>
+    </message>
+    <message>
+        <source>&amp;Выбрать ключ…</source>
+        <translation>&amp;Choose the key…</translation>
     </message>
 </context>
 <context>

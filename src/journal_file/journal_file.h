@@ -43,6 +43,15 @@ struct JournalRead {
   JournalHeader header;
   Journal journal;
   std::vector<std::string> warnings;  // lines skipped, and why (in the lexicon's language)
+  // What the warnings are about, as numbers: the last line was torn or did
+  // not parse, and how many other lines were skipped because their event
+  // could not apply (a record whose number was used, an undo of nothing).
+  bool tornLastLine = false;
+  std::int64_t skippedLines = 0;
+  // The numbers of the points whose meters' texts are not the ones the
+  // meters show for the units read from them (a text edited by hand), in the
+  // order of their lines.
+  std::vector<std::int64_t> pointsWithOtherTexts;
 };
 
 // Reads a file's text (with or without a UTF-8 byte-order mark, with line

@@ -28,11 +28,13 @@ Bench::Bench(std::uint64_t seed)
     : seed_(seed), workFunctions_(seed), electronRandom_(electronSeedFor(seed)) {
   freeAllSlots(electrons_);
   drawWorkFunction();
+  origin_ = WorkFunctionOrigin::kStart;
   readings_ = readingsFor(BenchSettings{});
 }
 
 double Bench::drawWorkFunction() {
   workFunction_ = draw_ ? draw_() : pickWorkFunction(workFunctions_);
+  origin_ = WorkFunctionOrigin::kDrawn;
   ++workFunctionsDrawn_;
   return workFunction_;
 }

@@ -12,6 +12,7 @@
 #include "model/bench_readings.h"
 #include "model/electron_pool.h"
 #include "model/random_source.h"
+#include "model/work_function_origin.h"
 
 namespace model {
 
@@ -36,8 +37,15 @@ class Bench {
 
   // The cathode's work function, in electron-volts; hidden from the student.
   double workFunction() const { return workFunction_; }
+  // Where the current work function came from: the start-up draw until the
+  // dialog sets another.
+  WorkFunctionOrigin workFunctionOrigin() const { return origin_; }
   // Sets a work function typed in the dialog or given from outside.
-  void setWorkFunction(double electronVolts) { workFunction_ = electronVolts; }
+  void setWorkFunction(double electronVolts,
+                       WorkFunctionOrigin origin = WorkFunctionOrigin::kTyped) {
+    workFunction_ = electronVolts;
+    origin_ = origin;
+  }
   // Draws the next work function of the run from its stream, sets it and
   // returns it.
   double drawWorkFunction();
@@ -85,6 +93,7 @@ class Bench {
   std::int64_t workFunctionsDrawn_ = 0;
   double workFunction_ = 0.0;
   BenchSettings settings_{};
+  WorkFunctionOrigin origin_ = WorkFunctionOrigin::kStart;
   BenchReadings readings_{};
   bool hasRead_ = false;
   ElectronPool electrons_{};

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 
@@ -21,6 +22,7 @@
 #include "shell/bench_window.h"
 #include "shell/journal_window_source.h"
 #include "shell/teacher_seal.h"
+#include "shell/work_function_dialog.h"
 #include "teacher_ui/teacher_check_dialog.h"
 #include "toolkit/application.h"
 #include "toolkit/menu_command.h"
@@ -44,8 +46,11 @@ BenchJournal::BenchJournal(BenchWindow& form, QString folder,
   using toolkit::guarded;
   connect(menu_->recordAction(), &QAction::triggered, this, guarded([this] { record(); }));
   connect(menu_->journalAction(), &QAction::triggered, this, guarded([this] { showJournal(); }));
-  if (teacherKey)
+  if (teacherKey) {
     seal_ = new TeacherSeal(form.bench(), *session_, *teacherKey, this);
+    // A value typed for the sealed bench shows no more at the next opening.
+    form.workFunctionDialog()->setForgetsText(true);
+  }
   connect(&form, &BenchWindow::workFunctionChanged, this, guarded([this] {
     session_->startSeries();
     if (seal_)
@@ -130,6 +135,17 @@ void BenchJournal::placeJournal(QWidget& journal) {
 void BenchJournal::setAboutNote(const QString& note) {
   aboutNote_ = note;
   menu_->setAboutNote(note);
+}
+
+void BenchJournal::showKeyWarning(const QString& warning) {
+  auto* label = new QLabel(tr("Ключ преподавателя не читается — см. «О программе»"));
+  label->setObjectName(QStringLiteral("teacherKeyWarning"));
+  label->setTextFormat(Qt::PlainText);
+  label->setStyleSheet(QStringLiteral("color: #b00000;"));
+  label->setToolTip(warning);
+  label->setAccessibleName(label->text());
+  label->setAccessibleDescription(warning);
+  form_.statusBar->addPermanentWidget(label);
 }
 
 void BenchJournal::showTeacherCheck() {

@@ -539,6 +539,8 @@ void BenchWindow::onSetWorkFunction() {
   std::optional<double> typed;
   if (ok)
     typed = model::parseWorkFunction(workFunctionDialog_->workFunctionField->text().toStdString());
+  if (workFunctionDialog_->forgetsText())
+    workFunctionDialog_->workFunctionField->setText(QString());  // its undo history too
   if (typed)
     scene_.bench().setWorkFunction(*typed);
   else

@@ -69,9 +69,9 @@ struct Options {
       QStringLiteral("check"),
       texts(QT_TRANSLATE_NOOP(
           "shell::CommandLine",
-          "Проверить журналы (файлы или папки с ними) секретным ключом из --key и "
-          "выйти: 0 — у каждой строки есть итог, 1 — у какой-то нет, 2 — неверные "
-          "параметры или ключ не читается."))};
+          "Проверить журналы (файлы, папки с ними, архивы zip) секретным ключом из --key и "
+          "выйти: 0 — у каждой строки есть итог, 1 — у какой-то нет или журнал мог остаться "
+          "непроверенным, 2 — неверные параметры или ключ не читается."))};
   QCommandLineOption key{
       QStringLiteral("key"),
       texts(QT_TRANSLATE_NOOP("shell::CommandLine", "Секретный ключ преподавателя для --check.")),
@@ -97,6 +97,17 @@ struct Options {
       texts(QT_TRANSLATE_NOOP("shell::CommandLine",
                               "С --check: и h не дальше P % от табличного (по умолчанию 5).")),
       QStringLiteral("P")};
+  QCommandLineOption allowTyped{
+      QStringLiteral("allow-typed"),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                              "С --check: засчитывать и работу выхода, заданную студентом "
+                              "вручную в окне «Задать работу выхода».")),
+  };
+  QCommandLineOption wide{
+      QStringLiteral("wide"),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                              "С --check: все столбцы в одной строке (шире 100 знаков).")),
+  };
   QCommandLineOption report{
       QStringLiteral("report"),
       texts(QT_TRANSLATE_NOOP("shell::CommandLine",
@@ -122,12 +133,13 @@ struct Options {
       texts(QT_TRANSLATE_NOOP("shell::CommandLine", "Показать версию программы и выйти."))};
 
   QList<const QCommandLineOption*> all() const {
-    return {&seed,     &lang,  &teacherPub,       &teacherKeys, &check,  &key,  &csv,
-            &maxSigma, &maxEv, &maxPlanckPercent, &report,      &output, &help, &version};
+    return {&seed,   &lang,     &teacherPub, &teacherKeys,      &check,      &key,
+            &csv,    &maxSigma, &maxEv,      &maxPlanckPercent, &allowTyped, &wide,
+            &report, &output,   &help,       &version};
   }
   // The options that only --check takes.
   QList<const QCommandLineOption*> checkOnly() const {
-    return {&key, &csv, &maxSigma, &maxEv, &maxPlanckPercent};
+    return {&key, &csv, &maxSigma, &maxEv, &maxPlanckPercent, &allowTyped, &wide};
   }
 };
 
@@ -270,6 +282,8 @@ CommandLine checkLine(const Options& options, const QCommandLineParser& parser,
                       texts);
   if (parser.isSet(options.csv))
     check.csv = parser.value(options.csv);
+  check.allowTyped = parser.isSet(options.allowTyped);
+  check.wide = parser.isSet(options.wide);
   struct Threshold {
     const QCommandLineOption& option;
     double& value;

@@ -23,6 +23,7 @@
 #include "shell/journal_window_source.h"
 #include "shell/teacher_commands.h"
 #include "shell/translations.h"
+#include "teacher/dump_guard.h"
 #include "teacher_ui/key_load.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/application.h"
@@ -125,12 +126,18 @@ int main(int argc, char* argv[]) {
       teacher_ui::findPublicKey(translations.lexicon(), commandLine.run->teacherPub);
   if (!teacherKey.warning.isEmpty())
     print(stderr, QStringLiteral("photoeffect: %1\n").arg(teacherKey.warning));
+  // With the key, the run's memory holds the hidden work functions: no core
+  // dump and no other process of the student's may read it.
+  if (teacherKey.key)
+    teacher::forbidCoreDumps();
 
   shell::BenchWindow window(translations.lexicon(), commandLine.run->seed);
   // The journal and the main window's context menu, owned by the window.
   auto* journal =
       new shell::BenchJournal(window, journal_store::JournalStore::defaultFolder(), teacherKey.key);
   journal->setAboutNote(teacher_ui::aboutNote(teacherKey));
+  if (!teacherKey.warning.isEmpty())
+    journal->showKeyWarning(teacherKey.warning);
 
   window.show();
   const int code = app.exec();

@@ -35,11 +35,18 @@ class WorkFunctionDialog : public QDialog {
 
   int exec() override;
 
+  // Whether the main window empties the field once it has read it, so that
+  // the next opening shows nothing of the last value (on a lab computer with
+  // the teacher's key); otherwise the text stays for the next opening.
+  bool forgetsText() const { return forgetsText_; }
+  void setForgetsText(bool forgets) { forgetsText_ = forgets; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool shownBefore_ = false;
+  bool forgetsText_ = false;
 };
 
 }  // namespace shell

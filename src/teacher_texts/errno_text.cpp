@@ -41,4 +41,45 @@ std::vector<std::string> fileErrors(const texts::Lexicon& lexicon, const Journal
   return errors;
 }
 
+std::string skippedText(const texts::Lexicon& lexicon, const SkippedFile& file) {
+  using Reason = SkippedFile::Reason;
+  switch (file.reason) {
+    case Reason::kNotAJournal:
+      return lexicon.localized("teacher::Errors", "не журнал (имя не оканчивается на .journal)");
+    case Reason::kLooksLikeJournal:
+      if (file.inArchive)
+        return lexicon.localized("teacher::Errors",
+                                 "похоже на журнал, но имя не оканчивается на .journal; чтобы "
+                                 "проверить, распакуйте его и укажите в команде");
+      return lexicon.localized("teacher::Errors",
+                               "похоже на журнал, но имя не оканчивается на .journal; чтобы "
+                               "проверить, укажите этот файл в команде");
+    case Reason::kGivenTwice:
+      return lexicon.localized("teacher::Errors",
+                               "этот файл уже проверен: он указан ещё раз или под другим именем");
+    case Reason::kArchiveInArchive:
+      return lexicon.localized("teacher::Errors",
+                               "архив внутри архива не читается; распакуйте его и укажите");
+    case Reason::kNotAFile:
+      return lexicon.localized("teacher::Errors", "не обычный файл (ссылка или устройство)");
+    case Reason::kTooLarge:
+      return lexicon.localized("teacher::Errors", "файл слишком велик для журнала");
+    case Reason::kEncrypted:
+      return lexicon.localized("teacher::Errors", "файл в архиве зашифрован");
+    case Reason::kUnreadable:
+      return texts::withArgs(lexicon.localized("teacher::Errors", "файл в архиве повреждён: %1"),
+                             {file.detail});
+    case Reason::kOverTotal:
+      return lexicon.localized("teacher::Errors",
+                               "архив распаковывается в слишком много данных; дальше не читается");
+    case Reason::kEntriesLeft:
+      return lexicon.localized("teacher::Errors",
+                               "в архиве слишком много файлов; остальные не прочитаны");
+    case Reason::kBrokenArchive:
+      return texts::withArgs(lexicon.localized("teacher::Errors", "архив zip не читается: %1"),
+                             {file.detail});
+  }
+  return {};
+}
+
 }  // namespace teacher

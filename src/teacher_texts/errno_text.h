@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Why a file could not be read or written, as the teacher's check says it.
+// Why a file could not be read or written, or was left, as the teacher's
+// check says it.
 #pragma once
 
 #include <string>
@@ -15,5 +16,8 @@ std::string errnoText(const texts::Lexicon& lexicon, int error);
 
 // For each file of `files`: why it did not read or parse, or empty.
 std::vector<std::string> fileErrors(const texts::Lexicon& lexicon, const JournalFiles& files);
+
+// Why the check left a file it met.
+std::string skippedText(const texts::Lexicon& lexicon, const SkippedFile& file);
 
 }  // namespace teacher

@@ -56,10 +56,25 @@ std::optional<std::string> textOf(const texts::Lexicon& lexicon, const QString& 
 SecretKeyLoad loadSecretKey(const texts::Lexicon& lexicon, const QString& path) {
   SecretKeyLoad load;
   QString reason;
-  if (const std::optional<std::string> text = textOf(lexicon, path, reason)) {
-    teacher::SecretKeyRead read = teacher::readSecretKey(*text);
-    load.key = std::move(read.key);
-    reason = keyErrorText(read.error, read.format);
+  {
+    // The file's bytes stay in their own locked memory, wiped when it goes;
+    // only the decoded key, which wipes itself too, leaves this block.
+    const teacher::SecretFileText file =
+        teacher::readSecretFileText(QFile::encodeName(path).toStdString(), kLargestKeyFile);
+    if (file.error() != 0) {
+      reason = QString::fromUtf8(teacher::errnoText(lexicon, file.error()));
+    } else {
+      teacher::SecretKeyRead read = teacher::readSecretKey(file.text());
+      load.key = std::move(read.key);
+      reason = keyErrorText(read.error, read.format);
+      if (file.readableByOthers())
+        load.warning = QCoreApplication::translate(
+                           "teacher_ui::KeyLoad",
+                           "секретный ключ «%1» могут читать другие пользователи (права %2); "
+                           "оставьте его только себе: chmod 600 «%1»")
+                           .arg(path)
+                           .arg(file.mode(), 4, 8, QLatin1Char('0'));
+    }
   }
   if (!load.key)
     load.error =

@@ -13,7 +13,8 @@ namespace teacher_ui {
 
 struct SecretKeyLoad {
   std::optional<teacher::SecretKey> key;
-  QString error;  // "секретный ключ «…» не читается: …"
+  QString error;    // "секретный ключ «…» не читается: …"
+  QString warning;  // the file may be read by other users, or empty
 };
 
 struct PublicKeyLoad {
@@ -22,6 +23,8 @@ struct PublicKeyLoad {
   QString warning;  // why a key file found or given gives no key, or empty
 };
 
+// Reads the secret key file at `path` without keeping its text anywhere
+// but in memory that is locked and wiped (teacher::readSecretFileText).
 SecretKeyLoad loadSecretKey(const texts::Lexicon& lexicon, const QString& path);
 
 // The public key of `given`, or else the first "photoeffect/teacher.pub" of

@@ -279,7 +279,7 @@ class TestProgramLanguages : public QObject {
     QVERIFY(pub.key);
     const std::string run = teacher::newRunId();
     journal::Journal sealed;
-    sealed.seal(run, teacher::sealRecord({run, 42, 1, 2.0}, *pub.key));
+    sealed.seal(run, teacher::sealRecord({run, 42, 1, 2.0, std::nullopt}, *pub.key));
     for (const std::int32_t f : {600, 800, 1000, 1200, 1500}) {
       const std::int32_t zero = plots_test::lastZeroPosition(f, 2.0);
       for (const std::int32_t position : {zero, zero + 1, 1040})
@@ -310,7 +310,8 @@ class TestProgramLanguages : public QObject {
                          : QStringList{"файл", "студент", "итог", "  зачтено\n",
                                        "журнал не читается", "нет запечатанной работы выхода",
                                        "файл или папка не найдены", "зачтено: A не дальше 3,0 σ"})
-      QVERIFY2(check.out.contains(part), qPrintable(part + u'\n' + check.out));
+      QVERIFY2(check.out.simplified().contains(part.simplified()),
+               qPrintable(part + u'\n' + check.out));
     QVERIFY2(check.out.contains(kStudent), qPrintable(check.out));
     // The numbers of the table and of the thresholds in the language's style.
     QVERIFY2(decimalComma().match(check.out).hasMatch() != setting.english, qPrintable(check.out));
