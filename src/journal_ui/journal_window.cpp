@@ -38,7 +38,7 @@
 #include "journal_ui/table_page.h"
 #include "journal_ui/text_table_model.h"
 #include "texts/bench_texts.h"
-#include "texts/seeds_text.h"
+#include "texts/journal_command_texts.h"
 #include "toolkit/announcer.h"
 #include "toolkit/application.h"
 #include "toolkit/file_dialog.h"
@@ -118,14 +118,6 @@ std::optional<std::size_t> groupIndex(const journal::Analysis& analysis,
   return std::nullopt;
 }
 
-// "точка 12" or "точки 3–7, 9".
-QString pointsText(const std::vector<std::int64_t>& numbers) {
-  return QStringLiteral("%1 %2").arg(
-      numbers.size() == 1 ? QCoreApplication::translate("journal_ui::JournalWindow", "точка")
-                          : QCoreApplication::translate("journal_ui::JournalWindow", "точки"),
-      toolkit::fromUtf8(texts::numberRangesText(numbers)));
-}
-
 QString fileName(const QString& path) {
   return path.section(u'/', -1);
 }
@@ -135,8 +127,8 @@ bool confirm(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
              const QString& yes) {
   QMessageBox box(icon, title, question, QMessageBox::NoButton, parent);
   QPushButton* accept = box.addButton(yes, QMessageBox::AcceptRole);
-  box.setDefaultButton(box.addButton(
-      QCoreApplication::translate("journal_ui::JournalWindow", "Отмена"), QMessageBox::RejectRole));
+  box.setDefaultButton(
+      box.addButton(toolkit::fromUtf8(texts::cancelButtonText()), QMessageBox::RejectRole));
   box.exec();
   return box.clickedButton() == accept;
 }
@@ -363,6 +355,13 @@ void JournalWindow::showStatus(const QString& text) {
   statusBar()->showMessage(text, kStatusMilliseconds);
 }
 
+void JournalWindow::showOutcome(const texts::CommandOutcome& outcome) {
+  if (!outcome.status.empty())
+    showStatus(toolkit::fromUtf8(outcome.status));
+  if (!outcome.spoken.empty())
+    announcer_->say(toolkit::fromUtf8(outcome.spoken));
+}
+
 void JournalWindow::showRecorded(std::int64_t number) {
   // Quietly: the record itself is spoken ("Записано: точка N"), and a
   // table on a hidden tab must not be.
@@ -476,8 +475,7 @@ void JournalWindow::deleteSelected() {
   // row's place, and the reader is told what went.
   keepRow(page, firstRow);
   std::sort(numbers.begin(), numbers.end());
-  showStatus(tr("Удалено: %1; вернуть — Ctrl+Z").arg(pointsText(numbers)));
-  announcer_->say(deletedText(numbers));
+  showOutcome(texts::deletedOutcome(numbers));
 }
 
 void JournalWindow::undoOrRedo(bool undo) {
@@ -502,34 +500,19 @@ void JournalWindow::undoOrRedo(bool undo) {
     keepRow(curvePage_,
             at == curveNumbers_.end() ? 0 : static_cast<int>(at - curveNumbers_.begin()));
   }
-  const QString done = undo ? tr("Отменено") : tr("Возвращено");
-  if (!added.empty()) {
-    showStatus(tr("%1: %2 снова в журнале").arg(done, pointsText(added)));
-  } else if (!removed.empty()) {
-    showStatus(
-        tr("%1: %2 %3 из журнала")
-            .arg(done, pointsText(removed), removed.size() == 1 ? tr("убрана") : tr("убраны")));
-  } else if (!(signature == session_.journal().signature())) {
-    showStatus(tr("%1: изменение подписи отчёта").arg(done));
-    announcer_->say(tr("%1: изменение подписи отчёта").arg(done));
-    return;
-  }
-  announcer_->say(undo ? undoneText(added, removed) : redoneText(added, removed));
+  showOutcome(
+      texts::undoneOutcome(undo, added, removed, !(signature == session_.journal().signature())));
 }
 
 void JournalWindow::askClear() {
   const auto count = session_.journal().points().size();
   if (count == 0)
     return;
-  if (confirm(this, QMessageBox::Question, tr("Очистить журнал"),
-              tr("Удалить из журнала все точки (%1)? Вернуть их можно командой "
-                 "«Отменить» (Ctrl+Z).")
-                  .arg(count),
-              tr("Очистить")) &&
-      session_.clear()) {
-    showStatus(tr("Журнал очищен: удалено точек — %1; вернуть их — Ctrl+Z").arg(count));
-    announcer_->say(tr("Журнал очищен, удалено точек: %1").arg(count));
-  }
+  if (confirm(this, QMessageBox::Question, toolkit::fromUtf8(texts::clearTitleText()),
+              toolkit::fromUtf8(texts::clearQuestionText(count)),
+              toolkit::fromUtf8(texts::clearButtonText())) &&
+      session_.clear())
+    showOutcome(texts::clearedOutcome(count));
 }
 
 bool JournalWindow::mayReplaceJournal() {
@@ -540,15 +523,15 @@ bool JournalWindow::mayReplaceJournal() {
                     "журнал, эти точки пропадут; их можно сохранить командой "
                     "«Экспорт CSV…». Открыть другой журнал?")
                      .arg(session_.filePath(), session_.writeError()),
-                 tr("Открыть"));
+                 toolkit::fromUtf8(texts::openButtonText()));
 }
 
 void JournalWindow::chooseJournal() {
   if (!mayReplaceJournal())
     return;
-  const QString path =
-      toolkit::askFilePath(this, toolkit::FileDialogMode::Open, tr("Открыть журнал"),
-                           journal_store::JournalStore::defaultFolder(), journalFilter());
+  const QString path = toolkit::askFilePath(
+      this, toolkit::FileDialogMode::Open, toolkit::fromUtf8(texts::openTitleText()),
+      journal_store::JournalStore::defaultFolder(), journalFilter());
   if (!path.isEmpty())
     openFile(path);
 }
@@ -587,19 +570,22 @@ void JournalWindow::chooseCsvToExport() {
 
 void JournalWindow::openFile(const QString& path) {
   const journal_store::LoadResult result = session_.open(path);
+  const QString title = toolkit::fromUtf8(texts::openTitleText());
   if (!result.ok) {
-    QMessageBox::warning(this, tr("Открыть журнал"), tr("Журнал не открыт. %1").arg(result.error));
+    QMessageBox::warning(this, title,
+                         toolkit::fromUtf8(texts::notOpenedText(result.error.toStdString())));
   } else if (!result.warnings.isEmpty()) {
-    QMessageBox::information(this, tr("Открыть журнал"),
-                             tr("Журнал «%1» открыт, но часть строк пропущена:\n%2")
-                                 .arg(fileName(path), result.warnings.join(u'\n')));
+    std::vector<std::string> warnings;
+    for (const QString& w : result.warnings)
+      warnings.push_back(w.toStdString());
+    QMessageBox::information(
+        this, title,
+        toolkit::fromUtf8(texts::openedWithSkipsText(fileName(path).toStdString(), warnings)));
   }
-  if (result.ok) {
-    showStatus(tr("Открыт журнал: %1").arg(session_.filePath()));
-    announcer_->say(tr("Открыт журнал «%1», точек: %2")
-                        .arg(fileName(path))
-                        .arg(session_.journal().points().size()));
-  }
+  if (result.ok)
+    showOutcome(texts::openedOutcome(session_.filePath().toStdString(),
+                                     fileName(path).toStdString(),
+                                     session_.journal().points().size()));
 }
 
 void JournalWindow::importCsvFile(const QString& path) {

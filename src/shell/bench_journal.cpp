@@ -22,15 +22,14 @@
 #include "shell/journal_window_source.h"
 #include "shell/teacher_seal.h"
 #include "teacher_ui/teacher_check_dialog.h"
+#include "texts/journal_command_texts.h"
 #include "toolkit/application.h"
 #include "toolkit/menu_command.h"
 #include "toolkit/panel.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/status_bar.h"
 
 namespace shell {
-
-const QString BenchJournal::kShortcutsHint = QCoreApplication::translate(
-    "shell::BenchJournal", "Ctrl+R — записать показания, Ctrl+J — журнал");
 
 BenchJournal::BenchJournal(BenchWindow& form, QString folder,
                            std::optional<teacher::PublicKey> teacherKey)
@@ -54,11 +53,11 @@ BenchJournal::BenchJournal(BenchWindow& form, QString folder,
     speech->joinJournal(*menu_, *session_);
   // The status bar, empty by design, tells the two commands that have no
   // button, and then what each record did.
-  form.statusBar->showMessage(kShortcutsHint);
+  form.statusBar->showMessage(toolkit::fromUtf8(texts::shortcutsHintText()));
   connect(session_.get(), &journal_store::JournalSession::recorded, this, [this](qint64 number) {
     const auto& points = session_->journal().points();
     const std::int32_t series = points.empty() ? 1 : points.back().series;
-    form_.statusBar->showMessage(tr("Записано: точка %1 (серия %2)").arg(number).arg(series));
+    form_.statusBar->showMessage(toolkit::fromUtf8(texts::recordedOutcome(number, series).status));
   });
 }
 

@@ -74,9 +74,6 @@ class BenchJournal : public QObject {
   // in view, with a secret key file asked for.
   void showTeacherCheck();
 
-  // What the main window's status bar says at start.
-  static const QString kShortcutsHint;
-
  private:
   void placeJournal(QWidget& journal);
 
