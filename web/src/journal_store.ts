@@ -51,6 +51,20 @@ export class JournalStore {
     return done(transaction);
   }
 
+  // The name the journal is saved under; null before it has one.
+  async fileName(): Promise<string | null> {
+    const transaction = this.transaction('readonly', kBench);
+    const request = transaction.objectStore(kBench).get('fileName');
+    await done(transaction);
+    return typeof request.result === 'string' ? request.result : null;
+  }
+
+  setFileName(name: string): Promise<void> {
+    const transaction = this.transaction('readwrite', kBench);
+    transaction.objectStore(kBench).put(name, 'fileName');
+    return done(transaction);
+  }
+
   // Every line in the order written.
   async lines(): Promise<string[]> {
     const transaction = this.transaction('readonly');
