@@ -578,8 +578,9 @@ class BenchPage {
   }
 
   private async saveJournal(): Promise<void> {
-    download(this.journal.fileText(), 'text/plain;charset=utf-8', this.fileName);
-    this.showOutcome(this.journal.saved(this.fileName));
+    const name = this.fileName || journalFileName(new Date());
+    download(this.journal.fileText(), 'text/plain;charset=utf-8', name);
+    this.showOutcome(this.journal.saved(name));
   }
 
   private wireJournal(): void {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The apparatus picture on a canvas at the device's pixel ratio: the
 // desktop's artwork (an SVG) under the core's drawing commands, the rays and
-// the electrons, replayed in picture pixels like the desktop's image canvas.
+// the electrons, replayed in picture coordinates like the desktop's image
+// canvas and filled in whole device pixels, so that an erase leaves no trace.
 import type { Bench, PictureGeometry } from './photo_core.mjs';
 
 // The operations of web/core/command_canvas.h.

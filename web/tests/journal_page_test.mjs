@@ -53,6 +53,10 @@ async function press(key, modifiers = []) {
 }
 
 await check('delete, undo and redo go through the core\'s journal, as the desktop says them', async () => {
+  // Ctrl+J goes to the journal, as it opens the desktop's journal window.
+  await page.focus('#intensity');
+  await press('KeyJ', ['Control']);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'journal');
   assert.equal(await page.$eval('#delete', (b) => b.disabled), true, 'nothing selected to delete');
   // The same point is checked wherever a table shows it (table 1-А shows
   // the latest group, points 4 to 6).
