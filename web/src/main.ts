@@ -527,6 +527,7 @@ class BenchPage {
   // of the row whose box has the focus. The focus goes to the row that takes
   // the first deleted row's place.
   private async deleteSelected(): Promise<void> {
+    if (!this.holdsJournal) return;
     const focused = document.activeElement;
     const onRow = focused instanceof HTMLInputElement && focused.classList.contains('point-box');
     let numbers = this.view.selection.list();
