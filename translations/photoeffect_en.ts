@@ -37,49 +37,6 @@
     </message>
 </context>
 <context>
-    <name>journal_ui::ActionText</name>
-    <message>
-        <source>точки %1</source>
-        <translation>point %1</translation>
-    </message>
-    <message>
-        <source>точек %1</source>
-        <translation>points %1</translation>
-    </message>
-    <message>
-        <source>удаление %1</source>
-        <translation>deletion of %1</translation>
-    </message>
-    <message>
-        <source>запись %1</source>
-        <translation>record of %1</translation>
-    </message>
-    <message>
-        <source>Удалена точка %1</source>
-        <translation>Deleted point %1</translation>
-    </message>
-    <message>
-        <source>Удалены точки %1</source>
-        <translation>Deleted points %1</translation>
-    </message>
-    <message>
-        <source>Отменено</source>
-        <translation>Undone</translation>
-    </message>
-    <message>
-        <source>Отменено: %1</source>
-        <translation>Undone: %1</translation>
-    </message>
-    <message>
-        <source>Повторено</source>
-        <translation>Redone</translation>
-    </message>
-    <message>
-        <source>Повторено: %1</source>
-        <translation>Redone: %1</translation>
-    </message>
-</context>
-<context>
     <name>journal_ui::JournalActions</name>
     <message>
         <source>&amp;Журнал</source>
@@ -90,20 +47,12 @@
         <translation>&amp;Record readings</translation>
     </message>
     <message>
-        <source>&amp;Открыть…</source>
-        <translation>&amp;Open…</translation>
-    </message>
-    <message>
         <source>&amp;Импорт CSV…</source>
         <translation>&amp;Import CSV…</translation>
     </message>
     <message>
         <source>&amp;Экспорт CSV…</source>
         <translation>&amp;Export CSV…</translation>
-    </message>
-    <message>
-        <source>О&amp;чистить журнал…</source>
-        <translation>C&amp;lear journal…</translation>
     </message>
     <message>
         <source>За&amp;крыть</source>
@@ -114,20 +63,8 @@
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <source>&amp;Отменить</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>&amp;Повторить</source>
-        <translation>&amp;Redo</translation>
-    </message>
-    <message>
         <source>&amp;Копировать</source>
         <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>&amp;Удалить</source>
-        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>&amp;Справка</source>
@@ -204,10 +141,6 @@
         <translation>CSV tables (*.csv);;All files (*)</translation>
     </message>
     <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Журнал измерений</source>
         <translation>Measurement journal</translation>
     </message>
@@ -224,18 +157,6 @@
         <translation>The journal file will appear at the first record: %1</translation>
     </message>
     <message>
-        <source>Очистить журнал</source>
-        <translation>Clear journal</translation>
-    </message>
-    <message>
-        <source>Удалить из журнала все точки (%1)? Вернуть их можно командой «Отменить» (Ctrl+Z).</source>
-        <translation>Delete all points (%1) from the journal? The “Undo” command (Ctrl+Z) brings them back.</translation>
-    </message>
-    <message>
-        <source>Очистить</source>
-        <translation>Clear</translation>
-    </message>
-    <message>
         <source>Журнал не записан</source>
         <translation>Journal not written</translation>
     </message>
@@ -244,26 +165,8 @@
         <translation>Part of the journal is not written to the file %1 (%2). If another journal is opened, these points are lost; the “Export CSV…” command can save them. Open another journal?</translation>
     </message>
     <message>
-        <source>Открыть</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Открыть журнал</source>
-        <translation>Open journal</translation>
-    </message>
-    <message>
         <source>журнал.csv</source>
         <translation>journal.csv</translation>
-    </message>
-    <message>
-        <source>Журнал не открыт. %1</source>
-        <translation>The journal is not opened. %1</translation>
-    </message>
-    <message>
-        <source>Журнал «%1» открыт, но часть строк пропущена:
-%2</source>
-        <translation>The journal “%1” is opened, but some lines are skipped:
-%2</translation>
     </message>
     <message>
         <source>Таблица не импортирована. %1</source>
@@ -278,14 +181,6 @@
         <translation>The journal’s points are written to %1</translation>
     </message>
     <message>
-        <source>Журнал очищен, удалено точек: %1</source>
-        <translation>Journal cleared, points deleted: %1</translation>
-    </message>
-    <message>
-        <source>Открыт журнал «%1», точек: %2</source>
-        <translation>Opened the journal “%1”, points: %2</translation>
-    </message>
-    <message>
         <source>Импортирована таблица «%1», точек: %2</source>
         <translation>Imported the table “%1”, points: %2</translation>
     </message>
@@ -294,52 +189,8 @@
         <translation>Exported points: %1, file “%2”</translation>
     </message>
     <message>
-        <source>точка</source>
-        <translation>point</translation>
-    </message>
-    <message>
-        <source>точки</source>
-        <translation>points</translation>
-    </message>
-    <message>
         <source>Отчёт</source>
         <translation>Report</translation>
-    </message>
-    <message>
-        <source>Удалено: %1; вернуть — Ctrl+Z</source>
-        <translation>Deleted: %1; Ctrl+Z brings it back</translation>
-    </message>
-    <message>
-        <source>Отменено</source>
-        <translation>Undone</translation>
-    </message>
-    <message>
-        <source>Возвращено</source>
-        <translation>Restored</translation>
-    </message>
-    <message>
-        <source>%1: %2 снова в журнале</source>
-        <translation>%1: %2 back in the journal</translation>
-    </message>
-    <message>
-        <source>%1: %2 %3 из журнала</source>
-        <translation>%1: %2 %3 from the journal</translation>
-    </message>
-    <message>
-        <source>убрана</source>
-        <translation>removed</translation>
-    </message>
-    <message>
-        <source>убраны</source>
-        <translation>removed</translation>
-    </message>
-    <message>
-        <source>%1: изменение подписи отчёта</source>
-        <translation>%1: a change of the report’s signature</translation>
-    </message>
-    <message>
-        <source>Журнал очищен: удалено точек — %1; вернуть их — Ctrl+Z</source>
-        <translation>Journal cleared: %1 points deleted; Ctrl+Z brings them back</translation>
     </message>
     <message>
         <source>Журнал в окне останется в своём файле «%1» (%2); открыть его снова можно командой «Открыть журнал…».</source>
@@ -364,10 +215,6 @@
     <message>
         <source>Импортировать</source>
         <translation>Import</translation>
-    </message>
-    <message>
-        <source>Открыт журнал: %1</source>
-        <translation>Journal opened: %1</translation>
     </message>
     <message>
         <source>Таблица «%1» импортирована в новый журнал: %2</source>
@@ -708,14 +555,6 @@ The points stay in the program’s journal and are added to the file at the next
     <message>
         <source>Проверка пре&amp;подавателя…</source>
         <translation>&amp;Teacher’s check…</translation>
-    </message>
-    <message>
-        <source>Ctrl+R — записать показания, Ctrl+J — журнал</source>
-        <translation>Ctrl+R — record readings, Ctrl+J — journal</translation>
-    </message>
-    <message>
-        <source>Записано: точка %1 (серия %2)</source>
-        <translation>Recorded: point %1 (series %2)</translation>
     </message>
     <message>
         <source>Работа выхода задана: серия %1</source>
@@ -1875,6 +1714,179 @@ Options:
     <message>
         <source>По результатам измерений постройте график &quot;экспериментальной&quot; зависимости задерживающего напряжения от частоты света.</source>
         <translation>From the measurements, plot the &quot;experimental&quot; stopping voltage against the light’s frequency.</translation>
+    </message>
+</context>
+<context>
+    <name>texts::JournalCommands</name>
+    <message>
+        <source>точки %1</source>
+        <translation>point %1</translation>
+    </message>
+    <message>
+        <source>точек %1</source>
+        <translation>points %1</translation>
+    </message>
+    <message>
+        <source>удаление %1</source>
+        <translation>deletion of %1</translation>
+    </message>
+    <message>
+        <source>запись %1</source>
+        <translation>record of %1</translation>
+    </message>
+    <message>
+        <source>точка</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>точки</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>Ctrl+R — записать показания, Ctrl+J — журнал</source>
+        <translation>Ctrl+R — record readings, Ctrl+J — journal</translation>
+    </message>
+    <message>
+        <source>Записано: точка %1 (серия %2)</source>
+        <translation>Recorded: point %1 (series %2)</translation>
+    </message>
+    <message>
+        <source>Удалено: %1; вернуть — Ctrl+Z</source>
+        <translation>Deleted: %1; Ctrl+Z brings it back</translation>
+    </message>
+    <message>
+        <source>Удалена точка %1</source>
+        <translation>Deleted point %1</translation>
+    </message>
+    <message>
+        <source>Удалены точки %1</source>
+        <translation>Deleted points %1</translation>
+    </message>
+    <message>
+        <source>Отменено</source>
+        <translation>Undone</translation>
+    </message>
+    <message>
+        <source>Возвращено</source>
+        <translation>Restored</translation>
+    </message>
+    <message>
+        <source>%1: %2 снова в журнале</source>
+        <translation>%1: %2 back in the journal</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 из журнала</source>
+        <translation>%1: %2 %3 from the journal</translation>
+    </message>
+    <message>
+        <source>убрана</source>
+        <translation>removed</translation>
+    </message>
+    <message>
+        <source>убраны</source>
+        <translation>removed</translation>
+    </message>
+    <message>
+        <source>%1: изменение подписи отчёта</source>
+        <translation>%1: a change of the report’s signature</translation>
+    </message>
+    <message>
+        <source>Отменено: %1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>Повторено</source>
+        <translation>Redone</translation>
+    </message>
+    <message>
+        <source>Повторено: %1</source>
+        <translation>Redone: %1</translation>
+    </message>
+    <message>
+        <source>Очистить журнал</source>
+        <translation>Clear journal</translation>
+    </message>
+    <message>
+        <source>Удалить из журнала все точки (%1)? Вернуть их можно командой «Отменить» (Ctrl+Z).</source>
+        <translation>Delete all points (%1) from the journal? The “Undo” command (Ctrl+Z) brings them back.</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Журнал очищен: удалено точек — %1; вернуть их — Ctrl+Z</source>
+        <translation>Journal cleared: %1 points deleted; Ctrl+Z brings them back</translation>
+    </message>
+    <message>
+        <source>Журнал очищен, удалено точек: %1</source>
+        <translation>Journal cleared, points deleted: %1</translation>
+    </message>
+    <message>
+        <source>Открыть журнал</source>
+        <translation>Open journal</translation>
+    </message>
+    <message>
+        <source>Журнал не открыт. %1</source>
+        <translation>The journal is not opened. %1</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» открыт, но часть строк пропущена:
+%2</source>
+        <translation>The journal “%1” is opened, but some lines are skipped:
+%2</translation>
+    </message>
+    <message>
+        <source>Открыт журнал: %1</source>
+        <translation>Journal opened: %1</translation>
+    </message>
+    <message>
+        <source>Открыт журнал «%1», точек: %2</source>
+        <translation>Opened the journal “%1”, points: %2</translation>
+    </message>
+    <message>
+        <source>Открыть журнал «%1»? Он заменит журнал на странице (точек: %2); чтобы сохранить тот, выберите «Отмена» и команду «Сохранить журнал…».</source>
+        <translation>Open the journal “%1”? It replaces the journal on the page (points: %2); to keep that one, choose “Cancel” and the “Save journal…” command.</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Журнал сохранён: %1</source>
+        <translation>Journal saved: %1</translation>
+    </message>
+    <message>
+        <source>Журнал сохранён в файл «%1», точек: %2</source>
+        <translation>Saved the journal to the file “%1”, points: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>О&amp;чистить журнал…</source>
+        <translation>C&amp;lear journal…</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить журнал…</source>
+        <translation>&amp;Save journal…</translation>
     </message>
 </context>
 <context>

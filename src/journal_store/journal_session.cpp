@@ -13,6 +13,7 @@
 #include "journal_file/points_csv.h"
 #include "journal_store/posix_file.h"
 #include "texts/file_messages.h"
+#include "texts/journal_command_texts.h"
 
 namespace journal_store {
 
@@ -38,7 +39,8 @@ QStringList fromUtf8(const std::vector<std::string>& texts) {
 
 // "«name»: what" for an error about the file at `path`.
 QString aboutFile(const QString& path, const QString& what) {
-  return QStringLiteral("«%1»: %2").arg(QFileInfo(path).fileName(), what);
+  return fromUtf8(
+      texts::aboutFileText(QFileInfo(path).fileName().toStdString(), what.toStdString()));
 }
 
 std::string_view viewOf(const QByteArray& bytes) {

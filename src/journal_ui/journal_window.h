@@ -21,6 +21,10 @@ namespace journal_store {
 class JournalSession;
 }  // namespace journal_store
 
+namespace texts {
+struct CommandOutcome;
+}
+
 namespace toolkit {
 class Announcer;
 }  // namespace toolkit
@@ -103,6 +107,8 @@ class JournalWindow : public QMainWindow {
   // The numbers of every point, ascending.
   std::vector<std::int64_t> allNumbers() const;
   void showRecorded(std::int64_t number);
+  // Shows a command's outcome on the status line and says it.
+  void showOutcome(const texts::CommandOutcome& outcome);
   void showCurve(int choice);
   void showIntensities(int choice);
   void showFrequencies(int choice);

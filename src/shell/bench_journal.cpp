@@ -24,16 +24,14 @@
 #include "shell/teacher_seal.h"
 #include "shell/work_function_dialog.h"
 #include "teacher_ui/teacher_check_dialog.h"
+#include "texts/journal_command_texts.h"
 #include "toolkit/application.h"
 #include "toolkit/menu_command.h"
 #include "toolkit/panel.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/status_bar.h"
 
 namespace shell {
-
-QString BenchJournal::shortcutsHint() {
-  return tr("Ctrl+R — записать показания, Ctrl+J — журнал");
-}
 
 BenchJournal::BenchJournal(BenchWindow& form, QString folder,
                            std::optional<teacher::PublicKey> teacherKey)
@@ -64,11 +62,12 @@ BenchJournal::BenchJournal(BenchWindow& form, QString folder,
     speech->joinJournal(*menu_, *session_);
   // The status bar, empty by design, tells the two commands that have no
   // button, and then what each record did.
-  form.statusBar->showMessage(shortcutsHint());
+  form.statusBar->showMessage(toolkit::fromUtf8(texts::shortcutsHintText(form.lexicon())));
   connect(session_.get(), &journal_store::JournalSession::recorded, this, [this](qint64 number) {
     const auto& points = session_->journal().points();
     const std::int32_t series = points.empty() ? 1 : points.back().series;
-    form_.statusBar->showMessage(tr("Записано: точка %1 (серия %2)").arg(number).arg(series));
+    form_.statusBar->showMessage(
+        toolkit::fromUtf8(texts::recordedOutcome(form_.lexicon(), number, series).status));
   });
 }
 

@@ -78,10 +78,6 @@ class BenchJournal : public QObject {
   // in view, with a secret key file asked for.
   void showTeacherCheck();
 
-  // What the main window's status bar says at start, in the run's language
-  // (looked up when asked, after the translators are installed).
-  static QString shortcutsHint();
-
  private:
   void placeJournal(QWidget& journal);
 

@@ -8,12 +8,15 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "command_canvas.h"
@@ -31,6 +34,7 @@
 #include "scene/bench_scene.h"
 #include "texts/bench_texts.h"
 #include "texts/guide_texts.h"
+#include "texts/journal_command_texts.h"
 #include "texts/journal_tables.h"
 #include "texts/lexicon.h"
 #include "texts/meter_texts.h"
@@ -158,6 +162,35 @@ val boxObject(picture::PixelBox box) {
   return o;
 }
 
+// The program's version, from the project's one version number (CMake).
+std::string programVersion() {
+  return PHOTO_PROGRAM_VERSION;
+}
+
+val outcomeObject(bool done, const texts::CommandOutcome& outcome) {
+  val o = val::object();
+  o.set("done", done);
+  o.set("status", outcome.status);
+  o.set("spoken", outcome.spoken);
+  return o;
+}
+
+std::vector<std::int64_t> numbersOf(const journal::Journal& journal) {
+  std::vector<std::int64_t> numbers;
+  for (const journal::Point& p : journal.points())
+    numbers.push_back(p.number);
+  return numbers;
+}
+
+// The numbers in `from` that are not in `without` (both ascending).
+std::vector<std::int64_t> numbersGone(const std::vector<std::int64_t>& from,
+                                      const std::vector<std::int64_t>& without) {
+  std::vector<std::int64_t> gone;
+  std::set_difference(from.begin(), from.end(), without.begin(), without.end(),
+                      std::back_inserter(gone));
+  return gone;
+}
+
 // The bench's scene with the canvas its rays and electrons are drawn on.
 class BenchBinding {
  public:
@@ -249,9 +282,8 @@ class BenchBinding {
 // The journal of one page, its file's header and what follows from its points.
 class JournalBinding {
  public:
-  JournalBinding(const std::string& programVersion, const std::string& seed,
-                 const LexiconBinding& lexicon)
-      : lexicon_(lexicon.lexicon()), header_{programVersion, seedOf(seed)} {}
+  JournalBinding(const std::string& seed, const LexiconBinding& lexicon)
+      : lexicon_(lexicon.lexicon()), header_{programVersion(), seedOf(seed)} {}
 
   // Records the readings of `bench` set so; returns the point's number and
   // the file line of the event, for the page's store.
@@ -264,6 +296,9 @@ class JournalBinding {
           journal_.record(time, settings, bench.bench().readingsFor(settings));
       o.set("number", static_cast<double>(p.number));
       o.set("line", journal::journalEventLine(journal_.events().back()));
+      const texts::CommandOutcome said = texts::recordedOutcome(lexicon_, p.number, p.series);
+      o.set("status", said.status);
+      o.set("spoken", said.spoken);
     } catch (const std::exception& e) {
       o.set("error", std::string(e.what()));
     }
@@ -279,6 +314,115 @@ class JournalBinding {
   }
 
   std::string seed() const { return decimal(header_.seed); }
+
+  // The seed of the run that records now: the latest run that went on with
+  // the journal, else the one that began it.
+  std::string runSeed() const {
+    std::uint64_t seed = header_.seed;
+    for (const journal::Event& e : journal_.events()) {
+      if (const auto* run = std::get_if<journal::RunContinued>(&e))
+        seed = run->seed;
+    }
+    return decimal(seed);
+  }
+
+  // How many events the journal holds, and the file lines of those from
+  // `from` on: what the page's store has not written yet.
+  int eventCount() const { return static_cast<int>(journal_.events().size()); }
+  val eventLines(int from) const {
+    val lines = val::array();
+    const auto& events = journal_.events();
+    for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < events.size(); ++i)
+      lines.call<void>("push", journal::journalEventLine(events[i]));
+    return lines;
+  }
+
+  bool canUndo() const { return journal_.canUndo(); }
+  bool canRedo() const { return journal_.canRedo(); }
+
+  // The numbers of the points, in increasing order.
+  val pointNumbers() const {
+    val list = val::array();
+    for (const std::int64_t n : numbersOf(journal_))
+      list.call<void>("push", static_cast<double>(n));
+    return list;
+  }
+
+  // Deletes the points with these numbers; {done, status, spoken}.
+  val remove(const val& numbers) {
+    std::vector<std::int64_t> list;
+    const int count = numbers["length"].as<int>();
+    for (int i = 0; i < count; ++i)
+      list.push_back(static_cast<std::int64_t>(numbers[i].as<double>()));
+    const std::vector<std::int64_t> before = numbersOf(journal_);
+    const bool done = journal_.remove(list);
+    return outcomeObject(
+        done, done ? texts::deletedOutcome(lexicon_, numbersGone(before, numbersOf(journal_)))
+                   : texts::CommandOutcome{});
+  }
+
+  // Deletes every point; {done, status, spoken}.
+  val clear() {
+    const std::size_t count = journal_.points().size();
+    const bool done = journal_.clear();
+    return outcomeObject(done,
+                         done ? texts::clearedOutcome(lexicon_, count) : texts::CommandOutcome{});
+  }
+
+  // The question before a clear: {title, text, yes, no}.
+  val clearQuestion() const {
+    val o = val::object();
+    o.set("title", texts::clearTitleText(lexicon_));
+    o.set("text", texts::clearQuestionText(lexicon_, journal_.points().size()));
+    o.set("yes", texts::clearButtonText(lexicon_));
+    o.set("no", texts::cancelButtonText(lexicon_));
+    return o;
+  }
+
+  val undo() { return undoOrRedo(true); }
+  val redo() { return undoOrRedo(false); }
+
+  // Opens a journal file's text as the desktop opens one and goes on with
+  // it as another run of this program, with the seed of the run recording
+  // now; {ok, error, warnings (one text), status, spoken}. On an error the
+  // journal stays as it was.
+  val open(const std::string& text, const std::string& fileName) {
+    const std::uint64_t seed = seedOf(runSeed());
+    journal::JournalRead read = journal::readJournal(lexicon_, text);
+    val o = val::object();
+    o.set("ok", read.ok);
+    if (!read.ok) {
+      o.set("error", texts::notOpenedText(lexicon_, texts::aboutFileText(fileName, read.error)));
+      return o;
+    }
+    o.set("warnings", read.warnings.empty()
+                          ? std::string()
+                          : texts::openedWithSkipsText(lexicon_, fileName, read.warnings));
+    header_ = read.header;
+    journal_ = std::move(read.journal);
+    journal_.continueRun(programVersion(), seed);
+    const texts::CommandOutcome said =
+        texts::openedOutcome(lexicon_, fileName, fileName, journal_.points().size());
+    o.set("status", said.status);
+    o.set("spoken", said.spoken);
+    return o;
+  }
+
+  // The question before a file replaces a journal with points: {title,
+  // text, yes, no}.
+  val replaceQuestion(const std::string& fileName) const {
+    val o = val::object();
+    o.set("title", texts::openTitleText(lexicon_));
+    o.set("text", texts::replaceQuestionText(lexicon_, fileName, journal_.points().size()));
+    o.set("yes", texts::openButtonText(lexicon_));
+    o.set("no", texts::cancelButtonText(lexicon_));
+    return o;
+  }
+
+  // What saving the journal as `fileName` says: {status, spoken}.
+  val saved(const std::string& fileName) const {
+    return outcomeObject(true, texts::savedOutcome(lexicon_, fileName, journal_.points().size()));
+  }
 
   std::string headerLine() const { return journal::journalHeaderLine(header_); }
   std::string fileText() const { return journal::journalText(header_, journal_); }
@@ -314,7 +458,11 @@ class JournalBinding {
     o.set("ok", read.ok);
     o.set("error", read.error);
     if (read.ok) {
+      // A new journal of this program's run, as the desktop makes one.
+      const std::uint64_t seed = seedOf(runSeed());
       journal_ = journal::journalFromPoints(read.points);
+      header_ = {programVersion(), seed};
+      journal_.continueRun(programVersion(), seed);
       o.set("count", static_cast<double>(journal_.points().size()));
     }
     return o;
@@ -347,6 +495,10 @@ class JournalBinding {
       val c = val::object();
       c.set("title", texts::groupTitle(lexicon_, group.key));
       c.set("table", tableObject(texts::curveTable(lexicon_, journal_.points(), group)));
+      val numbers = val::array();
+      for (const journal::GroupPoint& gp : group.points)
+        numbers.call<void>("push", static_cast<double>(journal_.points()[gp.index].number));
+      c.set("numbers", numbers);
       const plots::CurvePlotData plot = plots::curvePlotOf(lexicon_, group);
       c.set("points", plotPoints(plot.points));
       c.set("saturationVolts", plot.saturationVolts);
@@ -405,6 +557,18 @@ class JournalBinding {
 
  private:
   texts::Lexicon lexicon_;
+  // Undoes or redoes the latest edit; {done, status, spoken}.
+  val undoOrRedo(bool undo) {
+    const std::vector<std::int64_t> before = numbersOf(journal_);
+    const journal::Signature signature = journal_.signature();
+    if (!(undo ? journal_.undo() : journal_.redo()))
+      return outcomeObject(false, {});
+    const std::vector<std::int64_t> after = numbersOf(journal_);
+    return outcomeObject(true, texts::undoneOutcome(lexicon_, undo, numbersGone(after, before),
+                                                    numbersGone(before, after),
+                                                    !(signature == journal_.signature())));
+  }
+
   journal::JournalHeader header_;
   journal::Journal journal_;
 };
@@ -498,6 +662,30 @@ val benchTexts(const LexiconBinding& lexicon) {
   return o;
 }
 
+// The journal commands' names (with "&" before the letter Alt takes in a
+// menu) and the main window's first status line.
+val commandTexts(const LexiconBinding& binding) {
+  const texts::Lexicon& lexicon = binding.lexicon();
+  val o = val::object();
+  const std::pair<const char*, std::string_view> items[] = {
+      {"undo", texts::kUndoCommand},     {"redo", texts::kRedoCommand},
+      {"remove", texts::kDeleteCommand}, {"clear", texts::kClearCommand},
+      {"open", texts::kOpenCommand},     {"save", texts::kSaveCommand},
+  };
+  for (const auto& [key, text] : items)
+    o.set(key, texts::journalCommandText(lexicon, text));
+  o.set("openTitle", texts::openTitleText(lexicon));
+  o.set("shortcutsHint", texts::shortcutsHintText(lexicon));
+  return o;
+}
+
+// The slider position whose indicator's left edge stands nearest to `left`
+// (picture pixels), as a dragged indicator sets it.
+int sliderForIndicatorLeft(int left) {
+  const picture::PixelBox track = picture::kRheostatTrack;
+  return layout::sliderForIndicatorLeft(left, track.left, track.right - track.left);
+}
+
 // The slider indicator's left edge on the track, in picture pixels.
 int indicatorLeft(int position) {
   const picture::PixelBox track = picture::kRheostatTrack;
@@ -530,10 +718,24 @@ EMSCRIPTEN_BINDINGS(photo_core) {
       .function("clearCommands", &BenchBinding::clearCommands)
       .function("moves", &BenchBinding::moves);
   class_<JournalBinding>("Journal")
-      .constructor<const std::string&, const std::string&, const LexiconBinding&>()
+      .constructor<const std::string&, const LexiconBinding&>()
       .function("record", &JournalBinding::record)
       .function("startSeries", &JournalBinding::startSeries)
       .function("seed", &JournalBinding::seed)
+      .function("runSeed", &JournalBinding::runSeed)
+      .function("eventCount", &JournalBinding::eventCount)
+      .function("eventLines", &JournalBinding::eventLines)
+      .function("canUndo", &JournalBinding::canUndo)
+      .function("canRedo", &JournalBinding::canRedo)
+      .function("pointNumbers", &JournalBinding::pointNumbers)
+      .function("remove", &JournalBinding::remove)
+      .function("clear", &JournalBinding::clear)
+      .function("clearQuestion", &JournalBinding::clearQuestion)
+      .function("undo", &JournalBinding::undo)
+      .function("redo", &JournalBinding::redo)
+      .function("open", &JournalBinding::open)
+      .function("replaceQuestion", &JournalBinding::replaceQuestion)
+      .function("saved", &JournalBinding::saved)
       .function("headerLine", &JournalBinding::headerLine)
       .function("fileText", &JournalBinding::fileText)
       .function("load", &JournalBinding::load)
@@ -550,6 +752,9 @@ EMSCRIPTEN_BINDINGS(photo_core) {
   function("pictureGeometry", &pictureGeometry);
   function("benchTexts", &benchTexts);
   function("indicatorLeft", &indicatorLeft);
+  function("sliderForIndicatorLeft", &sliderForIndicatorLeft);
+  function("programVersion", &programVersion);
+  function("commandTexts", &commandTexts);
 }
 
 }  // namespace web
