@@ -10,13 +10,16 @@
 
 #include "exercise_journal.h"
 #include "journal/journal.h"
-#include "report/report_content.h"
+#include "lexicons.h"
 #include "report/report_printer.h"
+#include "report_content/report_content.h"
 
 namespace {
 
+using test_support::kRussian;
+
 report::ReportContent contentOf(const journal::Journal& j, const report::ReportOptions& options) {
-  return report::reportOf({"1.1.0", 1}, j, options, "1.1.0", "22 декабря 2026 г.");
+  return report::reportOf(kRussian, {"1.1.0", 1}, j, options, "1.1.0", "22 декабря 2026 г.");
 }
 
 void writePdf(benchmark::State& state, const journal::Journal& j,
@@ -25,7 +28,7 @@ void writePdf(benchmark::State& state, const journal::Journal& j,
   const QString path = dir.filePath("report.pdf");
   for (auto _ : state) {
     QString error;
-    if (!report::saveReportPdf(contentOf(j, options), path, error))
+    if (!report::saveReportPdf(kRussian, contentOf(j, options), path, error))
       state.SkipWithError(error.toStdString().c_str());
   }
   state.counters["points"] = static_cast<double>(j.points().size());

@@ -65,9 +65,9 @@ JournalPlots::JournalPlots(JournalWindow& window, journal_store::JournalSession&
     : QObject(&window),
       window_(window),
       session_(session),
-      curve_(new plots::PlotPanel(plots::PlotKind::Curve)),
-      saturation_(new plots::PlotPanel(plots::PlotKind::Saturation)),
-      stopping_(new plots::PlotPanel(plots::PlotKind::Stopping)),
+      curve_(new plots::PlotPanel(window.lexicon(), plots::PlotKind::Curve)),
+      saturation_(new plots::PlotPanel(window.lexicon(), plots::PlotKind::Saturation)),
+      stopping_(new plots::PlotPanel(window.lexicon(), plots::PlotKind::Stopping)),
       inReport_(new QCheckBox(tr("В отчёт"))),
       curveTables_(new QComboBox),
       curveTablesList_(new QLabel),
@@ -113,8 +113,9 @@ bool JournalPlots::eventFilter(QObject* watched, QEvent* event) {
 
 report::ReportContent JournalPlots::report() const {
   window_.signaturePage()->commit();
-  return report::reportOf(session_.header(), session_.journal(), options_, app_info::kVersion,
-                          report::todayText());
+  const texts::Lexicon& lexicon = window_.lexicon();
+  return report::reportOf(lexicon, session_.header(), session_.journal(), options_,
+                          app_info::kVersion, report::todayText(lexicon));
 }
 
 void JournalPlots::showInReport() {
@@ -123,10 +124,20 @@ void JournalPlots::showInReport() {
   const bool any = group >= 0 && static_cast<std::size_t>(group) < groups.size();
   const QSignalBlocker blocker(inReport_);
   inReport_->setEnabled(any);
+  // Without a group the box stays as it stood, ticked: a change a screen
+  // reader would hear says nothing.
   inReport_->setChecked(
-      any && report::printsCurveTable(options_, groups[static_cast<std::size_t>(group)]));
+      !any || report::printsCurveTable(options_, groups[static_cast<std::size_t>(group)]));
+  showCurveTables();
+}
+
+void JournalPlots::showCurveTables() {
+  // Only on its tab in view: a journal opened or recorded into tells a
+  // screen reader nothing it does not see.
+  if (window_.tabs()->currentWidget() != window_.signaturePage())
+    return;
   curveTablesList_->setText(
-      toolkit::fromUtf8(report::curveTablesLine(window_.analysis(), options_)));
+      toolkit::fromUtf8(report::curveTablesLine(window_.lexicon(), window_.analysis(), options_)));
 }
 
 void JournalPlots::setInReport(bool in) {
@@ -143,7 +154,7 @@ void JournalPlots::setCurveTables(int choice) {
 }
 
 bool JournalPlots::saveReportPdf(const QString& path, QString& error) const {
-  return report::saveReportPdf(report(), path, error);
+  return report::saveReportPdf(window_.lexicon(), report(), path, error);
 }
 
 void JournalPlots::buildCommands() {
@@ -177,7 +188,10 @@ void JournalPlots::wire() {
           guarded([this] { redrawSaturation(); }));
   connect(window_.frequencyPage(), &TablePage::choiceChanged, this,
           guarded([this] { redrawStopping(); }));
-  connect(window_.tabs(), &QTabWidget::currentChanged, this, [this] { updateCommands(); });
+  connect(window_.tabs(), &QTabWidget::currentChanged, this, [this] {
+    updateCommands();
+    showCurveTables();
+  });
   connect(reportAction, &QAction::triggered, this, guarded([this] { startPreview(); }));
   connect(pdfAction, &QAction::triggered, this, guarded([this] { chooseReportPdf(); }));
   connect(progress_, &ReportProgress::cancelled, this, [this] {
@@ -213,7 +227,8 @@ void JournalPlots::redrawCurve() {
     curve_->showCurve(nullptr);
     return;
   }
-  const plots::CurvePlotData data = plots::curvePlotOf(groups[static_cast<std::size_t>(group)]);
+  const plots::CurvePlotData data =
+      plots::curvePlotOf(window_.lexicon(), groups[static_cast<std::size_t>(group)]);
   curve_->showCurve(&data);
 }
 
@@ -284,7 +299,7 @@ void JournalPlots::startTask(std::function<bool()> step, std::function<double()>
 void JournalPlots::startReportPdf(const QString& path) {
   if (task_)
     return;
-  pdf_ = std::make_unique<report::PdfReport>(report(), path);
+  pdf_ = std::make_unique<report::PdfReport>(window_.lexicon(), report(), path);
   startTask([this] { return pdf_->step(); }, [this] { return pdf_->progress(); },
             [this, path](bool done) {
               if (done)
@@ -312,7 +327,7 @@ void JournalPlots::startPreview() {
   printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   report::setReportPage(*printer_);
   report::setReportPrinter(*printer_, content);
-  layout_ = std::make_unique<report::ReportLayout>(content, *printer_);
+  layout_ = std::make_unique<report::ReportLayout>(window_.lexicon(), content, *printer_);
   startTask([this] { return layout_->layOutNext(); }, [this] { return layout_->progress(); },
             [this](bool done) {
               if (!done) {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "report/report_content.h"
+#include "report_content/report_content.h"
 
 class QAction;
 class QCheckBox;
@@ -99,6 +99,8 @@ class JournalPlots : public QObject {
   void showInReport();
   void setInReport(bool in);
   void setCurveTables(int choice);
+  // The groups the report gives a table 1-А, on the tab "Отчёт".
+  void showCurveTables();
   // Runs `step` until it is done or cancelled, then calls `end` with
   // whether it was done.
   void startTask(std::function<bool()> step, std::function<double()> progress,

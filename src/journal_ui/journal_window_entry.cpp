@@ -5,9 +5,10 @@
 #include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_window.h"
 
-extern "C" QWidget* photoeffectMakeJournalWindow(journal_store::JournalSession& session,
+extern "C" QWidget* photoeffectMakeJournalWindow(const texts::Lexicon& lexicon,
+                                                 journal_store::JournalSession& session,
                                                  const journal_ui::JournalWindowHooks& hooks) {
-  auto* window = new journal_ui::JournalWindow(session);
+  auto* window = new journal_ui::JournalWindow(lexicon, session);
   window->setAboutBox(hooks.aboutBox);
   if (hooks.addJournalCommands)
     hooks.addJournalCommands(window->actions().journalMenu, window->actions().close);

@@ -15,6 +15,10 @@ namespace journal_store {
 class JournalSession;
 }  // namespace journal_store
 
+namespace texts {
+class Lexicon;
+}  // namespace texts
+
 namespace journal_ui {
 
 // What the window asks of the bench beside it.
@@ -30,13 +34,16 @@ struct JournalWindowHooks {
 };
 
 // The entry point's type, and its name in the module.
-using MakeJournalWindow = QWidget* (*)(journal_store::JournalSession& session,
+using MakeJournalWindow = QWidget* (*)(const texts::Lexicon& lexicon,
+                                       journal_store::JournalSession& session,
                                        const JournalWindowHooks& hooks);
 inline constexpr char kMakeJournalWindowSymbol[] = "photoeffectMakeJournalWindow";
 
 }  // namespace journal_ui
 
 // Makes the journal window (a journal_ui::JournalWindow) over `session`,
-// hidden, without a parent: the caller owns it.
-extern "C" QWidget* photoeffectMakeJournalWindow(journal_store::JournalSession& session,
+// hidden, without a parent: the caller owns it. Its texts are in `lexicon`'s
+// language; `lexicon` and `session` outlive it.
+extern "C" QWidget* photoeffectMakeJournalWindow(const texts::Lexicon& lexicon,
+                                                 journal_store::JournalSession& session,
                                                  const journal_ui::JournalWindowHooks& hooks);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plots/chart_fit.h"
+#include "texts/lexicon.h"
 
 class QChart;
 class QValueAxis;
@@ -40,8 +41,8 @@ struct NiceAxis {
 NiceAxis niceAxisOf(AxisRange range);
 
 // Readies a new chart: no animation, a background to its edges, the legend at the bottom with the
-// series' own markers, numbers in Russian with a decimal comma.
-void prepareChart(QChart& chart);
+// series' own markers, numbers with the lexicon's decimal sign.
+void prepareChart(const texts::Lexicon& lexicon, QChart& chart);
 
 // Replaces the chart's axes by a bottom axis titled `xTitle` and a left axis
 // titled `yTitle` (each its full form where it fits, see fitTexts) over these
@@ -60,7 +61,8 @@ void clearChart(QChart& chart);
 // The title and axes of a plot with no point (texts::noPointsTitle): "<subject>: <choice>, точек
 // нет", or "<subject>: точек нет" when there is no choice to name; "<choice>:
 // точек нет" where the subject does not fit.
-void setEmptyChart(QChart& chart, const QString& subject, const std::string* choice,
-                   const FittedText& xTitle, AxisRange x, const FittedText& yTitle, AxisRange y);
+void setEmptyChart(const texts::Lexicon& lexicon, QChart& chart, const QString& subject,
+                   const std::string* choice, const FittedText& xTitle, AxisRange x,
+                   const FittedText& yTitle, AxisRange y);
 
 }  // namespace plots

@@ -76,8 +76,9 @@ void fillGroup(QChart& chart, const CurvePlotData& data, const QPalette& palette
   QLineSeries* stopping = nullptr;
   if (data.stoppingVolts) {
     volts.push_back(*data.stoppingVolts);
+    // U0 as table 1-А's note gives it, with its unit.
     const QString u0 = text(QT_TRANSLATE_NOOP("plots::CurveChart", "U₀ = ")) +
-                       toolkit::fromUtf8(data.stoppingText) + text(kVolts);
+                       toolkit::fromUtf8(data.stoppingText);
     const FittedText name{
         text(QT_TRANSLATE_NOOP("plots::CurveChart", "Задерживающее напряжение: ")) + u0, u0};
     stopping = addLine(chart, palette, PlotRole::StoppingMark, name.full, {});
@@ -93,16 +94,17 @@ void fillGroup(QChart& chart, const CurvePlotData& data, const QPalette& palette
 
 }  // namespace
 
-void fillCurveChart(QChart& chart, const CurvePlotData* data, const QPalette& palette) {
+void fillCurveChart(const texts::Lexicon& lexicon, QChart& chart, const CurvePlotData* data,
+                    const QPalette& palette) {
   clearChart(chart);
   if (data && !data->points.empty()) {
     fillGroup(chart, *data, palette);
     styleChart(chart, palette);
     return;
   }
-  setEmptyChart(chart, text(QT_TRANSLATE_NOOP("plots::CurveChart", "Фототок от напряжения")),
-                data ? &data->title : nullptr, voltageTitle(), kVoltageRange, currentTitle(),
-                kCurrentRange);
+  setEmptyChart(
+      lexicon, chart, text(QT_TRANSLATE_NOOP("plots::CurveChart", "Фототок от напряжения")),
+      data ? &data->title : nullptr, voltageTitle(), kVoltageRange, currentTitle(), kCurrentRange);
   styleChart(chart, palette);
 }
 

@@ -20,8 +20,10 @@ void ResultsLabel::setLines(const std::vector<std::string>& lines) {
   QStringList texts;
   for (const std::string& line : lines)
     texts.append(QString::fromStdString(line));
-  const QString text = toolkit::keepUnitsWithNumbers(texts.join(QLatin1Char('\n')));
-  setText(text);
+  const QString text = texts.join(QLatin1Char('\n'));
+  // On the screen a unit stays on the line of its number; a reader, which
+  // wraps nothing, hears the lines as they are.
+  setText(toolkit::keepUnitsWithNumbers(text));
   // A reader says a label by its name: the heading, then the lines.
   setAccessibleName(text.isEmpty() ? name_ : QStringLiteral("%1: %2").arg(name_, text));
 }

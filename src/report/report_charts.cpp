@@ -42,7 +42,8 @@ const Data* orNull(const std::optional<Data>& data) {
 
 }  // namespace
 
-ReportCharts::ReportCharts(QObject* parent) : QObject(parent) {}
+ReportCharts::ReportCharts(const texts::Lexicon& lexicon, QObject* parent)
+    : QObject(parent), lexicon_(lexicon) {}
 
 void ReportCharts::install(QTextDocument& document) {
   document.documentLayout()->registerHandler(kObjectType, this);
@@ -51,19 +52,19 @@ void ReportCharts::install(QTextDocument& document) {
 void ReportCharts::insert(QTextCursor& cursor, const ReportSection& section) {
   const QPalette paper = plots::paperPalette();
   auto* chart = new QChart;
-  plots::prepareChart(*chart);
+  plots::prepareChart(lexicon_, *chart);
   scenes_.push_back(std::make_unique<QGraphicsScene>());
   scenes_.back()->addItem(chart);
   chart->setGeometry(QRectF(QPointF(0.0, 0.0), kDrawingSize));
   switch (section.kind) {
     case ReportSection::Kind::Curve:
-      plots::fillCurveChart(*chart, orNull(section.curvePlot), paper);
+      plots::fillCurveChart(lexicon_, *chart, orNull(section.curvePlot), paper);
       break;
     case ReportSection::Kind::Saturation:
-      plots::fillSaturationChart(*chart, orNull(section.saturationPlot), paper);
+      plots::fillSaturationChart(lexicon_, *chart, orNull(section.saturationPlot), paper);
       break;
     case ReportSection::Kind::Stopping:
-      plots::fillStoppingChart(*chart, orNull(section.stoppingPlot), paper);
+      plots::fillStoppingChart(lexicon_, *chart, orNull(section.stoppingPlot), paper);
       break;
   }
   // Laid out now, with each text in the form that fits there: the report

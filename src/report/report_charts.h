@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "report/report_content.h"
+#include "report_content/report_content.h"
 
 class QChart;
 class QTextCursor;
@@ -23,7 +23,8 @@ class ReportCharts : public QObject, public QTextObjectInterface {
   Q_INTERFACES(QTextObjectInterface)
 
  public:
-  explicit ReportCharts(QObject* parent = nullptr);
+  // The plots in `lexicon`'s language, which outlives them.
+  explicit ReportCharts(const texts::Lexicon& lexicon, QObject* parent = nullptr);
 
   // Lets `document` draw the plots that `insert` puts into it.
   void install(QTextDocument& document);
@@ -39,6 +40,7 @@ class ReportCharts : public QObject, public QTextObjectInterface {
                   const QTextFormat& format) override;
 
  private:
+  const texts::Lexicon& lexicon_;
   // Each plot in a scene of its own: a scene's drawing looks through every
   // item it holds.
   std::vector<std::unique_ptr<QGraphicsScene>> scenes_;

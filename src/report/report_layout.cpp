@@ -32,15 +32,17 @@ qreal formatPixelsPerPoint() {
 
 }  // namespace
 
-ReportLayout::ReportLayout(ReportContent content, QPagedPaintDevice& device)
-    : content_(std::move(content)),
+ReportLayout::ReportLayout(const texts::Lexicon& lexicon, ReportContent content,
+                           QPagedPaintDevice& device)
+    : lexicon_(lexicon),
+      content_(std::move(content)),
       device_(device),
       pagePixels_(device.width(), device.height()),
       dotsPerInch_(device.logicalDpiY()),
       body_(device.width(), device.height() - kFooterRoom * device.logicalDpiY() / 72.0),
       perPoint_(device.logicalDpiY() / 72.0),
       document_(std::make_unique<QTextDocument>()),
-      charts_(std::make_unique<ReportCharts>()) {
+      charts_(std::make_unique<ReportCharts>(lexicon_)) {
   QFont font(QString::fromLatin1(toolkit::kUiFamily));
   font.setPointSizeF(kBodyPoints);
   document_->setDefaultFont(font);

@@ -8,7 +8,8 @@
 #include <QSizeF>
 #include <memory>
 
-#include "report/report_content.h"
+#include "report_content/report_content.h"
+#include "texts/lexicon.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -21,9 +22,10 @@ class ReportWriter;
 
 class ReportLayout {
  public:
-  // The report of `content` for `device`'s pages, with its page layout's
-  // margins; `device` outlives the layout. Nothing is laid out yet.
-  ReportLayout(ReportContent content, QPagedPaintDevice& device);
+  // The report of `content` in `lexicon`'s language for `device`'s pages,
+  // with its page layout's margins; `device` outlives the layout. Nothing is
+  // laid out yet.
+  ReportLayout(const texts::Lexicon& lexicon, ReportContent content, QPagedPaintDevice& device);
   ~ReportLayout();
   ReportLayout(const ReportLayout&) = delete;
   ReportLayout& operator=(const ReportLayout&) = delete;
@@ -45,9 +47,11 @@ class ReportLayout {
   // Whether `device` has the page size and resolution this layout is for.
   bool suits(const QPagedPaintDevice& device) const;
   const ReportContent& content() const { return content_; }
+  const texts::Lexicon& lexicon() const { return lexicon_; }
   QTextDocument& document() const { return *document_; }
 
  private:
+  texts::Lexicon lexicon_;
   ReportContent content_;
   QPagedPaintDevice& device_;
   QSize pagePixels_;  // the device's page when laid out, in its pixels

@@ -10,7 +10,8 @@
 
 namespace report {
 
-PdfReport::PdfReport(ReportContent content, const QString& path) : file_(path) {
+PdfReport::PdfReport(const texts::Lexicon& lexicon, ReportContent content, const QString& path)
+    : file_(path) {
   if (!file_.open(QIODevice::WriteOnly)) {
     fail(file_.errorString());
     return;
@@ -20,7 +21,7 @@ PdfReport::PdfReport(ReportContent content, const QString& path) : file_(path) {
   writer_->setTitle(QString::fromStdString(content.title));
   writer_->setCreator(QStringLiteral("photoeffect ") + QString::fromStdString(content.version));
   setReportPage(*writer_);
-  layout_ = std::make_unique<ReportLayout>(std::move(content), *writer_);
+  layout_ = std::make_unique<ReportLayout>(lexicon, std::move(content), *writer_);
 }
 
 PdfReport::~PdfReport() {

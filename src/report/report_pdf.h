@@ -10,7 +10,7 @@
 #include <QString>
 #include <memory>
 
-#include "report/report_content.h"
+#include "report_content/report_content.h"
 
 namespace report {
 
@@ -18,9 +18,9 @@ class ReportLayout;
 
 class PdfReport {
  public:
-  // The report of `content` for the file `path` on A4, with the report's
-  // title as the document's; nothing is written yet.
-  PdfReport(ReportContent content, const QString& path);
+  // The report of `content` in `lexicon`'s language for the file `path` on
+  // A4, with the report's title as the document's; nothing is written yet.
+  PdfReport(const texts::Lexicon& lexicon, ReportContent content, const QString& path);
   ~PdfReport();
   PdfReport(const PdfReport&) = delete;
   PdfReport& operator=(const PdfReport&) = delete;

@@ -11,12 +11,14 @@
 
 #include "report/report_layout.h"
 #include "report/report_pdf.h"
+#include "texts/report_texts.h"
 
 namespace report {
 
-std::string todayText() {
+std::string todayText(const texts::Lexicon& lexicon) {
   const QDate today = QDate::currentDate();
-  return dateText(today.toString(QStringLiteral("yyyy-MM-dd'T00:00:00Z'")).toStdString());
+  return texts::reportDateText(
+      lexicon, today.toString(QStringLiteral("yyyy-MM-dd'T00:00:00Z'")).toStdString());
 }
 
 void paintReport(const ReportLayout& layout, QPagedPaintDevice& device) {
@@ -30,10 +32,11 @@ void paintReport(const ReportLayout& layout, QPagedPaintDevice& device) {
   }
 }
 
-void printReport(const ReportContent& content, QPagedPaintDevice& device) {
+void printReport(const texts::Lexicon& lexicon, const ReportContent& content,
+                 QPagedPaintDevice& device) {
   if (auto* printer = dynamic_cast<QPrinter*>(&device))
     setReportPrinter(*printer, content);
-  ReportLayout layout(content, device);
+  ReportLayout layout(lexicon, content, device);
   layout.layOutAll();
   paintReport(layout, device);
 }
@@ -49,8 +52,9 @@ void setReportPrinter(QPrinter& printer, const ReportContent& content) {
   printer.setCreator(QStringLiteral("photoeffect ") + QString::fromStdString(content.version));
 }
 
-bool saveReportPdf(const ReportContent& content, const QString& path, QString& error) {
-  PdfReport pdf(content, path);
+bool saveReportPdf(const texts::Lexicon& lexicon, const ReportContent& content, const QString& path,
+                   QString& error) {
+  PdfReport pdf(lexicon, content, path);
   if (pdf.finish())
     return true;
   error = pdf.error();
@@ -69,7 +73,7 @@ void previewReport(const ReportLayout& layout, QPrinter& printer, QWidget* paren
     if (layout.suits(*target)) {
       paintReport(layout, *target);
     } else {
-      printReport(layout.content(), *target);
+      printReport(layout.lexicon(), layout.content(), *target);
     }
   });
   dialog.exec();

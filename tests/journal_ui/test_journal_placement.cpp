@@ -8,11 +8,14 @@
 #include <QtTest>
 
 #include "journal_ui/journal_window.h"
-#include "journal_ui/window_placement.h"
+#include "layout/window_placement.h"
+#include "lexicons.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_window.h"
 #include "temp_home.h"
 #include "toolkit/panel.h"
+
+using test_support::kRussian;
 
 class TestJournalPlacement : public QObject {
   Q_OBJECT
@@ -22,7 +25,7 @@ class TestJournalPlacement : public QObject {
 
   void besideOrOverTheGuide() {
     journal_ui_test::TempHome home;
-    shell::BenchWindow window(std::uint64_t{5});
+    shell::BenchWindow window(kRussian, std::uint64_t{5});
     window.tickTimer->stop();
     auto* bench = new shell::BenchJournal(window);
     window.show();
@@ -51,7 +54,7 @@ class TestJournalPlacement : public QObject {
          {static_cast<QWidget*>(window.controlPanel), static_cast<QWidget*>(window.picturePanel)})
       QVERIFY2(!place.intersects(onScreen(part)), qPrintable(where));
     QVERIFY2(place.width() >= 640, qPrintable(where));
-    if (screen.width() >= main.width() + journal_ui::kWindowGap + journal_ui::kNarrowestBeside) {
+    if (screen.width() >= main.width() + layout::kWindowGap + layout::kNarrowestBeside) {
       QVERIFY2(!place.intersects(main), qPrintable(where));
       QVERIFY2(place.height() >= 400, qPrintable(where));
     } else {

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -23,12 +24,15 @@
 #include "journal_ui/journal_plots.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/report_progress.h"
+#include "journal_ui/signature_page.h"
+#include "lexicons.h"
 #include "modal_driver.h"
 #include "pdf_text.h"
 #include "temp_home.h"
 #include "toolkit/announcer.h"
 
 using pdf_test::pdfText;
+using test_support::kRussian;
 
 class TestReportTask : public QObject {
   Q_OBJECT
@@ -50,8 +54,8 @@ class TestReportTask : public QObject {
     file.write(QByteArray::fromStdString(
         journal::journalText({"1.1.0", 7}, exercise::exerciseJournal(400))));
     file.close();
-    session = std::make_unique<journal_store::JournalSession>(7, home->journals());
-    window = std::make_unique<journal_ui::JournalWindow>(*session);
+    session = std::make_unique<journal_store::JournalSession>(kRussian, 7, home->journals());
+    window = std::make_unique<journal_ui::JournalWindow>(kRussian, *session);
     window->openFile(path);
     QCOMPARE(session->journal().points().size(), 400U);
     window->show();
@@ -129,6 +133,8 @@ class TestReportTask : public QObject {
       return n;
     };
     const auto listed = [this] { return plots->curveTablesList()->text(); };
+    // Named on the tab "Отчёт" while it is in view.
+    window->tabs()->setCurrentWidget(window->signaturePage());
     // Nine series, each with its curve.
     QCOMPARE(curves(), 9);
     QVERIFY2(

@@ -5,11 +5,9 @@
 // fields and buttons.
 #pragma once
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
+#include "layout/overlay_layout.h"
 
-namespace journal_ui {
+namespace layout {
 
 // The narrowest journal window put beside the main window, in pixels: its
 // tables and a plot side by side.
@@ -22,17 +20,18 @@ inline constexpr int kWindowGap = 8;
 // of the picture; the guide panel lies below the picture, left of them), and
 // whether it may be moved (not when maximised or full screen).
 struct MainWindowPlace {
-  QRect frame;
-  QRect picture;
-  QRect controls;
+  OverlayBox frame;
+  OverlayBox picture;
+  OverlayBox controls;
   bool movable = true;
 };
 
 // Where the two windows go: the journal window's frame and the main
 // window's frame's new top left corner (where it was when it stays).
 struct WindowPlaces {
-  QRect journal;
-  QPoint mainTopLeft;
+  OverlayBox journal;
+  int mainLeft = 0;
+  int mainTop = 0;
 };
 
 // The journal window's frame of `preferred` size at most, `screen` the
@@ -43,6 +42,7 @@ struct WindowPlaces {
 // controls, over the guide panel, the main window moved to the screen's top
 // right corner to give it the most room. A main window that may not move
 // keeps its place, and the journal takes the larger of these rooms.
-WindowPlaces journalPlace(const QRect& screen, const MainWindowPlace& main, const QSize& preferred);
+WindowPlaces journalPlace(const OverlayBox& screen, const MainWindowPlace& main,
+                          OverlaySize preferred);
 
-}  // namespace journal_ui
+}  // namespace layout

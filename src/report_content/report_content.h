@@ -15,7 +15,7 @@
 #include "journal/curve_analysis.h"
 #include "journal/journal.h"
 #include "journal_file/journal_file.h"
-#include "plots/plot_data.h"
+#include "plot_data/plot_data.h"
 #include "texts/journal_tables.h"
 
 namespace report {
@@ -58,7 +58,8 @@ bool printsCurveTable(const ReportOptions& options, const journal::CurveGroup& g
 
 // The line of the report's first page that names the groups with a table
 // 1-А: "Таблицы 1-А, групп 1 из 11: Серия 1, 100 мВт/м², 1000 ТГц".
-std::string curveTablesLine(const journal::Analysis& analysis, const ReportOptions& options);
+std::string curveTablesLine(const texts::Lexicon& lexicon, const journal::Analysis& analysis,
+                            const ReportOptions& options);
 
 // The report of `journal`, whose file began with `header`: for every series,
 // each group that `options` print (table 1-А), each frequency with
@@ -66,12 +67,9 @@ std::string curveTablesLine(const journal::Analysis& analysis, const ReportOptio
 // at two or more frequencies (table 1-2). `version` is this program's,
 // `today` the date when the journal has no point (the work's date is its
 // points' otherwise).
-ReportContent reportOf(const journal::JournalHeader& header, const journal::Journal& journal,
-                       const ReportOptions& options, std::string version, const std::string& today);
-
-// The date of a journal time "2026-12-22T10:15:03+03:00" as the report
-// prints it, "22 декабря 2026 г."; the text unchanged when it is no time.
-std::string dateText(const std::string& time);
+ReportContent reportOf(const texts::Lexicon& lexicon, const journal::JournalHeader& header,
+                       const journal::Journal& journal, const ReportOptions& options,
+                       std::string version, const std::string& today);
 
 // A blank to write on, for an empty line of the signature.
 inline constexpr const char* kBlank = "________________________________";
