@@ -4,9 +4,14 @@
 // where the screen has room for both, else over its guide panel; never over
 // its picture or its fields and buttons, both windows on the screen, and
 // large enough for a table and its plot; a place once remembered comes back.
+#include <QFile>
 #include <QScreen>
+#include <QTabWidget>
 #include <QtTest>
 
+#include "exercise_journal.h"
+#include "journal_file/journal_file.h"
+#include "journal_store/journal_session.h"
 #include "journal_ui/journal_window.h"
 #include "layout/window_placement.h"
 #include "lexicons.h"
@@ -60,6 +65,21 @@ class TestJournalPlacement : public QObject {
     } else {
       QVERIFY2(place.intersects(onScreen(window.guidePanel)), qPrintable(where));
       QVERIFY2(place.height() >= 300, qPrintable(where));
+    }
+
+    // With a whole exercise in its tables and under its plots it still fits.
+    const QString file = home.root() + QStringLiteral("/exercise.journal");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray::fromStdString(
+        journal::journalText({"1.1.0", 5}, exercise::exerciseJournal(exercise::kPointsPerSeries))));
+    out.close();
+    journal->openFile(file);
+    QCOMPARE(bench->session().journal().points().size(), std::size_t{48});
+    for (int tab = 0; tab < journal->tabs()->count(); ++tab) {
+      journal->tabs()->setCurrentIndex(tab);
+      QCoreApplication::processEvents();
+      QVERIFY2(screen.contains(journal->frameGeometry()), qPrintable(where));
     }
 
     // Closed and opened again in a later run: where the student left it.
