@@ -91,3 +91,9 @@ press F10
 expect_spoken 'Журнал'
 press Down
 expect_spoken 'Записать показания.*Ctrl\+R'
+press Escape Escape
+
+# The report is made beside the bench, and its preview follows.
+press ctrl+p
+expect_spoken 'Отчёт — предварительный просмотр dialog'
+press Escape
