@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kFull = "photoFullText";
 constexpr const char* kBrief = "photoBriefText";
 constexpr const char* kFitting = "photoFitsTexts";
+constexpr const char* kOptional = "photoLegendOptional";
 // What a legend entry takes beside its text, in heights of its font: the
 // marker and the gaps around it; and the legend's margins, in the same.
 constexpr qreal kEntryExtra = 3.0;
@@ -48,20 +49,22 @@ qreal widthOf(const QFont& font, const QString& text) {
   return QFontMetricsF(font).horizontalAdvance(text);
 }
 
-// Whether the legend's entries fit in one row with their full names.
-bool legendFits(const QChart& chart) {
+bool optional(const QAbstractSeries& series) {
+  return series.property(kOptional).toBool();
+}
+
+// Whether the legend's entries fit in one row with their full names or
+// their short ones, with the entries a plot can go without or without them.
+bool legendFits(const QChart& chart, bool full, bool withOptional) {
   const QLegend* legend = chart.legend();
   if (!legend->isVisible())
     return true;
   const QFontMetricsF metrics(legend->font());
   qreal needed = kLegendMargins * metrics.height();
   // A series without a name has no entry (see addLine).
-  for (QLegendMarker* marker : legend->markers()) {
-    if (marker->series() == nullptr)
-      continue;
-    const QAbstractSeries& series = *marker->series();
-    const QString name = fitted(series) ? formOf(series, true) : series.name();
-    if (!name.isEmpty())
+  for (const QAbstractSeries* series : chart.series()) {
+    const QString name = fitted(*series) ? formOf(*series, full) : series->name();
+    if (!name.isEmpty() && (withOptional || !optional(*series)))
       needed += metrics.horizontalAdvance(name) + kEntryExtra * metrics.height();
   }
   // The legend under the plot spans the chart inside its margins.
@@ -115,6 +118,10 @@ void setFittedName(QAbstractSeries& series, const FittedText& text) {
   series.setName(text.full);
 }
 
+void setLegendOptional(QAbstractSeries& series) {
+  series.setProperty(kOptional, true);
+}
+
 QString fullTitle(const QChart& chart) {
   return fitted(chart) ? formOf(chart, true) : chart.title();
 }
@@ -150,10 +157,17 @@ void fitTexts(QChart& chart) {
     if (axis->titleText() != title)
       axis->setTitleText(title);
   }
-  const bool full = legendFits(chart);
+  // The full names, else the short ones, else the short ones without the
+  // entries the plot can go without.
+  const bool full = legendFits(chart, true, true);
+  const bool all = full || legendFits(chart, false, true);
   for (QAbstractSeries* series : chart.series()) {
     if (fitted(*series) && series->name() != formOf(*series, full))
       series->setName(formOf(*series, full));
+    if (optional(*series) && !series->name().isEmpty()) {
+      for (QLegendMarker* marker : chart.legend()->markers(series))
+        marker->setVisible(all);
+    }
   }
 }
 

@@ -23,6 +23,9 @@ struct FittedText {
 void setFittedTitle(QChart& chart, const FittedText& text);
 void setFittedTitle(QAbstractAxis& axis, const FittedText& text);
 void setFittedName(QAbstractSeries& series, const FittedText& text);
+// A legend entry the plot can go without (the measured points, whose
+// markers the plot shows), left out where the legend has no room for it.
+void setLegendOptional(QAbstractSeries& series);
 
 // The full form of a text set through these, or its text when it has none.
 QString fullTitle(const QChart& chart);

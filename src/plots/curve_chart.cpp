@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
 #include "plots/chart_axes.h"
@@ -55,8 +56,8 @@ void fillGroup(QChart& chart, const CurvePlotData& data, const QPalette& palette
   const QList<QPointF> points = pointsOf(data);
   if (data.curve)
     addLine(chart, palette, PlotRole::Curve, QString(), points);
-  addPoints(chart, palette, PlotRole::Points,
-            text(QT_TRANSLATE_NOOP("plots::CurveChart", "Измерения")), points);
+  setLegendOptional(*addPoints(chart, palette, PlotRole::Points,
+                               text(QT_TRANSLATE_NOOP("plots::CurveChart", "Измерения")), points));
   std::vector<double> volts;
   std::vector<double> currents;
   for (const PlotPoint& p : data.points) {

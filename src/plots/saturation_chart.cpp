@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
 #include "plots/chart_axes.h"
@@ -47,8 +48,9 @@ void fillPoints(QChart& chart, const SaturationPlotData& data, const QPalette& p
     intensities.push_back(p.x);
     currents.push_back(p.y);
   }
-  addPoints(chart, palette, PlotRole::SaturationRate,
-            QCoreApplication::translate("plots::SaturationChart", "Измерения"), points);
+  setLegendOptional(*addPoints(chart, palette, PlotRole::SaturationRate,
+                               QCoreApplication::translate("plots::SaturationChart", "Измерения"),
+                               points));
   if (!data.outcome.fit) {
     setAxes(chart, intensityTitle(), rangeOf(intensities, {0.0}, kIntensityRange), currentTitle(),
             rangeOf(currents, {0.0}, kCurrentRange));

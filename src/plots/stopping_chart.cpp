@@ -78,6 +78,7 @@ void fillPoints(const texts::Lexicon& lexicon, QChart& chart, const StoppingPlot
   QScatterSeries* points =
       addPoints(chart, palette, PlotRole::StoppingPoints,
                 QCoreApplication::translate("plots::StoppingChart", "Измерения"), middles);
+  setLegendOptional(*points);
   QLineSeries* line = nullptr;
   if (data.outcome.fit) {
     const FittedText name{

@@ -6,6 +6,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtCharts/QChart>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QValueAxis>
 #include <QtTest>
 
@@ -283,6 +285,13 @@ void TestPlots::textsFitTheirRoom() {
   QCOMPARE(
       plots_test::nameOf(chart, PlotRole::Fit),
       full ? QStringLiteral("Прямая U₀ = (h/e)·ν - A/e") : QStringLiteral("U₀ = (h/e)·ν - A/e"));
+  // Short of room even for the short names, the legend leaves out the
+  // measured points, which the plot shows by their markers.
+  const QList<QXYSeries*> measured = plots_test::seriesOf(chart, PlotRole::StoppingPoints);
+  QCOMPARE(measured.size(), 1);
+  const QList<QLegendMarker*> markers = chart.legend()->markers(measured.front());
+  QCOMPARE(markers.size(), 1);
+  QCOMPARE(markers.front()->isVisible(), full);
 }
 
 void TestPlots::stoppingPlotWithoutFit_data() {
