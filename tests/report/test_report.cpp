@@ -6,9 +6,7 @@
 // its plot, numbered "стр. 2 из 5".
 #include <QAbstractTextDocumentLayout>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,6 +17,7 @@
 #include "journal/curve_analysis.h"
 #include "journal_file/journal_file.h"
 #include "lexicons.h"
+#include "pdf_text.h"
 #include "report/report_document.h"
 #include "report/report_printer.h"
 #include "report_content/report_content.h"
@@ -31,16 +30,7 @@ namespace {
 
 constexpr std::uint64_t kSeed = 12345;
 
-// The output of a poppler tool on `pdf`.
-QString popplerOutput(const QString& tool, const QStringList& arguments) {
-  const QString program = QStandardPaths::findExecutable(tool);
-  if (program.isEmpty())
-    return QStringLiteral("(%1 is not installed)").arg(tool);
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(60000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+using pdf_test::popplerOutput;
 
 QString flattened(QString text) {
   return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
