@@ -23,6 +23,7 @@
 #include "guide/guide_steps.h"
 #include "journal/curve_analysis.h"
 #include "journal/journal.h"
+#include "journal/table_selection.h"
 #include "journal_file/journal_file.h"
 #include "journal_file/points_csv.h"
 #include "layout/overlay_layout.h"
@@ -32,6 +33,7 @@
 #include "picture/picture_geometry.h"
 #include "plot_data/plot_data.h"
 #include "scene/bench_scene.h"
+#include "spin_rules/spin_rules.h"
 #include "texts/bench_texts.h"
 #include "texts/guide_texts.h"
 #include "texts/journal_command_texts.h"
@@ -56,9 +58,39 @@ std::string decimal(std::uint64_t n) {
   return std::to_string(n);
 }
 
-model::BenchSettings settingsOf(int intensity, int frequency, int slider, bool lightOn) {
-  return {intensity, frequency, slider, lightOn};
-}
+// The readings of a step as the page shows them: the numbers and the
+// instruments' texts.
+struct PageReadings {
+  double photonEnergy = 0.0;
+  double voltage = 0.0;
+  double photocurrent = 0.0;
+  std::string photonEnergyText;
+  std::string voltmeterText;
+  std::string microammeterText;
+};
+
+// The picture's numbers that the page lays its overlays and colours by.
+struct PictureNumbers {
+  int width = picture::kPictureWidth;
+  int height = picture::kPictureHeight;
+  picture::PixelBox ammeter = picture::kAmmeterBox;
+  picture::PixelBox voltmeter = picture::kVoltmeterBox;
+  picture::PixelBox rheostat = picture::kRheostatBox;
+  picture::PixelBox track = picture::kRheostatTrack;
+  int indicatorTop = picture::kSliderIndicatorTop;
+  int indicatorHeight = picture::kSliderIndicatorHeight;
+  int background = packedColour(picture::kBackground);
+  int interior = packedColour(picture::kCellInterior);
+
+  static int packedColour(picture::Rgb c) { return (c.r << 16) | (c.g << 8) | c.b; }
+};
+
+// The bench's three fields' ranges.
+struct FieldRanges {
+  model::FieldRange intensity = model::kIntensityRange;
+  model::FieldRange frequency = model::kFrequencyRange;
+  model::FieldRange slider = model::kSliderRange;
+};
 
 // The language of the page's texts: Russian, the bench's own, or the
 // translations of a table as a .ts file holds them. The bench and the journal
@@ -88,15 +120,13 @@ class LexiconBinding {
   texts::Lexicon lexicon_;
 };
 
-val readingsObject(const texts::Lexicon& lexicon, const model::BenchReadings& r) {
-  val o = val::object();
-  o.set("photonEnergy", r.photonEnergy);
-  o.set("voltage", r.voltage);
-  o.set("photocurrent", r.photocurrent);
-  o.set("photonEnergyText", texts::photonEnergyText(lexicon, r.photonEnergyThousandths));
-  o.set("voltmeterText", texts::voltmeterText(lexicon, r.voltageHundredths));
-  o.set("microammeterText", texts::microammeterText(lexicon, r.photocurrentThousandths));
-  return o;
+PageReadings readingsOf(const texts::Lexicon& lexicon, const model::BenchReadings& r) {
+  return {r.photonEnergy,
+          r.voltage,
+          r.photocurrent,
+          texts::photonEnergyText(lexicon, r.photonEnergyThousandths),
+          texts::voltmeterText(lexicon, r.voltageHundredths),
+          texts::microammeterText(lexicon, r.photocurrentThousandths)};
 }
 
 val textList(const std::vector<std::string>& texts) {
@@ -144,24 +174,6 @@ val guideObject(const texts::Lexicon& lexicon, const guide::GuideScreen& screen)
   return o;
 }
 
-val rangeObject(model::FieldRange range) {
-  val o = val::object();
-  o.set("minimum", range.minimum);
-  o.set("maximum", range.maximum);
-  o.set("step", range.step);
-  o.set("pageStep", range.pageStep);
-  return o;
-}
-
-val boxObject(picture::PixelBox box) {
-  val o = val::object();
-  o.set("left", box.left);
-  o.set("top", box.top);
-  o.set("right", box.right);
-  o.set("bottom", box.bottom);
-  return o;
-}
-
 // The program's version, from the project's one version number (CMake).
 std::string programVersion() {
   return PHOTO_PROGRAM_VERSION;
@@ -203,37 +215,33 @@ class BenchBinding {
   void setWorkFunction(double electronVolts) { scene_.bench().setWorkFunction(electronVolts); }
   double drawWorkFunction() { return scene_.bench().drawWorkFunction(); }
 
-  val readingsFor(int intensity, int frequency, int slider, bool lightOn) const {
-    return readingsObject(
-        lexicon_, scene_.bench().readingsFor(settingsOf(intensity, frequency, slider, lightOn)));
+  PageReadings readingsFor(const model::BenchSettings& settings) const {
+    return readingsOf(lexicon_, scene_.bench().readingsFor(settings));
   }
 
   // One tick; the rays, when the light's settings changed them, and the
   // electrons' moves are drawn into the command list.
-  val step(int intensity, int frequency, int slider, bool lightOn) {
-    const model::BenchStep s = scene_.tick(settingsOf(intensity, frequency, slider, lightOn));
+  PageReadings step(const model::BenchSettings& settings) {
+    const model::BenchStep s = scene_.tick(settings);
     moves_.clear();
     for (const model::ElectronMove& m : s.moves) {
       moves_.insert(moves_.end(), {static_cast<double>(m.slot), static_cast<double>(m.row), m.from,
                                    m.to, m.left ? 1.0 : 0.0});
     }
-    return readingsObject(lexicon_, s.readings);
+    return readingsOf(lexicon_, s.readings);
   }
 
   // The rays as the light switch, the intensity and the frequency call for,
   // drawn when they differ from those on the picture.
-  void rays(int intensity, int frequency, bool lightOn) {
-    scene_.showLight(settingsOf(intensity, frequency, 0, lightOn));
-  }
+  void rays(const model::BenchSettings& settings) { scene_.showLight(settings); }
 
   // The page drew its canvas anew from the artwork: the next rays() or
   // step() draws the rays again.
   void pictureRedrawn() { scene_.pictureRedrawn(); }
 
-  std::string sentence(int intensity, int frequency, int slider, bool lightOn) const {
-    return texts::readingsSentence(
-        lexicon_, scene_.bench().readingsFor(settingsOf(intensity, frequency, slider, lightOn)),
-        lightOn);
+  std::string sentence(const model::BenchSettings& settings) const {
+    return texts::readingsSentence(lexicon_, scene_.bench().readingsFor(settings),
+                                   settings.lightOn);
   }
 
   int electronsInFlight() const {
@@ -287,9 +295,8 @@ class JournalBinding {
 
   // Records the readings of `bench` set so; returns the point's number and
   // the file line of the event, for the page's store.
-  val record(const std::string& time, int intensity, int frequency, int slider, bool lightOn,
+  val record(const std::string& time, const model::BenchSettings& settings,
              const BenchBinding& bench) {
-    const model::BenchSettings settings = settingsOf(intensity, frequency, slider, lightOn);
     val o = val::object();
     try {
       const journal::Point& p =
@@ -401,6 +408,7 @@ class JournalBinding {
     header_ = read.header;
     journal_ = std::move(read.journal);
     journal_.continueRun(programVersion(), seed);
+    selection_.replaceFile();
     const texts::CommandOutcome said =
         texts::openedOutcome(lexicon_, fileName, fileName, journal_.points().size());
     o.set("status", said.status);
@@ -463,6 +471,7 @@ class JournalBinding {
       journal_ = journal::journalFromPoints(read.points);
       header_ = {programVersion(), seed};
       journal_.continueRun(programVersion(), seed);
+      selection_.replaceFile();
       o.set("count", static_cast<double>(journal_.points().size()));
     }
     return o;
@@ -485,9 +494,12 @@ class JournalBinding {
   }
 
   // Tables 1-А, 1-1 and 1-2 with their plots and results, each a list of
-  // choices; `latest` is the choice of the latest point.
-  val tables() const {
-    const journal::Analysis analysis = journal::analyse(journal_.points());
+  // choices, and the choice each shows (the student's while it stays, as the
+  // desktop's window keeps it; else the table's default).
+  val tables() {
+    analysis_ = journal::analyse(journal_.points());
+    const journal::Analysis& analysis = analysis_;
+    const journal::TableSelection::Shown shown = selection_.follow(journal_.points(), analysis);
     val o = val::object();
 
     val curves = val::array();
@@ -507,9 +519,10 @@ class JournalBinding {
       curves.call<void>("push", c);
     }
     o.set("curves", curves);
-    o.set("latestCurve", analysis.latest ? static_cast<int>(*analysis.latest) : 0);
+    o.set("shownCurve", static_cast<int>(shown.curve));
 
     const texts::TableChoices frequencies = texts::frequencyChoices(lexicon_, analysis);
+    frequencyChoices_ = pairsOf(frequencies);
     val intensity = val::array();
     for (const texts::TableChoice& choice : frequencies.items) {
       val c = val::object();
@@ -523,9 +536,10 @@ class JournalBinding {
       intensity.call<void>("push", c);
     }
     o.set("intensity", intensity);
-    o.set("latestIntensity", static_cast<int>(frequencies.latest));
+    o.set("shownIntensity", static_cast<int>(indexOf(frequencyChoices_, shown.frequency)));
 
     const texts::TableChoices intensities = texts::intensityChoices(lexicon_, analysis);
+    intensityChoices_ = pairsOf(intensities);
     val frequency = val::array();
     for (const texts::TableChoice& choice : intensities.items) {
       val c = val::object();
@@ -551,8 +565,24 @@ class JournalBinding {
       frequency.call<void>("push", c);
     }
     o.set("frequency", frequency);
-    o.set("latestFrequency", static_cast<int>(intensities.latest));
+    o.set("shownFrequency", static_cast<int>(indexOf(intensityChoices_, shown.intensity)));
     return o;
+  }
+
+  // The student chose the entry `index` of the last tables()' list of table
+  // "curve" (1-А), "intensity" (1-1) or "frequency" (1-2).
+  void choose(const std::string& table, int index) {
+    const auto entry = [index](const auto& list) -> std::optional<journal::SeriesValue> {
+      if (index < 0 || static_cast<std::size_t>(index) >= list.size())
+        return std::nullopt;
+      return list[static_cast<std::size_t>(index)];
+    };
+    if (table == "curve" && index >= 0 && static_cast<std::size_t>(index) < analysis_.groups.size())
+      selection_.chooseCurve(analysis_.groups[static_cast<std::size_t>(index)].key);
+    else if (table == "intensity")
+      selection_.chooseFrequency(entry(frequencyChoices_));
+    else if (table == "frequency")
+      selection_.chooseIntensity(entry(intensityChoices_));
   }
 
  private:
@@ -569,8 +599,26 @@ class JournalBinding {
                                                     !(signature == journal_.signature())));
   }
 
+  static std::vector<journal::SeriesValue> pairsOf(const texts::TableChoices& choices) {
+    std::vector<journal::SeriesValue> pairs;
+    for (const texts::TableChoice& c : choices.items)
+      pairs.push_back({c.series, c.value});
+    return pairs;
+  }
+
+  static std::size_t indexOf(const std::vector<journal::SeriesValue>& pairs,
+                             const std::optional<journal::SeriesValue>& pick) {
+    const auto found = pick ? std::find(pairs.begin(), pairs.end(), *pick) : pairs.end();
+    return found == pairs.end() ? 0 : static_cast<std::size_t>(found - pairs.begin());
+  }
+
   journal::JournalHeader header_;
   journal::Journal journal_;
+  // The tables' choices as the last tables() listed them, and the student's.
+  journal::Analysis analysis_;
+  std::vector<journal::SeriesValue> frequencyChoices_;
+  std::vector<journal::SeriesValue> intensityChoices_;
+  journal::TableSelection selection_;
 };
 
 val guideStart(const LexiconBinding& lexicon) {
@@ -586,27 +634,34 @@ val parseWorkFunction(const std::string& text) {
   return value ? val(*value) : val::null();
 }
 
-val ranges() {
-  val o = val::object();
-  o.set("intensity", rangeObject(model::kIntensityRange));
-  o.set("frequency", rangeObject(model::kFrequencyRange));
-  o.set("slider", rangeObject(model::kSliderRange));
-  return o;
+FieldRanges ranges() {
+  return {};
 }
 
-val pictureGeometry() {
-  val o = val::object();
-  o.set("width", picture::kPictureWidth);
-  o.set("height", picture::kPictureHeight);
-  o.set("ammeter", boxObject(picture::kAmmeterBox));
-  o.set("voltmeter", boxObject(picture::kVoltmeterBox));
-  o.set("rheostat", boxObject(picture::kRheostatBox));
-  o.set("track", boxObject(picture::kRheostatTrack));
-  o.set("background",
-        (picture::kBackground.r << 16) | (picture::kBackground.g << 8) | picture::kBackground.b);
-  o.set("interior", (picture::kCellInterior.r << 16) | (picture::kCellInterior.g << 8) |
-                        picture::kCellInterior.b);
-  return o;
+PictureNumbers pictureGeometry() {
+  return {};
+}
+
+spin_rules::SpinRange spinRange(const model::FieldRange& range) {
+  return {range.minimum, range.maximum};
+}
+
+// The spin edit's rules on a field's text (see spin_rules).
+int spinValue(const std::u16string& text, const model::FieldRange& range) {
+  return spin_rules::valueOf(text, spinRange(range));
+}
+
+int spinStepped(const std::u16string& text, double delta, const model::FieldRange& range) {
+  return spin_rules::stepped(text, static_cast<std::int64_t>(delta), spinRange(range));
+}
+
+val spinValueOnLeaving(const std::u16string& text, const model::FieldRange& range) {
+  const auto held = spin_rules::valueOnLeaving(text, spinRange(range));
+  return held ? val(*held) : val::null();
+}
+
+bool spinAccepts(const std::u16string& typed, const std::u16string& decimalSeparator) {
+  return spin_rules::acceptsTyped(typed, decimalSeparator);
 }
 
 // The window's words, from the desktop's own source, in the page's language.
@@ -697,6 +752,50 @@ int indicatorLeft(int position) {
 
 EMSCRIPTEN_BINDINGS(photo_core) {
   using namespace emscripten;
+  value_object<model::BenchSettings>("BenchSettings")
+      .field("intensity", &model::BenchSettings::intensity)
+      .field("frequency", &model::BenchSettings::frequency)
+      .field("sliderPosition", &model::BenchSettings::sliderPosition)
+      .field("lightOn", &model::BenchSettings::lightOn);
+  value_object<model::FieldRange>("FieldRange")
+      .field("minimum", &model::FieldRange::minimum)
+      .field("maximum", &model::FieldRange::maximum)
+      .field("step", &model::FieldRange::step)
+      .field("pageStep", &model::FieldRange::pageStep);
+  value_object<FieldRanges>("FieldRanges")
+      .field("intensity", &FieldRanges::intensity)
+      .field("frequency", &FieldRanges::frequency)
+      .field("slider", &FieldRanges::slider);
+  value_object<picture::PixelBox>("PixelBox")
+      .field("left", &picture::PixelBox::left)
+      .field("top", &picture::PixelBox::top)
+      .field("right", &picture::PixelBox::right)
+      .field("bottom", &picture::PixelBox::bottom);
+  value_object<PictureNumbers>("PictureGeometry")
+      .field("width", &PictureNumbers::width)
+      .field("height", &PictureNumbers::height)
+      .field("ammeter", &PictureNumbers::ammeter)
+      .field("voltmeter", &PictureNumbers::voltmeter)
+      .field("rheostat", &PictureNumbers::rheostat)
+      .field("track", &PictureNumbers::track)
+      .field("indicatorTop", &PictureNumbers::indicatorTop)
+      .field("indicatorHeight", &PictureNumbers::indicatorHeight)
+      .field("background", &PictureNumbers::background)
+      .field("interior", &PictureNumbers::interior);
+  value_object<PageReadings>("Readings")
+      .field("photonEnergy", &PageReadings::photonEnergy)
+      .field("voltage", &PageReadings::voltage)
+      .field("photocurrent", &PageReadings::photocurrent)
+      .field("photonEnergyText", &PageReadings::photonEnergyText)
+      .field("voltmeterText", &PageReadings::voltmeterText)
+      .field("microammeterText", &PageReadings::microammeterText);
+  enum_<CanvasOp>("CanvasOp")
+      .value("PenColor", CanvasOp::PenColor)
+      .value("PenWidth", CanvasOp::PenWidth)
+      .value("BrushColor", CanvasOp::BrushColor)
+      .value("MoveTo", CanvasOp::MoveTo)
+      .value("LineTo", CanvasOp::LineTo)
+      .value("Ellipse", CanvasOp::Ellipse);
   class_<LexiconBinding>("Lexicon")
       .constructor<>()
       .class_function("fromTable", &LexiconBinding::fromTable)
@@ -744,7 +843,8 @@ EMSCRIPTEN_BINDINGS(photo_core) {
       .function("importCsv", &JournalBinding::importCsv)
       .function("pointCount", &JournalBinding::pointCount)
       .function("pointsTable", &JournalBinding::pointsTable)
-      .function("tables", &JournalBinding::tables);
+      .function("tables", &JournalBinding::tables)
+      .function("choose", &JournalBinding::choose);
   function("guideStart", &guideStart);
   function("guideNext", &guideNext);
   function("parseWorkFunction", &parseWorkFunction);
@@ -755,6 +855,10 @@ EMSCRIPTEN_BINDINGS(photo_core) {
   function("sliderForIndicatorLeft", &sliderForIndicatorLeft);
   function("programVersion", &programVersion);
   function("commandTexts", &commandTexts);
+  function("spinValue", &spinValue);
+  function("spinStepped", &spinStepped);
+  function("spinValueOnLeaving", &spinValueOnLeaving);
+  function("spinAccepts", &spinAccepts);
 }
 
 }  // namespace web

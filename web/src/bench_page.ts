@@ -3,7 +3,7 @@
 // object for a step every 15 ms and shows what it returns, as the desktop's
 // main window does; the guide, the work-function dialog and the keys that
 // act on the whole page. No rule of the bench lives here.
-import type { Bench, Lexicon, PhotoCore, Readings } from './photo_core.mjs';
+import type { Bench, BenchSettings, Lexicon, PhotoCore, Readings } from './photo_core.mjs';
 import { Field } from './field';
 import { JournalPage } from './journal_page';
 import { JournalStore } from './journal_store';
@@ -13,12 +13,6 @@ import { PictureView } from './picture';
 import { SliderDrag } from './slider_drag';
 
 const kTickMs = 15;
-// The slider indicator's top and height in picture pixels: the desktop
-// window's designed indicator (2 x 20 px in a 512 px wide view of the 850 px
-// picture) taken back to the picture's scale, across the slider's rail and
-// into the rheostat.
-const kIndicatorTop = 440;
-const kIndicatorHeight = 33;
 
 export class BenchPage {
   readonly bench: Bench;
@@ -61,15 +55,16 @@ export class BenchPage {
       () => [this.bench, this.settings()],
     );
     const geometry = core.pictureGeometry();
-    this.picture = new PictureView(byId('picture'), geometry, 'apparatus.svg');
+    this.picture = new PictureView(byId('picture'), geometry, core.CanvasOp, 'apparatus.svg');
     const ranges = core.ranges();
+    const sign = lexicon.decimalSign();
     const onLight = () => this.lightChanged();
-    this.intensity = new Field(byId('intensity'), ranges.intensity, onLight);
-    this.frequency = new Field(byId('frequency'), ranges.frequency, () => {
+    this.intensity = new Field(byId('intensity'), core, ranges.intensity, sign, onLight);
+    this.frequency = new Field(byId('frequency'), core, ranges.frequency, sign, () => {
       this.lightChanged();
       this.showPhotonEnergy();
     });
-    this.slider = new Field(byId('slider'), ranges.slider, () => this.placeIndicator());
+    this.slider = new Field(byId('slider'), core, ranges.slider, sign, () => this.placeIndicator());
     this.intensity.set(50);
     this.frequency.set(300);
     this.slider.set(0);
@@ -112,8 +107,13 @@ export class BenchPage {
     return this.journalPage.csvFile();
   }
 
-  settings(): [number, number, number, boolean] {
-    return [this.intensity.value(), this.frequency.value(), this.slider.value(), this.lightOn.checked];
+  settings(): BenchSettings {
+    return {
+      intensity: this.intensity.value(),
+      frequency: this.frequency.value(),
+      sliderPosition: this.slider.value(),
+      lightOn: this.lightOn.checked,
+    };
   }
 
   async resize(): Promise<void> {
@@ -130,7 +130,7 @@ export class BenchPage {
 
   tick(): void {
     if (this.lightOn.checked !== this.raysLit) this.lightChanged();
-    const readings = this.bench.step(...this.settings());
+    const readings = this.bench.step(this.settings());
     this.steps += 1;
     if (!this.shown || this.shown.voltmeterText !== readings.voltmeterText)
       this.voltmeter.textContent = readings.voltmeterText;
@@ -141,14 +141,14 @@ export class BenchPage {
   }
 
   private lightChanged(): void {
-    const [intensity, frequency, , lightOn] = this.settings();
-    this.raysLit = lightOn;
-    this.bench.rays(intensity, frequency, lightOn);
+    const settings = this.settings();
+    this.raysLit = settings.lightOn;
+    this.bench.rays(settings);
     this.picture.drawCommands(this.bench);
   }
 
   private showPhotonEnergy(): void {
-    this.photonEnergy.value = this.bench.readingsFor(...this.settings()).photonEnergyText;
+    this.photonEnergy.value = this.bench.readingsFor(this.settings()).photonEnergyText;
   }
 
   private placeReadouts(box: { left: number; top: number; right: number; bottom: number },
@@ -163,8 +163,8 @@ export class BenchPage {
     this.indicator.hidden = left < 0;
     if (left >= 0) {
       this.indicator.style.left = `${(left / g.width) * 100}%`;
-      this.indicator.style.top = `${(kIndicatorTop / g.height) * 100}%`;
-      this.indicator.style.height = `${(kIndicatorHeight / g.height) * 100}%`;
+      this.indicator.style.top = `${(g.indicatorTop / g.height) * 100}%`;
+      this.indicator.style.height = `${(g.indicatorHeight / g.height) * 100}%`;
     }
   }
 
@@ -193,7 +193,7 @@ export class BenchPage {
     }
     if (e.key === 'F5') {
       e.preventDefault();
-      this.say(this.bench.sentence(...this.settings()));
+      this.say(this.bench.sentence(this.settings()));
     } else if (recordKey) {
       e.preventDefault();
       void this.journalPage.record();

@@ -3,7 +3,7 @@
 // files (.journal and CSV), its store in IndexedDB and its tables, as the
 // desktop's journal window and session have them. Every change goes through
 // the core's journal and is written to the store before it is shown and said.
-import type { Bench, CommandTexts, Journal, Lexicon, Outcome, PhotoCore } from './photo_core.mjs';
+import type { Bench, BenchSettings, CommandTexts, Journal, Lexicon, Outcome, PhotoCore } from './photo_core.mjs';
 import { journalFileName, journalTime } from './journal_time';
 import { JournalStore } from './journal_store';
 import { JournalView } from './journal_view';
@@ -42,7 +42,7 @@ export class JournalPage {
     seed: string,
     private readonly output: JournalOutput,
     // The bench and its settings now, for a record.
-    private readonly bench: () => [Bench, [number, number, number, boolean]],
+    private readonly bench: () => [Bench, BenchSettings],
   ) {
     this.journal = new core.Journal(seed, lexicon);
     this.commandTexts = core.commandTexts(lexicon);
@@ -125,7 +125,7 @@ export class JournalPage {
     this.channel.onmessage = async () => {
       if (this.holdsJournal) return;
       const read = this.journal.load((await this.store.lines()).join('\n') + '\n');
-      if (read.ok) this.refresh(true);
+      if (read.ok) this.refresh();
     };
   }
 
@@ -133,8 +133,8 @@ export class JournalPage {
     this.channel.postMessage('changed');
   }
 
-  private refresh(followLatest: boolean): void {
-    this.view.refresh(followLatest);
+  private refresh(): void {
+    this.view.refresh();
     this.updateCommands();
   }
 
@@ -149,7 +149,7 @@ export class JournalPage {
     }
     this.fileName = (await this.store.fileName()) ?? '';
     if (this.fileName === '' && this.holdsJournal) await this.name(journalFileName(new Date()));
-    this.refresh(true);
+    this.refresh();
   }
 
   private async name(name: string): Promise<void> {
@@ -190,13 +190,13 @@ export class JournalPage {
   async record(): Promise<void> {
     if (!this.holdsJournal) return;
     const [bench, settings] = this.bench();
-    const recorded = this.journal.record(journalTime(new Date()), ...settings, bench);
+    const recorded = this.journal.record(journalTime(new Date()), settings, bench);
     if (recorded.error !== undefined) {
       this.output.status(recorded.error);
       return;
     }
     const saved = await this.commit();
-    this.refresh(true);
+    this.refresh();
     // Said only once the point is committed.
     if (!saved) return;
     this.changed();
@@ -205,12 +205,12 @@ export class JournalPage {
 
   // A change of the journal by `change` (through the core's journal):
   // written to the store before it is shown and said.
-  private async edit(change: () => Outcome, followLatest = false): Promise<Outcome | null> {
+  private async edit(change: () => Outcome): Promise<Outcome | null> {
     if (!this.holdsJournal) return null;
     const outcome = change();
     if (!outcome.done) return null;
     const saved = await this.commit();
-    this.refresh(followLatest);
+    this.refresh();
     if (!saved) return null;
     this.changed();
     this.showOutcome(outcome);
@@ -269,7 +269,7 @@ export class JournalPage {
     if (!(await this.commitWhole())) return false;
     await this.name(name);
     this.changed();
-    this.refresh(true);
+    this.refresh();
     if (opened.warnings) await this.question.tell(title, opened.warnings);
     this.showOutcome(opened);
     return true;
@@ -328,7 +328,7 @@ export class JournalPage {
     if (!(await this.commitWhole())) return false;
     await this.name(journalFileName(new Date()));
     this.changed();
-    this.refresh(true);
+    this.refresh();
     return true;
   }
 

@@ -114,30 +114,22 @@ class ChoicePage {
   readonly root = element('section');
   private readonly select = element('select');
   private readonly body = element('div');
-  private chosen = -1;
-  private count = 0;
 
-  constructor(title: string, choiceLabel: string, private readonly onChoice: () => void) {
+  constructor(title: string, choiceLabel: string, onChoice: (index: number) => void) {
     this.root.className = 'journal-page';
     this.root.append(element('h3', title));
     const label = element('label', choiceLabel + ' ');
     label.append(this.select);
     this.root.append(label, this.body);
-    this.select.addEventListener('change', () => {
-      this.chosen = this.select.selectedIndex;
-      this.onChoice();
-    });
+    this.select.addEventListener('change', () => onChoice(this.select.selectedIndex));
   }
 
-  // The choice to show: the student's, or the latest point's after a record.
-  choice(titles: string[], latest: number, followLatest: boolean): number {
-    if (titles.length !== this.count || followLatest || this.chosen < 0 || this.chosen >= titles.length)
-      this.chosen = latest;
-    this.count = titles.length;
+  // Lists the choices with the one the core shows selected; returns it.
+  choice(titles: string[], shown: number): number {
     this.select.replaceChildren(...titles.map((t) => element('option', t)));
-    this.select.selectedIndex = this.chosen;
+    this.select.selectedIndex = shown;
     this.select.disabled = titles.length === 0;
-    return this.chosen;
+    return shown;
   }
 
   show(parts: Node[]): void {
@@ -206,16 +198,19 @@ export class JournalView {
     const all = element('section');
     all.className = 'journal-page';
     all.append(element('h3', texts.allPoints), this.points);
-    const redraw = () => this.refresh(false);
-    this.curves = new ChoicePage(texts.curveTable, texts.curveChoice, redraw);
-    this.intensity = new ChoicePage(texts.intensityTable, texts.intensityChoice, redraw);
-    this.frequency = new ChoicePage(texts.frequencyTable, texts.frequencyChoice, redraw);
+    const chosen = (table: 'curve' | 'intensity' | 'frequency') => (index: number) => {
+      journal.choose(table, index);
+      this.refresh();
+    };
+    this.curves = new ChoicePage(texts.curveTable, texts.curveChoice, chosen('curve'));
+    this.intensity = new ChoicePage(texts.intensityTable, texts.intensityChoice, chosen('intensity'));
+    this.frequency = new ChoicePage(texts.frequencyTable, texts.frequencyChoice, chosen('frequency'));
     root.append(all, this.curves.root, this.intensity.root, this.frequency.root);
   }
 
-  // Rebuilds every table from the journal; after a record the choices
-  // follow the latest point.
-  refresh(followLatest: boolean): void {
+  // Rebuilds every table from the journal, each showing the group the core
+  // chooses for it (the student's choice while it stays, as the desktop's).
+  refresh(): void {
     // The focus stays on the check box of the same point, or of the row
     // that took its place.
     const focused = document.activeElement;
@@ -231,7 +226,7 @@ export class JournalView {
     const tables = this.journal.tables();
     const width = Math.max(200, Math.min(420, this.root.clientWidth - 4));
 
-    const c = this.curves.choice(tables.curves.map((x) => x.title), tables.latestCurve, followLatest);
+    const c = this.curves.choice(tables.curves.map((x) => x.title), tables.shownCurve);
     const curve = tables.curves[c];
     if (curve) {
       const sorted = [...curve.points].sort((a, b) => a[0] - b[0]);
@@ -243,7 +238,7 @@ export class JournalView {
       this.curves.show([]);
     }
 
-    const i = this.intensity.choice(tables.intensity.map((x) => x.title), tables.latestIntensity, followLatest);
+    const i = this.intensity.choice(tables.intensity.map((x) => x.title), tables.shownIntensity);
     const saturation = tables.intensity[i];
     if (saturation) {
       const sorted = [...saturation.points].sort((a, b) => a[0] - b[0]);
@@ -259,7 +254,7 @@ export class JournalView {
       this.intensity.show([]);
     }
 
-    const f = this.frequency.choice(tables.frequency.map((x) => x.title), tables.latestFrequency, followLatest);
+    const f = this.frequency.choice(tables.frequency.map((x) => x.title), tables.shownFrequency);
     const stopping = tables.frequency[f];
     if (stopping) {
       const sorted = [...stopping.points].sort((a, b) => a.frequency - b.frequency);

@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The typed interface of the core's WebAssembly module (web/core/bench_module.cpp).
 
+// The settings of the bench's controls.
+export interface BenchSettings {
+  intensity: number;
+  frequency: number;
+  sliderPosition: number;
+  lightOn: boolean;
+}
+
 export interface Readings {
   photonEnergy: number;
   voltage: number;
@@ -30,6 +38,12 @@ export interface Box {
   bottom: number;
 }
 
+export interface FieldRanges {
+  intensity: FieldRange;
+  frequency: FieldRange;
+  slider: FieldRange;
+}
+
 export interface PictureGeometry {
   width: number;
   height: number;
@@ -37,8 +51,26 @@ export interface PictureGeometry {
   voltmeter: Box;
   rheostat: Box;
   track: Box;
+  // The slider indicator's rows over the picture.
+  indicatorTop: number;
+  indicatorHeight: number;
   background: number;
   interior: number;
+}
+
+// An embind enumeration's value.
+export interface EnumValue {
+  value: number;
+}
+
+// The drawing operations of Bench.commands(), each followed by its operands.
+export interface CanvasOps {
+  PenColor: EnumValue;
+  PenWidth: EnumValue;
+  BrushColor: EnumValue;
+  MoveTo: EnumValue;
+  LineTo: EnumValue;
+  Ellipse: EnumValue;
 }
 
 export interface TextTable {
@@ -83,13 +115,14 @@ export interface FrequencyChoice {
   results: string[];
 }
 
+// The choices of tables 1-А, 1-1 and 1-2, and the one each shows.
 export interface Tables {
   curves: CurveChoice[];
-  latestCurve: number;
+  shownCurve: number;
   intensity: IntensityChoice[];
-  latestIntensity: number;
+  shownIntensity: number;
   frequency: FrequencyChoice[];
-  latestFrequency: number;
+  shownFrequency: number;
 }
 
 export interface Recorded {
@@ -145,11 +178,11 @@ export interface Bench {
   workFunction(): number;
   setWorkFunction(electronVolts: number): void;
   drawWorkFunction(): number;
-  readingsFor(intensity: number, frequency: number, slider: number, lightOn: boolean): Readings;
-  step(intensity: number, frequency: number, slider: number, lightOn: boolean): Readings;
-  rays(intensity: number, frequency: number, lightOn: boolean): void;
+  readingsFor(settings: BenchSettings): Readings;
+  step(settings: BenchSettings): Readings;
+  rays(settings: BenchSettings): void;
   pictureRedrawn(): void;
-  sentence(intensity: number, frequency: number, slider: number, lightOn: boolean): string;
+  sentence(settings: BenchSettings): string;
   electronsInFlight(): number;
   fillPool(count: number): void;
   commands(): Int32Array;
@@ -159,14 +192,7 @@ export interface Bench {
 }
 
 export interface Journal {
-  record(
-    time: string,
-    intensity: number,
-    frequency: number,
-    slider: number,
-    lightOn: boolean,
-    bench: Bench,
-  ): Recorded;
+  record(time: string, settings: BenchSettings, bench: Bench): Recorded;
   startSeries(): string;
   seed(): string;
   // The seed of the run recording now (the latest that went on with the journal).
@@ -197,6 +223,8 @@ export interface Journal {
   pointCount(): number;
   pointsTable(): TextTable;
   tables(): Tables;
+  // The student chose entry `index` of the last tables()' list of a table.
+  choose(table: 'curve' | 'intensity' | 'frequency', index: number): void;
   delete(): void;
 }
 
@@ -226,8 +254,16 @@ export interface PhotoCore {
   guideStart(lexicon: Lexicon): GuideScreen;
   guideNext(lexicon: Lexicon, stepNo: number): GuideScreen;
   parseWorkFunction(text: string): number | null;
-  ranges(): { intensity: FieldRange; frequency: FieldRange; slider: FieldRange };
+  ranges(): FieldRanges;
   pictureGeometry(): PictureGeometry;
+  CanvasOp: CanvasOps;
+  // The spin edit's rules on a field's text: its value, a step's value, what
+  // leaving the field writes (null: the text stays), and whether typing
+  // `typed` is taken with the language's decimal separator.
+  spinValue(text: string, range: FieldRange): number;
+  spinStepped(text: string, delta: number, range: FieldRange): number;
+  spinValueOnLeaving(text: string, range: FieldRange): number | null;
+  spinAccepts(typed: string, decimalSeparator: string): boolean;
   benchTexts(lexicon: Lexicon): BenchTexts;
   indicatorLeft(position: number): number;
 }

@@ -3,17 +3,7 @@
 // desktop's artwork (an SVG) under the core's drawing commands, the rays and
 // the electrons, replayed in picture coordinates like the desktop's image
 // canvas and filled in whole device pixels, so that an erase leaves no trace.
-import type { Bench, PictureGeometry } from './photo_core.mjs';
-
-// The operations of web/core/command_canvas.h.
-const enum Op {
-  PenColor = 1,
-  PenWidth = 2,
-  BrushColor = 3,
-  MoveTo = 4,
-  LineTo = 5,
-  Ellipse = 6,
-}
+import type { Bench, CanvasOps, PictureGeometry } from './photo_core.mjs';
 
 function cssColor(rgb: number): string {
   return '#' + rgb.toString(16).padStart(6, '0');
@@ -38,12 +28,23 @@ export class PictureView {
   private x = 0;
   private y = 0;
   private readonly stamps = new Map<string, HTMLCanvasElement>();
+  // The core's codes of the drawing operations.
+  private readonly op: { [name in keyof CanvasOps]: number };
 
   constructor(
     private readonly canvas: HTMLCanvasElement,
     private readonly geometry: PictureGeometry,
+    ops: CanvasOps,
     artworkUrl: string,
   ) {
+    this.op = {
+      PenColor: ops.PenColor.value,
+      PenWidth: ops.PenWidth.value,
+      BrushColor: ops.BrushColor.value,
+      MoveTo: ops.MoveTo.value,
+      LineTo: ops.LineTo.value,
+      Ellipse: ops.Ellipse.value,
+    };
     const context = canvas.getContext('2d', { alpha: false });
     if (!context) throw new Error('no 2D canvas');
     this.context = context;
@@ -77,27 +78,28 @@ export class PictureView {
     const commands = bench.commands();
     const c = this.context;
     c.setTransform(this.scale, 0, 0, this.scale, 0, 0);
+    const op = this.op;
     let i = 0;
     while (i < commands.length) {
-      switch (commands[i] as Op) {
-        case Op.PenColor:
+      switch (commands[i]) {
+        case op.PenColor:
           this.pen = cssColor(commands[i + 1]);
           i += 2;
           break;
-        case Op.PenWidth:
+        case op.PenWidth:
           this.penWidth = commands[i + 1];
           i += 2;
           break;
-        case Op.BrushColor:
+        case op.BrushColor:
           this.brush = cssColor(commands[i + 1]);
           i += 2;
           break;
-        case Op.MoveTo:
+        case op.MoveTo:
           this.x = commands[i + 1];
           this.y = commands[i + 2];
           i += 3;
           break;
-        case Op.LineTo: {
+        case op.LineTo: {
           const x = commands[i + 1];
           const y = commands[i + 2];
           this.stroke(this.x, this.y, x, y);
@@ -106,7 +108,7 @@ export class PictureView {
           i += 3;
           break;
         }
-        case Op.Ellipse: {
+        case op.Ellipse: {
           this.disc(commands[i + 1], commands[i + 2], commands[i + 3], commands[i + 4]);
           i += 5;
           break;

@@ -16,7 +16,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import {
-  check, finish, loadCore, open, pointRows, record, setBench, startBrowser, type, waitForText,
+  benchSettings, check, finish, loadCore, open, pointRows, record, setBench, startBrowser, type, waitForText,
 } from './support/harness.mjs';
 
 const [pageDir, outDir, desktopTables] = process.argv.slice(2);
@@ -80,9 +80,9 @@ await check('a table of translations gives the core\'s texts in its language', a
   ]);
   const bench = new core.Bench('1', english);
   english.delete(); // the bench keeps its own copy
-  assert.equal(bench.readingsFor(50, 300, 0, false).voltmeterText, '-5.00 V');
+  assert.equal(bench.readingsFor(benchSettings([50, 300, 0, false])).voltmeterText, '-5.00 V');
   const other = new core.Bench('1', russian);
-  assert.equal(other.readingsFor(50, 300, 0, false).voltmeterText, '-5,00 вольт');
+  assert.equal(other.readingsFor(benchSettings([50, 300, 0, false])).voltmeterText, '-5,00 вольт');
   bench.delete();
   other.delete();
   const words = core.Lexicon.fromTable([['texts::Bench', 'Частота', 'Frequency']]);
@@ -97,7 +97,7 @@ await check('the fields take typed values as the desktop\'s spin edits do', asyn
   // Typed beyond the range: counts as it stands until the focus leaves.
   await page.click('#frequency', { clickCount: 3 });
   await page.keyboard.type('2500');
-  assert.equal((await value())[1], 2500);
+  assert.equal((await value()).frequency, 2500);
   await page.keyboard.press('Tab');
   assert.equal(await page.$eval('#frequency', (e) => e.value), '2000');
   // Letters are refused; a text that is no number reads as the minimum and stays.
@@ -105,7 +105,7 @@ await check('the fields take typed values as the desktop\'s spin edits do', asyn
   await page.keyboard.type('7x');
   assert.equal(await page.$eval('#intensity', (e) => e.value), '7');
   await page.keyboard.press('Backspace');
-  assert.equal((await value())[0], 50);
+  assert.equal((await value()).intensity, 50);
   await page.keyboard.type('-');
   await page.keyboard.press('Tab');
   assert.equal(await page.$eval('#intensity', (e) => e.value), '-');
@@ -124,7 +124,7 @@ await check('F5 says the readings in the polite live region', async () => {
   await page.keyboard.press('F5');
   const bench = new core.Bench('1', russian);
   bench.setWorkFunction(await page.evaluate(() => window.photoPage.bench.workFunction()));
-  const expected = bench.sentence(50, 300, 0, false);
+  const expected = bench.sentence(benchSettings([50, 300, 0, false]));
   await waitForText(page, '#live', expected, 2000);
   assert.equal(await page.$eval('#live', (e) => e.getAttribute('aria-live')), 'polite');
   bench.delete();
@@ -143,7 +143,7 @@ await check('the page reads what the core reads for the same inputs', async () =
   ]) {
     await setBench(page, settings);
     const shown = await readouts(page);
-    const expected = bench.readingsFor(...settings);
+    const expected = bench.readingsFor(benchSettings(settings));
     assert.deepEqual(shown, {
       voltmeter: expected.voltmeterText,
       microammeter: expected.microammeterText,
@@ -227,7 +227,7 @@ const probe = new core.Bench('1', russian);
 probe.setWorkFunction(2);
 const pairs = frequencies.map((f) => {
   let p = 0;
-  while (probe.readingsFor(50, f, p + 1, true).photocurrent === 0) p += 1;
+  while (probe.readingsFor(benchSettings([50, f, p + 1, true])).photocurrent === 0) p += 1;
   return [[50, f, p, true], [50, f, p + 1, true]];
 }).flat();
 probe.delete();
@@ -258,9 +258,9 @@ await check('the exercise, with a reload in the middle, keeps every point', asyn
   const bench = new core.Bench('1', russian);
   bench.setWorkFunction(2);
   journal.startSeries();
-  for (const settings of pairs) journal.record('2026-12-22T10:00:00+03:00', ...settings, bench);
+  for (const settings of pairs) journal.record('2026-12-22T10:00:00+03:00', benchSettings(settings), bench);
   const tables = journal.tables();
-  const expected = tables.frequency[tables.latestFrequency].results;
+  const expected = tables.frequency[tables.shownFrequency].results;
   const shown = await page.$$eval('#journal-tables .results p', (ps) => ps.map((p) => p.textContent));
   assert.deepEqual(shown, expected);
   assert.ok(expected.length >= 2, 'h and A are shown');

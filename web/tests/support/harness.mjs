@@ -75,6 +75,11 @@ export async function type(page, selector, value) {
   await page.keyboard.press('Tab');
 }
 
+// The core's settings of the bench for [intensity, frequency, slider, light on].
+export function benchSettings([intensity, frequency, sliderPosition, lightOn]) {
+  return { intensity, frequency, sliderPosition, lightOn };
+}
+
 export async function setBench(page, [intensity, frequency, slider, lightOn]) {
   await type(page, '#intensity', intensity);
   await type(page, '#frequency', frequency);
