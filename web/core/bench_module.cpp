@@ -237,7 +237,10 @@ class BenchBinding {
 
   // The page drew its canvas anew from the artwork: the next rays() or
   // step() draws the rays again.
-  void pictureRedrawn() { scene_.pictureRedrawn(); }
+  void pictureRedrawn() {
+    scene_.pictureRedrawn();
+    canvas_.pictureRedrawn();
+  }
 
   std::string sentence(const model::BenchSettings& settings) const {
     return texts::readingsSentence(lexicon_, scene_.bench().readingsFor(settings),
@@ -269,7 +272,7 @@ class BenchBinding {
 
   // The drawing commands since the last call of clearCommands (a view into
   // the module's memory, valid until the next call into it).
-  val commands() const {
+  val commands() {
     const auto& c = canvas_.commands();
     return val(emscripten::typed_memory_view(c.size(), c.data()));
   }
