@@ -55,7 +55,7 @@ export class BenchPage {
       () => [this.bench, this.settings()],
     );
     const geometry = core.pictureGeometry();
-    this.picture = new PictureView(byId('picture'), geometry, core.CanvasOp, 'apparatus.svg');
+    this.picture = new PictureView(byId('picture'), geometry, core.CanvasOp, byId<HTMLImageElement>('artwork'));
     const ranges = core.ranges();
     const sign = lexicon.decimalSign();
     const onLight = () => this.lightChanged();

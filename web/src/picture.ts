@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The apparatus picture on a canvas at the device's pixel ratio: the
-// desktop's artwork (an SVG) under the core's drawing commands, the rays and
-// the electrons, replayed in picture coordinates like the desktop's image
-// canvas and filled in whole device pixels, so that an erase leaves no trace.
+// The apparatus picture in two layers: the desktop's artwork (an SVG image),
+// which stays as it is, under a transparent canvas at the device's pixel
+// ratio on which the core's drawing commands, the rays and the electrons,
+// are replayed in picture coordinates like the desktop's image canvas and
+// filled in whole device pixels, so that an erase (in the colour beneath)
+// leaves no trace. The core sends only the calls that change a pixel, so a
+// still bench draws nothing.
 import type { Bench, CanvasOps, PictureGeometry } from './photo_core.mjs';
 
 function cssColor(rgb: number): string {
@@ -19,8 +22,6 @@ function within(span: [number, number], a: number, b: number, r: number): [numbe
 
 export class PictureView {
   private readonly context: CanvasRenderingContext2D;
-  private readonly artwork = new Image();
-  private artworkReady: Promise<void>;
   private scale = 1;
   private pen = '#000000';
   private brush = '#ffffff';
@@ -35,7 +36,7 @@ export class PictureView {
     private readonly canvas: HTMLCanvasElement,
     private readonly geometry: PictureGeometry,
     ops: CanvasOps,
-    artworkUrl: string,
+    private readonly artwork: HTMLImageElement,
   ) {
     this.op = {
       PenColor: ops.PenColor.value,
@@ -45,18 +46,14 @@ export class PictureView {
       LineTo: ops.LineTo.value,
       Ellipse: ops.Ellipse.value,
     };
-    const context = canvas.getContext('2d', { alpha: false });
+    const context = canvas.getContext('2d');
     if (!context) throw new Error('no 2D canvas');
     this.context = context;
-    this.artworkReady = new Promise((resolve, reject) => {
-      this.artwork.onload = () => resolve();
-      this.artwork.onerror = () => reject(new Error('the artwork did not load'));
-    });
-    this.artwork.src = artworkUrl;
+    artwork.style.background = cssColor(geometry.background);
   }
 
-  // Sizes the canvas to its box at the device's pixel ratio and draws the
-  // artwork; the caller redraws the rays.
+  // Sizes the canvas to its box at the device's pixel ratio, empty over the
+  // artwork, once the artwork is shown; the caller redraws the rays.
   async resize(): Promise<void> {
     const ratio = window.devicePixelRatio || 1;
     const box = this.canvas.getBoundingClientRect();
@@ -65,12 +62,7 @@ export class PictureView {
     this.canvas.width = width;
     this.canvas.height = height;
     this.scale = width / this.geometry.width;
-    await this.artworkReady;
-    const c = this.context;
-    c.setTransform(1, 0, 0, 1, 0, 0);
-    c.fillStyle = cssColor(this.geometry.background);
-    c.fillRect(0, 0, width, height);
-    c.drawImage(this.artwork, 0, 0, width, height);
+    await this.artwork.decode().catch(() => undefined);
   }
 
   // Replays and clears the bench's drawing commands.

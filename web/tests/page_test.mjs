@@ -180,16 +180,23 @@ await check('the dialog takes Enter as OK, leaves Esc alone and keeps every othe
   assert.equal(await page.evaluate(() => document.activeElement.id), 'set-work-function');
 });
 
-// The pixels of the rays' field (picture x 220..330, y 0..64) in device pixels.
+// The pixels of the rays' field (picture x 220..330, y 0..64) in device
+// pixels, as shown: the artwork with the canvas of the rays over it.
 async function rayField(shot) {
   return shot.evaluate(() => {
     const canvas = document.querySelector('#picture');
+    const shown = document.createElement('canvas');
+    shown.width = canvas.width;
+    shown.height = canvas.height;
+    const c = shown.getContext('2d');
+    c.drawImage(document.querySelector('#artwork'), 0, 0, shown.width, shown.height);
+    c.drawImage(canvas, 0, 0);
     const s = canvas.width / 850;
     const x = Math.floor(220 * s);
     const y = 0;
     const w = Math.ceil(330 * s) - x;
     const h = Math.ceil(64 * s);
-    return Array.from(canvas.getContext('2d').getImageData(x, y, w, h).data);
+    return Array.from(c.getImageData(x, y, w, h).data);
   });
 }
 

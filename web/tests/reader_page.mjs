@@ -47,10 +47,17 @@ try {
     throw new Error(`${what} did not come`);
   };
   const microammeter = () => page.$eval('#microammeter', (e) => e.textContent);
-  // The canvas's pixel at the first ray's origin, (290, 12) of the picture.
+  // The picture's pixel at the first ray's origin, (290, 12) of the picture,
+  // as shown: the artwork with the canvas of the rays over it.
   const rayPixel = () =>
     page.$eval('#picture', (c) => {
-      const d = c.getContext('2d').getImageData(Math.round((290 * c.width) / 850), Math.round((12 * c.height) / 607), 1, 1);
+      const shown = document.createElement('canvas');
+      shown.width = c.width;
+      shown.height = c.height;
+      const g = shown.getContext('2d');
+      g.drawImage(document.querySelector('#artwork'), 0, 0, c.width, c.height);
+      g.drawImage(c, 0, 0);
+      const d = g.getImageData(Math.round((290 * c.width) / 850), Math.round((12 * c.height) / 607), 1, 1);
       return Array.from(d.data.slice(0, 3));
     });
   // How far a pixel is from the picture's own there: a ray's colour is far,
