@@ -342,6 +342,22 @@ await check('the page is installable: its manifest and icon are accepted', async
   await cdp.detach();
 });
 
+await check('the first visit fetches each file once', async () => {
+  const fresh = await browser.createBrowserContext();
+  run.served.length = 0;
+  const first = await open(fresh, url);
+  await first.evaluate(() => navigator.serviceWorker.ready);
+  const list = readFileSync(join(pageDir, 'files.js'), 'utf8').match(/PHOTO_FILES = (.*);/)[1];
+  const files = JSON.parse(list).map((f) => (f === './' ? '/' : `/${f}`));
+  const count = new Map();
+  for (const [path] of run.served) count.set(path, (count.get(path) ?? 0) + 1);
+  for (const f of files) assert.equal(count.get(f), 1, `${f} fetched ${count.get(f) ?? 0} times`);
+  for (const [path, n] of count) assert.equal(n, 1, `${path} fetched ${n} times`);
+  const bytes = run.served.reduce((sum, [, b]) => sum + b, 0);
+  console.log(`# the first visit: ${run.served.length} files, ${(bytes / 1024).toFixed(0)} KiB`);
+  await fresh.close();
+});
+
 await check('the page opens offline after one visit', async () => {
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.reload();

@@ -32,8 +32,10 @@ export async function startBrowser(pageDir) {
     console.log(`SKIPPED: Chromium could not start here (${error.message.split('\n')[0]})`);
     process.exit(77);
   }
-  const server = await servePage(pageDir);
-  return { browser, server, url: `http://127.0.0.1:${server.address().port}/` };
+  // Every file served, in order: [path, bytes].
+  const served = [];
+  const server = await servePage(pageDir, 0, (path, bytes) => served.push([path, bytes]));
+  return { browser, server, served, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
 const failures = [];
