@@ -165,10 +165,6 @@
         <translation>Part of the journal is not written to the file %1 (%2). If another journal is opened, these points are lost; the “Export CSV…” command can save them. Open another journal?</translation>
     </message>
     <message>
-        <source>журнал.csv</source>
-        <translation>journal.csv</translation>
-    </message>
-    <message>
         <source>Таблица не импортирована. %1</source>
         <translation>The table is not imported. %1</translation>
     </message>
@@ -1396,6 +1392,18 @@ Options:
     <message>
         <source>электронвольт</source>
         <translation>electronvolts</translation>
+    </message>
+    <message>
+        <source>журнал.csv</source>
+        <translation>journal.csv</translation>
+    </message>
+    <message>
+        <source>Напечатать отчёт…</source>
+        <translation>Print the report…</translation>
+    </message>
+    <message>
+        <source>Журнал открыт в другой вкладке: здесь он только показывается.</source>
+        <translation>The journal is open in another tab: here it is only shown.</translation>
     </message>
 </context>
 <context>

@@ -519,10 +519,10 @@ bool JournalWindow::askImport(const QString& path) {
 }
 
 void JournalWindow::chooseCsvToExport() {
-  const QString path =
-      toolkit::askFilePath(this, toolkit::FileDialogMode::Save,
-                           toolkit::fromUtf8(texts::benchText(lexicon_, texts::kExportCsv)),
-                           QString(), csvFilter(), tr("журнал.csv"), QStringLiteral("csv"));
+  const QString path = toolkit::askFilePath(
+      this, toolkit::FileDialogMode::Save,
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kExportCsv)), QString(), csvFilter(),
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kCsvFileName)), QStringLiteral("csv"));
   if (!path.isEmpty())
     exportCsvFile(path);
 }
