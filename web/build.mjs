@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the page into one folder: type-checks the TypeScript, bundles it
-// with esbuild, and copies the core's module, the artwork, the icon and the
-// static files beside it, with the service worker's list of files.
+// with esbuild, and copies the core's module, the artwork, the tables of the
+// program's translations (lang-<language>.json), the icon and the static
+// files beside it, with the service worker's list of files.
 //   node build.mjs <folder of photo_core.mjs and apparatus.svg> <output folder>
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -23,6 +24,10 @@ execFileSync(process.execPath, [join(here, 'node_modules/typescript/bin/tsc'), '
   stdio: 'inherit',
 });
 
+// The languages the page has beside its own Russian, from the tables made.
+const tables = readdirSync(coreDir).filter((f) => /^lang-[a-z]+\.json$/.test(f)).sort();
+const languages = tables.map((f) => f.slice(5, -5));
+
 await esbuild.build({
   entryPoints: [join(here, 'src/main.ts')],
   bundle: true,
@@ -31,12 +36,14 @@ await esbuild.build({
   minify: true,
   outfile: join(out, 'app.js'),
   external: ['./photo_core.mjs'],
+  define: { PHOTO_LANGUAGES: JSON.stringify(languages) },
   logLevel: 'warning',
 });
 
 const copies = [
   [join(coreDir, 'photo_core.mjs'), 'photo_core.mjs'],
   [join(coreDir, 'apparatus.svg'), 'apparatus.svg'],
+  ...tables.map((f) => [join(coreDir, f), f]),
   [join(here, '../packaging/icons/hicolor/scalable/apps/org.physlab.Photoeffect.svg'), 'icon.svg'],
   [join(here, '../packaging/icons/hicolor/64x64/apps/org.physlab.Photoeffect.png'), 'icon-64.png'],
 ];

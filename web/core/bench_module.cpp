@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "command_canvas.h"
+#include "fit/planck_fit.h"
 #include "guide/guide_steps.h"
 #include "journal/curve_analysis.h"
 #include "journal/journal.h"
@@ -40,6 +41,7 @@
 #include "texts/journal_tables.h"
 #include "texts/lexicon.h"
 #include "texts/meter_texts.h"
+#include "texts/plot_texts.h"
 #include "texts/readings_sentence.h"
 
 namespace web {
@@ -519,6 +521,10 @@ class JournalBinding {
       c.set("saturationVolts", plot.saturationVolts);
       c.set("saturationMicroA", plot.saturationMicroA);
       c.set("stoppingVolts", plot.stoppingVolts ? val(*plot.stoppingVolts) : val::null());
+      c.set("plotTitle", texts::plotTitle(lexicon_, texts::PlotKind::Curve, plot.title));
+      c.set("saturationMark", texts::saturationMarkText(lexicon_, plot.saturationText));
+      c.set("stoppingMark",
+            plot.stoppingVolts ? texts::stoppingMarkText(lexicon_, plot.stoppingText) : "");
       curves.call<void>("push", c);
     }
     o.set("curves", curves);
@@ -536,6 +542,7 @@ class JournalBinding {
       c.set("points", plotPoints(plot.points));
       c.set("slope", plot.outcome.fit ? val(plot.outcome.fit->slope) : val::null());
       c.set("result", plots::saturationLine(lexicon_, plot.outcome));
+      c.set("plotTitle", texts::plotTitle(lexicon_, texts::PlotKind::Saturation, plot.title));
       intensity.call<void>("push", c);
     }
     o.set("intensity", intensity);
@@ -557,6 +564,7 @@ class JournalBinding {
         q.set("lower", p.lowerVolts);
         q.set("upper", p.upperVolts);
         q.set("middle", plots::middleVolts(p));
+        q.set("sigma", fit::stoppingEstimate(p.lowerVolts, p.upperVolts).sigma);
         points.call<void>("push", q);
       }
       c.set("points", points);
@@ -565,6 +573,7 @@ class JournalBinding {
         c.set("intercept", plot.outcome.fit->intercept);
       }
       c.set("results", textList(plots::planckLines(lexicon_, plot)));
+      c.set("plotTitle", texts::plotTitle(lexicon_, texts::PlotKind::Stopping, plot.title));
       frequency.call<void>("push", c);
     }
     o.set("frequency", frequency);
@@ -713,11 +722,27 @@ val benchTexts(const LexiconBinding& lexicon) {
       {"recordTip", texts::kRecordTip},
       {"importCsv", texts::kImportCsv},
       {"exportCsv", texts::kExportCsv},
+      {"csvFileName", texts::kCsvFileName},
+      {"printReport", texts::kPrintReport},
+      {"otherTab", texts::kOtherTab},
 
   };
   for (const auto& [key, text] : items)
     o.set(key, texts::benchText(lexicon.lexicon(), text));
   return o;
+}
+
+// The words of the three plots, in the page's language.
+struct PlotWords {
+  texts::PlotTexts curve;
+  texts::PlotTexts saturation;
+  texts::PlotTexts stopping;
+};
+
+PlotWords plotTexts(const LexiconBinding& lexicon) {
+  return {texts::plotTexts(lexicon.lexicon(), texts::PlotKind::Curve),
+          texts::plotTexts(lexicon.lexicon(), texts::PlotKind::Saturation),
+          texts::plotTexts(lexicon.lexicon(), texts::PlotKind::Stopping)};
 }
 
 // The journal commands' names (with "&" before the letter Alt takes in a
@@ -792,6 +817,16 @@ EMSCRIPTEN_BINDINGS(photo_core) {
       .field("photonEnergyText", &PageReadings::photonEnergyText)
       .field("voltmeterText", &PageReadings::voltmeterText)
       .field("microammeterText", &PageReadings::microammeterText);
+  value_object<texts::PlotTexts>("PlotTexts")
+      .field("title", &texts::PlotTexts::title)
+      .field("xAxis", &texts::PlotTexts::xAxis)
+      .field("yAxis", &texts::PlotTexts::yAxis)
+      .field("points", &texts::PlotTexts::points)
+      .field("line", &texts::PlotTexts::line);
+  value_object<PlotWords>("PlotWords")
+      .field("curve", &PlotWords::curve)
+      .field("saturation", &PlotWords::saturation)
+      .field("stopping", &PlotWords::stopping);
   enum_<CanvasOp>("CanvasOp")
       .value("PenColor", CanvasOp::PenColor)
       .value("PenWidth", CanvasOp::PenWidth)
@@ -858,6 +893,7 @@ EMSCRIPTEN_BINDINGS(photo_core) {
   function("sliderForIndicatorLeft", &sliderForIndicatorLeft);
   function("programVersion", &programVersion);
   function("commandTexts", &commandTexts);
+  function("plotTexts", &plotTexts);
   function("spinValue", &spinValue);
   function("spinStepped", &spinStepped);
   function("spinValueOnLeaving", &spinValueOnLeaving);

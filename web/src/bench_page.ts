@@ -8,7 +8,6 @@ import { Field } from './field';
 import { JournalPage } from './journal_page';
 import { JournalStore } from './journal_store';
 import { byId } from './page_dom';
-import type { PageTexts } from './page_texts';
 import { PictureView } from './picture';
 import { SliderDrag } from './slider_drag';
 
@@ -124,7 +123,9 @@ export class BenchPage {
     this.lightChanged();
   }
 
+  // Shows the first tick's readings at once, then ticks every 15 ms.
   start(): void {
+    this.tick();
     window.setInterval(() => this.tick(), kTickMs);
   }
 
@@ -266,7 +267,7 @@ export class BenchPage {
   }
 
   // Holds the journal for this tab, or says that another tab holds it.
-  holdJournal(held: boolean, texts: PageTexts): void {
-    this.journalPage.hold(held, texts);
+  holdJournal(held: boolean): void {
+    this.journalPage.hold(held);
   }
 }

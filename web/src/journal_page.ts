@@ -22,6 +22,7 @@ export class JournalPage {
   readonly question = new QuestionBox(byId<HTMLDialogElement>('question'));
   private readonly view: JournalView;
   private readonly commandTexts: CommandTexts;
+  private readonly texts: PageTexts;
   private readonly section = byId<HTMLElement>('journal');
   // The journal's buttons that change it: disabled in a tab that only shows it.
   private readonly editButtons = ['record', 'undo', 'redo', 'delete', 'clear', 'open-journal', 'import-csv'].map(
@@ -46,9 +47,9 @@ export class JournalPage {
   ) {
     this.journal = new core.Journal(seed, lexicon);
     this.commandTexts = core.commandTexts(lexicon);
-    this.view = new JournalView(byId('journal-tables'), this.journal, core.benchTexts(lexicon), () =>
-      this.updateCommands(),
-    );
+    this.texts = core.benchTexts(lexicon);
+    this.view = new JournalView(byId('journal-tables'), this.journal, this.texts, core.plotTexts(lexicon),
+                                lexicon.decimalSign(), () => this.updateCommands());
     this.wire();
   }
 
@@ -158,9 +159,9 @@ export class JournalPage {
   }
 
   // Holds the journal for this tab, or says that another tab holds it.
-  hold(held: boolean, texts: PageTexts): void {
+  hold(held: boolean): void {
     this.holdsJournal = held;
-    this.output.status(held ? this.commandTexts.shortcutsHint : texts.otherTab);
+    this.output.status(held ? this.commandTexts.shortcutsHint : this.texts.otherTab);
     if (!held) this.follow();
     this.updateCommands();
   }
@@ -302,7 +303,7 @@ export class JournalPage {
     }
     byId('record').addEventListener('click', () => void this.record());
     byId('export-csv').addEventListener('click', () =>
-      download(this.journal.csvBytes(), 'text/csv;charset=utf-8', 'журнал.csv'),
+      download(this.journal.csvBytes(), 'text/csv;charset=utf-8', this.texts.csvFileName),
     );
     const chosenFile = (id: string, read: (file: File) => Promise<unknown>) => {
       const input = byId<HTMLInputElement>(id);

@@ -6,7 +6,8 @@
 import uPlot from 'uplot';
 import 'uplot/dist/uPlot.min.css';
 
-import type { BenchTexts, Journal, TextTable } from './photo_core.mjs';
+import type { BenchTexts, Journal, PlotWords, TextTable } from './photo_core.mjs';
+import { tickText } from './plot_numbers';
 
 function element<K extends keyof HTMLElementTagNameMap>(
   tag: K,
@@ -137,13 +138,9 @@ class ChoicePage {
   }
 }
 
-// Tick labels with the decimal comma the tables use.
-function commaValues(_u: uPlot, values: number[]): string[] {
-  return values.map((v) => (v === null ? '' : String(Number(v.toPrecision(6))).replace('.', ',').replace('-', '−')));
-}
-
 function plot(
   width: number,
+  decimalSign: string,
   title: string,
   xLabel: string,
   yLabel: string,
@@ -158,6 +155,8 @@ function plot(
     { label: yLabel, stroke: '#c00000', width: 0, points: { show: true, size: 7, fill: '#c00000' }, paths: () => null },
   ];
   const data: uPlot.AlignedData = [xs, points];
+  // Tick labels with the language's decimal sign, as the tables write numbers.
+  const ticks = (_u: uPlot, values: number[]) => values.map((v) => (v === null ? '' : tickText(v, decimalSign)));
   if (line) {
     series.push({ label: '', stroke: '#0000c0', width: 1.5, points: { show: false } });
     data.push(line);
@@ -169,8 +168,8 @@ function plot(
       height: 260,
       scales: { x: { time: false } },
       axes: [
-        { label: xLabel, values: commaValues },
-        { label: yLabel, values: commaValues },
+        { label: xLabel, values: ticks },
+        { label: yLabel, values: ticks },
       ],
       legend: { show: false },
       series,
@@ -192,6 +191,8 @@ export class JournalView {
     private readonly root: HTMLElement,
     private readonly journal: Journal,
     texts: BenchTexts,
+    private readonly plotWords: PlotWords,
+    private readonly decimalSign: string,
     selectionChanged: () => void,
   ) {
     this.selection = new Selection(selectionChanged);
@@ -224,6 +225,7 @@ export class JournalView {
       tableElement(this.journal.pointsTable(), { kind: 'points', numbers, selection: this.selection }),
     );
     const tables = this.journal.tables();
+    const words = this.plotWords;
     const width = Math.max(200, Math.min(420, this.root.clientWidth - 4));
 
     const c = this.curves.choice(tables.curves.map((x) => x.title), tables.shownCurve);
@@ -232,7 +234,8 @@ export class JournalView {
       const sorted = [...curve.points].sort((a, b) => a[0] - b[0]);
       this.curves.show([
         tableElement(curve.table, { kind: 'curve', numbers: curve.numbers, selection: this.selection }),
-        plot(width, curve.title, 'U, В', 'I, мкА', sorted.map((p) => p[0]), sorted.map((p) => p[1]), null),
+        plot(width, this.decimalSign, curve.plotTitle, words.curve.xAxis, words.curve.yAxis, sorted.map((p) => p[0]),
+             sorted.map((p) => p[1]), null),
       ]);
     } else {
       this.curves.show([]);
@@ -246,7 +249,8 @@ export class JournalView {
       const slope = saturation.slope;
       this.intensity.show([
         tableElement(saturation.table),
-        plot(width, saturation.title, 'J, мВт/м²', 'Iнас, мкА', xs, sorted.map((p) => p[1]),
+        plot(width, this.decimalSign, saturation.plotTitle, words.saturation.xAxis, words.saturation.yAxis, xs,
+             sorted.map((p) => p[1]),
              slope === null ? null : xs.map((x) => slope * x)),
         element('p', saturation.result),
       ]);
@@ -265,7 +269,8 @@ export class JournalView {
       for (const line of stopping.results) results.append(element('p', line));
       this.frequency.show([
         tableElement(stopping.table),
-        plot(width, stopping.title, 'ν, ТГц', 'U₀, В', xs, sorted.map((p) => p.middle),
+        plot(width, this.decimalSign, stopping.plotTitle, words.stopping.xAxis, words.stopping.yAxis, xs,
+             sorted.map((p) => p.middle),
              slope === undefined || intercept === undefined ? null : xs.map((x) => slope * x + intercept)),
         results,
       ]);

@@ -5,8 +5,11 @@
 import createPhotoCore from './photo_core.mjs';
 import { BenchPage } from './bench_page';
 import { JournalStore } from './journal_store';
-import { byId } from './page_dom';
 import { applyTexts } from './page_texts';
+import { chooseLanguage, lexiconOf } from './page_language';
+
+// The languages whose tables the build put beside the page.
+declare const PHOTO_LANGUAGES: string[];
 
 function randomSeed(): string {
   const words = new Uint32Array(2);
@@ -16,9 +19,11 @@ function randomSeed(): string {
 
 async function main(): Promise<void> {
   const core = await createPhotoCore();
-  // The page speaks the bench's own Russian.
-  const lexicon = new core.Lexicon();
-  const texts = { ...core.benchTexts(lexicon), otherTab: '' };
+  // The browser's language, or the one the address asks for.
+  const language = chooseLanguage(location.search, navigator.languages, PHOTO_LANGUAGES);
+  const lexicon = await lexiconOf(core, language);
+  document.documentElement.lang = language;
+  const texts = core.benchTexts(lexicon);
   applyTexts(texts);
   const store = await JournalStore.open();
   const lines = await store.lines();
@@ -41,8 +46,7 @@ async function main(): Promise<void> {
       return lock === null ? undefined : new Promise<void>(() => {});
     });
   });
-  texts.otherTab = byId('other-tab-text').textContent ?? '';
-  page.holdJournal(held, texts);
+  page.holdJournal(held);
   await page.journalPage.load(held ? lines : await store.lines());
   await page.restoreWorkFunction();
   await page.resize();

@@ -89,6 +89,10 @@ export interface CurveChoice {
   saturationVolts: number;
   saturationMicroA: number;
   stoppingVolts: number | null;
+  // The plot's title and its marks' labels (no stopping mark: empty).
+  plotTitle: string;
+  saturationMark: string;
+  stoppingMark: string;
 }
 
 export interface IntensityChoice {
@@ -97,13 +101,16 @@ export interface IntensityChoice {
   points: [number, number][];
   slope: number | null;
   result: string;
+  plotTitle: string;
 }
 
 export interface StoppingPoint {
   frequency: number;
   lower: number;
   upper: number;
+  // Where the fit takes the point, and its standard deviation.
   middle: number;
+  sigma: number;
 }
 
 export interface FrequencyChoice {
@@ -113,6 +120,7 @@ export interface FrequencyChoice {
   slope?: number;
   intercept?: number;
   results: string[];
+  plotTitle: string;
 }
 
 // The choices of tables 1-А, 1-1 and 1-2, and the one each shows.
@@ -240,6 +248,22 @@ export interface BenchTexts {
   [key: string]: string;
 }
 
+// The words of one plot: its title without a group, its axes, and the
+// legends of its points and fitted line (none for table 1-А's).
+export interface PlotTexts {
+  title: string;
+  xAxis: string;
+  yAxis: string;
+  points: string;
+  line: string;
+}
+
+export interface PlotWords {
+  curve: PlotTexts;
+  saturation: PlotTexts;
+  stopping: PlotTexts;
+}
+
 export interface PhotoCore {
   Lexicon: {
     new (): Lexicon;
@@ -250,6 +274,7 @@ export interface PhotoCore {
   Journal: new (seed: string, lexicon: Lexicon) => Journal;
   programVersion(): string;
   commandTexts(lexicon: Lexicon): CommandTexts;
+  plotTexts(lexicon: Lexicon): PlotWords;
   sliderForIndicatorLeft(left: number): number;
   guideStart(lexicon: Lexicon): GuideScreen;
   guideNext(lexicon: Lexicon, stepNo: number): GuideScreen;

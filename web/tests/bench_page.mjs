@@ -12,7 +12,7 @@ const server = await servePage(pageDir);
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
   headless: true,
-  args: ['--no-sandbox', '--disable-gpu'],
+  args: ['--no-sandbox', '--disable-gpu', '--lang=ru-RU'],
 });
 const context = await browser.createBrowserContext();
 const page = await context.newPage();

@@ -226,6 +226,7 @@ lexiconCall('decimalSign', [], english);
 
 free('programVersion');
 free('commandTexts', russian);
+free('plotTexts', russian);
 free('benchTexts', russian);
 free('sliderForIndicatorLeft', 300);
 free('indicatorLeft', 520);

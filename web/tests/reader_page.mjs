@@ -26,13 +26,14 @@ const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
   headless: false,
   defaultViewport: null,
-  args: ['--no-sandbox', '--disable-gpu', '--force-renderer-accessibility', '--window-size=1100,1000'],
+  args: ['--no-sandbox', '--disable-gpu', '--force-renderer-accessibility', '--window-size=1100,1000', '--lang=ru-RU'],
 });
 let failed = false;
 try {
   const page = (await browser.pages())[0] ?? (await browser.newPage());
   page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
-  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  // In Russian, whatever language the desktop gives the browser.
+  await page.goto(`http://127.0.0.1:${server.address().port}/?lang=ru`);
   await page.waitForSelector('body[data-ready=true]', { timeout: 20000 });
   await page.bringToFront();
 

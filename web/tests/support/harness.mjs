@@ -62,10 +62,17 @@ export async function finish({ browser, server }) {
 
 export const desktopViewport = { width: 1000, height: 900, deviceScaleFactor: 1 };
 
-export async function open(context, url, viewport = desktopViewport) {
+// A page of a browser whose languages are `languages` (a Russian one, as a
+// classroom's, unless told), with the page at `url` open and ready.
+export async function open(context, url, viewport = desktopViewport, languages = 'ru-RU,ru') {
   const page = await context.newPage();
   page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
   await page.setViewport(viewport);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setUserAgentOverride', {
+    userAgent: await context.browser().userAgent(),
+    acceptLanguage: languages,
+  });
   await page.goto(url);
   await page.waitForSelector('body[data-ready=true]', { timeout: 15000 });
   return page;
@@ -98,12 +105,12 @@ export async function waitForText(page, selector, text, timeout = 5000) {
 }
 
 // Records by Ctrl+R and waits for the desktop's status line of point `n`
-// of `series`.
-export async function record(page, n, series = 1) {
+// of `series` (in Russian unless `status` is given).
+export async function record(page, n, series = 1, status = `Записано: точка ${n} (серия ${series})`) {
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyR');
   await page.keyboard.up('Control');
-  await waitForText(page, '#status', `Записано: точка ${n} (серия ${series})`);
+  await waitForText(page, '#status', status);
 }
 
 // The journal's lines as IndexedDB holds them now.
