@@ -1405,6 +1405,18 @@ Options:
         <source>Журнал открыт в другой вкладке: здесь он только показывается.</source>
         <translation>The journal is open in another tab: here it is only shown.</translation>
     </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Студент:</source>
+        <translation>Student:</translation>
+    </message>
+    <message>
+        <source>Вывод:</source>
+        <translation>Conclusion:</translation>
+    </message>
 </context>
 <context>
     <name>texts::Files</name>

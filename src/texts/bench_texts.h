@@ -105,6 +105,11 @@ inline constexpr std::string_view kCsvFileName = QT_TRANSLATE_NOOP("texts::Bench
 // through the browser's printing), and what a second tab of the page says.
 inline constexpr std::string_view kPrintReport =
     QT_TRANSLATE_NOOP("texts::Bench", "Напечатать отчёт…");
+// The page's form of the report's signature, under the report's name.
+inline constexpr std::string_view kReportForm = QT_TRANSLATE_NOOP("texts::Bench", "Отчёт");
+inline constexpr std::string_view kStudentCaption = QT_TRANSLATE_NOOP("texts::Bench", "Студент:");
+inline constexpr std::string_view kGroupCaption = QT_TRANSLATE_NOOP("texts::Bench", "Группа:");
+inline constexpr std::string_view kConclusionCaption = QT_TRANSLATE_NOOP("texts::Bench", "Вывод:");
 inline constexpr std::string_view kOtherTab = QT_TRANSLATE_NOOP(
     "texts::Bench", "Журнал открыт в другой вкладке: здесь он только показывается.");
 

@@ -33,9 +33,11 @@
 #include "model/number_syntax.h"
 #include "picture/picture_geometry.h"
 #include "plot_data/plot_data.h"
+#include "report_content/report_content.h"
 #include "scene/bench_scene.h"
 #include "spin_rules/spin_rules.h"
 #include "texts/bench_texts.h"
+#include "texts/fit_texts.h"
 #include "texts/guide_texts.h"
 #include "texts/journal_command_texts.h"
 #include "texts/journal_tables.h"
@@ -43,6 +45,7 @@
 #include "texts/meter_texts.h"
 #include "texts/plot_texts.h"
 #include "texts/readings_sentence.h"
+#include "texts/report_texts.h"
 
 namespace web {
 
@@ -203,6 +206,62 @@ std::vector<std::int64_t> numbersGone(const std::vector<std::int64_t>& from,
   std::set_difference(from.begin(), from.end(), without.begin(), without.end(),
                       std::back_inserter(gone));
   return gone;
+}
+
+val stoppingPoints(const std::vector<fit::StoppingPoint>& points) {
+  val list = val::array();
+  for (const fit::StoppingPoint& p : points) {
+    val q = val::object();
+    q.set("frequency", p.frequencyTHz);
+    q.set("lower", p.lowerVolts);
+    q.set("upper", p.upperVolts);
+    q.set("middle", plots::middleVolts(p));
+    q.set("sigma", fit::stoppingEstimate(p.lowerVolts, p.upperVolts).sigma);
+    list.call<void>("push", q);
+  }
+  return list;
+}
+
+// A report's section as the page lays it out: its words, its table, and its
+// plot's numbers and words.
+val reportSection(const texts::Lexicon& lexicon, const report::ReportSection& section) {
+  using Kind = report::ReportSection::Kind;
+  val o = val::object();
+  o.set("heading", section.heading);
+  o.set("subject", section.subject);
+  o.set("table", tableObject(section.table));
+  o.set("results", textList(section.results));
+  val plot = val::object();
+  if (section.kind == Kind::Curve && section.curvePlot) {
+    const plots::CurvePlotData& d = *section.curvePlot;
+    o.set("kind", std::string("curve"));
+    plot.set("title", texts::plotTitle(lexicon, texts::PlotKind::Curve, d.title));
+    plot.set("points", plotPoints(d.points));
+    plot.set("saturationVolts", d.saturationVolts);
+    plot.set("saturationMark", texts::saturationMarkText(lexicon, d.saturationText));
+    plot.set("stoppingVolts", d.stoppingVolts ? val(*d.stoppingVolts) : val::null());
+    plot.set("stoppingMark",
+             d.stoppingVolts ? texts::stoppingMarkText(lexicon, d.stoppingText) : "");
+  } else if (section.kind == Kind::Saturation && section.saturationPlot) {
+    const plots::SaturationPlotData& d = *section.saturationPlot;
+    o.set("kind", std::string("saturation"));
+    plot.set("title", texts::plotTitle(lexicon, texts::PlotKind::Saturation, d.title));
+    plot.set("points", plotPoints(d.points));
+    plot.set("slope", d.outcome.fit ? val(d.outcome.fit->slope) : val::null());
+  } else if (section.kind == Kind::Stopping && section.stoppingPlot) {
+    const plots::StoppingPlotData& d = *section.stoppingPlot;
+    o.set("kind", std::string("stopping"));
+    plot.set("title", texts::plotTitle(lexicon, texts::PlotKind::Stopping, d.title));
+    plot.set("stopping", stoppingPoints(d.points));
+    if (d.outcome.fit) {
+      plot.set("slope", d.outcome.fit->slope);
+      plot.set("intercept", d.outcome.fit->intercept);
+      plot.set("threshold", d.outcome.fit->thresholdTHz);
+      plot.set("thresholdMark", texts::thresholdText(lexicon, *d.outcome.fit));
+    }
+  }
+  o.set("plot", plot);
+  return o;
 }
 
 // The bench's scene with the canvas its rays and electrons are drawn on.
@@ -557,17 +616,7 @@ class JournalBinding {
       c.set("table",
             tableObject(texts::frequencyTable(lexicon_, analysis, choice.series, choice.value)));
       const plots::StoppingPlotData plot = plots::stoppingPlotOf(analysis, choice);
-      val points = val::array();
-      for (const fit::StoppingPoint& p : plot.points) {
-        val q = val::object();
-        q.set("frequency", p.frequencyTHz);
-        q.set("lower", p.lowerVolts);
-        q.set("upper", p.upperVolts);
-        q.set("middle", plots::middleVolts(p));
-        q.set("sigma", fit::stoppingEstimate(p.lowerVolts, p.upperVolts).sigma);
-        points.call<void>("push", q);
-      }
-      c.set("points", points);
+      c.set("points", stoppingPoints(plot.points));
       if (plot.outcome.fit) {
         c.set("slope", plot.outcome.fit->slope);
         c.set("intercept", plot.outcome.fit->intercept);
@@ -578,6 +627,44 @@ class JournalBinding {
     }
     o.set("frequency", frequency);
     o.set("shownFrequency", static_cast<int>(indexOf(intensityChoices_, shown.intensity)));
+    return o;
+  }
+
+  // Writes one line of the report's signature ("student", "group" or
+  // "conclusion") as an edit; {done, status, spoken} (no words: the form
+  // shows it).
+  val sign(const std::string& field, const std::string& text) {
+    const bool done = journal_.sign(signatureField(field), text);
+    return outcomeObject(done, {});
+  }
+
+  // The report's signature as the journal holds it.
+  val signature() const {
+    val o = val::object();
+    for (const char* field : {"student", "group", "conclusion"})
+      o.set(field, journal::signatureText(journal_.signature(), signatureField(field)));
+    return o;
+  }
+
+  // The printable report of the journal, as `photoeffect --report` makes it
+  // of its file: `now` is the journal time of today, for a journal with no
+  // point.
+  val report(const std::string& now) const {
+    const report::ReportContent c = report::reportOf(
+        lexicon_, header_, journal_, {}, programVersion(), texts::reportDateText(lexicon_, now));
+    val o = val::object();
+    o.set("title", c.title);
+    o.set("lines", textList(c.lines));
+    o.set("resultsTitle", texts::reportResultsTitle(lexicon_));
+    o.set("summary", textList(c.summary));
+    o.set("conclusionTitle", c.conclusionTitle);
+    o.set("conclusion", c.conclusion);
+    o.set("blank", std::string(report::kBlank));
+    o.set("pageNumber", texts::reportPageNumberTemplate(lexicon_));
+    val sections = val::array();
+    for (const report::ReportSection& section : c.sections)
+      sections.call<void>("push", reportSection(lexicon_, section));
+    o.set("sections", sections);
     return o;
   }
 
@@ -609,6 +696,12 @@ class JournalBinding {
     return outcomeObject(true, texts::undoneOutcome(lexicon_, undo, numbersGone(after, before),
                                                     numbersGone(before, after),
                                                     !(signature == journal_.signature())));
+  }
+
+  static journal::SignatureField signatureField(const std::string& field) {
+    if (field == "student")
+      return journal::SignatureField::Student;
+    return field == "group" ? journal::SignatureField::Group : journal::SignatureField::Conclusion;
   }
 
   static std::vector<journal::SeriesValue> pairsOf(const texts::TableChoices& choices) {
@@ -725,6 +818,10 @@ val benchTexts(const LexiconBinding& lexicon) {
       {"csvFileName", texts::kCsvFileName},
       {"printReport", texts::kPrintReport},
       {"otherTab", texts::kOtherTab},
+      {"reportForm", texts::kReportForm},
+      {"studentCaption", texts::kStudentCaption},
+      {"groupCaption", texts::kGroupCaption},
+      {"conclusionCaption", texts::kConclusionCaption},
 
   };
   for (const auto& [key, text] : items)
@@ -882,7 +979,10 @@ EMSCRIPTEN_BINDINGS(photo_core) {
       .function("pointCount", &JournalBinding::pointCount)
       .function("pointsTable", &JournalBinding::pointsTable)
       .function("tables", &JournalBinding::tables)
-      .function("choose", &JournalBinding::choose);
+      .function("choose", &JournalBinding::choose)
+      .function("report", &JournalBinding::report)
+      .function("sign", &JournalBinding::sign)
+      .function("signature", &JournalBinding::signature);
   function("guideStart", &guideStart);
   function("guideNext", &guideNext);
   function("parseWorkFunction", &parseWorkFunction);

@@ -3,15 +3,21 @@
 // files (.journal and CSV), its store in IndexedDB and its tables, as the
 // desktop's journal window and session have them. Every change goes through
 // the core's journal and is written to the store before it is shown and said.
-import type { Bench, BenchSettings, CommandTexts, Journal, Lexicon, Outcome, PhotoCore } from './photo_core.mjs';
+import type {
+  Bench, BenchSettings, CommandTexts, Journal, Lexicon, Outcome, PhotoCore, PlotWords, SignatureField,
+} from './photo_core.mjs';
 import { journalFileName, journalTime } from './journal_time';
 import { JournalStore } from './journal_store';
 import { JournalView } from './journal_view';
 import { byId, buttonText, download } from './page_dom';
 import type { PageTexts } from './page_texts';
 import { QuestionBox } from './question_box';
+import { showReport } from './report_view';
 
 // What the journal tells the page around it: a command's outcome in words.
+// The report's signature fields, by the ids of their inputs.
+const kSignatureFields: SignatureField[] = ['student', 'group', 'conclusion'];
+
 export interface JournalOutput {
   status(text: string): void;
   say(text: string): void;
@@ -23,6 +29,8 @@ export class JournalPage {
   private readonly view: JournalView;
   private readonly commandTexts: CommandTexts;
   private readonly texts: PageTexts;
+  private readonly plotWords: PlotWords;
+  private readonly decimalSign: string;
   private readonly section = byId<HTMLElement>('journal');
   // The journal's buttons that change it: disabled in a tab that only shows it.
   private readonly editButtons = ['record', 'undo', 'redo', 'delete', 'clear', 'open-journal', 'import-csv'].map(
@@ -48,8 +56,10 @@ export class JournalPage {
     this.journal = new core.Journal(seed, lexicon);
     this.commandTexts = core.commandTexts(lexicon);
     this.texts = core.benchTexts(lexicon);
-    this.view = new JournalView(byId('journal-tables'), this.journal, this.texts, core.plotTexts(lexicon),
-                                lexicon.decimalSign(), () => this.updateCommands());
+    this.plotWords = core.plotTexts(lexicon);
+    this.decimalSign = lexicon.decimalSign();
+    this.view = new JournalView(byId('journal-tables'), this.journal, this.texts, this.plotWords,
+                                this.decimalSign, () => this.updateCommands());
     this.wire();
   }
 
@@ -136,7 +146,18 @@ export class JournalPage {
 
   private refresh(): void {
     this.view.refresh();
+    this.showSignature();
     this.updateCommands();
+  }
+
+  // The signature's fields as the journal holds them (after an undo, say);
+  // a field being edited keeps its text.
+  private showSignature(): void {
+    const signature = this.journal.signature();
+    for (const field of kSignatureFields) {
+      const input = byId<HTMLInputElement | HTMLTextAreaElement>(field);
+      if (document.activeElement !== input) input.value = signature[field];
+    }
   }
 
   async load(lines: string[]): Promise<void> {
@@ -180,6 +201,7 @@ export class JournalPage {
       'import-csv': held,
     };
     for (const button of this.editButtons) button.disabled = !state[button.id];
+    for (const field of kSignatureFields) byId<HTMLInputElement | HTMLTextAreaElement>(field).readOnly = !held;
     byId<HTMLButtonElement>('export-csv').disabled = !has;
   }
 
@@ -276,6 +298,12 @@ export class JournalPage {
     return true;
   }
 
+  // Puts the journal's report in the page, for printing.
+  fillReport(): void {
+    showReport(byId('report'), byId<HTMLStyleElement>('report-pages'), this.journal.report(journalTime(new Date())),
+               this.plotWords, this.decimalSign);
+  }
+
   // The journal file as the desktop writes it.
   fileText(): string {
     return this.journal.fileText();
@@ -316,7 +344,15 @@ export class JournalPage {
     chosenFile('journal-file', async (f) => this.open(f.name, new Uint8Array(await f.arrayBuffer())));
     chosenFile('csv-file', async (f) => this.importCsv(new Uint8Array(await f.arrayBuffer())));
     byId('import-csv').addEventListener('click', () => byId('csv-file').click());
+    // Whatever prints the page (this button, Ctrl+P, the browser's menu)
+    // prints the report of the journal as it is then.
     byId('print-report').addEventListener('click', () => window.print());
+    window.addEventListener('beforeprint', () => this.fillReport());
+    // A signature's field is written into the journal when it is left.
+    for (const field of kSignatureFields) {
+      const input = byId<HTMLInputElement | HTMLTextAreaElement>(field);
+      input.addEventListener('change', () => void this.edit(() => this.journal.sign(field, input.value)));
+    }
   }
 
   async importCsv(text: string | Uint8Array): Promise<boolean> {

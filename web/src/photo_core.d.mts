@@ -133,6 +133,58 @@ export interface Tables {
   shownFrequency: number;
 }
 
+// A plot of the report: its title and numbers, by the kind of its table
+// (1-А: the curve with its marks; 1-1: the points and the slope of the line
+// through the origin; 1-2: the stopping voltages with the fitted line and
+// the threshold where it crosses zero).
+export interface ReportPlot {
+  title?: string;
+  points?: [number, number][];
+  saturationVolts?: number;
+  saturationMark?: string;
+  stoppingVolts?: number | null;
+  stoppingMark?: string;
+  slope?: number | null;
+  intercept?: number;
+  stopping?: StoppingPoint[];
+  threshold?: number;
+  thresholdMark?: string;
+}
+
+export interface ReportSection {
+  kind: 'curve' | 'saturation' | 'stopping';
+  heading: string;
+  subject: string;
+  table: TextTable;
+  results: string[];
+  plot: ReportPlot;
+}
+
+export type SignatureField = 'student' | 'group' | 'conclusion';
+
+// The report's signature: the student's name, group and conclusion.
+export interface Signature {
+  student: string;
+  group: string;
+  conclusion: string;
+}
+
+// The report as the desktop's `--report` makes it of the same journal.
+export interface Report {
+  title: string;
+  // The signature and the run's particulars, one a line.
+  lines: string[];
+  resultsTitle: string;
+  summary: string[];
+  conclusionTitle: string;
+  // The student's, or empty for lines to write on (`blank` each).
+  conclusion: string;
+  blank: string;
+  // "стр. %1 из %2".
+  pageNumber: string;
+  sections: ReportSection[];
+}
+
 export interface Recorded {
   number?: number;
   line?: string;
@@ -233,6 +285,12 @@ export interface Journal {
   tables(): Tables;
   // The student chose entry `index` of the last tables()' list of a table.
   choose(table: 'curve' | 'intensity' | 'frequency', index: number): void;
+  // The printable report; `now`, today as a journal time, dates a journal
+  // with no point.
+  report(now: string): Report;
+  // One line of the report's signature, written as an edit (undone like one).
+  sign(field: SignatureField, text: string): Outcome;
+  signature(): Signature;
   delete(): void;
 }
 
