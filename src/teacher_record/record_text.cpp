@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The record's line, and sealing and opening it with libsodium.
-#include "teacher/sealed_record.h"
+// The record's line, written and read.
+#include "teacher_record/record_text.h"
 
-#include <sodium.h>
-
-#include <bit>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
-#include <vector>
-
-#include "teacher/run_id.h"
-#include "teacher/sodium_setup.h"
+#include <cstring>
 
 namespace teacher {
 namespace {
@@ -30,6 +24,16 @@ constexpr OriginWord kOriginWords[] = {
     {model::WorkFunctionOrigin::kTyped, "typed"},
 };
 
+// The bits of `from` as a `To` (std::bit_cast, which the page's C++ library
+// lacks).
+template <typename To, typename From>
+To bitsOf(const From& from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
+
 std::string_view wordOf(model::WorkFunctionOrigin origin) {
   for (const OriginWord& w : kOriginWords) {
     if (w.origin == origin)
@@ -45,10 +49,6 @@ std::optional<model::WorkFunctionOrigin> originOf(std::string_view word) {
   }
   return std::nullopt;
 }
-// Longer than any record's plaintext (about 130 bytes), so that a journal's
-// field cannot make the reader allocate much.
-constexpr std::size_t kLongestPlaintext = 256;
-
 // Takes " key=" and the value up to the next space (or the end) from `text`.
 std::optional<std::string_view> field(std::string_view& text, std::string_view key) {
   if (text.size() < key.size() + 2 || text[0] != ' ' || text.substr(1, key.size()) != key ||
@@ -88,7 +88,7 @@ bool digitsOnly(std::string_view value, bool hex) {
 std::string recordPlaintext(const WorkFunctionRecord& record) {
   char bits[17] = {};
   const auto result =
-      std::to_chars(bits, bits + 16, std::bit_cast<std::uint64_t>(record.workFunction), 16);
+      std::to_chars(bits, bits + 16, bitsOf<std::uint64_t>(record.workFunction), 16);
   std::string hex(16 - static_cast<std::size_t>(result.ptr - bits), '0');
   hex.append(bits, result.ptr);
   std::string line = std::string(kMagic) +
@@ -132,50 +132,20 @@ std::optional<WorkFunctionRecord> parseRecordPlaintext(std::string_view text) {
   record.seed = *seedValue;
   record.series = *seriesValue;
   record.origin = origin;
-  record.workFunction = std::bit_cast<double>(*bitsValue);
+  record.workFunction = bitsOf<double>(*bitsValue);
   if (!std::isfinite(record.workFunction))
     return std::nullopt;
   return record;
 }
 
-std::string sealRecord(const WorkFunctionRecord& record, const PublicKey& key) {
-  requireSodium();
-  const std::string plain = recordPlaintext(record);
-  std::vector<unsigned char> box(plain.size() + crypto_box_SEALBYTES);
-  crypto_box_seal(box.data(), reinterpret_cast<const unsigned char*>(plain.data()), plain.size(),
-                  key.bytes.data());
-  std::string text(sodium_base64_ENCODED_LEN(box.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-  sodium_bin2base64(text.data(), text.size(), box.data(), box.size(),
-                    sodium_base64_VARIANT_ORIGINAL);
-  text.resize(text.size() - 1);
-  return text;
-}
-
-OpenedRecord openRecord(std::string_view sealed, const SecretKey& key) {
-  requireSodium();
-  OpenedRecord out;
-  constexpr std::size_t kLongestBox = kLongestPlaintext + crypto_box_SEALBYTES;
-  std::vector<unsigned char> box(kLongestBox);
-  std::size_t size = 0;
-  const char* end = nullptr;
-  if (sealed.size() > sodium_base64_ENCODED_LEN(kLongestBox, sodium_base64_VARIANT_ORIGINAL) ||
-      sodium_base642bin(box.data(), box.size(), sealed.data(), sealed.size(), nullptr, &size, &end,
-                        sodium_base64_VARIANT_ORIGINAL) != 0 ||
-      end != sealed.data() + sealed.size() || size <= crypto_box_SEALBYTES) {
-    out.error = OpenError::kNotSealed;
-    return out;
+bool isRunId(std::string_view text) {
+  if (text.size() != kRunIdDigits)
+    return false;
+  for (const char c : text) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+      return false;
   }
-  std::vector<unsigned char> plain(size - crypto_box_SEALBYTES);
-  if (crypto_box_seal_open(plain.data(), box.data(), size, key.publicKey.bytes.data(),
-                           key.bytes.data()) != 0) {
-    out.error = OpenError::kDoesNotOpen;
-    return out;
-  }
-  out.record = parseRecordPlaintext(
-      std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size()));
-  if (!out.record)
-    out.error = OpenError::kNotARecord;
-  return out;
+  return true;
 }
 
 }  // namespace teacher
