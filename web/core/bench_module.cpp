@@ -7,12 +7,15 @@
 // carries them across into JavaScript objects.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,11 +39,15 @@
 #include "report_content/report_content.h"
 #include "scene/bench_scene.h"
 #include "spin_rules/spin_rules.h"
+#include "teacher_record/draw_index.h"
+#include "teacher_record/key_text.h"
+#include "teacher_record/record_text.h"
 #include "texts/bench_texts.h"
 #include "texts/fit_texts.h"
 #include "texts/guide_texts.h"
 #include "texts/journal_command_texts.h"
 #include "texts/journal_tables.h"
+#include "texts/key_texts.h"
 #include "texts/lexicon.h"
 #include "texts/meter_texts.h"
 #include "texts/plot_texts.h"
@@ -264,6 +271,18 @@ val reportSection(const texts::Lexicon& lexicon, const report::ReportSection& se
   return o;
 }
 
+// A work function drawn from the browser's random source (getentropy is
+// crypto.getRandomValues there), as the desktop draws one with a teacher's
+// key: the same table with the same chances.
+double drawnFromTheBrowser() {
+  return teacher::workFunctionForDrawIndex(teacher::uniformBelow(teacher::kDrawCount, [] {
+    std::uint32_t word = 0;
+    if (getentropy(&word, sizeof word) != 0)
+      throw std::runtime_error("the browser gives no random numbers");
+    return word;
+  }));
+}
+
 // The bench's scene with the canvas its rays and electrons are drawn on.
 class BenchBinding {
  public:
@@ -272,7 +291,29 @@ class BenchBinding {
         scene_(seedOf(seed), [this]() -> picture::Canvas& { return canvas_; }) {}
 
   std::string seed() const { return decimal(scene_.bench().seed()); }
-  double workFunction() const { return scene_.bench().workFunction(); }
+  // The work function, for the page's store; none (NaN) once it is sealed,
+  // which the page then never keeps.
+  double workFunction() const {
+    return scene_.bench().drawsFromOutside() ? std::nan("") : scene_.bench().workFunction();
+  }
+
+  // From now on the work functions are drawn from the browser's random
+  // source, the current one at once, and kept here only, for the teacher's
+  // sealed records.
+  void sealFrom() { scene_.bench().drawFrom(&drawnFromTheBrowser); }
+
+  // The line of the record that seals the work function now on the bench,
+  // for the page to seal at once and wipe (bytes, not a JavaScript string,
+  // which could not be wiped).
+  val sealedPlaintext(const std::string& run, const std::string& seed, int series) const {
+    const model::Bench& b = scene_.bench();
+    std::string plain = teacher::recordPlaintext(
+        {run, seedOf(seed), series, b.workFunction(), b.workFunctionOrigin()});
+    const auto* bytes = reinterpret_cast<const unsigned char*>(plain.data());
+    val copy = val(emscripten::typed_memory_view(plain.size(), bytes)).call<val>("slice");
+    std::fill(plain.begin(), plain.end(), '\0');
+    return copy;
+  }
   void setWorkFunction(double electronVolts) { scene_.bench().setWorkFunction(electronVolts); }
   double drawWorkFunction() { return scene_.bench().drawWorkFunction(); }
 
@@ -385,6 +426,12 @@ class JournalBinding {
   }
 
   std::string seed() const { return decimal(header_.seed); }
+
+  // The series being recorded.
+  int series() const { return journal_.series(); }
+
+  // Keeps the current series' work function sealed by the run `run`.
+  void seal(const std::string& run, const std::string& sealed) { journal_.seal(run, sealed); }
 
   // The seed of the run that records now: the latest run that went on with
   // the journal, else the one that began it.
@@ -842,6 +889,29 @@ PlotWords plotTexts(const LexiconBinding& lexicon) {
           texts::plotTexts(lexicon.lexicon(), texts::PlotKind::Stopping)};
 }
 
+// The teacher's public key file `fileName` holding `text`: its key's line,
+// to decode, and what the page says of the key: that it seals, that it does
+// not read, or (when the line does not decode) that it is damaged.
+val readTeacherKey(const LexiconBinding& binding, const std::string& fileName,
+                   const std::string& text) {
+  const texts::Lexicon& lexicon = binding.lexicon();
+  const teacher::KeyLine line = teacher::keyLineOf(text, teacher::KeyKind::kPublic);
+  val o = val::object();
+  o.set("base64", std::string(line.base64));
+  o.set("sealedNote", texts::sealedWithKeyText(lexicon, fileName));
+  o.set("unreadNote",
+        line.error == teacher::KeyError::kNone
+            ? std::string()
+            : texts::publicKeyUnreadText(lexicon, fileName,
+                                         texts::keyErrorText(lexicon, line.error, line.format)));
+  o.set("damagedNote",
+        texts::publicKeyUnreadText(
+            lexicon, fileName,
+            texts::keyErrorText(lexicon, teacher::KeyError::kMalformed, teacher::kKeyFormat)));
+  o.set("keyBytes", static_cast<int>(teacher::kKeyBytes));
+  return o;
+}
+
 // The journal commands' names (with "&" before the letter Alt takes in a
 // menu) and the main window's first status line.
 val commandTexts(const LexiconBinding& binding) {
@@ -939,6 +1009,8 @@ EMSCRIPTEN_BINDINGS(photo_core) {
       .constructor<const std::string&, const LexiconBinding&>()
       .function("seed", &BenchBinding::seed)
       .function("workFunction", &BenchBinding::workFunction)
+      .function("sealFrom", &BenchBinding::sealFrom)
+      .function("sealedPlaintext", &BenchBinding::sealedPlaintext)
       .function("setWorkFunction", &BenchBinding::setWorkFunction)
       .function("drawWorkFunction", &BenchBinding::drawWorkFunction)
       .function("readingsFor", &BenchBinding::readingsFor)
@@ -956,6 +1028,8 @@ EMSCRIPTEN_BINDINGS(photo_core) {
       .function("record", &JournalBinding::record)
       .function("startSeries", &JournalBinding::startSeries)
       .function("seed", &JournalBinding::seed)
+      .function("series", &JournalBinding::series)
+      .function("seal", &JournalBinding::seal)
       .function("runSeed", &JournalBinding::runSeed)
       .function("eventCount", &JournalBinding::eventCount)
       .function("eventLines", &JournalBinding::eventLines)
@@ -994,6 +1068,7 @@ EMSCRIPTEN_BINDINGS(photo_core) {
   function("programVersion", &programVersion);
   function("commandTexts", &commandTexts);
   function("plotTexts", &plotTexts);
+  function("readTeacherKey", &readTeacherKey);
   function("spinValue", &spinValue);
   function("spinStepped", &spinStepped);
   function("spinValueOnLeaving", &spinValueOnLeaving);

@@ -10,6 +10,7 @@ import { JournalStore } from './journal_store';
 import { byId } from './page_dom';
 import { PictureView } from './picture';
 import { SliderDrag } from './slider_drag';
+import type { TeacherSeal } from './teacher_seal';
 
 const kTickMs = 15;
 
@@ -31,6 +32,8 @@ export class BenchPage {
   private readonly guideNext = byId<HTMLButtonElement>('guide-next');
   private readonly workFunctionDialog = byId<HTMLDialogElement>('work-function-dialog');
   private guideStep = 0;
+  // Whether the work function is sealed for the teacher (then never kept).
+  private sealed = false;
   private shown: Readings | null = null;
   // Whether the rays on the canvas are those of the light on: the radio may be
   // checked without a change event (a script, an assistive tool's action), so
@@ -250,17 +253,36 @@ export class BenchPage {
     });
     dialog.addEventListener('close', () => {
       const typed = draw ? null : this.core.parseWorkFunction(field.value);
+      // Sealed, the typed text is forgotten once read, as on the desktop.
+      if (this.sealed) field.value = '';
       if (typed !== null) this.bench.setWorkFunction(typed);
       else this.bench.drawWorkFunction();
       draw = true;
       void this.journalPage.startSeries();
-      void this.store.setWorkFunction(this.bench.workFunction());
+      if (!this.sealed) void this.store.setWorkFunction(this.bench.workFunction());
       byId('set-work-function').focus();
     });
   }
 
+  // With the teacher's key: the work functions drawn from the browser's
+  // random source and sealed into the journal, none kept in the store (one
+  // kept from a visit before the key came is forgotten); `note` says so.
+  async sealWith(seal: TeacherSeal, note: string): Promise<void> {
+    this.sealed = true;
+    this.bench.sealFrom();
+    byId('seal-note').textContent = note;
+    if (this.journalPage.held) await this.store.forgetWorkFunction();
+    await this.journalPage.sealWith(seal);
+  }
+
+  // Says why the teacher's key beside the page does not read.
+  keyUnread(note: string): void {
+    byId('seal-note').textContent = note;
+  }
+
   // The work function kept from an earlier visit, or this bench's first.
   async restoreWorkFunction(): Promise<void> {
+    if (this.sealed) return;
     const kept = await this.store.workFunction();
     if (kept !== null) this.bench.setWorkFunction(kept);
     else if (this.journalPage.held) await this.store.setWorkFunction(this.bench.workFunction());

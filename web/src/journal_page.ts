@@ -13,6 +13,7 @@ import { byId, buttonText, download } from './page_dom';
 import type { PageTexts } from './page_texts';
 import { QuestionBox } from './question_box';
 import { showReport } from './report_view';
+import type { TeacherSeal } from './teacher_seal';
 
 // What the journal tells the page around it: a command's outcome in words.
 // The report's signature fields, by the ids of their inputs.
@@ -43,6 +44,8 @@ export class JournalPage {
   private stored = 0;
   // The name the journal is saved under.
   fileName = '';
+  // The teacher's seal of the work functions; none without a key.
+  private seal: TeacherSeal | null = null;
 
   constructor(
     core: PhotoCore,
@@ -95,10 +98,29 @@ export class JournalPage {
     void command();
   }
 
-  // A new series, after a change of the work function.
+  // A new series, after a change of the work function; with the teacher's
+  // key, its work function sealed in it.
   async startSeries(): Promise<void> {
     this.journal.startSeries();
+    if (this.seal) this.seal.sealCurrent(this.bench()[0], this.journal);
     if (this.holdsJournal && (await this.commit())) this.changed();
+  }
+
+  // Seals the work function for the series being recorded: at the start and
+  // after another file came in (whose continuation is a new series).
+  private async sealCurrent(): Promise<void> {
+    if (!this.seal || !this.holdsJournal) return;
+    this.seal.sealCurrent(this.bench()[0], this.journal);
+    if (await this.commit()) this.changed();
+  }
+
+  // Seals every work function of this page from now on with the teacher's
+  // key. A journal that goes on from an earlier visit goes on in a new
+  // series: the work function of its last one, never kept, is gone.
+  async sealWith(seal: TeacherSeal): Promise<void> {
+    this.seal = seal;
+    if (this.journal.pointCount() > 0) await this.startSeries();
+    else await this.sealCurrent();
   }
 
   // Writes every event the store does not hold yet; false, with the reason
@@ -291,6 +313,7 @@ export class JournalPage {
     }
     if (!(await this.commitWhole())) return false;
     await this.name(name);
+    await this.sealCurrent();
     this.changed();
     this.refresh();
     if (opened.warnings) await this.question.tell(title, opened.warnings);
@@ -364,6 +387,7 @@ export class JournalPage {
     }
     if (!(await this.commitWhole())) return false;
     await this.name(journalFileName(new Date()));
+    await this.sealCurrent();
     this.changed();
     this.refresh();
     return true;

@@ -7,6 +7,7 @@ import { BenchPage } from './bench_page';
 import { JournalStore } from './journal_store';
 import { applyTexts } from './page_texts';
 import { chooseLanguage, lexiconOf } from './page_language';
+import { TeacherSeal } from './teacher_seal';
 
 // The languages whose tables the build put beside the page.
 declare const PHOTO_LANGUAGES: string[];
@@ -48,6 +49,10 @@ async function main(): Promise<void> {
   });
   page.holdJournal(held);
   await page.journalPage.load(held ? lines : await store.lines());
+  // The teacher's key beside the page seals the work functions.
+  const { seal, note } = await TeacherSeal.find(core, lexicon);
+  if (seal) await page.sealWith(seal, note);
+  else if (note) page.keyUnread(note);
   await page.restoreWorkFunction();
   await page.resize();
   page.start();

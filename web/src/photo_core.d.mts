@@ -235,7 +235,13 @@ export interface CommandTexts {
 
 export interface Bench {
   seed(): string;
+  // NaN once the work function is sealed.
   workFunction(): number;
+  // Draws the work functions from the browser's random source from now on
+  // (the current one at once), for the teacher's sealed records.
+  sealFrom(): void;
+  // The line of the record that seals the current work function, as bytes.
+  sealedPlaintext(run: string, seed: string, series: number): Uint8Array;
   setWorkFunction(electronVolts: number): void;
   drawWorkFunction(): number;
   readingsFor(settings: BenchSettings): Readings;
@@ -255,6 +261,9 @@ export interface Journal {
   record(time: string, settings: BenchSettings, bench: Bench): Recorded;
   startSeries(): string;
   seed(): string;
+  series(): number;
+  // Keeps the current series' work function sealed by the run `run`.
+  seal(run: string, sealed: string): void;
   // The seed of the run recording now (the latest that went on with the journal).
   runSeed(): string;
   eventCount(): number;
@@ -322,6 +331,16 @@ export interface PlotWords {
   stopping: PlotTexts;
 }
 
+// A teacher's public key file read: its key's line (empty when it has none)
+// and what the page says of it.
+export interface TeacherKeyRead {
+  base64: string;
+  keyBytes: number;
+  sealedNote: string;
+  unreadNote: string;
+  damagedNote: string;
+}
+
 export interface PhotoCore {
   Lexicon: {
     new (): Lexicon;
@@ -333,6 +352,7 @@ export interface PhotoCore {
   programVersion(): string;
   commandTexts(lexicon: Lexicon): CommandTexts;
   plotTexts(lexicon: Lexicon): PlotWords;
+  readTeacherKey(lexicon: Lexicon, fileName: string, text: string): TeacherKeyRead;
   sliderForIndicatorLeft(left: number): number;
   guideStart(lexicon: Lexicon): GuideScreen;
   guideNext(lexicon: Lexicon, stepNo: number): GuideScreen;

@@ -30,8 +30,31 @@ self.addEventListener('activate', (event) => {
   );
 });
 
+// The teacher's key, which a teacher may publish or withdraw after the page
+// was built: from the network when there is one (kept for the next visit
+// without), else as last fetched, so that a page opened offline still seals.
+const teacherKey = 'teacher.pub';
+
+async function fetchTeacherKey(request) {
+  const cache = await caches.open(cacheName);
+  try {
+    const response = await fetch(request);
+    if (response.ok) await cache.put(teacherKey, response.clone());
+    else await cache.delete(teacherKey);
+    return response;
+  } catch (error) {
+    const kept = await cache.match(teacherKey);
+    if (kept) return kept;
+    throw error;
+  }
+}
+
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
+  if (new URL(event.request.url).pathname.endsWith(`/${teacherKey}`)) {
+    event.respondWith(fetchTeacherKey(event.request));
+    return;
+  }
   event.respondWith(
     caches.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request)),
   );

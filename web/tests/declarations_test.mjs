@@ -227,6 +227,7 @@ lexiconCall('decimalSign', [], english);
 free('programVersion');
 free('commandTexts', russian);
 free('plotTexts', russian);
+free('readTeacherKey', russian, 'teacher.pub', 'photoeffect teacher public key, format 1\nAAAA\n');
 free('benchTexts', russian);
 free('sliderForIndicatorLeft', 300);
 free('indicatorLeft', 520);
@@ -268,6 +269,8 @@ benchCall('step', [settings], bench);
 benchCall('moves', [], bench);
 benchCall('commands', [], bench);
 benchCall('clearCommands', [], bench);
+benchCall('sealedPlaintext', ['0123456789abcdef0123456789abcdef', '7', 1], bench);
+benchCall('sealFrom', [], bench);
 
 const journal = new core.Journal('7', russian);
 called.add('Journal');
@@ -278,6 +281,8 @@ for (const position of [0, 400, 600, 700, 1040])
   journalCall('record', ['2026-12-22T10:00:00Z', { ...settings, sliderPosition: position }, bench], journal);
 journalCall('record', ['2026-12-22T10:00:00Z', { ...settings, frequency: 1500 }, bench], journal);
 journalCall('seed', [], journal);
+journalCall('series', [], journal);
+journalCall('seal', ['0123456789abcdef0123456789abcdef', 'c2VhbGVk'], journal);
 journalCall('runSeed', [], journal);
 journalCall('eventCount', [], journal);
 journalCall('eventLines', [0], journal);
