@@ -298,24 +298,44 @@ class BenchBinding {
   }
 
   // From now on the work functions are drawn from the browser's random
-  // source, the current one at once, and kept here only, for the teacher's
-  // sealed records.
-  void sealFrom() { scene_.bench().drawFrom(&drawnFromTheBrowser); }
+  // source, the current one at once, kept here only, and given out only
+  // sealed by `seal` (a function of the record's line, as bytes, to its
+  // sealed text), which is set once: a second call changes nothing, so that
+  // no later function gets the line.
+  void sealFrom(const val& seal) {
+    if (!seal_.isUndefined())
+      return;
+    seal_ = seal;
+    scene_.bench().drawFrom(&drawnFromTheBrowser);
+  }
 
-  // The line of the record that seals the work function now on the bench,
-  // for the page to seal at once and wipe (bytes, not a JavaScript string,
-  // which could not be wiped).
-  val sealedPlaintext(const std::string& run, const std::string& seed, int series) const {
+  // The record of the work function now on the bench, sealed; empty when
+  // nothing seals. The line crosses to the sealing function as a view of
+  // this module's memory, wiped as soon as it returns.
+  std::string sealedRecord(const std::string& run, const std::string& seed, int series) const {
+    if (seal_.isUndefined())
+      return {};
     const model::Bench& b = scene_.bench();
     std::string plain = teacher::recordPlaintext(
         {run, seedOf(seed), series, b.workFunction(), b.workFunctionOrigin()});
     const auto* bytes = reinterpret_cast<const unsigned char*>(plain.data());
-    val copy = val(emscripten::typed_memory_view(plain.size(), bytes)).call<val>("slice");
+    std::string sealed;
+    try {
+      sealed = seal_(val(emscripten::typed_memory_view(plain.size(), bytes))).as<std::string>();
+    } catch (...) {
+      std::fill(plain.begin(), plain.end(), '\0');
+      throw;
+    }
     std::fill(plain.begin(), plain.end(), '\0');
-    return copy;
+    return sealed;
   }
+
   void setWorkFunction(double electronVolts) { scene_.bench().setWorkFunction(electronVolts); }
-  double drawWorkFunction() { return scene_.bench().drawWorkFunction(); }
+  // Draws the next work function; returns it as workFunction() does.
+  double drawWorkFunction() {
+    scene_.bench().drawWorkFunction();
+    return workFunction();
+  }
 
   PageReadings readingsFor(const model::BenchSettings& settings) const {
     return readingsOf(lexicon_, scene_.bench().readingsFor(settings));
@@ -387,6 +407,8 @@ class BenchBinding {
 
  private:
   texts::Lexicon lexicon_;
+  // The function that seals the work function's records; none unsealed.
+  val seal_ = val::undefined();
   CommandCanvas canvas_;
   scene::BenchScene scene_;
   std::vector<double> moves_;
@@ -1010,7 +1032,7 @@ EMSCRIPTEN_BINDINGS(photo_core) {
       .function("seed", &BenchBinding::seed)
       .function("workFunction", &BenchBinding::workFunction)
       .function("sealFrom", &BenchBinding::sealFrom)
-      .function("sealedPlaintext", &BenchBinding::sealedPlaintext)
+      .function("sealedRecord", &BenchBinding::sealedRecord)
       .function("setWorkFunction", &BenchBinding::setWorkFunction)
       .function("drawWorkFunction", &BenchBinding::drawWorkFunction)
       .function("readingsFor", &BenchBinding::readingsFor)

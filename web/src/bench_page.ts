@@ -269,7 +269,7 @@ export class BenchPage {
   // kept from a visit before the key came is forgotten); `note` says so.
   async sealWith(seal: TeacherSeal, note: string): Promise<void> {
     this.sealed = true;
-    this.bench.sealFrom();
+    seal.sealFrom(this.bench);
     byId('seal-note').textContent = note;
     if (this.journalPage.held) await this.store.forgetWorkFunction();
     await this.journalPage.sealWith(seal);

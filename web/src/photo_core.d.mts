@@ -238,10 +238,11 @@ export interface Bench {
   // NaN once the work function is sealed.
   workFunction(): number;
   // Draws the work functions from the browser's random source from now on
-  // (the current one at once), for the teacher's sealed records.
-  sealFrom(): void;
-  // The line of the record that seals the current work function, as bytes.
-  sealedPlaintext(run: string, seed: string, series: number): Uint8Array;
+  // (the current one at once), given out only through `seal` (the record's
+  // line, a view to use at once, to its sealed text); set once.
+  sealFrom(seal: (plain: Uint8Array) => string): void;
+  // The current work function's record, sealed; empty when nothing seals.
+  sealedRecord(run: string, seed: string, series: number): string;
   setWorkFunction(electronVolts: number): void;
   drawWorkFunction(): number;
   readingsFor(settings: BenchSettings): Readings;

@@ -4,9 +4,10 @@
 // from the browser's random source and every one it uses goes into the
 // journal as a sealed record only (crypto_box_seal of libsodium's
 // JavaScript build, with the teacher's public key), as the desktop's do. The
-// value lives in the core's bench alone: the record's line comes out of it as
-// bytes that are sealed and wiped at once, and the page's store never holds
-// it. libsodium is loaded only when there is a key.
+// value lives in the core's bench alone, which gives it out only through the
+// one sealing function it is handed at the start (the record's line as a view
+// of its memory, wiped once sealed); no JavaScript variable holds it, and
+// the page's store never does. libsodium is loaded only when there is a key.
 import type { Bench, Journal, Lexicon, PhotoCore } from './photo_core.mjs';
 
 type Sodium = (typeof import('libsodium-wrappers'))['default'];
@@ -48,11 +49,15 @@ export class TeacherSeal {
     return { seal: new TeacherSeal(sodium, key), note: read.sealedNote };
   }
 
+  // Gives `bench` the one function that seals its records, and draws its
+  // work functions from the browser's random source from now on.
+  sealFrom(bench: Bench): void {
+    const { sodium, key } = this;
+    bench.sealFrom((plain) => sodium.to_base64(sodium.crypto_box_seal(plain, key), sodium.base64_variants.ORIGINAL));
+  }
+
   // Seals the bench's work function for the journal's current series.
   sealCurrent(bench: Bench, journal: Journal): void {
-    const plain = bench.sealedPlaintext(this.run, journal.runSeed(), journal.series());
-    const box = this.sodium.crypto_box_seal(plain, this.key);
-    this.sodium.memzero(plain);
-    journal.seal(this.run, this.sodium.to_base64(box, this.sodium.base64_variants.ORIGINAL));
+    journal.seal(this.run, bench.sealedRecord(this.run, journal.runSeed(), journal.series()));
   }
 }

@@ -269,8 +269,11 @@ benchCall('step', [settings], bench);
 benchCall('moves', [], bench);
 benchCall('commands', [], bench);
 benchCall('clearCommands', [], bench);
-benchCall('sealedPlaintext', ['0123456789abcdef0123456789abcdef', '7', 1], bench);
-benchCall('sealFrom', [], bench);
+benchCall('sealedRecord', ['0123456789abcdef0123456789abcdef', '7', 1], bench);
+benchCall('sealFrom', [(plain) => `sealed ${plain.length}`], bench);
+assert.match(benchCall('sealedRecord', ['0123456789abcdef0123456789abcdef', '7', 1], bench), /^sealed \d+$/);
+benchCall('sealFrom', [() => 'another'], bench);
+assert.match(bench.sealedRecord('0123456789abcdef0123456789abcdef', '7', 1), /^sealed /, 'the first seal stays');
 
 const journal = new core.Journal('7', russian);
 called.add('Journal');

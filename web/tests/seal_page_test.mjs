@@ -97,7 +97,16 @@ const storedBench = () =>
 await check('with teacher.pub beside the page, the work function is sealed and kept nowhere in plain', async () => {
   const note = core.readTeacherKey(russian, 'teacher.pub', readFileSync(join(pageDir, 'teacher.pub'), 'utf8')).sealedNote;
   await waitForText(page, '#seal-note', note);
+  // Nor does the bench give the value out to a script, nor its record but sealed.
   assert.ok(Number.isNaN(await page.evaluate(() => window.photoPage.bench.workFunction())), 'the bench gives out no value');
+  const probe = await page.evaluate(() => {
+    const bench = window.photoPage.bench;
+    let seen = null;
+    bench.sealFrom((plain) => (seen = new TextDecoder().decode(plain)));
+    return { seen, record: bench.sealedRecord('0'.repeat(32), '1', 1) };
+  });
+  assert.equal(probe.seen, null, 'a second sealing function is never called');
+  assert.doesNotMatch(probe.record, /bits=/, 'the record comes out sealed');
   await measure(1);
   await setWorkFunction('2,5');
   assert.equal(await page.$eval('#work-function', (e) => e.value), '', 'the typed text is forgotten');
