@@ -138,6 +138,8 @@ class ChoicePage {
   }
 }
 
+const kAxisFont = 'bold 11px "Liberation Sans", Arial, sans-serif';
+
 function plot(
   width: number,
   decimalSign: string,
@@ -167,9 +169,11 @@ function plot(
       width,
       height: 260,
       scales: { x: { time: false } },
+      // The axes' titles small enough that the longest (the stopping
+      // voltage's) fits its axis.
       axes: [
-        { label: xLabel, values: ticks },
-        { label: yLabel, values: ticks },
+        { label: xLabel, values: ticks, labelSize: 18, labelFont: kAxisFont },
+        { label: yLabel, values: ticks, labelSize: 18, labelFont: kAxisFont },
       ],
       legend: { show: false },
       series,

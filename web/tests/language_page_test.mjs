@@ -9,7 +9,9 @@ import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { benchSettings, check, finish, loadCore, open, record, startBrowser, waitForText } from './support/harness.mjs';
+import {
+  benchSettings, check, finish, loadCore, open, record, setBench, startBrowser, waitForText,
+} from './support/harness.mjs';
 
 const [pageDir, outDir] = process.argv.slice(2);
 mkdirSync(outDir, { recursive: true });
@@ -91,6 +93,18 @@ await check('the guide and a record speak English, and the journal file stays in
   const cyrillic = await page.evaluate(() => document.body.innerText.match(/[\u0400-\u04ff]+/g));
   assert.equal(cyrillic, null, `Russian words left: ${cyrillic}`);
   await page.screenshot({ path: join(outDir, 'page-en.png') });
+});
+
+await check('the page on a phone in English', async () => {
+  const own = await browser.createBrowserContext();
+  const phone = await open(own, url, { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+                           'en-US,en');
+  await setBench(phone, [300, 1300, 560, true]);
+  await phone.tap('#guide-start');
+  await new Promise((r) => setTimeout(r, 1200));
+  assert.equal(await phone.evaluate(() => document.documentElement.scrollWidth), 390);
+  await phone.screenshot({ path: join(outDir, 'page-phone-en.png') });
+  await own.close();
 });
 
 await page.close();
