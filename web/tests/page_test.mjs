@@ -16,7 +16,8 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import {
-  benchSettings, check, finish, loadCore, open, pointRows, record, setBench, startBrowser, type, waitForText,
+  benchSettings, check, finish, loadCore, open, pointRows, record, setBench, shownPicture, startBrowser, type,
+  waitForText,
 } from './support/harness.mjs';
 
 const [pageDir, outDir, desktopTables] = process.argv.slice(2);
@@ -180,25 +181,8 @@ await check('the dialog takes Enter as OK, leaves Esc alone and keeps every othe
   assert.equal(await page.evaluate(() => document.activeElement.id), 'set-work-function');
 });
 
-// The pixels of the rays' field (picture x 220..330, y 0..64) in device
-// pixels, as shown: the artwork with the canvas of the rays over it.
-async function rayField(shot) {
-  return shot.evaluate(() => {
-    const canvas = document.querySelector('#picture');
-    const shown = document.createElement('canvas');
-    shown.width = canvas.width;
-    shown.height = canvas.height;
-    const c = shown.getContext('2d');
-    c.drawImage(document.querySelector('#artwork'), 0, 0, shown.width, shown.height);
-    c.drawImage(canvas, 0, 0);
-    const s = canvas.width / 850;
-    const x = Math.floor(220 * s);
-    const y = 0;
-    const w = Math.ceil(330 * s) - x;
-    const h = Math.ceil(64 * s);
-    return Array.from(c.getImageData(x, y, w, h).data);
-  });
-}
+// The pixels of the rays' field (picture x 220..330, y 0..64) as shown.
+const rayField = (shot) => shownPicture(shot, [220, 0, 110, 64]);
 
 function differing(a, b) {
   let n = 0;

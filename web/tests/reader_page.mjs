@@ -16,6 +16,7 @@ import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
 
 import { servePage } from '../serve.mjs';
+import { shownPicture } from './support/harness.mjs';
 
 const [pageDir, clientPath] = process.argv.slice(2);
 const kLit = '1,570  мкА'; // W = 2 eV, 1000 THz, 50 mW/m², slider 1040
@@ -49,18 +50,8 @@ try {
   };
   const microammeter = () => page.$eval('#microammeter', (e) => e.textContent);
   // The picture's pixel at the first ray's origin, (290, 12) of the picture,
-  // as shown: the artwork with the canvas of the rays over it.
-  const rayPixel = () =>
-    page.$eval('#picture', (c) => {
-      const shown = document.createElement('canvas');
-      shown.width = c.width;
-      shown.height = c.height;
-      const g = shown.getContext('2d');
-      g.drawImage(document.querySelector('#artwork'), 0, 0, c.width, c.height);
-      g.drawImage(c, 0, 0);
-      const d = g.getImageData(Math.round((290 * c.width) / 850), Math.round((12 * c.height) / 607), 1, 1);
-      return Array.from(d.data.slice(0, 3));
-    });
+  // as shown.
+  const rayPixel = async () => (await shownPicture(page, [290, 12, 0, 0])).slice(0, 3);
   // How far a pixel is from the picture's own there: a ray's colour is far,
   // what an erase may leave at its antialiased edge is near.
   const distance = (a, b) => a.reduce((sum, v, i) => sum + Math.abs(v - b[i]), 0);

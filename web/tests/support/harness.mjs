@@ -113,6 +113,26 @@ export async function record(page, n, series = 1, status = `Записано: т
   await waitForText(page, '#status', status);
 }
 
+// The picture's pixels in the box of picture pixels (x, y, w, h) as shown,
+// the artwork with the canvas of the rays and electrons over it, in device
+// pixels: RGBA, row by row.
+export function shownPicture(page, [x, y, w, h]) {
+  return page.evaluate((box) => {
+    const canvas = document.querySelector('#picture');
+    const shown = document.createElement('canvas');
+    shown.width = canvas.width;
+    shown.height = canvas.height;
+    const c = shown.getContext('2d');
+    c.drawImage(document.querySelector('#artwork'), 0, 0, shown.width, shown.height);
+    c.drawImage(canvas, 0, 0);
+    const s = canvas.width / 850;
+    const left = Math.floor(box[0] * s);
+    const top = Math.floor(box[1] * s);
+    return Array.from(c.getImageData(left, top, Math.max(1, Math.ceil((box[0] + box[2]) * s) - left),
+                                     Math.max(1, Math.ceil((box[1] + box[3]) * s) - top)).data);
+  }, [x, y, w, h]);
+}
+
 // The journal's lines as IndexedDB holds them now.
 export async function storedLines(page) {
   return page.evaluate(
