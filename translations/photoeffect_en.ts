@@ -205,10 +205,6 @@
         <translation>Part of the journal is not written to the file %1 (%2). If another journal is opened, these points are lost; the “Export CSV…” command can save them. Open another journal?</translation>
     </message>
     <message>
-        <source>журнал.csv</source>
-        <translation>journal.csv</translation>
-    </message>
-    <message>
         <source>Таблица не импортирована. %1</source>
         <translation>The table is not imported. %1</translation>
     </message>
@@ -1195,40 +1191,12 @@ Options:
 <context>
     <name>teacher_ui::KeyLoad</name>
     <message>
-        <source>это не файл ключа этой программы</source>
-        <translation>this is not a key file of this program</translation>
-    </message>
-    <message>
-        <source>в файле другой ключ (открытый и секретный перепутаны)</source>
-        <translation>the file holds the other key (public and secret mixed up)</translation>
-    </message>
-    <message>
-        <source>ключ формата %1, а эта версия читает формат %2</source>
-        <translation>the key is of format %1, and this version reads format %2</translation>
-    </message>
-    <message>
-        <source>строка ключа повреждена</source>
-        <translation>the key’s line is damaged</translation>
-    </message>
-    <message>
-        <source>половины ключа не подходят друг к другу</source>
-        <translation>the key’s halves do not match</translation>
-    </message>
-    <message>
         <source>секретный ключ «%1» не читается: %2</source>
         <translation>the secret key “%1” cannot be read: %2</translation>
     </message>
     <message>
-        <source>ключ преподавателя «%1» не читается: %2; работа выхода не запечатывается, установка работает как без ключа</source>
-        <translation>the teacher’s key “%1” cannot be read: %2; the work function is not sealed, the bench runs as without a key</translation>
-    </message>
-    <message>
         <source>Ключ преподавателя: %1.</source>
         <translation>Teacher’s key: %1.</translation>
-    </message>
-    <message>
-        <source>Работа выхода запечатывается для преподавателя ключом «%1».</source>
-        <translation>The work function is sealed for the teacher with the key “%1”.</translation>
     </message>
     <message>
         <source>секретный ключ «%1» могут читать другие пользователи (права %2); оставьте его только себе: chmod 600 «%1»</source>
@@ -1504,6 +1472,30 @@ Options:
     <message>
         <source>мВт/м²</source>
         <translation>mW/m²</translation>
+    </message>
+    <message>
+        <source>журнал.csv</source>
+        <translation>journal.csv</translation>
+    </message>
+    <message>
+        <source>Напечатать отчёт…</source>
+        <translation>Print the report…</translation>
+    </message>
+    <message>
+        <source>Журнал открыт в другой вкладке: здесь он только показывается.</source>
+        <translation>The journal is open in another tab: here it is only shown.</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Студент:</source>
+        <translation>Student:</translation>
+    </message>
+    <message>
+        <source>Вывод:</source>
+        <translation>Conclusion:</translation>
     </message>
 </context>
 <context>

@@ -137,7 +137,7 @@ int main(int argc, char* argv[]) {
   // The journal and the main window's context menu, owned by the window.
   auto* journal =
       new shell::BenchJournal(window, journal_store::JournalStore::defaultFolder(), teacherKey.key);
-  journal->setAboutNote(teacher_ui::aboutNote(teacherKey));
+  journal->setAboutNote(teacher_ui::aboutNote(translations.lexicon(), teacherKey));
   if (!teacherKey.warning.isEmpty())
     journal->showKeyWarning(teacherKey.warning);
 

@@ -98,5 +98,19 @@ inline constexpr std::string_view kRecordTip =
     QT_TRANSLATE_NOOP("texts::Bench", "Записать показания приборов (Ctrl+R)");
 inline constexpr std::string_view kImportCsv = QT_TRANSLATE_NOOP("texts::Bench", "Импорт CSV");
 inline constexpr std::string_view kExportCsv = QT_TRANSLATE_NOOP("texts::Bench", "Экспорт CSV");
+// The name an exported CSV table is offered under.
+inline constexpr std::string_view kCsvFileName = QT_TRANSLATE_NOOP("texts::Bench", "журнал.csv");
+
+// The page's own: its button that prints the report (or saves it as PDF
+// through the browser's printing), and what a second tab of the page says.
+inline constexpr std::string_view kPrintReport =
+    QT_TRANSLATE_NOOP("texts::Bench", "Напечатать отчёт…");
+// The page's form of the report's signature, under the report's name.
+inline constexpr std::string_view kReportForm = QT_TRANSLATE_NOOP("texts::Bench", "Отчёт");
+inline constexpr std::string_view kStudentCaption = QT_TRANSLATE_NOOP("texts::Bench", "Студент:");
+inline constexpr std::string_view kGroupCaption = QT_TRANSLATE_NOOP("texts::Bench", "Группа:");
+inline constexpr std::string_view kConclusionCaption = QT_TRANSLATE_NOOP("texts::Bench", "Вывод:");
+inline constexpr std::string_view kOtherTab = QT_TRANSLATE_NOOP(
+    "texts::Bench", "Журнал открыт в другой вкладке: здесь он только показывается.");
 
 }  // namespace texts
