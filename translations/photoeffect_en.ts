@@ -1397,6 +1397,38 @@ Options:
         <source>электронвольт</source>
         <translation>electronvolts</translation>
     </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Остановить или продолжить полёт электронов (Пробел, Ctrl+Пробел)</source>
+        <translation>Stop or resume the electrons&apos; flight (Space, Ctrl+Space)</translation>
+    </message>
+    <message>
+        <source>Один шаг полёта электронов на паузе (F6)</source>
+        <translation>One step of the electrons&apos; flight while paused (F6)</translation>
+    </message>
+    <message>
+        <source>Электроны снова летят</source>
+        <translation>The electrons fly again</translation>
+    </message>
+    <message>
+        <source>Шаг: электронов в полёте %1</source>
+        <translation>Step: %1 electrons in flight</translation>
+    </message>
+    <message>
+        <source>На паузе</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Пауза: электроны стоят, приборы показывают. F6 — шаг, Ctrl+Пробел — продолжить</source>
+        <translation>Paused: the electrons stand, the meters read. F6 steps, Ctrl+Space resumes</translation>
+    </message>
 </context>
 <context>
     <name>texts::Files</name>
@@ -1890,6 +1922,35 @@ Options:
     </message>
 </context>
 <context>
+    <name>texts::Light</name>
+    <message>
+        <source>λ = —</source>
+        <translation>λ = —</translation>
+    </message>
+    <message>
+        <source>λ = %1 нм</source>
+        <extracomment>The light&apos;s wavelength in nanometres beside the frequency field.</extracomment>
+        <translation>λ = %1 nm</translation>
+    </message>
+    <message>
+        <source>%1 нанометр</source>
+        <translation>%1 nanometres</translation>
+    </message>
+    <message>
+        <source>%1 нанометра</source>
+        <translation>%1 nanometres</translation>
+    </message>
+    <message>
+        <source>%1 нанометров</source>
+        <translation>%1 nanometres</translation>
+    </message>
+    <message>
+        <source>Лучи окрашены по частоте света. Глаз видит свет примерно от %1 до %2 ТГц (от %3 до %4 нм). До %5 ТГц лучи красные, хотя ниже %1 ТГц свет уже инфракрасный; от %6 ТГц (%7 нм и короче) свет ультрафиолетовый и лучи серые, а выше %8 ТГц (короче %9 нм) — чёрные: такого света глаз не видит.</source>
+        <extracomment>The frequency field&apos;s tooltip: %1-%2 the visible light in THz, %3-%4 the same in nm, %5 the red band&apos;s top, %6 the grey band&apos;s bottom (THz) and %7 its wavelength, %8 the grey band&apos;s top and %9 its wavelength.</extracomment>
+        <translation>The rays are coloured by the light&apos;s frequency. The eye sees light from about %1 to %2 THz (%3 to %4 nm). Up to %5 THz the rays are red, though below %1 THz the light is already infrared; from %6 THz (%7 nm and shorter) the light is ultraviolet and the rays are grey, and above %8 THz (shorter than %9 nm) they are black: the eye sees no such light.</translation>
+    </message>
+</context>
+<context>
     <name>texts::Meters</name>
     <message>
         <source> вольт</source>
@@ -1935,7 +1996,7 @@ Options:
     <name>texts::Sentence</name>
     <message>
         <source>Напряжение %1 вольт, фототок %2 микроампер, энергия фотона %3 электронвольт, %4</source>
-        <extracomment>The readings spoken on F5: %1 the volts, %2 the microamperes, %3 the photon energy in electron-volts, %4 the light switch.</extracomment>
+        <extracomment>The readings spoken on F5 without a wavelength (a frequency typed at or below zero): %1 the volts, %2 the microamperes, %3 the photon energy in electron-volts, %4 the light switch.</extracomment>
         <translation>Voltage %1 volts, photocurrent %2 microamperes, photon energy %3 electron-volts, %4</translation>
     </message>
     <message>
@@ -1945,6 +2006,11 @@ Options:
     <message>
         <source>свет выключен</source>
         <translation>light off</translation>
+    </message>
+    <message>
+        <source>Напряжение %1 вольт, фототок %2 микроампер, энергия фотона %3 электронвольт, длина волны %4, %5</source>
+        <extracomment>The readings spoken on F5: %1 the volts, %2 the microamperes, %3 the photon energy in electron-volts, %4 the wavelength with its unit, %5 the light switch.</extracomment>
+        <translation>Voltage %1 volts, photocurrent %2 microamperes, photon energy %3 electron-volts, wavelength %4, %5</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include "model/bench_readings.h"
 #include "shell/about_box.h"
 #include "shell/bench_menu.h"
+#include "shell/bench_pause.h"
 #include "shell/bench_speech.h"
 #include "shell/bench_window.h"
 #include "shell/journal_window_source.h"
@@ -58,6 +59,10 @@ BenchJournal::BenchJournal(BenchWindow& form, QString folder,
     form_.statusBar->showMessage(
         tr("Работа выхода задана: серия %1").arg(session_->journal().series()));
   }));
+  // The pause and the step, then "Сказать показания", right before "О
+  // программе".
+  if (auto* pause = form.findChild<BenchPause*>())
+    pause->joinMenu(*menu_);
   if (auto* speech = form.findChild<BenchSpeech*>())
     speech->joinJournal(*menu_, *session_);
   // The status bar, empty by design, tells the two commands that have no
@@ -99,9 +104,12 @@ void BenchJournal::showJournal() {
                                   toolkit::guarded([this] { showTeacherCheck(); }));
                         },
                         [this](QWidget* journal) { placeJournal(*journal); }}));
-    // F5 speaks the bench's readings here as it does on the bench.
+    // F5 speaks the bench's readings here as it does on the bench; Ctrl+Space
+    // and F6 pause and step it.
     if (auto* speech = form_.findChild<BenchSpeech*>())
       window_->addAction(speech->readingsAction());
+    if (auto* pause = form_.findChild<BenchPause*>())
+      pause->addKeysTo(*window_);
   }
   if (window_->isMinimized())
     window_->showNormal();

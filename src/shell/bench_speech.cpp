@@ -49,8 +49,8 @@ QString BenchSpeech::readingsSentence() const {
   // The meters as the last tick wrote them (before the first tick, as it
   // will), and the photon-energy box as it stands, which the frequency's
   // handler writes at once.
-  return QString::fromStdString(
-      texts::readingsSentence(form_->lexicon(), form_->shownReadings(), form_->lightOn()));
+  return QString::fromStdString(texts::readingsSentence(
+      form_->lexicon(), form_->shownReadings(), form_->lightOn(), form_->shownWavelength()));
 }
 
 void BenchSpeech::sayReadings() {

@@ -23,11 +23,13 @@
 #include "picture/picture_geometry.h"
 #include "scene/bench_scene.h"
 #include "shell/apparatus_picture.h"
+#include "shell/bench_pause.h"
 #include "shell/bench_speech.h"
 #include "shell/slider_drag.h"
 #include "shell/work_function_dialog.h"
 #include "texts/bench_texts.h"
 #include "texts/guide_texts.h"
+#include "texts/light_texts.h"
 #include "texts/meter_texts.h"
 #include "toolkit/anchors.h"
 #include "toolkit/application.h"
@@ -69,6 +71,9 @@ constexpr layout::OverlayBox kAmmeterReadoutBox{265, 176, 59, 16};
 constexpr int kReadoutPoints = 10;  // the readouts' designed font size
 // The pixels between the photon-energy box's sunken edge and its text.
 constexpr int kPhotonEnergyIndent = 4;
+// The wavelength's label, under the frequency field, in the control panel.
+constexpr int kWavelengthLeft = 18;
+constexpr int kWavelengthTop = 137;
 // The pixels a readout's text keeps clear of its instrument's face, at least.
 constexpr int kReadoutSpare = 1;
 
@@ -195,6 +200,7 @@ BenchWindow::BenchWindow(const texts::Lexicon& lexicon, std::optional<std::uint6
   workFunctionDialog_ = new WorkFunctionDialog(lexicon_, this);
   wireEvents();
   attachBenchSpeech(this);
+  attachBenchPause(*this);
 }
 
 BenchWindow::~BenchWindow() = default;
@@ -332,6 +338,17 @@ void BenchWindow::buildInstrumentPanel() {
   photonEnergyUnit =
       panelLabel(controlPanel, "photonEnergyUnit",
                  toolkit::fromUtf8(texts::benchText(lexicon_, texts::kPhotonEnergyUnit)), 101, 184);
+
+  // The wavelength in the free row under the frequency field, in the guide's
+  // smaller font; the tooltip, on the field too, says why the rays take the
+  // colours they do outside the visible light.
+  wavelengthLabel = named(new toolkit::StaticText(controlPanel), "wavelengthLabel");
+  wavelengthLabel->setFont(toolkit::uiFont(13));
+  wavelengthLabel->setAutoSize(true);
+  wavelengthLabel->move(kWavelengthLeft, kWavelengthTop);
+  const QString colours = toolkit::fromUtf8(texts::rayColoursNote(lexicon_));
+  wavelengthLabel->setToolTip(colours);
+  frequencyField->setToolTip(colours);
 
   // The fields' names and descriptions say what their captions and units
   // beside them show, so a reader meets each once.
@@ -492,6 +509,13 @@ void BenchWindow::tick() {
   showReadings(scene_.tick(benchSettings()).readings);
 }
 
+bool BenchWindow::stepAnimation() {
+  if (!scene_.step(benchSettings()))
+    return false;
+  showReadings(scene_.bench().readings());
+  return true;
+}
+
 void BenchWindow::showReadings(const model::BenchReadings& readings) {
   voltmeterReadout->setText(fromUtf8(texts::voltmeterText(lexicon_, readings.voltageHundredths)));
   microammeterReadout->setText(
@@ -504,6 +528,8 @@ void BenchWindow::onFrequencyChanged() {
   photonEnergyShown_ = scene_.bench().readingsFor(benchSettings());
   photonEnergyBox->setText(
       fromUtf8(texts::photonEnergyText(lexicon_, photonEnergyShown_.photonEnergyThousandths)));
+  wavelengthShown_ = model::wavelengthNanometres(frequencyField->value());
+  wavelengthLabel->setText(fromUtf8(texts::wavelengthText(lexicon_, wavelengthShown_)));
 }
 
 void BenchWindow::onIntensityChanged() {

@@ -73,6 +73,8 @@ class BenchWindow : public QWidget {
   toolkit::StaticText* intensityUnit;
   toolkit::StaticText* frequencyUnit;
   toolkit::Label* photonEnergyUnit;
+  // Beyond the design: the light's wavelength under the frequency field.
+  toolkit::StaticText* wavelengthLabel;
 
   // The handlers of the controls' events and of the timer.
   void onSliderPositionChanged();
@@ -99,7 +101,17 @@ class BenchWindow : public QWidget {
   // and the photon-energy box as the frequency's handler last wrote it.
   model::Bench& bench() { return scene_.bench(); }
   const model::Bench& bench() const { return scene_.bench(); }
+  // The scene the window drives: paused or not, as its pause says.
+  scene::BenchScene& scene() { return scene_; }
+  const scene::BenchScene& scene() const { return scene_; }
+  // While paused, one tick of the animation at the controls as they read,
+  // the meters shown as a tick shows them; false while running.
+  bool stepAnimation();
   model::BenchReadings shownReadings() const;
+  // The wavelength the label under the frequency shows, in nanometres (none
+  // for a frequency typed at or below zero), as the frequency's handler
+  // last wrote it.
+  std::optional<std::int64_t> shownWavelength() const { return wavelengthShown_; }
 
   // The language of the window's texts, which whatever the bench attaches
   // to it speaks too.
@@ -138,6 +150,7 @@ class BenchWindow : public QWidget {
   scene::BenchScene scene_;
   // The readings whose photon energy the box shows.
   model::BenchReadings photonEnergyShown_{};
+  std::optional<std::int64_t> wavelengthShown_;
   std::int32_t guideStep_ = 0;
   // The overlays' geometry captured against the picture control at creation
   // (the indicator's centre is recorded again on every slider change), and

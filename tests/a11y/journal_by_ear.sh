@@ -56,7 +56,7 @@ press ctrl+r
 expect_spoken 'notification Записано: точка 5'
 expect_not_spoken 'Таблица 1-А|table with'
 press F5
-expect_spoken 'notification Напряжение -4,9[0-9] вольт, фототок [0-9,]+ микроампер, энергия фотона 1,242 электронвольт, свет включён'
+expect_spoken 'notification Напряжение -4,9[0-9] вольт, фототок [0-9,]+ микроампер, энергия фотона 1,242 электронвольт, длина волны 999 нанометров, свет включён'
 # Tab leaves the table.
 press Tab
 expect_spoken 'Записать push button'

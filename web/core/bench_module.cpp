@@ -29,6 +29,7 @@
 #include "model/bench.h"
 #include "model/bench_ranges.h"
 #include "model/number_syntax.h"
+#include "model/photoelectric.h"
 #include "picture/picture_geometry.h"
 #include "plot_data/plot_data.h"
 #include "scene/bench_scene.h"
@@ -233,7 +234,7 @@ class BenchBinding {
   std::string sentence(int intensity, int frequency, int slider, bool lightOn) const {
     return texts::readingsSentence(
         lexicon_, scene_.bench().readingsFor(settingsOf(intensity, frequency, slider, lightOn)),
-        lightOn);
+        lightOn, model::wavelengthNanometres(frequency));
   }
 
   int electronsInFlight() const {
