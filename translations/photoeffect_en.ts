@@ -564,6 +564,10 @@ The points stay in the program’s journal and are added to the file at the next
         <source>Ключ преподавателя не читается — см. «О программе»</source>
         <translation>The teacher&apos;s key does not read — see “About”</translation>
     </message>
+    <message>
+        <source>Катод из металла %1: серия %2</source>
+        <translation>Cathode of %1: series %2</translation>
+    </message>
 </context>
 <context>
     <name>shell::BenchSpeech</name>
@@ -1013,8 +1017,16 @@ Options:
         <translation>passed: A within %1 σ and %2 eV of the true value, h within %3 % of the tabulated one, every reading from the bench</translation>
     </message>
     <message>
-        <source>, A не задана вручную</source>
-        <translation>, A not typed in</translation>
+        <source>металл из списка</source>
+        <translation>metal from the list</translation>
+    </message>
+    <message>
+        <source>, A не задана вручную и не взята из списка металлов</source>
+        <translation>, A neither typed in nor taken from the list of metals</translation>
+    </message>
+    <message>
+        <source>A взята из списка металлов</source>
+        <translation>A taken from the list of metals</translation>
     </message>
 </context>
 <context>
@@ -1429,6 +1441,18 @@ Options:
         <source>Пауза: электроны стоят, приборы показывают. F6 — шаг, Ctrl+Пробел — продолжить</source>
         <translation>Paused: the electrons stand, the meters read. F6 steps, Ctrl+Space resumes</translation>
     </message>
+    <message>
+        <source>Или катод из металла для тренировки:</source>
+        <translation>Or a cathode of a metal to practise on:</translation>
+    </message>
+    <message>
+        <source>Выбрать</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Катод из выбранного металла с его табличной работой выхода (Enter в списке)</source>
+        <translation>A cathode of the chosen metal with its tabulated work function (Enter in the list)</translation>
+    </message>
 </context>
 <context>
     <name>texts::Files</name>
@@ -1595,6 +1619,14 @@ Options:
     <message>
         <source>подпись отчёта уже такая</source>
         <translation>the report’s signature is so already</translation>
+    </message>
+    <message>
+        <source>задерживающее напряжение уже исключено из подгонки</source>
+        <translation>the stopping voltage is left out of the fit already</translation>
+    </message>
+    <message>
+        <source>задерживающее напряжение уже в подгонке</source>
+        <translation>the stopping voltage is in the fit already</translation>
     </message>
 </context>
 <context>
@@ -1951,6 +1983,74 @@ Options:
     </message>
 </context>
 <context>
+    <name>texts::Metals</name>
+    <message>
+        <source>цезий</source>
+        <translation>caesium</translation>
+    </message>
+    <message>
+        <source>Цезий</source>
+        <translation>Caesium</translation>
+    </message>
+    <message>
+        <source>калий</source>
+        <translation>potassium</translation>
+    </message>
+    <message>
+        <source>Калий</source>
+        <translation>Potassium</translation>
+    </message>
+    <message>
+        <source>натрий</source>
+        <translation>sodium</translation>
+    </message>
+    <message>
+        <source>Натрий</source>
+        <translation>Sodium</translation>
+    </message>
+    <message>
+        <source>кальций</source>
+        <translation>calcium</translation>
+    </message>
+    <message>
+        <source>Кальций</source>
+        <translation>Calcium</translation>
+    </message>
+    <message>
+        <source>цинк</source>
+        <translation>zinc</translation>
+    </message>
+    <message>
+        <source>Цинк</source>
+        <translation>Zinc</translation>
+    </message>
+    <message>
+        <source>медь</source>
+        <translation>copper</translation>
+    </message>
+    <message>
+        <source>Медь</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>платина</source>
+        <translation>platinum</translation>
+    </message>
+    <message>
+        <source>Платина</source>
+        <translation>Platinum</translation>
+    </message>
+    <message>
+        <source>%1 (%2) — %3 эВ</source>
+        <extracomment>An entry of the dialog&apos;s list of metals: %1 the name, %2 the symbol, %3 the work function in electron-volts.</extracomment>
+        <translation>%1 (%2) — %3 eV</translation>
+    </message>
+    <message>
+        <source>Катод: %1 (%2)</source>
+        <translation>Cathode: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>texts::Meters</name>
     <message>
         <source> вольт</source>
@@ -2110,6 +2210,10 @@ Options:
     <message>
         <source>выключено</source>
         <translation>off</translation>
+    </message>
+    <message>
+        <source>Серия %1 (%2)</source>
+        <translation>Series %1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,18 @@ void JournalSession::seal(std::string run, std::string sealed) {
   save();
 }
 
+void JournalSession::nameCathode(model::Metal metal) {
+  journal_.nameCathode(metal);
+  changedAndSaved();
+}
+
+bool JournalSession::leaveOut(const journal::GroupKey& key, bool leftOut) {
+  if (!journal_.leaveOut(key, leftOut))
+    return false;
+  changedAndSaved();
+  return true;
+}
+
 bool JournalSession::remove(const std::vector<std::int64_t>& numbers) {
   if (!journal_.remove(numbers))
     return false;

@@ -26,6 +26,7 @@
 #include <optional>
 
 #include "journal/journal.h"
+#include "journal/journal_analysis.h"
 #include "journal/table_defaults.h"
 #include "journal_store/journal_session.h"
 #include "journal_ui/action_text.h"
@@ -316,13 +317,13 @@ void JournalWindow::refresh() {
       intensityChosen_.reset();
   }
 
-  analysis_ = journal::analyse(points);
+  analysis_ = journal::analyseJournal(session_.journal());
   frequencyChoices_ = texts::frequencyChoices(lexicon_, analysis_);
   intensityChoices_ = texts::intensityChoices(lexicon_, analysis_);
   pointsModel_->refresh();
   QStringList groups;
   for (const journal::CurveGroup& g : analysis_.groups)
-    groups << toolkit::fromUtf8(texts::groupTitle(lexicon_, g.key));
+    groups << toolkit::fromUtf8(texts::groupTitle(lexicon_, g));
   const auto curve = groupIndex(analysis_, curveChosen_);
   const auto frequency = indexIn(frequencyChoices_, frequencyChosen_);
   const auto intensity = indexIn(intensityChoices_, intensityChosen_);

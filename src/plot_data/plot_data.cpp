@@ -28,7 +28,7 @@ double microAOf(std::int64_t thousandths) {
 
 CurvePlotData curvePlotOf(const texts::Lexicon& lexicon, const journal::CurveGroup& group) {
   CurvePlotData data;
-  data.title = texts::groupTitle(lexicon, group.key);
+  data.title = texts::groupTitle(lexicon, group);
   std::vector<std::pair<std::int64_t, std::int64_t>> shown;
   shown.reserve(group.points.size());
   for (const journal::GroupPoint& gp : group.points)

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "journal/journal_analysis.h"
 #include "journal/journal_runs.h"
 #include "journal/table_defaults.h"
 #include "texts/fit_texts.h"
@@ -45,7 +46,7 @@ void addSeries(const texts::Lexicon& lexicon, ReportContent& report,
       continue;
     ReportSection s{Kind::Curve,
                     texts::reportTableHeading(lexicon, texts::ReportTable::Curve),
-                    texts::groupTitle(lexicon, g.key),
+                    texts::groupTitle(lexicon, g),
                     texts::curveTable(lexicon, points, g),
                     plots::curvePlotOf(lexicon, g),
                     {},
@@ -111,7 +112,7 @@ ReportContent reportOf(const texts::Lexicon& lexicon, const journal::JournalHead
            lexicon, journal::recordingRuns(header.programVersion, header.seed, journal)))
     report.lines.push_back(std::move(line));
   report.lines.push_back(texts::reportPointCountLine(lexicon, points.size()));
-  const journal::Analysis analysis = journal::analyse(points);
+  const journal::Analysis analysis = journal::analyseJournal(journal);
   for (const std::int32_t series : seriesOf(analysis))
     addSeries(lexicon, report, points, analysis, options, series);
   if (report.summary.empty()) {

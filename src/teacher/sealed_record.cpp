@@ -28,6 +28,7 @@ constexpr OriginWord kOriginWords[] = {
     {model::WorkFunctionOrigin::kStart, "start"},
     {model::WorkFunctionOrigin::kDrawn, "drawn"},
     {model::WorkFunctionOrigin::kTyped, "typed"},
+    {model::WorkFunctionOrigin::kNamed, "named"},
 };
 
 std::string_view wordOf(model::WorkFunctionOrigin origin) {

@@ -144,7 +144,9 @@ void judge(CheckRow& row, const fit::PlanckFit& f, const CheckThresholds& t) {
   row.misses.planckPercent =
       !(std::fabs(static_cast<long double>(f.deviationPercent)) <= t.planckPercent);
   row.misses.readings = row.readings.disagreeing > 0;
-  row.misses.typed = row.origin && model::chosenByStudent(*row.origin) && !t.allowTyped;
+  const bool chosen = row.origin && model::chosenByStudent(*row.origin) && !t.allowTyped;
+  row.misses.named = chosen && *row.origin == model::WorkFunctionOrigin::kNamed;
+  row.misses.typed = chosen && !row.misses.named;
   row.passed = !row.misses.any();
 }
 

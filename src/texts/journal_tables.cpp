@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "texts/analysis_texts.h"
+#include "texts/metal_texts.h"
 #include "texts/meter_texts.h"
 #include "texts/translation.h"
 
@@ -43,8 +45,13 @@ std::string speedUnit(const Lexicon& lexicon) {
   return lexicon.localized("texts::Analysis", " м/с");
 }
 
-std::string seriesTitle(const Lexicon& lexicon, std::int32_t series) {
-  return withArgs(lexicon.localized("texts::Tables", "Серия %1"), {std::to_string(series)});
+// The series' named cathode, as its groups carry it.
+std::optional<model::Metal> cathodeOf(const Analysis& analysis, std::int32_t series) {
+  for (const CurveGroup& g : analysis.groups) {
+    if (g.key.series == series)
+      return g.cathode;
+  }
+  return std::nullopt;
 }
 
 std::string frequencyTitle(const Lexicon& lexicon, std::int32_t frequency) {
@@ -87,7 +94,9 @@ TableChoices choicesOf(const Lexicon& lexicon, const Analysis& analysis, bool by
   for (const auto& [series, value] : pairs) {
     const std::string valueTitle =
         byFrequency ? frequencyTitle(lexicon, value) : intensityTitle(lexicon, value);
-    choices.items.push_back({series, value, seriesTitle(lexicon, series) + ", " + valueTitle});
+    choices.items.push_back(
+        {series, value,
+         seriesTitleText(lexicon, series, cathodeOf(analysis, series)) + ", " + valueTitle});
   }
   if (analysis.latest) {
     const auto latest = pairOf(analysis.groups[*analysis.latest].key);
@@ -161,8 +170,13 @@ std::string noPointsTitle(const Lexicon& lexicon, const std::string& subject,
 }
 
 std::string groupTitle(const Lexicon& lexicon, const GroupKey& key) {
-  return seriesTitle(lexicon, key.series) + ", " + intensityTitle(lexicon, key.intensity) + ", " +
-         frequencyTitle(lexicon, key.frequency);
+  return groupTitle(lexicon, CurveGroup{key, {}, 0, 0, 0, {}, {}, {}, false});
+}
+
+std::string groupTitle(const Lexicon& lexicon, const CurveGroup& group) {
+  const GroupKey& key = group.key;
+  return seriesTitleText(lexicon, key.series, group.cathode) + ", " +
+         intensityTitle(lexicon, key.intensity) + ", " + frequencyTitle(lexicon, key.frequency);
 }
 
 TableChoices frequencyChoices(const Lexicon& lexicon, const Analysis& analysis) {

@@ -76,8 +76,10 @@ std::string noPointsTitle(const Lexicon& lexicon, const std::string& subject,
                           const std::string* choice);
 
 // The title of a group for the list of table 1-А:
-// "Серия 1, 100 мВт/м², 1000 ТГц".
+// "Серия 1, 100 мВт/м², 1000 ТГц", with its series' named cathode when it
+// has one, "Серия 2 (цезий), 100 мВт/м², 1000 ТГц" (a bare key has none).
 std::string groupTitle(const Lexicon& lexicon, const journal::GroupKey& key);
+std::string groupTitle(const Lexicon& lexicon, const journal::CurveGroup& group);
 
 // The choices of table 1-1 (series and frequency) and of table 1-2 (series
 // and intensity).

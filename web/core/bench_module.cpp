@@ -23,6 +23,7 @@
 #include "guide/guide_steps.h"
 #include "journal/curve_analysis.h"
 #include "journal/journal.h"
+#include "journal/journal_analysis.h"
 #include "journal_file/journal_file.h"
 #include "journal_file/points_csv.h"
 #include "layout/overlay_layout.h"
@@ -488,13 +489,13 @@ class JournalBinding {
   // Tables 1-А, 1-1 and 1-2 with their plots and results, each a list of
   // choices; `latest` is the choice of the latest point.
   val tables() const {
-    const journal::Analysis analysis = journal::analyse(journal_.points());
+    const journal::Analysis analysis = journal::analyseJournal(journal_);
     val o = val::object();
 
     val curves = val::array();
     for (const journal::CurveGroup& group : analysis.groups) {
       val c = val::object();
-      c.set("title", texts::groupTitle(lexicon_, group.key));
+      c.set("title", texts::groupTitle(lexicon_, group));
       c.set("table", tableObject(texts::curveTable(lexicon_, journal_.points(), group)));
       val numbers = val::array();
       for (const journal::GroupPoint& gp : group.points)
