@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -30,6 +31,7 @@
 #include "texts/bench_texts.h"
 #include "texts/guide_texts.h"
 #include "texts/light_texts.h"
+#include "texts/metal_texts.h"
 #include "texts/meter_texts.h"
 #include "toolkit/anchors.h"
 #include "toolkit/application.h"
@@ -232,6 +234,12 @@ void BenchWindow::buildStatusBar() {
   statusBar->setAccessibleName(
       toolkit::fromUtf8(texts::benchText(lexicon_, texts::kStatusBarName)));
   toolkit::setAnchors(statusBar, Anchor::Left | Anchor::Right | Anchor::Bottom);
+  // Beyond the design: the named metal the cathode is, while it is one, at
+  // the bar's right, where messages do not hide it.
+  cathodeLabel = named(new QLabel, "cathodeLabel");
+  cathodeLabel->setTextFormat(Qt::PlainText);
+  cathodeLabel->hide();
+  statusBar->addPermanentWidget(cathodeLabel);
 }
 
 void BenchWindow::buildGuidePanel() {
@@ -561,17 +569,29 @@ void BenchWindow::onGuideNext() {
 }
 
 void BenchWindow::onSetWorkFunction() {
-  const bool ok = workFunctionDialog_->exec() == QDialog::Accepted;
+  const int result = workFunctionDialog_->exec();
   std::optional<double> typed;
-  if (ok)
+  if (result == QDialog::Accepted)
     typed = model::parseWorkFunction(workFunctionDialog_->workFunctionField->text().toStdString());
+  const std::optional<model::Metal> metal = result == WorkFunctionDialog::kMetalChosen
+                                                ? workFunctionDialog_->chosenMetal()
+                                                : std::nullopt;
   if (workFunctionDialog_->forgetsText())
     workFunctionDialog_->workFunctionField->setText(QString());  // its undo history too
-  if (typed)
+  if (metal)
+    scene_.bench().setMetal(*metal);
+  else if (typed)
     scene_.bench().setWorkFunction(*typed);
   else
     scene_.bench().drawWorkFunction();
+  showCathode();
   emit workFunctionChanged();
+}
+
+void BenchWindow::showCathode() {
+  const std::optional<model::Metal> metal = scene_.bench().metal();
+  cathodeLabel->setText(metal ? fromUtf8(texts::cathodeText(lexicon_, *metal)) : QString());
+  cathodeLabel->setVisible(metal.has_value());
 }
 
 void BenchWindow::fitReadout(toolkit::Label* readout, double fontRatio, double centerX,

@@ -14,6 +14,7 @@
 #include "scene/bench_scene.h"
 #include "texts/lexicon.h"
 
+class QLabel;
 class QTimer;
 
 namespace toolkit {
@@ -73,8 +74,10 @@ class BenchWindow : public QWidget {
   toolkit::StaticText* intensityUnit;
   toolkit::StaticText* frequencyUnit;
   toolkit::Label* photonEnergyUnit;
-  // Beyond the design: the light's wavelength under the frequency field.
+  // Beyond the design: the light's wavelength under the frequency field, and
+  // the cathode's metal at the status bar's right when it is a named one.
   toolkit::StaticText* wavelengthLabel;
+  QLabel* cathodeLabel;
 
   // The handlers of the controls' events and of the timer.
   void onSliderPositionChanged();
@@ -122,7 +125,7 @@ class BenchWindow : public QWidget {
   std::int32_t guideStep() const { return guideStep_; }
 
  signals:
-  // The dialog has set a new work function.
+  // The dialog has set a new work function (a named metal's included).
   void workFunctionChanged();
 
  protected:
@@ -140,6 +143,8 @@ class BenchWindow : public QWidget {
   void wireEvents();
   void startBench();
   void showReadings(const model::BenchReadings& readings);
+  // Names the cathode's metal on the status bar, or hides its label.
+  void showCathode();
   // Gives a readout the font and the size at which its widest reading,
   // centred where the refit places it, stays inside its instrument's face.
   void fitReadout(toolkit::Label* readout, double fontRatio, double centerX, double centerY,

@@ -71,6 +71,12 @@ inline constexpr std::string_view kDialogDraw =
 inline constexpr std::string_view kDialogUnit = QT_TRANSLATE_NOOP("texts::Bench", "эВ");
 inline constexpr std::string_view kDialogUnitDescription =
     QT_TRANSLATE_NOOP("texts::Bench", "электронвольт");
+// The dialog's list of named metals to practise on, and its button.
+inline constexpr std::string_view kMetalsPrompt =
+    QT_TRANSLATE_NOOP("texts::Bench", "Или катод из металла для тренировки:");
+inline constexpr std::string_view kMetalsChoose = QT_TRANSLATE_NOOP("texts::Bench", "Выбрать");
+inline constexpr std::string_view kMetalsChooseTip = QT_TRANSLATE_NOOP(
+    "texts::Bench", "Катод из выбранного металла с его табличной работой выхода (Enter в списке)");
 
 inline constexpr std::string_view kRecordCommand =
     QT_TRANSLATE_NOOP("texts::Bench", "Записать показания");

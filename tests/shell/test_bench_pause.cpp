@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QMenu>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -170,8 +170,9 @@ class TestBenchPause : public QObject {
       QCOMPARE(window->bench().emissionCounter(), twin->bench().emissionCounter());
       QCOMPARE(window->microammeterReadout->text(), twin->microammeterReadout->text());
     }
-    QCOMPARE(window->statusBar->currentMessage(),
-             QStringLiteral("Шаг: электронов в полёте %1").arg(inFlight(window->bench().electrons())));
+    QCOMPARE(
+        window->statusBar->currentMessage(),
+        QStringLiteral("Шаг: электронов в полёте %1").arg(inFlight(window->bench().electrons())));
     pause->pauseButton()->click();
     QVERIFY(!pause->paused());
     QCOMPARE(window->statusBar->currentMessage(), QStringLiteral("Электроны снова летят"));
