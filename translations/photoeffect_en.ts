@@ -424,6 +424,10 @@ The points stay in the program’s journal and are added to the file at the next
         <source>Задерживающее напряжение от частоты</source>
         <translation>Stopping voltage against frequency</translation>
     </message>
+    <message>
+        <source>Не в подгонке</source>
+        <translation>Left out of the fit</translation>
+    </message>
 </context>
 <context>
     <name>report::ReportContent</name>
@@ -1027,6 +1031,10 @@ Options:
     <message>
         <source>A взята из списка металлов</source>
         <translation>A taken from the list of metals</translation>
+    </message>
+    <message>
+        <source>исключено из подгонки U₀: %1</source>
+        <translation>U₀ left out of the fit: %1</translation>
     </message>
 </context>
 <context>
@@ -1668,6 +1676,11 @@ Options:
         <source>%1 (частот: %2, точек: %3)</source>
         <translation>%1 (frequencies: %2, points: %3)</translation>
     </message>
+    <message>
+        <source>Не в подгонке: %1</source>
+        <extracomment>The stopping voltages left out of the fit: %1 their frequencies.</extracomment>
+        <translation>Left out of the fit: %1</translation>
+    </message>
 </context>
 <context>
     <name>texts::Guide</name>
@@ -1952,6 +1965,38 @@ Options:
         <source>&amp;Сохранить журнал…</source>
         <translation>&amp;Save journal…</translation>
     </message>
+    <message>
+        <source>%1: %2 ТГц вне подгонки</source>
+        <translation>%1: %2 THz out of the fit</translation>
+    </message>
+    <message>
+        <source>%1: %2 ТГц снова в подгонке</source>
+        <translation>%1: %2 THz back in the fit</translation>
+    </message>
+    <message>
+        <source>U₀ при %1 ТГц исключено из подгонки, точки остались в журнале; вернуть — Ctrl+Z</source>
+        <translation>U₀ at %1 THz left out of the fit, its points kept in the journal; Ctrl+Z brings it back</translation>
+    </message>
+    <message>
+        <source>%1 ТГц исключено из подгонки</source>
+        <translation>%1 THz left out of the fit</translation>
+    </message>
+    <message>
+        <source>U₀ при %1 ТГц снова в подгонке</source>
+        <translation>U₀ at %1 THz back in the fit</translation>
+    </message>
+    <message>
+        <source>%1 ТГц снова в подгонке</source>
+        <translation>%1 THz back in the fit</translation>
+    </message>
+    <message>
+        <source>&amp;Исключить из подгонки</source>
+        <translation>L&amp;eave out of the fit</translation>
+    </message>
+    <message>
+        <source>&amp;Вернуть в подгонку</source>
+        <translation>Bring back into the &amp;fit</translation>
+    </message>
 </context>
 <context>
     <name>texts::Light</name>
@@ -2214,6 +2259,22 @@ Options:
     <message>
         <source>Серия %1 (%2)</source>
         <translation>Series %1 (%2)</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Исключено из подгонки; точки этой частоты остаются в журнале</source>
+        <translation>Left out of the fit; the points at this frequency stay in the journal</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>В подгонке</source>
+        <translation>In the fit</translation>
     </message>
 </context>
 <context>

@@ -93,7 +93,7 @@ struct CurveGroup {
   // its series' cathode when that is a named metal, and whether the student
   // left its stopping voltage out of the fit of table 1-2.
   std::optional<model::Metal> cathode;
-  bool leftOut = false;
+  bool outOfFit = false;
 };
 
 // Every group of a list of points, ordered by series, intensity, frequency.

@@ -111,8 +111,8 @@ void Journal::nameCathode(model::Metal metal) {
   apply(CathodeNamed{series_, metal});
 }
 
-bool Journal::leaveOut(const GroupKey& key, bool leftOut) {
-  return !apply(FitChoice{key, leftOut}).refused();
+bool Journal::leaveOutOfFit(const GroupKey& key, bool outOfFit) {
+  return !apply(FitChoice{key, outOfFit}).refused();
 }
 
 Refusal Journal::apply(Event event) {
@@ -224,8 +224,8 @@ Refusal Journal::applySignature(const SignatureChanged& e) {
 }
 
 Refusal Journal::applyFitChoice(const FitChoice& e) {
-  if (leftOut_.contains(e.key) == e.leftOut)
-    return {Refusal::Kind::FitSame, e.leftOut ? 1 : 0, 0, {}};
+  if (outOfFit_.contains(e.key) == e.outOfFit)
+    return {Refusal::Kind::FitSame, e.outOfFit ? 1 : 0, 0, {}};
   edit(Edit{true, {}, std::nullopt, e});
   return {};
 }
@@ -233,10 +233,10 @@ Refusal Journal::applyFitChoice(const FitChoice& e) {
 void Journal::perform(const Edit& e, bool forward) {
   if (e.fit) {
     // Forward the choice, backward its opposite: the state before it.
-    if (e.fit->leftOut == forward)
-      leftOut_.insert(e.fit->key);
+    if (e.fit->outOfFit == forward)
+      outOfFit_.insert(e.fit->key);
     else
-      leftOut_.erase(e.fit->key);
+      outOfFit_.erase(e.fit->key);
   } else if (e.signature) {
     lineOf(signature_, e.signature->field) = forward ? e.signature->after : e.signature->before;
   } else if (e.adds == forward) {

@@ -85,7 +85,7 @@ class Journal {
   const std::map<std::int32_t, model::Metal>& cathodes() const { return cathodes_; }
   // The groups (rows of table 1-2) whose stopping voltage is left out of
   // the fit.
-  const std::set<GroupKey>& leftOut() const { return leftOut_; }
+  const std::set<GroupKey>& outOfFit() const { return outOfFit_; }
   bool canUndo() const { return !undo_.empty(); }
   bool canRedo() const { return !redo_.empty(); }
 
@@ -123,7 +123,7 @@ class Journal {
   // Leaves the stopping voltage of the group `key` out of the fit, or
   // brings it back, as an edit that undo takes back; false, and no event,
   // when it is so already.
-  bool leaveOut(const GroupKey& key, bool leftOut);
+  bool leaveOutOfFit(const GroupKey& key, bool outOfFit);
 
   // Applies one event as read from a file. Returns a refusal of kind None
   // when it was applied, otherwise why it cannot be and was skipped, e.g. an
@@ -168,7 +168,7 @@ class Journal {
   std::vector<Point> points_;
   Signature signature_;
   std::map<std::int32_t, model::Metal> cathodes_;
-  std::set<GroupKey> leftOut_;
+  std::set<GroupKey> outOfFit_;
   std::vector<Event> events_;
   std::vector<Edit> undo_;
   std::vector<Edit> redo_;

@@ -10,7 +10,7 @@ Analysis analyseJournal(const Journal& journal) {
     if (const auto cathode = journal.cathodes().find(g.key.series);
         cathode != journal.cathodes().end())
       g.cathode = cathode->second;
-    g.leftOut = journal.leftOut().contains(g.key);
+    g.outOfFit = journal.outOfFit().contains(g.key);
   }
   return analysis;
 }

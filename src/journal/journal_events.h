@@ -89,11 +89,11 @@ struct CathodeNamed {
 };
 
 // The stopping voltage of the group `key` (a row of table 1-2) was left out
-// of the fit (`leftOut`), or brought back into it. The points stay in the
+// of the fit (`outOfFit`), or brought back into it. The points stay in the
 // journal and in every table; undone and redone like an edit of the points.
 struct FitChoice {
   GroupKey key;
-  bool leftOut = true;
+  bool outOfFit = true;
   friend bool operator==(const FitChoice&, const FitChoice&) = default;
 };
 

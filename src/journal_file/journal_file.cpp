@@ -290,7 +290,7 @@ FitChoice parseFitChoice(FieldCursor& c) {
     error.problem.allowed = {std::string(kYes), std::string(kNo)};
     throw error;
   }
-  e.leftOut = inFit == kNo;
+  e.outOfFit = inFit == kNo;
   return e;
 }
 
@@ -439,7 +439,7 @@ std::string journalEventLine(const Event& event) {
         .number(kSeriesKey, fit->key.series)
         .number(kIntensityKey, fit->key.intensity)
         .number(kFrequencyKey, fit->key.frequency)
-        .text(kInFitKey, fit->leftOut ? kNo : kYes)
+        .text(kInFitKey, fit->outOfFit ? kNo : kYes)
         .done();
   }
   if (const auto* sign = std::get_if<SignatureChanged>(&event)) {

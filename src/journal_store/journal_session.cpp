@@ -87,8 +87,8 @@ void JournalSession::nameCathode(model::Metal metal) {
   changedAndSaved();
 }
 
-bool JournalSession::leaveOut(const journal::GroupKey& key, bool leftOut) {
-  if (!journal_.leaveOut(key, leftOut))
+bool JournalSession::leaveOutOfFit(const journal::GroupKey& key, bool outOfFit) {
+  if (!journal_.leaveOutOfFit(key, outOfFit))
     return false;
   changedAndSaved();
   return true;

@@ -69,7 +69,7 @@ class JournalSession : public QObject {
   void nameCathode(model::Metal metal);
   // Leaves the stopping voltage of the group `key` out of the fit, or brings
   // it back; false when it is so already.
-  bool leaveOut(const journal::GroupKey& key, bool leftOut);
+  bool leaveOutOfFit(const journal::GroupKey& key, bool outOfFit);
   bool remove(const std::vector<std::int64_t>& numbers);
   bool clear();
   bool undo();

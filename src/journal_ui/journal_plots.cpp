@@ -11,6 +11,7 @@
 
 #include "app_info.h"
 #include "journal_store/journal_session.h"
+#include "journal_ui/fit_choice.h"
 #include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/signature_page.h"
@@ -66,6 +67,7 @@ JournalPlots::JournalPlots(JournalWindow& window, journal_store::JournalSession&
   window.frequencyPage()->addSideWidget(stopping_);
   buildCommands();
   wire();
+  new FitChoice(window, session, *stopping_);
   redrawAll();
   updateCommands();
   showInReport();

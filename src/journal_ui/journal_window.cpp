@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "journal/journal.h"
 #include "journal/journal_analysis.h"
@@ -115,6 +116,20 @@ std::optional<std::size_t> groupIndex(const journal::Analysis& analysis,
   for (std::size_t i = 0; kept && i < analysis.groups.size(); ++i) {
     if (analysis.groups[i].key == *kept)
       return i;
+  }
+  return std::nullopt;
+}
+
+// The stopping voltage an undo or redo left out of the fit or brought back.
+std::optional<texts::FitChange> fitChangeOf(const std::set<journal::GroupKey>& before,
+                                            const std::set<journal::GroupKey>& after) {
+  for (const journal::GroupKey& key : after) {
+    if (!before.contains(key))
+      return texts::FitChange{key.frequency, true};
+  }
+  for (const journal::GroupKey& key : before) {
+    if (!after.contains(key))
+      return texts::FitChange{key.frequency, false};
   }
   return std::nullopt;
 }
@@ -487,6 +502,7 @@ void JournalWindow::deleteSelected() {
 void JournalWindow::undoOrRedo(bool undo) {
   const std::vector<std::int64_t> before = allNumbers();
   const journal::Signature signature = session_.journal().signature();
+  const std::set<journal::GroupKey> outBefore = session_.journal().outOfFit();
   if (!(undo ? session_.undo() : session_.redo()))
     return;
   const std::vector<std::int64_t> after = allNumbers();
@@ -507,7 +523,8 @@ void JournalWindow::undoOrRedo(bool undo) {
             at == curveNumbers_.end() ? 0 : static_cast<int>(at - curveNumbers_.begin()));
   }
   showOutcome(texts::undoneOutcome(lexicon_, undo, added, removed,
-                                   !(signature == session_.journal().signature())));
+                                   !(signature == session_.journal().signature()),
+                                   fitChangeOf(outBefore, session_.journal().outOfFit())));
 }
 
 void JournalWindow::askClear() {

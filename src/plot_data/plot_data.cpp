@@ -71,8 +71,9 @@ StoppingPlotData stoppingPlotOf(const journal::Analysis& analysis,
   for (const journal::CurveGroup& g : analysis.groups) {
     if (g.key.series == intensity.series && g.key.intensity == intensity.value &&
         g.stopping.known) {
-      data.points.push_back(
-          {static_cast<double>(g.key.frequency), g.stopping.lowerVolts, g.stopping.upperVolts});
+      (g.outOfFit ? data.outOfFit : data.points)
+          .push_back(
+              {static_cast<double>(g.key.frequency), g.stopping.lowerVolts, g.stopping.upperVolts});
     }
   }
   data.outcome = fit::fitPlanck(data.points);
@@ -95,6 +96,12 @@ std::vector<std::string> planckLines(const texts::Lexicon& lexicon,
 
 std::vector<std::string> planckLines(const texts::Lexicon& lexicon, const StoppingPlotData& data) {
   std::vector<std::string> lines = planckLines(lexicon, data.outcome);
+  if (!data.outOfFit.empty()) {
+    std::vector<double> frequencies;
+    for (const fit::StoppingPoint& p : data.outOfFit)
+      frequencies.push_back(p.frequencyTHz);
+    lines.push_back(texts::outOfFitText(lexicon, frequencies));
+  }
   lines.push_back(texts::thresholdLineText(lexicon, data.threshold));
   return lines;
 }

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QScatterSeries>
 
 #include "plots/curve_chart.h"
 #include "plots/plot_view.h"
@@ -99,6 +101,12 @@ void PlotPanel::redraw() {
       break;
   }
   stale_ = false;
+  // Every point set of the new chart tells its clicks.
+  for (QAbstractSeries* series : view_->chart()->series()) {
+    if (auto* points = qobject_cast<QScatterSeries*>(series))
+      connect(points, &QScatterSeries::clicked, this,
+              [this](const QPointF& at) { emit pointClicked(at.x()); });
+  }
 }
 
 }  // namespace plots

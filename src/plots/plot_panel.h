@@ -39,6 +39,11 @@ class PlotPanel : public QWidget {
   // Whether the chart still waits for a redraw.
   bool stale() const { return stale_; }
 
+ signals:
+  // A point of the plot was clicked: `x` is where it stands on the plot's
+  // horizontal axis (a stopping voltage's frequency, in THz).
+  void pointClicked(double x);
+
  protected:
   void showEvent(QShowEvent* event) override;
 

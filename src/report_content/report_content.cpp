@@ -90,6 +90,13 @@ void addSeries(const texts::Lexicon& lexicon, ReportContent& report,
       report.summary.push_back(c.title + ": " +
                                texts::planckProblemText(lexicon, s.stoppingPlot->outcome.problem));
     }
+    // The stopping voltages the student left out, under the fit's summary.
+    if (!s.stoppingPlot->outOfFit.empty()) {
+      std::vector<double> frequencies;
+      for (const fit::StoppingPoint& p : s.stoppingPlot->outOfFit)
+        frequencies.push_back(p.frequencyTHz);
+      report.summary.push_back(texts::outOfFitText(lexicon, frequencies));
+    }
     report.sections.push_back(std::move(s));
   }
 }

@@ -68,7 +68,10 @@ struct JournalNotes {
   std::int64_t deletedPoints = 0;   // of the row's series
   std::int64_t missingNumbers = 0;  // of the whole journal
   std::int64_t skippedLines = 0;
-  bool any() const { return torn || deletedPoints > 0 || missingNumbers > 0 || skippedLines > 0; }
+  std::int64_t outOfFit = 0;  // stopping voltages of the row's series left out of the fit
+  bool any() const {
+    return torn || deletedPoints > 0 || missingNumbers > 0 || skippedLines > 0 || outOfFit > 0;
+  }
 };
 
 // Another journal checked that is a copy of this one, or this one of it:

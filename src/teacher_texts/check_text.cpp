@@ -118,6 +118,10 @@ std::string journalText(const texts::Lexicon& lexicon, const JournalNotes& notes
   if (notes.skippedLines > 0)
     parts.push_back(texts::withArgs(lexicon.localized("teacher::Check", "не прочитано строк: %1"),
                                     {std::to_string(notes.skippedLines)}));
+  if (notes.outOfFit > 0)
+    parts.push_back(
+        texts::withArgs(lexicon.localized("teacher::Check", "исключено из подгонки U₀: %1"),
+                        {std::to_string(notes.outOfFit)}));
   std::string text;
   for (const std::string& part : parts)
     text += (text.empty() ? "" : "; ") + part;

@@ -75,6 +75,18 @@ TextCell speedCell(const Lexicon& lexicon, const CurveGroup& g) {
   return {text, g.speed.known ? "" : stoppingUnknownText(lexicon, g.stopping.unknown)};
 }
 
+// Whether the group's stopping voltage goes into the fit of table 1-2: none
+// to go without one.
+TextCell inFitCell(const Lexicon& lexicon, const CurveGroup& g) {
+  if (!g.stopping.known)
+    return {};
+  if (g.outOfFit)
+    return {lexicon.localized("texts::Tables", "нет"),
+            lexicon.localized("texts::Tables",
+                              "Исключено из подгонки; точки этой частоты остаются в журнале")};
+  return {lexicon.localized("texts::Tables", "да"), {}};
+}
+
 TextCell saturationCell(const Lexicon& lexicon, const CurveGroup& g) {
   return {microampsText(lexicon, g.saturationThousandths), ""};
 }
@@ -109,10 +121,11 @@ TableChoices choicesOf(const Lexicon& lexicon, const Analysis& analysis, bool by
 std::vector<TextCell> thresholdRow(const Lexicon& lexicon, const Threshold& t) {
   const std::string why = thresholdReasonText(lexicon, t);
   if (!t.known) {
-    return {{unknownText(), why}, {unknownText(), why}, {}, {}, {}};
+    return {{unknownText(), why}, {unknownText(), why}, {}, {}, {}, {}};
   }
   return {{std::to_string(t.frequency), why},
           {photonEnergyText(lexicon, t.photonEnergyThousandths), why},
+          {},
           {},
           {},
           {}};
@@ -237,7 +250,10 @@ TextTable frequencyTable(const Lexicon& lexicon, const Analysis& analysis, std::
   TextTable table;
   table.titles = {tableText(lexicon, QT_TRANSLATE_NOOP("texts::Tables", "Частота, ТГц")),
                   tableText(lexicon, QT_TRANSLATE_NOOP("texts::Tables", "Энергия фотона, эВ")),
-                  stoppingTitle(lexicon), saturationTitle(lexicon), speedTitle(lexicon)};
+                  stoppingTitle(lexicon),
+                  saturationTitle(lexicon),
+                  speedTitle(lexicon),
+                  tableText(lexicon, QT_TRANSLATE_NOOP("texts::Tables", "В подгонке"))};
   table.rowTitles = {lexicon.localized("texts::Tables", "Порог")};
   table.rows.push_back(thresholdRow(lexicon, thresholdOf(analysis, series)));
   for (const CurveGroup& g : analysis.groups) {
@@ -247,7 +263,8 @@ TextTable frequencyTable(const Lexicon& lexicon, const Analysis& analysis, std::
                             {photonEnergyText(lexicon, g.photonEnergyThousandths), ""},
                             stoppingCell(lexicon, g.stopping),
                             saturationCell(lexicon, g),
-                            speedCell(lexicon, g)});
+                            speedCell(lexicon, g),
+                            inFitCell(lexicon, g)});
     }
   }
   return table;

@@ -97,8 +97,9 @@ TextTable intensityTable(const Lexicon& lexicon, const journal::Analysis& analys
                          std::int32_t series, std::int32_t frequency);
 
 // Table 1-2 of one series and intensity: the threshold row, then per
-// frequency the photon energy, the stopping voltage, the saturation current
-// and the speed.
+// frequency the photon energy, the stopping voltage, the saturation current,
+// the speed and whether the stopping voltage goes into the fit ("да",
+// "нет" when the student left it out, empty without one).
 TextTable frequencyTable(const Lexicon& lexicon, const journal::Analysis& analysis,
                          std::int32_t series, std::int32_t intensity);
 

@@ -79,7 +79,7 @@ press ctrl+Next ctrl+Next
 expect_spoken 'Таблица 1-2 page tab'
 # A row's title is read with the row, as its header.
 press Tab Tab
-expect_spoken 'Таблица 1-2\. \| table with [0-9]+ rows 6 columns \| Порог\. \| '
+expect_spoken 'Таблица 1-2\. \| table with [0-9]+ rows 7 columns \| Порог\. \| '
 press Tab Tab
 expect_spoken 'Результаты: Для расчёта постоянной Планка'
 press ctrl+Prior

@@ -174,25 +174,25 @@ TEST(FitChoice, IsUndoneAndRedoneLikeAnEdit) {
   run(j, {'R'});
   const journal::GroupKey key{1, 52, 1000};
   const journal::GroupKey other{1, 51, 1000};
-  ASSERT_TRUE(j.leaveOut(key, true));
-  EXPECT_FALSE(j.leaveOut(key, true));
-  ASSERT_TRUE(j.leaveOut(other, true));
-  ASSERT_TRUE(j.leaveOut(key, false));
-  EXPECT_EQ(j.leftOut(), (std::set<journal::GroupKey>{other}));
+  ASSERT_TRUE(j.leaveOutOfFit(key, true));
+  EXPECT_FALSE(j.leaveOutOfFit(key, true));
+  ASSERT_TRUE(j.leaveOutOfFit(other, true));
+  ASSERT_TRUE(j.leaveOutOfFit(key, false));
+  EXPECT_EQ(j.outOfFit(), (std::set<journal::GroupKey>{other}));
   EXPECT_EQ(j.points().size(), 2u);
   ASSERT_TRUE(j.undo());  // key left out again
-  EXPECT_EQ(j.leftOut(), (std::set<journal::GroupKey>{key, other}));
+  EXPECT_EQ(j.outOfFit(), (std::set<journal::GroupKey>{key, other}));
   ASSERT_TRUE(j.undo());
   ASSERT_TRUE(j.undo());
-  EXPECT_TRUE(j.leftOut().empty());
+  EXPECT_TRUE(j.outOfFit().empty());
   ASSERT_TRUE(j.undo());  // the second record
   EXPECT_EQ(j.points().size(), 1u);
   ASSERT_TRUE(j.redo());
   ASSERT_TRUE(j.redo());
-  EXPECT_EQ(j.leftOut(), (std::set<journal::GroupKey>{key}));
+  EXPECT_EQ(j.outOfFit(), (std::set<journal::GroupKey>{key}));
   run(j, {'D', {1}});
   EXPECT_FALSE(j.canRedo());
-  EXPECT_EQ(j.leftOut(), (std::set<journal::GroupKey>{key}));
+  EXPECT_EQ(j.outOfFit(), (std::set<journal::GroupKey>{key}));
   EXPECT_EQ(j.apply(journal::FitChoice{key, true}).kind, journal::Refusal::Kind::FitSame);
   EXPECT_EQ(j.apply(journal::FitChoice{other, false}).number, 0);
 }

@@ -60,8 +60,8 @@ Journal everyEvent() {
   j.undo();
   j.startSeries();
   j.nameCathode(model::Metal::kZinc);
-  j.leaveOut({2, 100, 1000}, true);
-  j.leaveOut({2, 100, 1000}, false);
+  j.leaveOutOfFit({2, 100, 1000}, true);
+  j.leaveOutOfFit({2, 100, 1000}, false);
   j.undo();
   return j;
 }
@@ -145,8 +145,8 @@ TEST(JournalFile, LinesAreReadableText) {
 TEST(JournalFile, CathodeAndFitLinesNameWhatTheyChange) {
   Journal j;
   j.nameCathode(model::Metal::kCaesium);
-  j.leaveOut({1, 100, 1200}, true);
-  j.leaveOut({1, 100, 1200}, false);
+  j.leaveOutOfFit({1, 100, 1200}, true);
+  j.leaveOutOfFit({1, 100, 1200}, false);
   EXPECT_EQ(journal::journalEventLine(j.events()[0]), "катод\tсерия=1\tметалл=цезий\n");
   EXPECT_EQ(journal::journalEventLine(j.events()[1]),
             "подгонка\tсерия=1\tинтенсивность=100\tчастота=1200\tв подгонке=нет\n");

@@ -87,6 +87,24 @@ TEST_F(TeacherCheck, ACarefulStudentsTwoSeriesPassWithTheirTrueWorkFunctions) {
   EXPECT_TRUE(teacher::everyRowHasVerdict(rows));
 }
 
+// The check fits the stopping voltages the student's table 1-2 fits: one
+// left out of it is left out of the verdict's fit too, and said under the
+// series.
+TEST_F(TeacherCheck, AStoppingVoltageLeftOutOfTheFitIsLeftOutOfTheVerdict) {
+  std::string text = class_journals::journalText({4.5}, &pair_.publicKey, kRunA, 17);
+  const std::int32_t first = readText(text).journal.points().front().settings.frequency;
+  text += "подгонка\tсерия=1\tинтенсивность=200\tчастота=" + std::to_string(first) +
+          "\tв подгонке=нет\n";
+  const teacher::CheckRow row = check({text}, pair_.secretKey).front();
+  EXPECT_EQ(row.status, RowStatus::kVerdict);
+  EXPECT_EQ(row.fit.points, 4);
+  EXPECT_EQ(row.points, 40);
+  EXPECT_EQ(row.notes.outOfFit, 1);
+  const teacher::CheckTable table = teacher::checkTable(kRussian, {row}, {"x.journal"}, {""});
+  EXPECT_NE(std::find(table.rows[0].begin(), table.rows[0].end(), "исключено из подгонки U₀: 1"),
+            table.rows[0].end());
+}
+
 TEST_F(TeacherCheck, EveryWorkFunctionOfTheTableMeasuredCarefullyPasses) {
   for (const double w : model::kWorkFunctionTable) {
     const std::string text = class_journals::journalText({w}, &pair_.publicKey, kRunA, 5);
