@@ -182,6 +182,14 @@ std::string noPointsTitle(const Lexicon& lexicon, const std::string& subject,
   return subject + ": " + (choice ? *choice + ", " + none : none);
 }
 
+std::string frequencyTitleText(const Lexicon& lexicon, std::int32_t frequency) {
+  return frequencyTitle(lexicon, frequency);
+}
+
+std::string intensityTitleText(const Lexicon& lexicon, std::int32_t intensity) {
+  return intensityTitle(lexicon, intensity);
+}
+
 std::string groupTitle(const Lexicon& lexicon, const GroupKey& key) {
   return groupTitle(lexicon, CurveGroup{key, {}, 0, 0, 0, {}, {}, {}, false});
 }

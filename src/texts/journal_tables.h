@@ -75,6 +75,11 @@ struct TableChoices {
 std::string noPointsTitle(const Lexicon& lexicon, const std::string& subject,
                           const std::string* choice);
 
+// A frequency and an intensity as the lists title them: "1000 ТГц",
+// "100 мВт/м²".
+std::string frequencyTitleText(const Lexicon& lexicon, std::int32_t frequency);
+std::string intensityTitleText(const Lexicon& lexicon, std::int32_t intensity);
+
 // The title of a group for the list of table 1-А:
 // "Серия 1, 100 мВт/м², 1000 ТГц", with its series' named cathode when it
 // has one, "Серия 2 (цезий), 100 мВт/м², 1000 ТГц" (a bare key has none).
