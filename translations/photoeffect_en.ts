@@ -2028,6 +2028,39 @@ Options:
     </message>
 </context>
 <context>
+    <name>texts::Live</name>
+    <message>
+        <source>Характеристика: %1, свет выключен</source>
+        <translation>Characteristic: %1, light off</translation>
+    </message>
+    <message>
+        <source>Характеристика: %1, %2 мВт/м², %3 ТГц</source>
+        <extracomment>%1 the series, %2 the intensity in mW/m², %3 the frequency in THz.</extracomment>
+        <translation>Characteristic: %1, %2 mW/m², %3 THz</translation>
+    </message>
+    <message>
+        <source>Передвигайте движок реостата: кривая строится по показаниям приборов.</source>
+        <translation>Move the rheostat&apos;s slider: the curve is drawn from the meters&apos; readings.</translation>
+    </message>
+    <message>
+        <source>Показания в положениях движка: %1, от %2 до %3 В, наибольший ток %4 мкА; записано точек: %5</source>
+        <extracomment>%1 the places, %2 and %3 the lowest and highest voltage, %4 the largest current, %5 the points of the curve recorded in the journal.</extracomment>
+        <translation>Readings at slider positions: %1, from %2 to %3 V, largest current %4 µA; points recorded: %5</translation>
+    </message>
+    <message>
+        <source>Характеристика</source>
+        <translation>Characteristic</translation>
+    </message>
+    <message>
+        <source>Живая характеристика отключена преподавателем: снимайте точки по приборам и записывайте их (Ctrl+R).</source>
+        <translation>The live characteristic is turned off by the teacher: take the points from the meters and record them (Ctrl+R).</translation>
+    </message>
+    <message>
+        <source>Точки — показания приборов там, где побывал движок; кружки — записанные точки; ромб — где движок сейчас.</source>
+        <translation>Dots: the meters&apos; readings where the slider has been; rings: the points recorded; diamond: where the slider is now.</translation>
+    </message>
+</context>
+<context>
     <name>texts::Metals</name>
     <message>
         <source>цезий</source>

@@ -119,7 +119,7 @@ void BenchJournal::showJournal() {
                           connect(check, &QAction::triggered, this,
                                   toolkit::guarded([this] { showTeacherCheck(); }));
                         },
-                        [this](QWidget* journal) { placeJournal(*journal); }}));
+                        [this](QWidget* journal) { placeJournal(*journal); }, form_.liveCurve()}));
     // F5 speaks the bench's readings here as it does on the bench; Ctrl+Space
     // and F6 pause and step it.
     if (auto* speech = form_.findChild<BenchSpeech*>())

@@ -510,24 +510,30 @@ model::BenchReadings BenchWindow::shownReadings() const {
 void BenchWindow::commitTypedValues() {
   for (toolkit::SpinEdit* field : {sliderPositionField, intensityField, frequencyField})
     field->holdTypedValueToRange();
-  showReadings(scene_.read(benchSettings()));
+  const model::BenchSettings settings = benchSettings();
+  showReadings(settings, scene_.read(settings));
 }
 
 void BenchWindow::tick() {
-  showReadings(scene_.tick(benchSettings()).readings);
+  const model::BenchSettings settings = benchSettings();
+  showReadings(settings, scene_.tick(settings).readings);
 }
 
 bool BenchWindow::stepAnimation() {
-  if (!scene_.step(benchSettings()))
+  const model::BenchSettings settings = benchSettings();
+  if (!scene_.step(settings))
     return false;
-  showReadings(scene_.bench().readings());
+  showReadings(settings, scene_.bench().readings());
   return true;
 }
 
-void BenchWindow::showReadings(const model::BenchReadings& readings) {
+void BenchWindow::showReadings(const model::BenchSettings& settings,
+                               const model::BenchReadings& readings) {
   voltmeterReadout->setText(fromUtf8(texts::voltmeterText(lexicon_, readings.voltageHundredths)));
   microammeterReadout->setText(
       fromUtf8(texts::microammeterText(lexicon_, readings.photocurrentThousandths)));
+  if (liveCurveOn_)
+    liveCurve_.feed(settings, readings, scene_.bench().workFunctionChanges());
 }
 
 void BenchWindow::onFrequencyChanged() {

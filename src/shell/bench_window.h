@@ -8,6 +8,7 @@
 #include <string>
 
 #include "layout/overlay_layout.h"
+#include "live_curve/live_curve.h"
 #include "model/bench.h"
 #include "model/bench_readings.h"
 #include "picture/picture_geometry.h"
@@ -116,6 +117,11 @@ class BenchWindow : public QWidget {
   // last wrote it.
   std::optional<std::int64_t> shownWavelength() const { return wavelengthShown_; }
 
+  // The current-voltage curve the meters have shown for the present light,
+  // gathered at every tick; null while the teacher has it off.
+  const live::LiveCurve* liveCurve() const { return liveCurveOn_ ? &liveCurve_ : nullptr; }
+  void setLiveCurveOn(bool on) { liveCurveOn_ = on; }
+
   // The language of the window's texts, which whatever the bench attaches
   // to it speaks too.
   const texts::Lexicon& lexicon() const { return lexicon_; }
@@ -142,7 +148,9 @@ class BenchWindow : public QWidget {
   void centreOnDesktop();
   void wireEvents();
   void startBench();
-  void showReadings(const model::BenchReadings& readings);
+  // Shows the meters' readings of `settings`, and gathers them into the
+  // live curve.
+  void showReadings(const model::BenchSettings& settings, const model::BenchReadings& readings);
   // Names the cathode's metal on the status bar, or hides its label.
   void showCathode();
   // Gives a readout the font and the size at which its widest reading,
@@ -156,6 +164,8 @@ class BenchWindow : public QWidget {
   // The readings whose photon energy the box shows.
   model::BenchReadings photonEnergyShown_{};
   std::optional<std::int64_t> wavelengthShown_;
+  live::LiveCurve liveCurve_;
+  bool liveCurveOn_ = true;
   std::int32_t guideStep_ = 0;
   // The overlays' geometry captured against the picture control at creation
   // (the indicator's centre is recorded again on every slider change), and
