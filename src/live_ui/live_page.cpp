@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -23,7 +24,9 @@ namespace live_ui {
 
 namespace {
 
-constexpr QSize kSmallPlot(260, 170);
+constexpr QSize kSmallPlot(240, 150);
+// The least room the tab's contents take before they scroll.
+constexpr QSize kLeastInside(640, 380);
 
 }  // namespace
 
@@ -40,9 +43,20 @@ LivePage::LivePage(const texts::Lexicon& lexicon, const live::LiveCurve* curve,
   setObjectName(QStringLiteral("LivePage"));
   // The live curve on the left with its legend under it; the journal's two
   // plots stacked on the right, smaller than beside their tables (their
-  // results are the tables' own), so that the tab asks the window for no
-  // more room than the tables' tabs do.
-  auto* layout = new QHBoxLayout(this);
+  // results are the tables' own).
+  // In a scroll area, so that the tab asks the window for no room of its
+  // own: a window made small scrolls it.
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(QStringLiteral("LiveScroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* inside = new QWidget;
+  inside->setMinimumSize(kLeastInside);
+  scroll->setWidget(inside);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll);
+  auto* layout = new QHBoxLayout(inside);
   auto* left = new QVBoxLayout;
   note_->setObjectName(QStringLiteral("LiveNote"));
   note_->setWordWrap(true);

@@ -26,6 +26,7 @@
 #include "temp_home.h"
 #include "texts/journal_tables.h"
 #include "toolkit/announcer.h"
+#include "toolkit/qt_text.h"
 
 using test_support::kRussian;
 
@@ -115,7 +116,9 @@ class TestFitChoice : public QObject {
         plots::stoppingPlotOf(analysis, texts::intensityChoices(kRussian, analysis).items.front()));
     QVERIFY(std::find(lines.begin(), lines.end(), "Не в подгонке: 1200 ТГц") != lines.end());
     for (const std::string& line : lines)
-      QVERIFY2(plot->results()->text().contains(QString::fromStdString(line)), line.c_str());
+      QVERIFY2(plot->results()->text().contains(
+                   toolkit::keepUnitsWithNumbers(QString::fromStdString(line))),
+               line.c_str());
 
     // The same key brings it back.
     QTest::keyClick(view, Qt::Key_E, Qt::ControlModifier);

@@ -23,6 +23,7 @@
 #include "shown_units.h"
 #include "temp_home.h"
 #include "toolkit/label.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
 
@@ -115,7 +116,8 @@ class TestLivePage : public QObject {
         live::journalViewsOf(kRussian, window->liveCurve()->key(), journal->session().journal());
     QCOMPARE(views.saturation.points.size(), std::size_t{1});
     QCOMPARE(page->saturation()->results()->text(),
-             QString::fromStdString(plots::saturationLine(kRussian, views.saturation.outcome)));
+             toolkit::keepUnitsWithNumbers(QString::fromStdString(
+                 plots::saturationLine(kRussian, views.saturation.outcome))));
     QVERIFY(page->saturation()->results()->text().startsWith(QStringLiteral("k = ")));
 
     // The tick repaints nothing new while nothing changes.
