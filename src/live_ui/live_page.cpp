@@ -15,7 +15,6 @@
 #include "live_ui/live_curve_view.h"
 #include "plots/plot_panel.h"
 #include "plots/plot_view.h"
-#include "plots/results_label.h"
 #include "texts/live_texts.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/timer.h"
@@ -24,9 +23,9 @@ namespace live_ui {
 
 namespace {
 
-constexpr QSize kSmallPlot(240, 150);
+constexpr QSize kSmallPlot(260, 190);
 // The least room the tab's contents take before they scroll.
-constexpr QSize kLeastInside(640, 380);
+constexpr QSize kLeastInside(660, 400);
 
 }  // namespace
 
@@ -71,15 +70,15 @@ LivePage::LivePage(const texts::Lexicon& lexicon, const live::LiveCurve* curve,
     left->addStretch(1);
   }
   left->addWidget(note_);
-  layout->addLayout(left, 3);
+  layout->addLayout(left, 1);
   auto* right = new QVBoxLayout;
   for (plots::PlotPanel* panel : {saturation_, stopping_}) {
     panel->view()->setMinimumSize(kSmallPlot);
     panel->view()->chart()->legend()->hide();  // the tables' plots name their marks
-    panel->results()->hide();
+    panel->setResultsShown(false);
     right->addWidget(panel, 1);
   }
-  layout->addLayout(right, 2);
+  layout->addLayout(right, 1);
   timer_->setInterval(toolkit::kTickIntervalMs);
   connect(timer_, &QTimer::timeout, this, [this] { refresh(); });
   connect(&session_, &journal_store::JournalSession::changed, this, [this] {

@@ -56,10 +56,16 @@ PlotPanel::PlotPanel(const texts::Lexicon& lexicon, PlotKind kind, QWidget* pare
     area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     area->setMinimumHeight(2 * results_->fontMetrics().lineSpacing() + 10);
     layout->addWidget(area);
+    resultsArea_ = area;
   }
   showCurve(nullptr);
   showSaturation(nullptr);
   showStopping(nullptr);
+}
+
+void PlotPanel::setResultsShown(bool shown) {
+  if (resultsArea_)
+    resultsArea_->setVisible(shown);
 }
 
 void PlotPanel::showCurve(const CurvePlotData* data) {
