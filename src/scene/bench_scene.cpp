@@ -52,11 +52,10 @@ model::BenchStep BenchScene::tick(const model::BenchSettings& settings) {
   return frame(settings);
 }
 
-bool BenchScene::step(const model::BenchSettings& settings) {
+const model::ElectronMoves* BenchScene::step(const model::BenchSettings& settings) {
   if (!paused_)
-    return false;
-  frame(settings);
-  return true;
+    return nullptr;
+  return &frame(settings).moves;
 }
 
 model::BenchStep BenchScene::frame(const model::BenchSettings& settings) {

@@ -54,9 +54,9 @@ class BenchScene {
   void setPaused(bool paused) { paused_ = paused; }
   bool paused() const { return paused_; }
   // One tick of the animation while paused, as a running tick makes it (the
-  // rays, the readings, one frame); false, and nothing done, while running,
-  // where the timer's ticks step already.
-  bool step(const model::BenchSettings& settings);
+  // rays, the readings, one frame), and its moves; null, and nothing done,
+  // while running, where the timer's ticks step already.
+  const model::ElectronMoves* step(const model::BenchSettings& settings);
 
   // The canvas was drawn anew from the bare picture (no rays, no
   // electrons), as the page's is after a resize: the rays the light calls

@@ -4,8 +4,13 @@
 // desktop's main window does. No rule of the bench lives here.
 import createPhotoCore from './photo_core.mjs';
 import type { Bench, CommandTexts, FieldRange, Journal, Lexicon, Outcome, PhotoCore, Readings } from './photo_core.mjs';
+import { classroomSettings } from './classroom';
+import type { ClassroomSettings } from './classroom';
 import { JournalStore } from './journal_store';
 import { JournalView } from './journal_view';
+import { LiveView } from './live_view';
+import { MetalChoice } from './metal_choice';
+import { PauseControl } from './pause_control';
 import { PictureView } from './picture';
 import { QuestionBox } from './question_box';
 import { SliderDrag } from './slider_drag';
@@ -161,6 +166,13 @@ class BenchPage {
   private readonly question = new QuestionBox(byId<HTMLDialogElement>('question'));
   private readonly view: JournalView;
   private readonly commandTexts: CommandTexts;
+  // Beyond the desktop's designed window, as on the desktop: the pause and
+  // step, the wavelength, the metals to practise on, the live curve.
+  private readonly pause: PauseControl;
+  private readonly liveView: LiveView;
+  private readonly metals: MetalChoice;
+  private readonly wavelength = byId<HTMLOutputElement>('wavelength');
+  private readonly cathode = byId<HTMLElement>('cathode');
   // The journal's buttons that change it: disabled in a tab that only shows it.
   private readonly editButtons = ['record', 'undo', 'redo', 'delete', 'clear', 'open-journal', 'import-csv'].map(
     (id) => byId<HTMLButtonElement>(id),
@@ -185,8 +197,10 @@ class BenchPage {
     private readonly lexicon: Lexicon,
     private readonly store: JournalStore,
     seed: string,
+    classroom: ClassroomSettings,
   ) {
     this.bench = new core.Bench(seed, lexicon);
+    this.bench.setLiveCurveOn(classroom.liveCurve);
     this.journal = new core.Journal(seed, lexicon);
     this.commandTexts = core.commandTexts(lexicon);
     const geometry = core.pictureGeometry();
@@ -217,6 +231,20 @@ class BenchPage {
     this.view = new JournalView(byId('journal-tables'), this.journal, core.benchTexts(lexicon), () =>
       this.updateCommands(),
     );
+    this.view.onFitChoice = (row, inFit) =>
+      void this.edit(() => this.journal.leaveOutOfFit(row.series, row.intensity, row.frequency, !inFit));
+    const texts = core.benchTexts(lexicon);
+    this.pause = new PauseControl(this.bench, texts, byId('pause'), byId('step'), byId('paused-label'), {
+      settings: () => this.settings(),
+      stepped: (readings) => this.showStep(readings),
+      status: (text) => (this.status.textContent = text),
+      say: (text) => this.say(text),
+    });
+    this.liveView = new LiveView(byId('live-view'), this.bench, this.journal, texts, lexicon.decimalSign());
+    this.metals = new MetalChoice(byId('metal-list'), byId('metal-choose'), byId('metal-label'),
+                                  core.metals(lexicon), texts, () => this.workFunctionDialog.close());
+    byId('frequency').title = texts.rayColoursNote;
+    this.wavelength.title = texts.rayColoursNote;
     this.wireGuide();
     this.wireDialog();
     this.wireJournal();
@@ -246,8 +274,13 @@ class BenchPage {
 
   tick(): void {
     if (this.lightOn.checked !== this.raysLit) this.lightChanged();
-    const readings = this.bench.step(...this.settings());
+    this.showStep(this.bench.step(...this.settings()));
     this.steps += 1;
+    this.liveView.tick();
+  }
+
+  // A step's readings on the meters, and its drawing.
+  private showStep(readings: Readings): void {
     if (!this.shown || this.shown.voltmeterText !== readings.voltmeterText)
       this.voltmeter.textContent = readings.voltmeterText;
     if (!this.shown || this.shown.microammeterText !== readings.microammeterText)
@@ -265,6 +298,7 @@ class BenchPage {
 
   private showPhotonEnergy(): void {
     this.photonEnergy.value = this.bench.readingsFor(...this.settings()).photonEnergyText;
+    this.wavelength.value = this.core.wavelengthText(this.lexicon, this.frequency.value());
   }
 
   private placeReadouts(box: { left: number; top: number; right: number; bottom: number },
@@ -312,6 +346,7 @@ class BenchPage {
       if (e.key === 'F5' || recordKey) e.preventDefault();
       return;
     }
+    if (this.pause.keyDown(e)) return;
     if (e.key === 'F5') {
       e.preventDefault();
       this.say(this.bench.sentence(...this.settings()));
@@ -383,9 +418,13 @@ class BenchPage {
       dialog.close();
     });
     dialog.addEventListener('close', () => {
-      const typed = draw ? null : this.core.parseWorkFunction(field.value);
-      if (typed !== null) this.bench.setWorkFunction(typed);
+      const metal = this.metals.take();
+      const typed = draw || metal >= 0 ? null : this.core.parseWorkFunction(field.value);
+      if (metal >= 0) this.bench.setMetal(metal);
+      else if (typed !== null) this.bench.setWorkFunction(typed);
       else this.bench.drawWorkFunction();
+      this.cathode.textContent = this.bench.cathodeText();
+      this.cathode.hidden = metal < 0;
       draw = true;
       void this.startSeries();
       void this.store.setWorkFunction(this.bench.workFunction());
@@ -395,6 +434,7 @@ class BenchPage {
 
   private async startSeries(): Promise<void> {
     this.journal.startSeries();
+    if (this.bench.metal() >= 0) this.journal.nameCathode(this.bench.metal());
     if (this.holdsJournal && (await this.commit())) this.journalChanged();
   }
 
@@ -451,6 +491,7 @@ class BenchPage {
   private refreshJournal(followLatest: boolean): void {
     this.view.refresh(followLatest);
     this.updateCommands();
+    this.liveView.journalChange();
   }
 
   async loadJournal(lines: string[]): Promise<void> {
@@ -673,7 +714,7 @@ async function main(): Promise<void> {
   // that records into it.
   const probe = new core.Journal(randomSeed(), lexicon);
   if (lines.length > 0) probe.load(lines.join('\n') + '\n');
-  const page = new BenchPage(core, lexicon, store, probe.runSeed());
+  const page = new BenchPage(core, lexicon, store, probe.runSeed(), await classroomSettings());
   probe.delete();
   (window as unknown as { photoPage: BenchPage }).photoPage = page;
 

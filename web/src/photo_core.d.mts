@@ -74,10 +74,23 @@ export interface StoppingPoint {
   middle: number;
 }
 
+// A row of table 1-2 after the threshold's: its group, whether its
+// stopping voltage is known and whether the student left it out of the fit.
+export interface FitRow {
+  series: number;
+  intensity: number;
+  frequency: number;
+  known: boolean;
+  outOfFit: boolean;
+}
+
 export interface FrequencyChoice {
   title: string;
   table: TextTable;
   points: StoppingPoint[];
+  // The stopping voltages left out of the fit, drawn apart.
+  outOfFit: StoppingPoint[];
+  fitRows: FitRow[];
   slope?: number;
   intercept?: number;
   results: string[];
@@ -140,6 +153,32 @@ export interface CommandTexts {
   shortcutsHint: string;
 }
 
+// The live current-voltage curve of the present light as the meters showed
+// it, with the group's recorded points over it (V, µA).
+export interface LivePlot {
+  title: string;
+  seen: [number, number][];
+  latest: [number, number] | null;
+  recorded: [number, number][];
+  voltsFrom: number;
+  voltsTo: number;
+  microampsTo: number;
+  // The curve in words, for a screen reader.
+  summary: string;
+}
+
+// The journal's plots of the present light.
+export interface LiveViews {
+  saturation: { title: string; points: [number, number][]; slope: number | null };
+  stopping: {
+    title: string;
+    points: StoppingPoint[];
+    outOfFit: StoppingPoint[];
+    slope: number | null;
+    intercept: number | null;
+  };
+}
+
 export interface Bench {
   seed(): string;
   workFunction(): number;
@@ -155,6 +194,19 @@ export interface Bench {
   commands(): Int32Array;
   clearCommands(): void;
   moves(): Float64Array;
+  // The animation paused: step() reads the settings and moves nothing;
+  // stepPaused() is one tick of it (null while running).
+  setPaused(paused: boolean): void;
+  paused(): boolean;
+  stepPaused(intensity: number, frequency: number, slider: number, lightOn: boolean): Readings | null;
+  // The cathode of the metal `index` of metals(), and the one it is (-1: none).
+  setMetal(index: number): void;
+  metal(): number;
+  cathodeText(): string;
+  // The live curve, gathered at each step unless the teacher turned it off.
+  setLiveCurveOn(on: boolean): void;
+  liveCurveOn(): boolean;
+  liveRevision(): number;
   delete(): void;
 }
 
@@ -168,6 +220,11 @@ export interface Journal {
     bench: Bench,
   ): Recorded;
   startSeries(): string;
+  // The current series' cathode is the metal `index` of metals().
+  nameCathode(index: number): string;
+  leaveOutOfFit(series: number, intensity: number, frequency: number, out: boolean): Outcome;
+  livePlot(bench: Bench): LivePlot;
+  liveViews(bench: Bench): LiveViews;
   seed(): string;
   // The seed of the run recording now (the latest that went on with the journal).
   runSeed(): string;
@@ -230,6 +287,9 @@ export interface PhotoCore {
   pictureGeometry(): PictureGeometry;
   benchTexts(lexicon: Lexicon): BenchTexts;
   indicatorLeft(position: number): number;
+  wavelengthText(lexicon: Lexicon, frequency: number): string;
+  // The dialog's list of metals to practise on, each entry's text.
+  metals(lexicon: Lexicon): string[];
 }
 
 export default function createPhotoCore(options?: object): Promise<PhotoCore>;
