@@ -2,6 +2,8 @@
 // Paints the live curve: axes, grid, points, rings and the slider's diamond.
 #include "live_ui/live_curve_view.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,6 +25,13 @@ constexpr qreal kSeenRadius = 2.2;
 constexpr qreal kRecordedRadius = 5.5;
 constexpr qreal kLatestHalf = 6.0;
 
+// To a reader the curve is a graphic, named and described.
+QAccessibleInterface* curveAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("live_ui::LiveCurveView") && object && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+  return nullptr;
+}
+
 QColor mixed(const QColor& a, const QColor& b, double t) {
   return QColor::fromRgbF(static_cast<float>(a.redF() * (1 - t) + b.redF() * t),
                           static_cast<float>(a.greenF() * (1 - t) + b.greenF() * t),
@@ -34,6 +43,11 @@ QColor mixed(const QColor& a, const QColor& b, double t) {
 LiveCurveView::LiveCurveView(const texts::Lexicon& lexicon, QWidget* parent)
     : QWidget(parent), lexicon_(lexicon) {
   setObjectName(QStringLiteral("LiveCurveView"));
+  static const bool installed = [] {
+    QAccessible::installFactory(&curveAccessible);
+    return true;
+  }();
+  (void)installed;
   setFocusPolicy(Qt::TabFocus);
   setAutoFillBackground(false);
 }

@@ -49,6 +49,7 @@ LivePage::LivePage(const texts::Lexicon& lexicon, const live::LiveCurve* curve,
   scroll->setObjectName(QStringLiteral("LiveScroll"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes on to the curve
   auto* inside = new QWidget;
   inside->setMinimumSize(kLeastInside);
   scroll->setWidget(inside);

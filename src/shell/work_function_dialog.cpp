@@ -155,8 +155,10 @@ int WorkFunctionDialog::exec() {
     }
   }
   // Every opening starts in the field, its kept text selected, ready to be
-  // typed over or taken with Enter.
+  // typed over or taken with Enter; the list has its first metal current, so
+  // that a reader entering it names one and Enter takes it.
   workFunctionField->setFocus(Qt::OtherFocusReason);
+  metalList->setCurrentRow(0);
   return QDialog::exec();
 }
 
