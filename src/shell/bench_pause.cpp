@@ -148,15 +148,8 @@ void BenchPause::showState() {
 }
 
 void BenchPause::joinMenu(BenchMenu& menu) {
-  QAction* before = nullptr;
-  for (QAction* action : menu.menu()->actions()) {
-    if (action->isSeparator()) {
-      before = action;
-      break;
-    }
-  }
-  menu.menu()->insertAction(before, pause_);
-  menu.menu()->insertAction(before, step_);
+  menu.insertBeforeAbout(pause_);
+  menu.insertBeforeAbout(step_);
 }
 
 void BenchPause::addKeysTo(QWidget& other) {
