@@ -23,8 +23,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "journal/journal.h"
+#include "journal/journal_analysis.h"
 #include "journal/table_selection.h"
 #include "journal_store/journal_session.h"
 #include "journal_ui/action_text.h"
@@ -103,6 +105,20 @@ std::optional<journal::SeriesValue> seriesValue(const std::optional<texts::Table
   if (!choice)
     return std::nullopt;
   return journal::SeriesValue{choice->series, choice->value};
+}
+
+// The stopping voltage an undo or redo left out of the fit or brought back.
+std::optional<texts::FitChange> fitChangeOf(const std::set<journal::GroupKey>& before,
+                                            const std::set<journal::GroupKey>& after) {
+  for (const journal::GroupKey& key : after) {
+    if (!before.contains(key))
+      return texts::FitChange{key.frequency, true};
+  }
+  for (const journal::GroupKey& key : before) {
+    if (!after.contains(key))
+      return texts::FitChange{key.frequency, false};
+  }
+  return std::nullopt;
 }
 
 QString fileName(const QString& path) {
@@ -284,13 +300,13 @@ void JournalWindow::refresh() {
   // unless the student chose another: that choice stays until another file
   // comes in or a point is recorded into another group.
   const auto& points = session_.journal().points();
-  analysis_ = journal::analyse(points);
+  analysis_ = journal::analyseJournal(session_.journal());
   frequencyChoices_ = texts::frequencyChoices(lexicon_, analysis_);
   intensityChoices_ = texts::intensityChoices(lexicon_, analysis_);
   pointsModel_->refresh();
   QStringList groups;
   for (const journal::CurveGroup& g : analysis_.groups)
-    groups << toolkit::fromUtf8(texts::groupTitle(lexicon_, g.key));
+    groups << toolkit::fromUtf8(texts::groupTitle(lexicon_, g));
   const journal::TableSelection::Shown shown = selection_.follow(points, analysis_);
   curvePage_->setChoices(groups, static_cast<int>(shown.curve));
   intensityPage_->setChoices(titlesOf(frequencyChoices_),
@@ -437,6 +453,7 @@ void JournalWindow::deleteSelected() {
 void JournalWindow::undoOrRedo(bool undo) {
   const std::vector<std::int64_t> before = allNumbers();
   const journal::Signature signature = session_.journal().signature();
+  const std::set<journal::GroupKey> outBefore = session_.journal().outOfFit();
   if (!(undo ? session_.undo() : session_.redo()))
     return;
   const std::vector<std::int64_t> after = allNumbers();
@@ -457,7 +474,8 @@ void JournalWindow::undoOrRedo(bool undo) {
             at == curveNumbers_.end() ? 0 : static_cast<int>(at - curveNumbers_.begin()));
   }
   showOutcome(texts::undoneOutcome(lexicon_, undo, added, removed,
-                                   !(signature == session_.journal().signature())));
+                                   !(signature == session_.journal().signature()),
+                                   fitChangeOf(outBefore, session_.journal().outOfFit())));
 }
 
 void JournalWindow::askClear() {

@@ -22,6 +22,7 @@ constexpr OriginWord kOriginWords[] = {
     {model::WorkFunctionOrigin::kStart, "start"},
     {model::WorkFunctionOrigin::kDrawn, "drawn"},
     {model::WorkFunctionOrigin::kTyped, "typed"},
+    {model::WorkFunctionOrigin::kNamed, "named"},
 };
 
 // The bits of `from` as a `To` (std::bit_cast, which the page's C++ library

@@ -6,7 +6,7 @@
 // The plaintext is one line of ASCII, fields separated by single spaces:
 //
 //   photoeffect work function 2 run=<32 hex digits> seed=<decimal> series=<decimal>
-//   origin=<start|drawn|typed> bits=<16 hex digits>
+//   origin=<start|drawn|typed|named> bits=<16 hex digits>
 //
 // "2" is the record's format; run is the run's random identifier; seed the
 // seed of the run that made it (the journal's header or its continuation

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,13 +28,18 @@
 #include "guide/guide_steps.h"
 #include "journal/curve_analysis.h"
 #include "journal/journal.h"
+#include "journal/journal_analysis.h"
 #include "journal/table_selection.h"
 #include "journal_file/journal_file.h"
 #include "journal_file/points_csv.h"
 #include "layout/overlay_layout.h"
+#include "live_curve/live_curve.h"
+#include "live_curve/live_plot.h"
 #include "model/bench.h"
 #include "model/bench_ranges.h"
+#include "model/metals.h"
 #include "model/number_syntax.h"
+#include "model/photoelectric.h"
 #include "picture/picture_geometry.h"
 #include "plot_data/plot_data.h"
 #include "report_content/report_content.h"
@@ -49,6 +55,9 @@
 #include "texts/journal_tables.h"
 #include "texts/key_texts.h"
 #include "texts/lexicon.h"
+#include "texts/light_texts.h"
+#include "texts/live_texts.h"
+#include "texts/metal_texts.h"
 #include "texts/meter_texts.h"
 #include "texts/plot_texts.h"
 #include "texts/readings_sentence.h"
@@ -345,13 +354,54 @@ class BenchBinding {
   // electrons' moves are drawn into the command list.
   PageReadings step(const model::BenchSettings& settings) {
     const model::BenchStep s = scene_.tick(settings);
-    moves_.clear();
-    for (const model::ElectronMove& m : s.moves) {
-      moves_.insert(moves_.end(), {static_cast<double>(m.slot), static_cast<double>(m.row), m.from,
-                                   m.to, m.left ? 1.0 : 0.0});
-    }
+    keepMoves(s.moves);
+    if (liveCurveOn_)
+      liveCurve_.feed(settings, s.readings, scene_.bench().workFunctionChanges());
     return readingsOf(lexicon_, s.readings);
   }
+
+  // The animation paused or going on; a paused step still reads the
+  // settings (step() shows the meters) but moves no electron.
+  void setPaused(bool paused) { scene_.setPaused(paused); }
+  bool paused() const { return scene_.paused(); }
+  // One tick of the animation while paused: its readings, or null while
+  // running.
+  val stepPaused(const model::BenchSettings& settings) {
+    const model::ElectronMoves* moves = scene_.step(settings);
+    if (!moves)
+      return val::null();
+    keepMoves(*moves);
+    if (liveCurveOn_)
+      liveCurve_.feed(settings, scene_.bench().readings(), scene_.bench().workFunctionChanges());
+    return val(readingsOf(lexicon_, scene_.bench().readings()));
+  }
+
+  // The cathode made of the metal `index` of the dialog's list (model::kMetals);
+  // the metal it is, or -1 for a drawn or typed work function.
+  void setMetal(int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < model::kMetals.size())
+      scene_.bench().setMetal(model::kMetals[static_cast<std::size_t>(index)].metal);
+  }
+  int metal() const {
+    const std::optional<model::Metal> m = scene_.bench().metal();
+    for (std::size_t i = 0; m && i < model::kMetals.size(); ++i) {
+      if (model::kMetals[i].metal == *m)
+        return static_cast<int>(i);
+    }
+    return -1;
+  }
+  // "Катод: цезий (Cs)", empty for no named metal.
+  std::string cathodeText() const {
+    const std::optional<model::Metal> m = scene_.bench().metal();
+    return m ? texts::cathodeText(lexicon_, *m) : std::string();
+  }
+
+  // The live curve: whether it is gathered (the teacher may turn it off),
+  // and how often it changed, so that the page redraws it only then.
+  void setLiveCurveOn(bool on) { liveCurveOn_ = on; }
+  bool liveCurveOn() const { return liveCurveOn_; }
+  double liveRevision() const { return static_cast<double>(liveCurve_.revision()); }
+  const live::LiveCurve& liveCurve() const { return liveCurve_; }
 
   // The rays as the light switch, the intensity and the frequency call for,
   // drawn when they differ from those on the picture.
@@ -365,8 +415,8 @@ class BenchBinding {
   }
 
   std::string sentence(const model::BenchSettings& settings) const {
-    return texts::readingsSentence(lexicon_, scene_.bench().readingsFor(settings),
-                                   settings.lightOn);
+    return texts::readingsSentence(lexicon_, scene_.bench().readingsFor(settings), settings.lightOn,
+                                   model::wavelengthNanometres(settings.frequency));
   }
 
   int electronsInFlight() const {
@@ -406,13 +456,34 @@ class BenchBinding {
   const model::Bench& bench() const { return scene_.bench(); }
 
  private:
+  void keepMoves(const model::ElectronMoves& moves) {
+    moves_.clear();
+    for (const model::ElectronMove& m : moves) {
+      moves_.insert(moves_.end(), {static_cast<double>(m.slot), static_cast<double>(m.row), m.from,
+                                   m.to, m.left ? 1.0 : 0.0});
+    }
+  }
+
   texts::Lexicon lexicon_;
   // The function that seals the work function's records; none unsealed.
   val seal_ = val::undefined();
   CommandCanvas canvas_;
   scene::BenchScene scene_;
   std::vector<double> moves_;
+  live::LiveCurve liveCurve_;
+  bool liveCurveOn_ = true;
 };
+
+// A stopping plot's numbers: {title, points, outOfFit, slope, intercept}.
+val stoppingObject(const plots::StoppingPlotData& plot) {
+  val o = val::object();
+  o.set("title", plot.title);
+  o.set("points", stoppingPoints(plot.points));
+  o.set("outOfFit", stoppingPoints(plot.outOfFit));
+  o.set("slope", plot.outcome.fit ? val(plot.outcome.fit->slope) : val::null());
+  o.set("intercept", plot.outcome.fit ? val(plot.outcome.fit->intercept) : val::null());
+  return o;
+}
 
 // The journal of one page, its file's header and what follows from its points.
 class JournalBinding {
@@ -445,6 +516,55 @@ class JournalBinding {
     journal_.startSeries();
     return journal_.events().size() > before ? journal::journalEventLine(journal_.events().back())
                                              : std::string();
+  }
+
+  // The cathode of the current series is the metal `index` (model::kMetals),
+  // after its series start; the line to store.
+  std::string nameCathode(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= model::kMetals.size())
+      return {};
+    journal_.nameCathode(model::kMetals[static_cast<std::size_t>(index)].metal);
+    return journal::journalEventLine(journal_.events().back());
+  }
+
+  // Leaves the stopping voltage of the group out of the fit (`out`) or
+  // brings it back; {done, status, spoken}.
+  val leaveOutOfFit(int series, int intensity, int frequency, bool out) {
+    const bool done = journal_.leaveOutOfFit({series, intensity, frequency}, out);
+    return outcomeObject(
+        done, done ? texts::fitChoiceOutcome(lexicon_, frequency, out) : texts::CommandOutcome{});
+  }
+
+  // The live curve of `bench` with the points of its group over it:
+  // {title, seen, latest, recorded, voltsFrom, voltsTo, microampsTo, summary}.
+  val livePlot(const BenchBinding& bench) const {
+    const live::LivePlot plot = live::livePlotOf(lexicon_, bench.liveCurve(), journal_);
+    val o = val::object();
+    o.set("title", plot.title);
+    o.set("seen", plotPoints(plot.seen));
+    o.set("latest", plot.latest ? plotPoints({*plot.latest})[0] : val::null());
+    o.set("recorded", plotPoints(plot.recorded));
+    o.set("voltsFrom", plot.voltsFrom);
+    o.set("voltsTo", plot.voltsTo);
+    o.set("microampsTo", plot.microampsTo);
+    o.set("summary", plot.summary);
+    return o;
+  }
+
+  // The journal's plots of the light `bench` has: {saturation: {title,
+  // points, slope}, stopping: {title, points, outOfFit, slope, intercept}}.
+  val liveViews(const BenchBinding& bench) const {
+    const live::JournalViews views =
+        live::journalViewsOf(lexicon_, bench.liveCurve().key(), journal_);
+    val saturation = val::object();
+    saturation.set("title", views.saturation.title);
+    saturation.set("points", plotPoints(views.saturation.points));
+    saturation.set("slope", views.saturation.outcome.fit ? val(views.saturation.outcome.fit->slope)
+                                                         : val::null());
+    val o = val::object();
+    o.set("saturation", saturation);
+    o.set("stopping", stoppingObject(views.stopping));
+    return o;
   }
 
   std::string seed() const { return decimal(header_.seed); }
@@ -630,7 +750,7 @@ class JournalBinding {
   // choices, and the choice each shows (the student's while it stays, as the
   // desktop's window keeps it; else the table's default).
   val tables() {
-    analysis_ = journal::analyse(journal_.points());
+    analysis_ = journal::analyseJournal(journal_);
     const journal::Analysis& analysis = analysis_;
     const journal::TableSelection::Shown shown = selection_.follow(journal_.points(), analysis);
     val o = val::object();
@@ -638,7 +758,7 @@ class JournalBinding {
     val curves = val::array();
     for (const journal::CurveGroup& group : analysis.groups) {
       val c = val::object();
-      c.set("title", texts::groupTitle(lexicon_, group.key));
+      c.set("title", texts::groupTitle(lexicon_, group));
       c.set("table", tableObject(texts::curveTable(lexicon_, journal_.points(), group)));
       val numbers = val::array();
       for (const journal::GroupPoint& gp : group.points)
@@ -685,13 +805,30 @@ class JournalBinding {
       c.set("table",
             tableObject(texts::frequencyTable(lexicon_, analysis, choice.series, choice.value)));
       const plots::StoppingPlotData plot = plots::stoppingPlotOf(analysis, choice);
-      c.set("points", stoppingPoints(plot.points));
+      const val stopping = stoppingObject(plot);
+      c.set("points", stopping["points"]);
+      c.set("outOfFit", stopping["outOfFit"]);
       if (plot.outcome.fit) {
         c.set("slope", plot.outcome.fit->slope);
         c.set("intercept", plot.outcome.fit->intercept);
       }
       c.set("results", textList(plots::planckLines(lexicon_, plot)));
       c.set("plotTitle", texts::plotTitle(lexicon_, texts::PlotKind::Stopping, plot.title));
+      // The rows after the threshold's: each group's key, whether its
+      // stopping voltage is known and whether it is out of the fit.
+      val rows = val::array();
+      for (const journal::CurveGroup& g : analysis.groups) {
+        if (g.key.series != choice.series || g.key.intensity != choice.value)
+          continue;
+        val r = val::object();
+        r.set("series", g.key.series);
+        r.set("intensity", g.key.intensity);
+        r.set("frequency", g.key.frequency);
+        r.set("known", g.stopping.known);
+        r.set("outOfFit", g.outOfFit);
+        rows.call<void>("push", r);
+      }
+      c.set("fitRows", rows);
       frequency.call<void>("push", c);
     }
     o.set("frequency", frequency);
@@ -759,12 +896,22 @@ class JournalBinding {
   val undoOrRedo(bool undo) {
     const std::vector<std::int64_t> before = numbersOf(journal_);
     const journal::Signature signature = journal_.signature();
+    const std::set<journal::GroupKey> outBefore = journal_.outOfFit();
     if (!(undo ? journal_.undo() : journal_.redo()))
       return outcomeObject(false, {});
     const std::vector<std::int64_t> after = numbersOf(journal_);
+    std::optional<texts::FitChange> fit;
+    for (const journal::GroupKey& key : journal_.outOfFit()) {
+      if (!outBefore.contains(key))
+        fit = texts::FitChange{key.frequency, true};
+    }
+    for (const journal::GroupKey& key : outBefore) {
+      if (!journal_.outOfFit().contains(key))
+        fit = texts::FitChange{key.frequency, false};
+    }
     return outcomeObject(true, texts::undoneOutcome(lexicon_, undo, numbersGone(after, before),
                                                     numbersGone(before, after),
-                                                    !(signature == journal_.signature())));
+                                                    !(signature == journal_.signature()), fit));
   }
 
   static journal::SignatureField signatureField(const std::string& field) {
@@ -806,6 +953,19 @@ val guideNext(const LexiconBinding& lexicon, int stepNo) {
 val parseWorkFunction(const std::string& text) {
   const std::optional<double> value = model::parseWorkFunction(text);
   return value ? val(*value) : val::null();
+}
+
+// The wavelength beside the frequency field, "λ = 999 нм".
+std::string wavelengthText(const LexiconBinding& lexicon, int frequency) {
+  return texts::wavelengthText(lexicon.lexicon(), model::wavelengthNanometres(frequency));
+}
+
+// The dialog's metals, in the list's order: their entries' texts.
+val metals(const LexiconBinding& lexicon) {
+  val list = val::array();
+  for (const model::MetalEntry& entry : model::kMetals)
+    list.call<void>("push", texts::metalChoiceText(lexicon.lexicon(), entry.metal));
+  return list;
 }
 
 FieldRanges ranges() {
@@ -891,10 +1051,26 @@ val benchTexts(const LexiconBinding& lexicon) {
       {"studentCaption", texts::kStudentCaption},
       {"groupCaption", texts::kGroupCaption},
       {"conclusionCaption", texts::kConclusionCaption},
+      {"pauseCommand", texts::kPauseCommand},
+      {"stepCommand", texts::kStepCommand},
+      {"pauseTip", texts::kPauseTip},
+      {"stepTip", texts::kStepTip},
+      {"pausedPanel", texts::kPausedPanel},
+      {"pausedStatus", texts::kPausedStatus},
+      {"resumedStatus", texts::kResumedStatus},
+      {"steppedStatus", texts::kSteppedStatus},
+      {"metalsPrompt", texts::kMetalsPrompt},
+      {"metalsChoose", texts::kMetalsChoose},
+      {"metalsChooseTip", texts::kMetalsChooseTip},
 
   };
   for (const auto& [key, text] : items)
     o.set(key, texts::benchText(lexicon.lexicon(), text));
+  o.set("rayColoursNote", texts::rayColoursNote(lexicon.lexicon()));
+  o.set("liveTab", texts::liveTabText(lexicon.lexicon()));
+  o.set("liveOff", texts::liveOffText(lexicon.lexicon()));
+  o.set("liveLegend", texts::liveLegendText(lexicon.lexicon()));
+  o.set("leaveOutCommand", texts::journalCommandText(lexicon.lexicon(), texts::kLeaveOutCommand));
   return o;
 }
 
@@ -1044,11 +1220,24 @@ EMSCRIPTEN_BINDINGS(photo_core) {
       .function("fillPool", &BenchBinding::fillPool)
       .function("commands", &BenchBinding::commands)
       .function("clearCommands", &BenchBinding::clearCommands)
-      .function("moves", &BenchBinding::moves);
+      .function("moves", &BenchBinding::moves)
+      .function("setPaused", &BenchBinding::setPaused)
+      .function("paused", &BenchBinding::paused)
+      .function("stepPaused", &BenchBinding::stepPaused)
+      .function("setMetal", &BenchBinding::setMetal)
+      .function("metal", &BenchBinding::metal)
+      .function("cathodeText", &BenchBinding::cathodeText)
+      .function("setLiveCurveOn", &BenchBinding::setLiveCurveOn)
+      .function("liveCurveOn", &BenchBinding::liveCurveOn)
+      .function("liveRevision", &BenchBinding::liveRevision);
   class_<JournalBinding>("Journal")
       .constructor<const std::string&, const LexiconBinding&>()
       .function("record", &JournalBinding::record)
       .function("startSeries", &JournalBinding::startSeries)
+      .function("nameCathode", &JournalBinding::nameCathode)
+      .function("leaveOutOfFit", &JournalBinding::leaveOutOfFit)
+      .function("livePlot", &JournalBinding::livePlot)
+      .function("liveViews", &JournalBinding::liveViews)
       .function("seed", &JournalBinding::seed)
       .function("series", &JournalBinding::series)
       .function("seal", &JournalBinding::seal)
@@ -1095,6 +1284,8 @@ EMSCRIPTEN_BINDINGS(photo_core) {
   function("spinStepped", &spinStepped);
   function("spinValueOnLeaving", &spinValueOnLeaving);
   function("spinAccepts", &spinAccepts);
+  function("wavelengthText", &wavelengthText);
+  function("metals", &metals);
 }
 
 }  // namespace web

@@ -4,10 +4,14 @@
 // main window does; the guide, the work-function dialog and the keys that
 // act on the whole page. No rule of the bench lives here.
 import type { Bench, BenchSettings, Lexicon, PhotoCore, Readings } from './photo_core.mjs';
+import type { ClassroomSettings } from './classroom';
 import { Field } from './field';
 import { JournalPage } from './journal_page';
 import { JournalStore } from './journal_store';
+import { LiveView } from './live_view';
+import { MetalChoice } from './metal_choice';
 import { byId } from './page_dom';
+import { PauseControl } from './pause_control';
 import { PictureView } from './picture';
 import { SliderDrag } from './slider_drag';
 import type { TeacherSeal } from './teacher_seal';
@@ -31,6 +35,13 @@ export class BenchPage {
   private readonly guideBox = byId<HTMLElement>('guide-box');
   private readonly guideNext = byId<HTMLButtonElement>('guide-next');
   private readonly workFunctionDialog = byId<HTMLDialogElement>('work-function-dialog');
+  // Beyond the desktop's designed window, as on the desktop: the pause and
+  // step, the wavelength, the metals to practise on, the live curve.
+  private readonly pause: PauseControl;
+  private readonly liveView: LiveView;
+  private readonly metals: MetalChoice;
+  private readonly wavelength = byId<HTMLOutputElement>('wavelength');
+  private readonly cathode = byId<HTMLElement>('cathode');
   private guideStep = 0;
   // Whether the work function is sealed for the teacher (then never kept).
   private sealed = false;
@@ -46,14 +57,20 @@ export class BenchPage {
     private readonly lexicon: Lexicon,
     private readonly store: JournalStore,
     seed: string,
+    classroom: ClassroomSettings,
   ) {
     this.bench = new core.Bench(seed, lexicon);
+    this.bench.setLiveCurveOn(classroom.liveCurve);
     this.journalPage = new JournalPage(
       core,
       lexicon,
       store,
       seed,
-      { status: (text) => (this.status.textContent = text), say: (text) => this.say(text) },
+      {
+        status: (text) => (this.status.textContent = text),
+        say: (text) => this.say(text),
+        changed: () => this.liveView?.journalChange(),
+      },
       () => [this.bench, this.settings()],
     );
     const geometry = core.pictureGeometry();
@@ -82,6 +99,19 @@ export class BenchPage {
         this.placeIndicator();
       },
     );
+    const texts = core.benchTexts(lexicon);
+    this.pause = new PauseControl(this.bench, texts, byId('pause'), byId('step'), byId('paused-label'), {
+      settings: () => this.settings(),
+      stepped: (readings) => this.showStep(readings),
+      status: (text) => (this.status.textContent = text),
+      say: (text) => this.say(text),
+    });
+    this.liveView = new LiveView(byId('live-view'), this.bench, this.journalPage.journal, texts,
+                                 lexicon.decimalSign());
+    this.metals = new MetalChoice(byId('metal-list'), byId('metal-choose'), byId('metal-label'),
+                                  core.metals(lexicon), texts, () => this.workFunctionDialog.close());
+    byId('frequency').title = texts.rayColoursNote;
+    this.wavelength.title = texts.rayColoursNote;
     this.wireGuide();
     this.wireDialog();
     this.placeReadouts(geometry.voltmeter, this.voltmeter, geometry.width, geometry.height);
@@ -134,8 +164,13 @@ export class BenchPage {
 
   tick(): void {
     if (this.lightOn.checked !== this.raysLit) this.lightChanged();
-    const readings = this.bench.step(this.settings());
+    this.showStep(this.bench.step(this.settings()));
     this.steps += 1;
+    this.liveView.tick();
+  }
+
+  // A step's readings on the meters, and its drawing.
+  private showStep(readings: Readings): void {
     if (!this.shown || this.shown.voltmeterText !== readings.voltmeterText)
       this.voltmeter.textContent = readings.voltmeterText;
     if (!this.shown || this.shown.microammeterText !== readings.microammeterText)
@@ -153,6 +188,7 @@ export class BenchPage {
 
   private showPhotonEnergy(): void {
     this.photonEnergy.value = this.bench.readingsFor(this.settings()).photonEnergyText;
+    this.wavelength.value = this.core.wavelengthText(this.lexicon, this.frequency.value());
   }
 
   private placeReadouts(box: { left: number; top: number; right: number; bottom: number },
@@ -195,6 +231,7 @@ export class BenchPage {
       if (e.key === 'F5' || recordKey) e.preventDefault();
       return;
     }
+    if (this.pause.keyDown(e)) return;
     if (e.key === 'F5') {
       e.preventDefault();
       this.say(this.bench.sentence(this.settings()));
@@ -252,13 +289,17 @@ export class BenchPage {
       dialog.close();
     });
     dialog.addEventListener('close', () => {
-      const typed = draw ? null : this.core.parseWorkFunction(field.value);
+      const metal = this.metals.take();
+      const typed = draw || metal >= 0 ? null : this.core.parseWorkFunction(field.value);
       // Sealed, the typed text is forgotten once read, as on the desktop.
       if (this.sealed) field.value = '';
-      if (typed !== null) this.bench.setWorkFunction(typed);
+      if (metal >= 0) this.bench.setMetal(metal);
+      else if (typed !== null) this.bench.setWorkFunction(typed);
       else this.bench.drawWorkFunction();
+      this.cathode.textContent = this.bench.cathodeText();
+      this.cathode.hidden = metal < 0;
       draw = true;
-      void this.journalPage.startSeries();
+      void this.journalPage.startSeries(this.bench.metal());
       if (!this.sealed) void this.store.setWorkFunction(this.bench.workFunction());
       byId('set-work-function').focus();
     });

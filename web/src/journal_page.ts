@@ -22,6 +22,8 @@ const kSignatureFields: SignatureField[] = ['student', 'group', 'conclusion'];
 export interface JournalOutput {
   status(text: string): void;
   say(text: string): void;
+  // The journal changed (the live view's plots of the journal follow).
+  changed?(): void;
 }
 
 export class JournalPage {
@@ -63,6 +65,8 @@ export class JournalPage {
     this.decimalSign = lexicon.decimalSign();
     this.view = new JournalView(byId('journal-tables'), this.journal, this.texts, this.plotWords,
                                 this.decimalSign, () => this.updateCommands());
+    this.view.onFitChoice = (row, inFit) =>
+      void this.edit(() => this.journal.leaveOutOfFit(row.series, row.intensity, row.frequency, !inFit));
     this.wire();
   }
 
@@ -100,8 +104,9 @@ export class JournalPage {
 
   // A new series, after a change of the work function; with the teacher's
   // key, its work function sealed in it.
-  async startSeries(): Promise<void> {
+  async startSeries(metal = -1): Promise<void> {
     this.journal.startSeries();
+    if (metal >= 0) this.journal.nameCathode(metal);
     if (this.seal) this.seal.sealCurrent(this.bench()[0], this.journal);
     if (this.holdsJournal && (await this.commit())) this.changed();
   }
@@ -170,6 +175,7 @@ export class JournalPage {
     this.view.refresh();
     this.showSignature();
     this.updateCommands();
+    this.output.changed?.();
   }
 
   // The signature's fields as the journal holds them (after an undo, say);

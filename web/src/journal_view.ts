@@ -6,7 +6,8 @@
 import uPlot from 'uplot';
 import 'uplot/dist/uPlot.min.css';
 
-import type { BenchTexts, Journal, PlotWords, TextTable } from './photo_core.mjs';
+import { fitBoxes } from './fit_boxes';
+import type { BenchTexts, FitRow, Journal, PlotWords, TextTable } from './photo_core.mjs';
 import { tickText } from './plot_numbers';
 
 function element<K extends keyof HTMLElementTagNameMap>(
@@ -149,6 +150,7 @@ function plot(
   xs: number[],
   points: (number | null)[],
   line: (number | null)[] | null,
+  apart: (number | null)[] | null = null,
 ): HTMLElement {
   const holder = element('div');
   holder.className = 'plot';
@@ -162,6 +164,11 @@ function plot(
   if (line) {
     series.push({ label: '', stroke: '#0000c0', width: 1.5, points: { show: false } });
     data.push(line);
+  }
+  // The points left out of a fit: hollow.
+  if (apart) {
+    series.push({ label: '', stroke: '#c00000', width: 0, points: { show: true, size: 8, fill: '#fff', width: 2 }, paths: () => null });
+    data.push(apart);
   }
   new uPlot(
     {
@@ -190,6 +197,8 @@ export class JournalView {
   private readonly intensity: ChoicePage;
   private readonly frequency: ChoicePage;
   readonly selection: Selection;
+  // A stopping voltage of table 1-2 left out of the fit or brought back.
+  onFitChoice: ((row: FitRow, inFit: boolean) => void) | null = null;
 
   constructor(
     private readonly root: HTMLElement,
@@ -223,6 +232,9 @@ export class JournalView {
       focused instanceof HTMLInputElement && focused.classList.contains('point-box') && this.root.contains(focused)
         ? { kind: focused.dataset.kind ?? '', number: focused.dataset.number, row: Number(focused.dataset.row) }
         : null;
+    // Or on the fit's box of the same frequency.
+    const fitKept =
+      focused instanceof HTMLInputElement && focused.classList.contains('fit-box') ? focused.dataset.frequency : null;
     const numbers = this.journal.pointNumbers();
     this.selection.keep(numbers);
     this.points.replaceChildren(
@@ -265,23 +277,29 @@ export class JournalView {
     const f = this.frequency.choice(tables.frequency.map((x) => x.title), tables.shownFrequency);
     const stopping = tables.frequency[f];
     if (stopping) {
-      const sorted = [...stopping.points].sort((a, b) => a.frequency - b.frequency);
+      const inFit = new Set(stopping.points.map((p) => p.frequency));
+      const sorted = [...stopping.points, ...stopping.outOfFit].sort((a, b) => a.frequency - b.frequency);
       const xs = sorted.map((p) => p.frequency);
       const { slope, intercept } = stopping;
       const results = element('div');
       results.className = 'results';
       for (const line of stopping.results) results.append(element('p', line));
+      const table = tableElement(stopping.table);
+      fitBoxes(table, stopping.fitRows, stopping.table.titles[stopping.table.titles.length - 1] ?? '',
+               (row, on) => this.onFitChoice?.(row, on));
       this.frequency.show([
-        tableElement(stopping.table),
+        table,
         plot(width, this.decimalSign, stopping.plotTitle, words.stopping.xAxis, words.stopping.yAxis, xs,
-             sorted.map((p) => p.middle),
-             slope === undefined || intercept === undefined ? null : xs.map((x) => slope * x + intercept)),
+             sorted.map((p) => (inFit.has(p.frequency) ? p.middle : null)),
+             slope === undefined || intercept === undefined ? null : xs.map((x) => slope * x + intercept),
+             stopping.outOfFit.length > 0 ? sorted.map((p) => (inFit.has(p.frequency) ? null : p.middle)) : null),
         results,
       ]);
     } else {
       this.frequency.show([]);
     }
     if (kept) this.focusRow(kept.kind, kept.row, kept.number);
+    if (fitKept) this.root.querySelector<HTMLInputElement>(`.fit-box[data-frequency="${fitKept}"]`)?.focus();
   }
 
   // Focuses the check box of point `number` in the table `kind` ('points'

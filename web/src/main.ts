@@ -4,6 +4,7 @@
 // started (bench_page.ts), with the service worker for offline use.
 import createPhotoCore from './photo_core.mjs';
 import { BenchPage } from './bench_page';
+import { classroomSettings } from './classroom';
 import { JournalStore } from './journal_store';
 import { applyTexts } from './page_texts';
 import { chooseLanguage, lexiconOf } from './page_language';
@@ -32,7 +33,7 @@ async function main(): Promise<void> {
   // that records into it.
   const probe = new core.Journal(randomSeed(), lexicon);
   if (lines.length > 0) probe.load(lines.join('\n') + '\n');
-  const page = new BenchPage(core, lexicon, store, probe.runSeed());
+  const page = new BenchPage(core, lexicon, store, probe.runSeed(), await classroomSettings());
   probe.delete();
   (window as unknown as { photoPage: BenchPage }).photoPage = page;
 

@@ -113,10 +113,23 @@ export interface StoppingPoint {
   sigma: number;
 }
 
+// A row of table 1-2 after the threshold's: its group, whether its
+// stopping voltage is known and whether the student left it out of the fit.
+export interface FitRow {
+  series: number;
+  intensity: number;
+  frequency: number;
+  known: boolean;
+  outOfFit: boolean;
+}
+
 export interface FrequencyChoice {
   title: string;
   table: TextTable;
   points: StoppingPoint[];
+  // The stopping voltages left out of the fit, drawn apart.
+  outOfFit: StoppingPoint[];
+  fitRows: FitRow[];
   slope?: number;
   intercept?: number;
   results: string[];
@@ -233,6 +246,32 @@ export interface CommandTexts {
   shortcutsHint: string;
 }
 
+// The live current-voltage curve of the present light as the meters showed
+// it, with the group's recorded points over it (V, µA).
+export interface LivePlot {
+  title: string;
+  seen: [number, number][];
+  latest: [number, number] | null;
+  recorded: [number, number][];
+  voltsFrom: number;
+  voltsTo: number;
+  microampsTo: number;
+  // The curve in words, for a screen reader.
+  summary: string;
+}
+
+// The journal's plots of the present light.
+export interface LiveViews {
+  saturation: { title: string; points: [number, number][]; slope: number | null };
+  stopping: {
+    title: string;
+    points: StoppingPoint[];
+    outOfFit: StoppingPoint[];
+    slope: number | null;
+    intercept: number | null;
+  };
+}
+
 export interface Bench {
   seed(): string;
   // NaN once the work function is sealed.
@@ -255,12 +294,30 @@ export interface Bench {
   commands(): Int32Array;
   clearCommands(): void;
   moves(): Float64Array;
+  // The animation paused: step() reads the settings and moves nothing;
+  // stepPaused() is one tick of it (null while running).
+  setPaused(paused: boolean): void;
+  paused(): boolean;
+  stepPaused(settings: BenchSettings): Readings | null;
+  // The cathode of the metal `index` of metals(), and the one it is (-1: none).
+  setMetal(index: number): void;
+  metal(): number;
+  cathodeText(): string;
+  // The live curve, gathered at each step unless the teacher turned it off.
+  setLiveCurveOn(on: boolean): void;
+  liveCurveOn(): boolean;
+  liveRevision(): number;
   delete(): void;
 }
 
 export interface Journal {
   record(time: string, settings: BenchSettings, bench: Bench): Recorded;
   startSeries(): string;
+  // The current series' cathode is the metal `index` of metals().
+  nameCathode(index: number): string;
+  leaveOutOfFit(series: number, intensity: number, frequency: number, out: boolean): Outcome;
+  livePlot(bench: Bench): LivePlot;
+  liveViews(bench: Bench): LiveViews;
   seed(): string;
   series(): number;
   // Keeps the current series' work function sealed by the run `run`.
@@ -370,6 +427,9 @@ export interface PhotoCore {
   spinAccepts(typed: string, decimalSeparator: string): boolean;
   benchTexts(lexicon: Lexicon): BenchTexts;
   indicatorLeft(position: number): number;
+  wavelengthText(lexicon: Lexicon, frequency: number): string;
+  // The dialog's list of metals to practise on, each entry's text.
+  metals(lexicon: Lexicon): string[];
 }
 
 export default function createPhotoCore(options?: object): Promise<PhotoCore>;
