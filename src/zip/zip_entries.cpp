@@ -6,6 +6,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <locale.h>
 
 #include <array>
 #include <memory>
@@ -15,6 +16,31 @@ namespace {
 
 struct Closer {
   void operator()(struct archive* a) const { archive_read_free(a); }
+};
+
+// The thread's character set made UTF-8 while an archive is read: libarchive
+// converts the entries' names through the C library's character set, and
+// under the C locale it cannot convert a UTF-8 name at all, which would lose
+// every name with a Cyrillic letter (a class's folders are named after its
+// students). The process's own locale is left as it is.
+class Utf8Names {
+ public:
+  Utf8Names() : utf8_(newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0))) {
+    if (utf8_)
+      previous_ = uselocale(utf8_);
+  }
+  ~Utf8Names() {
+    if (utf8_) {
+      uselocale(previous_);
+      freelocale(utf8_);
+    }
+  }
+  Utf8Names(const Utf8Names&) = delete;
+  Utf8Names& operator=(const Utf8Names&) = delete;
+
+ private:
+  locale_t utf8_;
+  locale_t previous_ = static_cast<locale_t>(0);
 };
 
 std::string errorOf(struct archive* a) {
@@ -59,6 +85,7 @@ bool readData(struct archive* a, ZipEntry& entry, std::size_t limit, bool& more)
 ZipRead readZip(const std::string& path, const std::function<bool(std::string_view)>& wanted,
                 const ZipLimits& limits) {
   ZipRead out;
+  const Utf8Names names;
   const std::unique_ptr<struct archive, Closer> a(archive_read_new());
   if (!a) {
     out.message = "out of memory";
