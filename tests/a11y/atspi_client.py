@@ -19,11 +19,16 @@
 #   atspi_client.py [--app APP] set-value ROLE NAME N    # sets its value
 #   atspi_client.py [--app APP] focus ROLE NAME          # gives it the focus (Component.GrabFocus)
 #   atspi_client.py [--app APP] describe ROLE NAME       # prints its line of the dump
+#   atspi_client.py [--app APP] texts                    # every word a reader reads
 #
 # A dump has one line per object, indented by its depth:
 #   role "name" [description] {states} @x,y wxh = value or text
 # with the extents in screen pixels, the states that matter to a student (focused,
 # checked, enabled, showing) and, for an object with a value or a text, what it holds.
+# The texts are one line per object too, indented by its depth, with only the words:
+#   role | name | description | text
+# (the text of objects with a text interface: labels, fields, table cells), line
+# breaks inside a text written as "\n"; the language tests search them.
 import sys
 import time
 import warnings
@@ -116,6 +121,16 @@ def dump(root, out=None):
     out = out or sys.stdout
     for accessible, depth in walk(root):
         out.write(describe(accessible, depth) + "\n")
+
+
+def dump_texts(root, out=None):
+    """Writes the words of the tree under `root`, one line per object (see the file's head)."""
+    out = out or sys.stdout
+    for accessible, depth in walk(root):
+        iface = accessible.get_text_iface()
+        held = iface.get_text(0, iface.get_character_count()) if iface is not None else ""
+        fields = [role(accessible), accessible.get_name(), accessible.get_description(), held]
+        out.write("  " * depth + " | ".join((f or "").replace("\n", "\\n") for f in fields) + "\n")
 
 
 class Client:
@@ -213,10 +228,10 @@ def main(argv):
     app = "photoeffect"
     if args[:1] == ["--app"] and len(args) > 1:
         app, args = args[1], args[2:]
-    counts = {"dump": 0, "focused": 0, "do": 3, "set-value": 3, "focus": 2, "describe": 2}
+    counts = {"dump": 0, "texts": 0, "focused": 0, "do": 3, "set-value": 3, "focus": 2, "describe": 2}
     if not args or args[0] not in counts or len(args) != counts[args[0]] + 1:
         sys.stderr.write(
-            "usage: atspi_client.py [--app APP] dump | focused | do ROLE NAME ACTION |"
+            "usage: atspi_client.py [--app APP] dump | texts | focused | do ROLE NAME ACTION |"
             " set-value ROLE NAME N | focus ROLE NAME | describe ROLE NAME\n"
         )
         return 2
@@ -224,6 +239,9 @@ def main(argv):
     command = args[0]
     if command == "dump":
         dump(client.app)
+        return 0
+    if command == "texts":
+        dump_texts(client.app)
         return 0
     if command == "focused":
         focus = client.focused()

@@ -16,7 +16,7 @@ press ctrl+o
 expect_spoken 'Открыть журнал'
 settle
 dialog=$work/dialog.txt
-/usr/bin/python3 "$here/atspi_texts.py" photoeffect >"$dialog" || fail "no accessible tree"
+/usr/bin/python3 "$here/atspi_client.py" texts >"$dialog" || fail "no accessible tree"
 grep -q -P 'table cell \| \d{2}\.\d{2}\.\d{4} \d{2}:\d{2} \|' "$dialog" ||
   fail "no date in Russian in the dialog: $(grep -P '\d:\d\d' "$dialog" | head -3)"
 echo "ok: $(grep -P 'table cell \| \d{2}\.\d{2}\.\d{4} \d{2}:\d{2} \|' "$dialog" | head -1)"

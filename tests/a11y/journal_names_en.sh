@@ -15,7 +15,7 @@ mkdir -p "$work/class"
 # The tree as a reader has it, into $1.
 dump_tree() {
   settle
-  /usr/bin/python3 "$here/atspi_texts.py" photoeffect >"$1" || fail "no accessible tree"
+  /usr/bin/python3 "$here/atspi_client.py" texts >"$1" || fail "no accessible tree"
 }
 
 # Fails with the lines of the tree $1 that match the Perl regex $2, if any.

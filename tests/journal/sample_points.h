@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "bench_settings.h"
+#include "case_name.h"
 #include "journal/journal_point.h"
 #include "model/bench_readings.h"
 #include "shown_units.h"
@@ -18,16 +20,8 @@ namespace journal_test {
 
 inline constexpr const char* kTime = "2026-12-22T10:15:03+03:00";
 
-template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
-
-// The settings of a light-on bench.
-inline model::BenchSettings settingsOf(std::int32_t intensity, std::int32_t frequency,
-                                       std::int32_t position, bool lightOn = true) {
-  return model::BenchSettings{intensity, frequency, position, lightOn};
-}
+using test_support::caseName;
+using test_support::settingsOf;
 
 // A point of the bench at these settings with the work function `w` (eV).
 inline journal::Point benchPoint(std::int64_t number, std::int32_t series,

@@ -439,5 +439,5 @@ class TestJournalSession : public QObject {
   }
 };
 
-QTEST_MAIN(TestJournalSession)
+QTEST_GUILESS_MAIN(TestJournalSession)
 #include "test_journal_session.moc"

@@ -16,5 +16,5 @@ class TestActionText : public QObject {
   }
 };
 
-QTEST_MAIN(TestActionText)
+QTEST_GUILESS_MAIN(TestActionText)
 #include "test_action_text.moc"

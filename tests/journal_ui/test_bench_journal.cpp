@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "bench_under_test.h"
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_plots.h"
@@ -109,10 +110,6 @@ class TestBenchJournal : public QObject {
   std::unique_ptr<BenchWindow> window;
   BenchJournal* bench = nullptr;  // owned by the window
 
-  void makeForm() {
-    window = std::make_unique<BenchWindow>(kRussian, std::uint64_t{77});
-    window->tickTimer->stop();
-  }
   void showForm() {
     window->show();
     window->activateWindow();
@@ -124,8 +121,9 @@ class TestBenchJournal : public QObject {
   void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("photoeffect")); }
   void init() {
     home = std::make_unique<journal_ui_test::TempHome>();
-    makeForm();
-    bench = new BenchJournal(*window);
+    test_support::BenchUnderTest b = test_support::benchUnderTest(77);
+    window = std::move(b.window);
+    bench = b.journal;
   }
   void cleanup() {
     window.reset();
@@ -447,7 +445,9 @@ class TestBenchJournal : public QObject {
     const QStringList chainWithJournal = focusChain(*window);
     cleanup();
     home = std::make_unique<journal_ui_test::TempHome>();
-    makeForm();
+    // The same window without its journal.
+    window = std::make_unique<BenchWindow>(kRussian, std::uint64_t{77});
+    window->tickTimer->stop();
     QCOMPARE(widgetTree(*window), withJournal);
     QCOMPARE(focusChain(*window), chainWithJournal);
     bench = new BenchJournal(*window);

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "bench_under_test.h"
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_plots.h"
 #include "journal_ui/journal_window.h"
@@ -102,9 +103,9 @@ class TestPlotsOnTheBench : public QObject {
   void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("photoeffect")); }
   void init() {
     home = std::make_unique<journal_ui_test::TempHome>();
-    window = std::make_unique<BenchWindow>(kRussian, std::uint64_t{77});
-    window->tickTimer->stop();
-    bench = new shell::BenchJournal(*window);
+    test_support::BenchUnderTest b = test_support::benchUnderTest(77);
+    window = std::move(b.window);
+    bench = b.journal;
   }
   void cleanup() {
     window.reset();

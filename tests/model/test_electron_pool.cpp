@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "case_name.h"
 #include "model/electron_pool.h"
 #include "model/photoelectric.h"
 #include "model/random_source.h"
@@ -25,10 +26,7 @@ constexpr bool kOff = false;
 // The rows of the picture's electron band.
 constexpr model::DiscRows kRows{150, 70};
 
-template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
+using test_support::caseName;
 
 int busySlots(const model::ElectronPool& pool) {
   int busy = 0;

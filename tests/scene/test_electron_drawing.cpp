@@ -109,5 +109,5 @@ class TestElectronDrawing : public QObject {
   }
 };
 
-QTEST_MAIN(TestElectronDrawing)
+QTEST_GUILESS_MAIN(TestElectronDrawing)
 #include "test_electron_drawing.moc"

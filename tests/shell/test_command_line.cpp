@@ -6,48 +6,19 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "program_run.h"
+
 namespace {
 
-struct Run {
-  int status = -1;
-  bool finished = false;
-  QString out;
-  QString err;
-};
+using program_test::Run;
 
 // Runs the program with `arguments`. Without a display, so that a program
-// that tried to open a window would fail with another status than 2. The
-// desktop's language is the C locale's unless `locale` sets its variables
-// ("LANG=en_US.UTF-8").
+// that tried to open a window would fail with another status than 2 (with
+// one, it runs until killed after 1.5 s). The desktop's language is the C
+// locale's unless `locale` sets its variables ("LANG=en_US.UTF-8").
 Run runProgram(const QStringList& arguments, bool withDisplay = false,
                const QStringList& locale = {}) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-    env.remove(QString::fromLatin1(variable));
-  for (const QString& setting : locale)
-    env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  if (withDisplay)
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  else
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(PHOTOEFFECT_BINARY), arguments);
-  Run run;
-  if (!process.waitForStarted())
-    return run;
-  run.finished = process.waitForFinished(withDisplay ? 1500 : 10000);
-  if (!run.finished) {
-    process.kill();
-    process.waitForFinished();
-  } else {
-    run.status = process.exitCode();
-  }
-  run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-  run.err = QString::fromLocal8Bit(process.readAllStandardError());
-  return run;
+  return program_test::runPhotoeffect(arguments, {locale, withDisplay, withDisplay ? 1500 : 10000});
 }
 
 }  // namespace

@@ -104,8 +104,7 @@ QString pdfText(const QString& pdf) {
 }
 
 program_test::Run runProgram(const Setting& setting, const QStringList& arguments) {
-  return program_test::runProgram(QStringLiteral(PHOTOEFFECT_BINARY), setting.lang + arguments,
-                                  setting.locale);
+  return program_test::runPhotoeffect(setting.lang + arguments, {setting.locale});
 }
 
 }  // namespace

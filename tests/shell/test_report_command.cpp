@@ -17,6 +17,7 @@
 #include "journal_ui/table_page.h"
 #include "lexicons.h"
 #include "pdf_text.h"
+#include "program_run.h"
 #include "sample_journal.h"
 #include "temp_home.h"
 #include "toolkit/fonts.h"
@@ -25,27 +26,11 @@ using test_support::kRussian;
 
 namespace {
 
-struct Run {
-  int status = -1;
-  QString err;
-};
+using program_test::Run;
 
 // The program without a display: a report needs none.
 Run runProgram(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(PHOTOEFFECT_BINARY), arguments);
-  Run run;
-  if (!process.waitForStarted() || !process.waitForFinished(30000))
-    return run;
-  run.status = process.exitCode();
-  run.err = QString::fromLocal8Bit(process.readAllStandardError());
-  return run;
+  return program_test::runPhotoeffect(arguments, {{}, false, 30000});
 }
 
 // The PDF's text, its whitespace runs made single spaces.

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench_settings.h"
 #include "journal/journal.h"
 #include "journal/journal_point.h"
 #include "model/bench_readings.h"
@@ -17,10 +18,7 @@ namespace plots_test {
 
 inline constexpr const char* kTime = "2026-12-22T10:15:03+03:00";
 
-inline model::BenchSettings settingsOf(std::int32_t intensity, std::int32_t frequency,
-                                       std::int32_t position) {
-  return model::BenchSettings{intensity, frequency, position, true};
-}
+using test_support::settingsOf;
 
 // Records the bench's readings at these settings with work function `w`.
 inline void recordAt(journal::Journal& j, std::int32_t intensity, std::int32_t frequency,

@@ -26,6 +26,7 @@
 #include <cstring>
 #include <memory>
 
+#include "bench_under_test.h"
 #include "journal_file/journal_file.h"
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_actions.h"
@@ -36,6 +37,7 @@
 #include "modal_driver.h"
 #include "model/bench_ranges.h"
 #include "model/bench_readings.h"
+#include "program_run.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_menu.h"
 #include "shell/bench_window.h"
@@ -62,27 +64,10 @@ namespace {
 constexpr const char* kTyped = "2.01234";
 constexpr double kTypedValue = 2.01234;
 
-struct Run {
-  int status = -1;
-  QString out;
-  QString err;
-};
+using program_test::Run;
 
 Run runProgram(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(PHOTOEFFECT_BINARY), arguments);
-  Run run;
-  if (!process.waitForStarted() || !process.waitForFinished(30000))
-    return run;
-  run.status = process.exitCode();
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+  return program_test::runPhotoeffect(arguments, {{}, false, 30000});
 }
 
 // Every way a decimal text may spell `value`: its shortest form and every
@@ -142,16 +127,10 @@ class TestTeacherOnTheBench : public QObject {
 
   // A bench of `seed` with its journal, sealed for the key in the
   // configuration folder when there is one.
-  struct Bench {
-    std::unique_ptr<BenchWindow> window;
-    shell::BenchJournal* journal = nullptr;
-  };
+  using Bench = test_support::BenchUnderTest;
   Bench startBench(std::uint64_t seed) {
-    Bench b;
-    b.window = std::make_unique<BenchWindow>(kRussian, seed);
-    b.window->tickTimer->stop();
     const teacher_ui::PublicKeyLoad key = teacher_ui::findPublicKey(kRussian, std::nullopt);
-    b.journal = new shell::BenchJournal(*b.window, home->journals(), key.key);
+    Bench b = test_support::benchUnderTest(seed, home->journals(), key.key);
     b.window->show();
     return b;
   }
@@ -914,10 +893,7 @@ void TestTeacherOnTheBench::aKeyedBenchKeepsNoSecretWhereAStudentCanReachIt() {
   }
   // Without a key it keeps it, as the designed dialog does.
   {
-    Bench b;
-    b.window = std::make_unique<BenchWindow>(kRussian, 85);
-    b.window->tickTimer->stop();
-    b.journal = new shell::BenchJournal(*b.window, home->journals(), std::nullopt);
+    Bench b = test_support::benchUnderTest(85, home->journals());
     b.window->show();
     typeWorkFunction(*b.window, QStringLiteral("4.47"));
     QTRY_COMPARE(b.window->bench().workFunction(), 4.47);

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "case_name.h"
 #include "lexicons.h"
 #include "model/bench_readings.h"
 #include "model/photoelectric.h"
@@ -28,10 +29,7 @@ model::BenchReadings readingsAt(std::int32_t intensity, std::int32_t frequency,
   return model::readingsFor({intensity, frequency, position, lightOn}, workFunction);
 }
 
-template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
+using test_support::caseName;
 
 struct PhotonCase {
   const char* name;
