@@ -25,9 +25,9 @@ struct BenchUnderTest {
 
 // The window of `seed` and its journal, with the journal's file in `folder`
 // and its work functions sealed for `teacherKey` when one is given.
-inline BenchUnderTest benchUnderTest(
-    std::uint64_t seed, QString folder = journal_store::JournalStore::defaultFolder(),
-    std::optional<teacher::PublicKey> teacherKey = std::nullopt) {
+inline BenchUnderTest benchUnderTest(std::uint64_t seed,
+                                     QString folder = journal_store::JournalStore::defaultFolder(),
+                                     std::optional<teacher::PublicKey> teacherKey = std::nullopt) {
   BenchUnderTest b;
   b.window = std::make_unique<shell::BenchWindow>(kRussian, seed);
   b.window->tickTimer->stop();
