@@ -5,14 +5,18 @@
 #include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_window.h"
 
-extern "C" QWidget* photoeffectMakeJournalWindow(journal_store::JournalSession& session,
-                                                 const journal_ui::JournalWindowHooks& hooks) {
-  auto* window = new journal_ui::JournalWindow(session);
+namespace journal_ui {
+
+QWidget* makeJournalWindow(journal_store::JournalSession& session,
+                           const JournalWindowHooks& hooks) {
+  auto* window = new JournalWindow(session);
   window->setAboutBox(hooks.aboutBox);
   if (hooks.addJournalCommands)
     hooks.addJournalCommands(window->actions().journalMenu, window->actions().close);
-  QObject::connect(window, &journal_ui::JournalWindow::recordRequested, window, hooks.record);
+  QObject::connect(window, &JournalWindow::recordRequested, window, hooks.record);
   if (hooks.place && !window->hasRememberedPlace())
     hooks.place(window);
   return window;
 }
+
+}  // namespace journal_ui
