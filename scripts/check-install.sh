@@ -119,6 +119,27 @@ grep -q '^Usage: photoeffect \[options\]' <<<"$help_en" ||
 ./tests/shell/one_copy.sh "$root/bin/photoeffect" . >"$work/one_copy.txt" 2>&1 ||
   fail "$(cat "$work/one_copy.txt")"
 
+# Hardened as Debian's packages are: every binary's relocations read-only
+# after a start that resolves them all, the program position-independent,
+# and every source compiled with the stack protector, stack clash and
+# control-flow protection and, optimised, the checked buffer functions.
+hardened() {
+  readelf -lW "$1" | grep -q GNU_RELRO || fail "$1 has no read-only relocations (-z relro)"
+  readelf -dW "$1" | grep -q -E '\(FLAGS\).*BIND_NOW' || fail "$1 does not bind at start (-z now)"
+}
+hardened "$root/bin/photoeffect"
+hardened "$module"
+for library in "$private"/*.so; do hardened "$library"; done
+readelf -dW "$root/bin/photoeffect" | grep -q -E '\(FLAGS_1\).*PIE' || fail "the program is no PIE"
+nm -D "$root/bin/photoeffect" | grep -q ' U __stack_chk_fail' || fail "the program has no stack protector"
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+flags="-fstack-protector-strong -fstack-clash-protection -fcf-protection"
+[ "$build_type" = Debug ] || flags="$flags -D_FORTIFY_SOURCE=2"
+for flag in $flags; do
+  unhardened=$(grep '"command"' "$build/compile_commands.json" | grep -c -v -F -e "$flag" || true)
+  [ "$unhardened" = 0 ] || fail "$unhardened sources are compiled without $flag"
+done
+
 # The Debian package: what the install tree holds, less the licence's full
 # text; lintian reports no error and no warning.
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/deb" >"$work/cpack.txt" 2>&1 ||
