@@ -41,7 +41,8 @@ objects=$( (
 grep -q '/modules/photoeffect-journal\.so$' <<<"$objects" ||
   fail "the program did not load the journal window's module; loaded: $objects"
 
-namespaces=$(grep -rhoE '^namespace [a-z_]+ \{' "$source_dir/src" | awk '{ print $2 }' |
+# (Not std, which a header of ours adds overloads to.)
+namespaces=$(grep -rhoE '^namespace [a-z_]+ \{' "$source_dir/src" | awk '$2 != "std" { print $2 }' |
   LC_ALL=C sort -u | paste -sd'|')
 [ -n "$namespaces" ] || fail "no namespace found under $source_dir/src"
 
