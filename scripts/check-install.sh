@@ -111,7 +111,7 @@ printed=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$root/bin/photoeffect" -
 # It finds its translations in the install tree: its help in English.
 help_en=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$root/bin/photoeffect" --lang en --help) ||
   fail "photoeffect --lang en --help did not exit with status 0"
-grep -q '^Usage: photoeffect \[options\]' <<<"$help_en" ||
+grep -q '^Usage: photoeffect \[--lang ru|en\]' <<<"$help_en" ||
   fail "the installed program's help is not in English with --lang en: $help_en"
 
 # One copy of each of the project's libraries in the installed program, with
