@@ -21,6 +21,9 @@ fi
 
 build=${BUILD_DIR:-build}
 jobs=$(nproc)
+# Everything a test needs is installed above, so a test that reports itself
+# skipped fails the run (tests/support/may_skip.sh).
+export PHOTO_NO_SKIP=1
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPHOTO_WERROR=ON -DPHOTO_BUILD_WEB="$web_option"
 cmake --build "$build" -j"$jobs"
