@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "temp_home.h"
 #include "toolkit/file_dialog.h"
 
 namespace {
@@ -56,6 +57,8 @@ void typeIntoNextDialog(const QString& text, std::function<void()> after = {}) {
 class TestFileDialog : public QObject {
   Q_OBJECT
 
+  // Qt's file dialog keeps its state in the settings: here, not the user's.
+  journal_ui_test::TempHome home;
   QTemporaryDir root;
   QString shown;  // the folder the dialog opens on
   QString previous;
