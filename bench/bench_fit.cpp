@@ -10,6 +10,12 @@
 #include "fit/planck_fit.h"
 #include "fit/saturation_fit.h"
 #include "texts/fit_texts.h"
+#include "texts/lexicon.h"
+
+namespace {
+// The bench's own language, whose texts the journal files keep.
+const texts::Lexicon kRussian;
+}  // namespace
 
 namespace {
 
@@ -59,9 +65,9 @@ BENCHMARK(BM_FitSaturation)->Arg(100)->Arg(10000);
 void BM_ResultLines(benchmark::State& state) {
   const auto fit = fit::fitPlanck(stoppingPoints(10000)).fit.value();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(texts::planckText(fit));
-    benchmark::DoNotOptimize(texts::workFunctionText(fit));
-    benchmark::DoNotOptimize(texts::thresholdText(fit));
+    benchmark::DoNotOptimize(texts::planckText(kRussian, fit));
+    benchmark::DoNotOptimize(texts::workFunctionText(kRussian, fit));
+    benchmark::DoNotOptimize(texts::thresholdText(kRussian, fit));
   }
 }
 BENCHMARK(BM_ResultLines);

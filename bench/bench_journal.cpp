@@ -14,6 +14,12 @@
 #include "journal_file/points_csv.h"
 #include "model/bench_readings.h"
 #include "texts/journal_tables.h"
+#include "texts/lexicon.h"
+
+namespace {
+// The bench's own language, whose texts the journal files keep.
+const texts::Lexicon kRussian;
+}  // namespace
 
 namespace {
 
@@ -72,15 +78,15 @@ void BM_RebuildTables(benchmark::State& state) {
     const journal::Analysis a = journal::analyse(j.points());
     std::vector<std::string> groupTitles;
     for (const journal::CurveGroup& g : a.groups) {
-      groupTitles.push_back(texts::groupTitle(g.key));
+      groupTitles.push_back(texts::groupTitle(kRussian, g.key));
     }
-    const texts::TableChoices f = texts::frequencyChoices(a);
-    const texts::TableChoices i = texts::intensityChoices(a);
+    const texts::TableChoices f = texts::frequencyChoices(kRussian, a);
+    const texts::TableChoices i = texts::intensityChoices(kRussian, a);
     const texts::TableChoice& fc = f.items[f.latest];
     const texts::TableChoice& ic = i.items[i.latest];
-    benchmark::DoNotOptimize(texts::curveTable(j.points(), a.groups[*a.latest]));
-    benchmark::DoNotOptimize(texts::intensityTable(a, fc.series, fc.value));
-    benchmark::DoNotOptimize(texts::frequencyTable(a, ic.series, ic.value));
+    benchmark::DoNotOptimize(texts::curveTable(kRussian, j.points(), a.groups[*a.latest]));
+    benchmark::DoNotOptimize(texts::intensityTable(kRussian, a, fc.series, fc.value));
+    benchmark::DoNotOptimize(texts::frequencyTable(kRussian, a, ic.series, ic.value));
     benchmark::DoNotOptimize(groupTitles);
   }
 }
@@ -91,7 +97,8 @@ void BM_EveryPointCell(benchmark::State& state) {
   for (auto _ : state) {
     for (const journal::Point& p : j.points()) {
       for (int c = 0; c < texts::kPointColumnCount; ++c) {
-        benchmark::DoNotOptimize(texts::pointCellText(p, static_cast<texts::PointColumn>(c)));
+        benchmark::DoNotOptimize(
+            texts::pointCellText(kRussian, p, static_cast<texts::PointColumn>(c)));
       }
     }
   }
@@ -109,7 +116,7 @@ BENCHMARK(BM_WriteJournal)->Unit(benchmark::kMicrosecond);
 void BM_ReadJournal(benchmark::State& state) {
   const std::string text = journal::journalText({"1.0", 42}, sessionJournal());
   for (auto _ : state) {
-    benchmark::DoNotOptimize(journal::readJournal(text));
+    benchmark::DoNotOptimize(journal::readJournal(kRussian, text));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
@@ -126,7 +133,7 @@ BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMicrosecond);
 void BM_ImportCsv(benchmark::State& state) {
   const std::string text = journal::pointsCsv(sessionJournal().points());
   for (auto _ : state) {
-    benchmark::DoNotOptimize(journal::readPointsCsv(text));
+    benchmark::DoNotOptimize(journal::readPointsCsv(kRussian, text));
   }
 }
 BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMicrosecond);

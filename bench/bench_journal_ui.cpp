@@ -24,8 +24,14 @@
 #include "picture/picture_geometry.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_window.h"
+#include "texts/lexicon.h"
 #include "toolkit/picture_control.h"
 #include "toolkit/spin_edit.h"
+
+namespace {
+// The bench's own language, whose texts the journal files keep.
+const texts::Lexicon kRussian;
+}  // namespace
 
 namespace {
 
@@ -39,7 +45,7 @@ model::BenchSettings settingsOf(int i) {
 
 void BM_RecordWithItsFile(benchmark::State& state) {
   QTemporaryDir dir;
-  journal_store::JournalSession session(1, dir.path());
+  journal_store::JournalSession session(kRussian, 1, dir.path());
   const model::BenchSettings s = settingsOf(7);
   const model::BenchReadings r = model::readingsFor(s, 2.0);
   for (auto _ : state) {
@@ -84,9 +90,9 @@ QString writeLongJournal(const QTemporaryDir& dir) {
 // the models of all four tabs and the choice lists.
 void BM_RebuildWindowTables(benchmark::State& state) {
   QTemporaryDir dir;
-  auto session = std::make_unique<journal_store::JournalSession>(1, dir.path());
+  auto session = std::make_unique<journal_store::JournalSession>(kRussian, 1, dir.path());
   session->open(writeLongJournal(dir));
-  journal_ui::JournalWindow window(*session);
+  journal_ui::JournalWindow window(kRussian, *session);
   window.resize(900, 560);
   window.show();
   QCoreApplication::processEvents();
@@ -117,7 +123,7 @@ void fillPool(model::Bench& bench, int count) {
 // electrons in flight.
 void BM_TickBesideTheJournal(benchmark::State& state) {
   QTemporaryDir dir;
-  shell::BenchWindow window(std::uint64_t{5});
+  shell::BenchWindow window(kRussian, std::uint64_t{5});
   window.tickTimer->stop();
   auto* bench = new shell::BenchJournal(window, dir.path());
   window.show();

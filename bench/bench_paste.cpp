@@ -17,9 +17,15 @@
 
 #include "shell/bench_window.h"
 #include "shell/work_function_dialog.h"
+#include "texts/lexicon.h"
 #include "toolkit/fonts.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
+
+namespace {
+// The bench's own language, whose texts the journal files keep.
+const texts::Lexicon kRussian;
+}  // namespace
 
 namespace {
 
@@ -34,7 +40,7 @@ struct Bench {
 
 Bench makeBench(int field) {
   Bench b;
-  b.window = std::make_unique<shell::BenchWindow>();
+  b.window = std::make_unique<shell::BenchWindow>(kRussian);
   b.window->tickTimer->stop();
   b.window->lightSwitch->setItemIndex(0);
   b.spin = field == kSlider ? b.window->sliderPositionField : b.window->intensityField;

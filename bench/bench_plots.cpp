@@ -14,14 +14,20 @@
 #include "journal/curve_analysis.h"
 #include "journal/journal.h"
 #include "model/bench_readings.h"
+#include "plot_data/plot_data.h"
 #include "plots/chart_axes.h"
 #include "plots/chart_style.h"
 #include "plots/curve_chart.h"
-#include "plots/plot_data.h"
 #include "plots/plot_export.h"
 #include "plots/saturation_chart.h"
 #include "plots/stopping_chart.h"
 #include "texts/journal_tables.h"
+#include "texts/lexicon.h"
+
+namespace {
+// The bench's own language, whose texts the journal files keep.
+const texts::Lexicon kRussian;
+}  // namespace
 
 namespace {
 
@@ -67,14 +73,14 @@ struct Plots {
 
 Plots plotsOf(const journal::Journal& j) {
   const journal::Analysis a = journal::analyse(j.points());
-  return {plots::curvePlotOf(a.groups[*a.latest]),
+  return {plots::curvePlotOf(kRussian, a.groups[*a.latest]),
           plots::saturationPlotOf(a, {1, 1000, "Серия 1, 1000 ТГц"}),
           plots::stoppingPlotOf(a, {1, 100, "Серия 1, 100 мВт/м²"})};
 }
 
 std::unique_ptr<QChart> newChart() {
   auto chart = std::make_unique<QChart>();
-  plots::prepareChart(*chart);
+  plots::prepareChart(kRussian, *chart);
   chart->resize(720, 430);
   return chart;
 }
@@ -90,7 +96,7 @@ void BM_StoppingChart(benchmark::State& state) {
   const Plots plots = plotsOf(widestJournal());
   const auto chart = newChart();
   for (auto _ : state) {
-    plots::fillStoppingChart(*chart, &plots.stopping, QPalette());
+    plots::fillStoppingChart(kRussian, *chart, &plots.stopping, QPalette());
   }
   state.counters["intervals"] = static_cast<double>(plots.stopping.points.size());
 }
@@ -100,7 +106,7 @@ void BM_CurveChart(benchmark::State& state) {
   const Plots plots = plotsOf(longCurveJournal());
   const auto chart = newChart();
   for (auto _ : state) {
-    plots::fillCurveChart(*chart, &plots.curve, QPalette());
+    plots::fillCurveChart(kRussian, *chart, &plots.curve, QPalette());
   }
   state.counters["points"] = static_cast<double>(plots.curve.points.size());
 }
@@ -116,9 +122,9 @@ void BM_RedrawAfterAChange(benchmark::State& state) {
   QImage image(720, 430, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     const Plots plots = plotsOf(j);
-    plots::fillCurveChart(*curve, &plots.curve, QPalette());
-    plots::fillSaturationChart(*saturation, &plots.saturation, QPalette());
-    plots::fillStoppingChart(*stopping, &plots.stopping, QPalette());
+    plots::fillCurveChart(kRussian, *curve, &plots.curve, QPalette());
+    plots::fillSaturationChart(kRussian, *saturation, &plots.saturation, QPalette());
+    plots::fillStoppingChart(kRussian, *stopping, &plots.stopping, QPalette());
     for (QChart* chart : {curve.get(), saturation.get(), stopping.get()}) {
       QPainter painter(&image);
       plots::renderChart(*chart, painter, QRectF(0, 0, 720, 430));

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the teacher's check of a class: 300 journals, each of two
 // series of 40 points with their sealed records, checked in one call (each
-// record opened, each series fitted, the copies sought), beside reading the
-// same journals alone and checking them with their table of texts made.
+// record opened, every point recomputed from its settings and the sealed
+// value, each series fitted, the copies sought by run and by point), beside
+// reading the same journals alone and checking them with their table of
+// texts made in the form for a terminal.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,6 +16,12 @@
 #include "teacher/teacher_check.h"
 #include "teacher/teacher_keys.h"
 #include "teacher_texts/check_text.h"
+#include "texts/lexicon.h"
+
+namespace {
+// The bench's own language, whose texts the journal files keep.
+const texts::Lexicon kRussian;
+}  // namespace
 
 namespace {
 
@@ -44,7 +52,7 @@ std::vector<journal::JournalRead> readAll(const Class& c) {
   std::vector<journal::JournalRead> reads;
   reads.reserve(c.texts.size());
   for (const std::string& text : c.texts)
-    reads.push_back(journal::readJournal(text));
+    reads.push_back(journal::readJournal(kRussian, text));
   return reads;
 }
 
@@ -69,7 +77,8 @@ void BM_ReadCheckAndTableClass(benchmark::State& state) {
   for (auto _ : state) {
     const std::vector<journal::JournalRead> reads = readAll(c);
     const std::vector<teacher::CheckRow> rows = teacher::checkJournals(reads, c.pair.secretKey, {});
-    benchmark::DoNotOptimize(teacher::aligned(teacher::checkTable(rows, c.names, errors)));
+    benchmark::DoNotOptimize(
+        teacher::narrow(kRussian, teacher::checkTable(kRussian, rows, c.names, errors)));
   }
 }
 BENCHMARK(BM_ReadCheckAndTableClass)->Unit(benchmark::kMillisecond);

@@ -14,9 +14,15 @@
 #include "picture/picture_geometry.h"
 #include "shell/bench_window.h"
 #include "shell/work_function_dialog.h"
+#include "texts/lexicon.h"
 #include "toolkit/picture_control.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
+
+namespace {
+// The bench's own language, whose texts the journal files keep.
+const texts::Lexicon kRussian;
+}  // namespace
 
 namespace {
 
@@ -27,7 +33,7 @@ constexpr int kDisc = picture::kDiscSize;
 constexpr int kPenWidth = 3;  // the pen the rays leave on the canvas
 
 std::unique_ptr<shell::BenchWindow> makeForm() {
-  auto window = std::make_unique<shell::BenchWindow>();
+  auto window = std::make_unique<shell::BenchWindow>(kRussian);
   window->tickTimer->stop();
   return window;
 }

@@ -21,6 +21,12 @@
 
 #include "journal_checks.h"
 #include "journal_file/journal_file.h"
+#include "texts/lexicon.h"
+
+namespace {
+// The bench's own language, whose texts the journal files keep.
+const texts::Lexicon kRussian;
+}  // namespace
 
 namespace {
 
@@ -31,7 +37,7 @@ using journal::JournalRead;
 journal::Journal writtenAndReadBack(const journal::JournalHeader& header,
                                     const journal::Journal& journal) {
   const std::string text = journal::journalText(header, journal);
-  const JournalRead again = journal::readJournal(text);
+  const JournalRead again = journal::readJournal(kRussian, text);
   fuzz::require(again.ok && again.error.empty() && again.warnings.empty());
   fuzz::require(again.header == header);
   fuzz::require(fuzz::sameJournal(again.journal, journal));
@@ -43,7 +49,7 @@ journal::Journal writtenAndReadBack(const journal::JournalHeader& header,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const JournalRead read = journal::readJournal(text);
+  const JournalRead read = journal::readJournal(kRussian, text);
   if (!read.ok) {
     fuzz::require(!read.error.empty() && read.journal.events().empty());
     return 0;

@@ -20,10 +20,16 @@
 #include "journal_checks.h"
 #include "journal_file/journal_file.h"
 #include "journal_file/points_csv.h"
+#include "texts/lexicon.h"
+
+namespace {
+// The bench's own language, whose texts the journal files keep.
+const texts::Lexicon kRussian;
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const journal::PointsCsvRead read = journal::readPointsCsv(text);
+  const journal::PointsCsvRead read = journal::readPointsCsv(kRussian, text);
   if (!read.ok) {
     fuzz::require(!read.error.empty() && read.points.empty());
     return 0;
@@ -31,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(read.error.empty() && fuzz::inNumberOrder(read.points));
 
   const std::string exported = journal::pointsCsv(read.points);
-  const journal::PointsCsvRead again = journal::readPointsCsv(exported);
+  const journal::PointsCsvRead again = journal::readPointsCsv(kRussian, exported);
   fuzz::require(again.ok && again.error.empty());
   fuzz::require(fuzz::samePoints(again.points, read.points));
   fuzz::require(journal::pointsCsv(again.points) == exported);
@@ -40,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(fuzz::samePoints(journal.points(), read.points));
   fuzz::continueAndRecord(journal);
   const journal::JournalHeader header{"fuzz", 1};
-  const journal::JournalRead file = journal::readJournal(journal::journalText(header, journal));
+  const journal::JournalRead file =
+      journal::readJournal(kRussian, journal::journalText(header, journal));
   fuzz::require(file.ok && file.warnings.empty() && fuzz::sameJournal(file.journal, journal));
   return 0;
 }

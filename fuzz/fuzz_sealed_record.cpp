@@ -2,7 +2,9 @@
 // The libFuzzer target for the sealed work-function record's reader: any
 // text from a journal's sealed field is opened or refused without a crash or
 // a hang, and says why it gives no record; any text read as a record's
-// plaintext is accepted only when it is exactly the line the writer makes.
+// plaintext (of either format, with its origin or without) is accepted only
+// when it is exactly the line the writer makes; and any text read as a key
+// file gives a key only when that key's own file reads back to it.
 //
 // The key pair is made from a fixed seed (crypto_box_seed_keypair), so that
 // the kept corpus holds records sealed for it that open. A record that opens
@@ -36,7 +38,7 @@ const teacher::KeyPair& fixedPair() {
 }
 
 bool sameRecord(const teacher::WorkFunctionRecord& a, const teacher::WorkFunctionRecord& b) {
-  return a.run == b.run && a.seed == b.seed && a.series == b.series &&
+  return a.run == b.run && a.seed == b.seed && a.series == b.series && a.origin == b.origin &&
          fuzz::sameBits(a.workFunction, b.workFunction);
 }
 
@@ -63,6 +65,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto record = teacher::parseRecordPlaintext(text)) {
     fuzz::require(teacher::recordPlaintext(*record) == text);
     requireRoundTrip(*record);
+  }
+
+  // The same text as a key file: a key read from it is written back as the
+  // key file of that key, which reads to the same key.
+  const teacher::PublicKeyRead pub = teacher::readPublicKey(text);
+  fuzz::require(pub.key.has_value() == (pub.error == teacher::KeyError::kNone));
+  if (pub.key)
+    fuzz::require(teacher::readPublicKey(teacher::publicKeyText(*pub.key)).key == pub.key);
+  const teacher::SecretKeyRead secret = teacher::readSecretKey(text);
+  fuzz::require(secret.key.has_value() == (secret.error == teacher::KeyError::kNone));
+  if (secret.key) {
+    const teacher::SecretKeyRead again =
+        teacher::readSecretKey(teacher::secretKeyText(*secret.key));
+    fuzz::require(again.key && again.key->bytes == secret.key->bytes &&
+                  again.key->publicKey == secret.key->publicKey);
   }
   return 0;
 }

@@ -9,7 +9,8 @@
 set -euo pipefail
 root="${1:-$(dirname "$0")/..}"
 cd "$root"
-core=(src/model src/guide src/journal src/journal_file src/fit src/layout src/light src/picture src/teacher)
+core=(src/model src/guide src/journal src/journal_file src/fit src/layout src/light src/picture src/scene
+      src/plot_data src/report_content src/teacher)
 allowed="src/journal_file/file_keywords.h"
 for dir in "${core[@]}"; do
   if [[ ! -d "$dir" ]]; then

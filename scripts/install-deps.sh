@@ -11,12 +11,12 @@ packages=(
   qt6-base-private-dev
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev poppler-utils
   libgtest-dev libbenchmark-dev
-  libsodium-dev
+  libsodium-dev libarchive-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fontconfig qt6-translations-l10n
   qt6-l10n-tools qt6-tools-dev
   desktop-file-utils appstream lintian dpkg-dev file man-db
-  orca at-spi2-core dbus-daemon xvfb openbox xdotool imagemagick
+  orca at-spi2-core dbus-daemon xvfb openbox xdotool imagemagick python3-gi gir1.2-atspi-2.0
   "$@"
 )
 

@@ -37,49 +37,6 @@
     </message>
 </context>
 <context>
-    <name>journal_ui::ActionText</name>
-    <message>
-        <source>точки %1</source>
-        <translation>point %1</translation>
-    </message>
-    <message>
-        <source>точек %1</source>
-        <translation>points %1</translation>
-    </message>
-    <message>
-        <source>удаление %1</source>
-        <translation>deletion of %1</translation>
-    </message>
-    <message>
-        <source>запись %1</source>
-        <translation>record of %1</translation>
-    </message>
-    <message>
-        <source>Удалена точка %1</source>
-        <translation>Deleted point %1</translation>
-    </message>
-    <message>
-        <source>Удалены точки %1</source>
-        <translation>Deleted points %1</translation>
-    </message>
-    <message>
-        <source>Отменено</source>
-        <translation>Undone</translation>
-    </message>
-    <message>
-        <source>Отменено: %1</source>
-        <translation>Undone: %1</translation>
-    </message>
-    <message>
-        <source>Повторено</source>
-        <translation>Redone</translation>
-    </message>
-    <message>
-        <source>Повторено: %1</source>
-        <translation>Redone: %1</translation>
-    </message>
-</context>
-<context>
     <name>journal_ui::JournalActions</name>
     <message>
         <source>&amp;Журнал</source>
@@ -90,20 +47,12 @@
         <translation>&amp;Record readings</translation>
     </message>
     <message>
-        <source>&amp;Открыть…</source>
-        <translation>&amp;Open…</translation>
-    </message>
-    <message>
         <source>&amp;Импорт CSV…</source>
         <translation>&amp;Import CSV…</translation>
     </message>
     <message>
         <source>&amp;Экспорт CSV…</source>
         <translation>&amp;Export CSV…</translation>
-    </message>
-    <message>
-        <source>О&amp;чистить журнал…</source>
-        <translation>C&amp;lear journal…</translation>
     </message>
     <message>
         <source>За&amp;крыть</source>
@@ -114,20 +63,8 @@
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <source>&amp;Отменить</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>&amp;Повторить</source>
-        <translation>&amp;Redo</translation>
-    </message>
-    <message>
         <source>&amp;Копировать</source>
         <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>&amp;Удалить</source>
-        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>&amp;Справка</source>
@@ -204,10 +141,6 @@
         <translation>CSV tables (*.csv);;All files (*)</translation>
     </message>
     <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Журнал измерений</source>
         <translation>Measurement journal</translation>
     </message>
@@ -224,18 +157,6 @@
         <translation>The journal file will appear at the first record: %1</translation>
     </message>
     <message>
-        <source>Очистить журнал</source>
-        <translation>Clear journal</translation>
-    </message>
-    <message>
-        <source>Удалить из журнала все точки (%1)? Вернуть их можно командой «Отменить» (Ctrl+Z).</source>
-        <translation>Delete all points (%1) from the journal? The “Undo” command (Ctrl+Z) brings them back.</translation>
-    </message>
-    <message>
-        <source>Очистить</source>
-        <translation>Clear</translation>
-    </message>
-    <message>
         <source>Журнал не записан</source>
         <translation>Journal not written</translation>
     </message>
@@ -244,26 +165,8 @@
         <translation>Part of the journal is not written to the file %1 (%2). If another journal is opened, these points are lost; the “Export CSV…” command can save them. Open another journal?</translation>
     </message>
     <message>
-        <source>Открыть</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Открыть журнал</source>
-        <translation>Open journal</translation>
-    </message>
-    <message>
         <source>журнал.csv</source>
         <translation>journal.csv</translation>
-    </message>
-    <message>
-        <source>Журнал не открыт. %1</source>
-        <translation>The journal is not opened. %1</translation>
-    </message>
-    <message>
-        <source>Журнал «%1» открыт, но часть строк пропущена:
-%2</source>
-        <translation>The journal “%1” is opened, but some lines are skipped:
-%2</translation>
     </message>
     <message>
         <source>Таблица не импортирована. %1</source>
@@ -278,14 +181,6 @@
         <translation>The journal’s points are written to %1</translation>
     </message>
     <message>
-        <source>Журнал очищен, удалено точек: %1</source>
-        <translation>Journal cleared, points deleted: %1</translation>
-    </message>
-    <message>
-        <source>Открыт журнал «%1», точек: %2</source>
-        <translation>Opened the journal “%1”, points: %2</translation>
-    </message>
-    <message>
         <source>Импортирована таблица «%1», точек: %2</source>
         <translation>Imported the table “%1”, points: %2</translation>
     </message>
@@ -294,52 +189,8 @@
         <translation>Exported points: %1, file “%2”</translation>
     </message>
     <message>
-        <source>точка</source>
-        <translation>point</translation>
-    </message>
-    <message>
-        <source>точки</source>
-        <translation>points</translation>
-    </message>
-    <message>
         <source>Отчёт</source>
         <translation>Report</translation>
-    </message>
-    <message>
-        <source>Удалено: %1; вернуть — Ctrl+Z</source>
-        <translation>Deleted: %1; Ctrl+Z brings it back</translation>
-    </message>
-    <message>
-        <source>Отменено</source>
-        <translation>Undone</translation>
-    </message>
-    <message>
-        <source>Возвращено</source>
-        <translation>Restored</translation>
-    </message>
-    <message>
-        <source>%1: %2 снова в журнале</source>
-        <translation>%1: %2 back in the journal</translation>
-    </message>
-    <message>
-        <source>%1: %2 %3 из журнала</source>
-        <translation>%1: %2 %3 from the journal</translation>
-    </message>
-    <message>
-        <source>убрана</source>
-        <translation>removed</translation>
-    </message>
-    <message>
-        <source>убраны</source>
-        <translation>removed</translation>
-    </message>
-    <message>
-        <source>%1: изменение подписи отчёта</source>
-        <translation>%1: a change of the report’s signature</translation>
-    </message>
-    <message>
-        <source>Журнал очищен: удалено точек — %1; вернуть их — Ctrl+Z</source>
-        <translation>Journal cleared: %1 points deleted; Ctrl+Z brings them back</translation>
     </message>
     <message>
         <source>Журнал в окне останется в своём файле «%1» (%2); открыть его снова можно командой «Открыть журнал…».</source>
@@ -364,10 +215,6 @@
     <message>
         <source>Импортировать</source>
         <translation>Import</translation>
-    </message>
-    <message>
-        <source>Открыт журнал: %1</source>
-        <translation>Journal opened: %1</translation>
     </message>
     <message>
         <source>Таблица «%1» импортирована в новый журнал: %2</source>
@@ -710,12 +557,12 @@ The points stay in the program’s journal and are added to the file at the next
         <translation>&amp;Teacher’s check…</translation>
     </message>
     <message>
-        <source>Ctrl+R — записать показания, Ctrl+J — журнал</source>
-        <translation>Ctrl+R — record readings, Ctrl+J — journal</translation>
+        <source>Работа выхода задана: серия %1</source>
+        <translation>Work function set: series %1</translation>
     </message>
     <message>
-        <source>Записано: точка %1 (серия %2)</source>
-        <translation>Recorded: point %1 (series %2)</translation>
+        <source>Ключ преподавателя не читается — см. «О программе»</source>
+        <translation>The teacher&apos;s key does not read — see “About”</translation>
     </message>
 </context>
 <context>
@@ -799,20 +646,12 @@ The points stay in the program’s journal and are added to the file at the next
         <translation>FOLDER</translation>
     </message>
     <message>
-        <source>Проверить журналы (файлы или папки с ними) секретным ключом из --key и выйти: 0 — у каждой строки есть итог, 1 — у какой-то нет, 2 — неверные параметры или ключ не читается.</source>
-        <translation>Check the journals (files or folders of them) with the secret key of --key and exit: 0 when every row has a verdict, 1 when one has none, 2 for wrong options or an unreadable key.</translation>
-    </message>
-    <message>
         <source>Секретный ключ преподавателя для --check.</source>
         <translation>The teacher’s secret key for --check.</translation>
     </message>
     <message>
         <source>С --check: записать ещё и таблицу CSV для электронной таблицы.</source>
         <translation>With --check: also write a CSV table for a spreadsheet.</translation>
-    </message>
-    <message>
-        <source>С --check: зачтено, если A не дальше N σ от истинной (по умолчанию 2).</source>
-        <translation>With --check: passed when A is within N σ of the true one (default 2).</translation>
     </message>
     <message>
         <source>С --check: и не дальше X эВ (по умолчанию 0,05).</source>
@@ -879,14 +718,16 @@ The points stay in the program’s journal and are added to the file at the next
        photoeffect [--lang ru|en] --report ЖУРНАЛ -o ОТЧЁТ.pdf
        photoeffect [--lang ru|en] --teacher-keys ПАПКА
        photoeffect [--lang ru|en] --check --key teacher.key [--csv ФАЙЛ] [--max-sigma N]
-                   [--max-ev X] [--max-h-percent P] ЖУРНАЛ_ИЛИ_ПАПКА...
+                   [--max-ev X] [--max-h-percent P] [--allow-typed] [--wide]
+                   ЖУРНАЛ_ИЛИ_ПАПКА...
        photoeffect --help | --version
 </source>
         <translation>Usage: photoeffect [--lang ru|en] [--seed N] [--teacher-pub FILE]
        photoeffect [--lang ru|en] --report JOURNAL -o REPORT.pdf
        photoeffect [--lang ru|en] --teacher-keys FOLDER
        photoeffect [--lang ru|en] --check --key teacher.key [--csv FILE] [--max-sigma N]
-                   [--max-ev X] [--max-h-percent P] JOURNAL_OR_FOLDER...
+                   [--max-ev X] [--max-h-percent P] [--allow-typed] [--wide]
+                   JOURNAL_OR_FOLDER...
        photoeffect --help | --version
 </translation>
     </message>
@@ -907,6 +748,26 @@ Options:
 </source>
         <translation>More: photoeffect --help
 </translation>
+    </message>
+    <message>
+        <source>параметр %1 задаётся без значения</source>
+        <translation>the option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>С --check: зачтено, если A не дальше N σ от истинной (по умолчанию 3).</source>
+        <translation>With --check: passed when A is within N σ of the true one (default 3).</translation>
+    </message>
+    <message>
+        <source>Проверить журналы (файлы, папки с ними, архивы zip) секретным ключом из --key и выйти: 0 — у каждой строки есть итог, 1 — у какой-то нет или журнал мог остаться непроверенным, 2 — неверные параметры или ключ не читается.</source>
+        <translation>Check journals (files, folders of them, zip archives) with the secret key of --key and exit: 0 — every row has a verdict, 1 — some row has none or a journal may have been left unchecked, 2 — bad options or a key that does not read.</translation>
+    </message>
+    <message>
+        <source>С --check: засчитывать и работу выхода, заданную студентом вручную в окне «Задать работу выхода».</source>
+        <translation>With --check: pass a work function the student typed in the “Set work function” dialog as well.</translation>
+    </message>
+    <message>
+        <source>С --check: все столбцы в одной строке (шире 100 знаков).</source>
+        <translation>With --check: every column on one line (wider than 100 characters).</translation>
     </message>
 </context>
 <context>
@@ -966,13 +827,15 @@ Options:
         <source>таблица «%1» не записывается: %2</source>
         <translation>the table “%1” cannot be written: %2</translation>
     </message>
+    <message>
+        <source>Не проверены:
+</source>
+        <translation>Not checked:
+</translation>
+    </message>
 </context>
 <context>
     <name>teacher::Check</name>
-    <message>
-        <source>копия: тот же запуск, что и </source>
-        <translation>copy: the same run as </translation>
-    </message>
     <message>
         <source>журнал не читается: %1</source>
         <translation>the journal cannot be read: %1</translation>
@@ -1034,10 +897,6 @@ Options:
         <translation>copy</translation>
     </message>
     <message>
-        <source>зачтено: A не дальше %1 σ и %2 эВ от истинной, h не дальше %3 % от табличного</source>
-        <translation>passed: A within %1 σ and %2 eV of the true one, h within %3 % of the table value</translation>
-    </message>
-    <message>
         <source>зачтено</source>
         <translation>passed</translation>
     </message>
@@ -1056,6 +915,118 @@ Options:
     <message>
         <source>группа</source>
         <translation>group</translation>
+    </message>
+    <message>
+        <source>копия: </source>
+        <translation>copy: </translation>
+    </message>
+    <message>
+        <source>тот же запуск</source>
+        <translation>the same run</translation>
+    </message>
+    <message>
+        <source>общих точек: %1</source>
+        <translation>points in common: %1</translation>
+    </message>
+    <message>
+        <source>не записан (версия 1.1.0)</source>
+        <translation>not recorded (version 1.1.0)</translation>
+    </message>
+    <message>
+        <source>случайная, при запуске</source>
+        <translation>random, at start</translation>
+    </message>
+    <message>
+        <source>случайная, из окна ввода</source>
+        <translation>random, from the dialog</translation>
+    </message>
+    <message>
+        <source>задана вручную</source>
+        <translation>typed in</translation>
+    </message>
+    <message>
+        <source>все %1 сходятся с установкой</source>
+        <translation>all %1 agree with the bench</translation>
+    </message>
+    <message>
+        <source>не сходятся с установкой %1 из %2, первая — № %3</source>
+        <translation>%1 of %2 disagree with the bench, the first No. %3</translation>
+    </message>
+    <message>
+        <source>обрезан (последняя строка оборвана)</source>
+        <translation>cut (its last line torn)</translation>
+    </message>
+    <message>
+        <source>удалено точек: %1</source>
+        <translation>points deleted: %1</translation>
+    </message>
+    <message>
+        <source>пропущено номеров: %1</source>
+        <translation>numbers missing: %1</translation>
+    </message>
+    <message>
+        <source>не прочитано строк: %1</source>
+        <translation>lines not read: %1</translation>
+    </message>
+    <message>
+        <source>A дальше %1 σ и %2 эВ</source>
+        <translation>A beyond %1 σ and %2 eV</translation>
+    </message>
+    <message>
+        <source>A дальше %1 σ</source>
+        <translation>A beyond %1 σ</translation>
+    </message>
+    <message>
+        <source>A дальше %1 эВ</source>
+        <translation>A beyond %1 eV</translation>
+    </message>
+    <message>
+        <source>h дальше %1 %</source>
+        <translation>h beyond %1 %</translation>
+    </message>
+    <message>
+        <source>показания не с установки</source>
+        <translation>readings not from the bench</translation>
+    </message>
+    <message>
+        <source>A задана вручную</source>
+        <translation>A typed in</translation>
+    </message>
+    <message>
+        <source>источник A</source>
+        <translation>source of A</translation>
+    </message>
+    <message>
+        <source>показания</source>
+        <translation>readings</translation>
+    </message>
+    <message>
+        <source>журнал</source>
+        <translation>journal</translation>
+    </message>
+    <message>
+        <source>A ист., эВ</source>
+        <translation>true A, eV</translation>
+    </message>
+    <message>
+        <source>откл. A, σ</source>
+        <translation>A off, σ</translation>
+    </message>
+    <message>
+        <source>откл. h, %</source>
+        <translation>h off, %</translation>
+    </message>
+    <message>
+        <source>файл — студент, группа</source>
+        <translation>file — student, group</translation>
+    </message>
+    <message>
+        <source>зачтено: A не дальше %1 σ и %2 эВ от истинной, h не дальше %3 % от табличного, все показания с установки</source>
+        <translation>passed: A within %1 σ and %2 eV of the true value, h within %3 % of the tabulated one, every reading from the bench</translation>
+    </message>
+    <message>
+        <source>, A не задана вручную</source>
+        <translation>, A not typed in</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1050,50 @@ Options:
     <message>
         <source>ошибка ввода-вывода на диске</source>
         <translation>input/output error on the disk</translation>
+    </message>
+    <message>
+        <source>не журнал (имя не оканчивается на .journal)</source>
+        <translation>not a journal (its name does not end in .journal)</translation>
+    </message>
+    <message>
+        <source>похоже на журнал, но имя не оканчивается на .journal; чтобы проверить, укажите этот файл в команде</source>
+        <translation>looks like a journal, but its name does not end in .journal; to check it, name this file in the command</translation>
+    </message>
+    <message>
+        <source>архив внутри архива не читается; распакуйте его и укажите</source>
+        <translation>an archive inside an archive is not read; unpack it and name it</translation>
+    </message>
+    <message>
+        <source>не обычный файл (ссылка или устройство)</source>
+        <translation>not a plain file (a link or a device)</translation>
+    </message>
+    <message>
+        <source>файл в архиве зашифрован</source>
+        <translation>the file in the archive is encrypted</translation>
+    </message>
+    <message>
+        <source>файл в архиве повреждён: %1</source>
+        <translation>the file in the archive is damaged: %1</translation>
+    </message>
+    <message>
+        <source>архив распаковывается в слишком много данных; дальше не читается</source>
+        <translation>the archive unpacks to too much data; the rest is not read</translation>
+    </message>
+    <message>
+        <source>в архиве слишком много файлов; остальные не прочитаны</source>
+        <translation>the archive holds too many files; the others are not read</translation>
+    </message>
+    <message>
+        <source>архив zip не читается: %1</source>
+        <translation>the zip archive does not read: %1</translation>
+    </message>
+    <message>
+        <source>этот файл уже проверен: он указан ещё раз или под другим именем</source>
+        <translation>this file is checked already: it was given again or under another name</translation>
+    </message>
+    <message>
+        <source>похоже на журнал, но имя не оканчивается на .journal; чтобы проверить, распакуйте его и укажите в команде</source>
+        <translation>looks like a journal, but its name does not end in .journal; to check it, unpack it and name it in the command</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1134,10 @@ Options:
         <source>Работа выхода запечатывается для преподавателя ключом «%1».</source>
         <translation>The work function is sealed for the teacher with the key “%1”.</translation>
     </message>
+    <message>
+        <source>секретный ключ «%1» могут читать другие пользователи (права %2); оставьте его только себе: chmod 600 «%1»</source>
+        <translation>other users may read the secret key “%1” (mode %2); keep it to yourself: chmod 600 “%1”</translation>
+    </message>
 </context>
 <context>
     <name>teacher_ui::TeacherCheckDialog</name>
@@ -1131,10 +1150,6 @@ Options:
         <translation>Teacher’s check</translation>
     </message>
     <message>
-        <source>Выберите файл секретного ключа преподавателя (teacher.key). Он читается только для этой проверки и нигде не сохраняется.</source>
-        <translation>Choose the file of the teacher’s secret key (teacher.key). It is read for this check only and kept nowhere.</translation>
-    </message>
-    <message>
         <source>Итоги проверки</source>
         <translation>Results of the check</translation>
     </message>
@@ -1145,6 +1160,26 @@ Options:
     <message>
         <source>Секретный ключ (*.key);;Все файлы (*)</source>
         <translation>Secret key (*.key);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Файл читается только для этой проверки и нигде не сохраняется.</source>
+        <translation>The file is read for this check only and stored nowhere.</translation>
+    </message>
+    <message>
+        <source>Секретный ключ преподавателя (teacher.key) должен оставаться на компьютере преподавателя: открывайте его только там, а не на компьютере, где работают студенты. Журналы класса проверяет и команда photoeffect --check.</source>
+        <translation>The teacher&apos;s secret key (teacher.key) belongs on the teacher&apos;s own computer: open it only there, not on a computer the students work at. The command photoeffect --check checks a class&apos;s journals too.</translation>
+    </message>
+    <message>
+        <source>журнал</source>
+        <translation>journal</translation>
+    </message>
+    <message>
+        <source>серия %1</source>
+        <translation>series %1</translation>
+    </message>
+    <message>
+        <source>&amp;Выбрать ключ…</source>
+        <translation>&amp;Choose the key…</translation>
     </message>
 </context>
 <context>
@@ -1163,12 +1198,37 @@ Options:
         <translation>No point with zero current below the first point with a current: record a point further left.</translation>
     </message>
     <message>
-        <source>При положении движка 1040 и этой интенсивности нет ни одной точки с током.</source>
-        <translation>At slider position 1040 and this intensity no point has a current.</translation>
+        <source>(%1) В</source>
+        <extracomment>A stopping voltage with its standard deviation and unit: %1 &quot;0,445 ± 0,004&quot;.</extracomment>
+        <translation>(%1) V</translation>
     </message>
     <message>
-        <source>При положении движка 1040 нет точки без тока на частоте ниже первой частоты с током.</source>
-        <translation>At slider position 1040 no point without current lies below the first frequency with a current.</translation>
+        <source>U₀ лежит в промежутке (%1; %2) В. Здесь, на графике и в расчёте h — его середина ± σ.</source>
+        <extracomment>Where a stopping voltage surely lies, %1 and %2 its bounds in volts, and how the tables, plots and the fit give it.</extracomment>
+        <translation>U₀ lies in the interval (%1; %2) V. Here, on the plot and in the fit of h: its middle ± σ.</translation>
+    </message>
+    <message>
+        <source>Наименьшая частота с током; на %1 при напряжении %2 В тока нет, хотя выше порога он бы шёл.</source>
+        <extracomment>Why a frequency is the threshold&apos;s upper bound: %1 the frequency below it without current, %2 the voltage of that point.</extracomment>
+        <translation>The lowest frequency with a current; at %1 there is none at %2 V, where above the threshold one would flow.</translation>
+    </message>
+    <message>
+        <source>Ни в одной точке этой серии нет тока: запишите точку с током.</source>
+        <translation>No point of this series has a current: record a point with a current.</translation>
+    </message>
+    <message>
+        <source>Ток есть на %1, но ниже нет частоты, где тока нет при положительном напряжении: запишите такую точку (например, при положении движка 1040).</source>
+        <extracomment>%1 the lowest frequency with a current.</extracomment>
+        <translation>There is a current at %1, but no lower frequency without current at a positive voltage: record such a point (at slider position 1040, for example).</translation>
+    </message>
+    <message>
+        <source>Порог по точкам не найден: </source>
+        <translation>Threshold by the points not found: </translation>
+    </message>
+    <message>
+        <source>Порог по точкам: %1 ТГц &lt; ν₀ ≤ %2 ТГц</source>
+        <extracomment>The threshold bracketed by the points: %1 the highest frequency without current, %2 the lowest with one, both in THz.</extracomment>
+        <translation>Threshold by the points: %1 THz &lt; ν₀ ≤ %2 THz</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1404,10 @@ Options:
     <message>
         <source>Установка: фотоэлемент, микроамперметр, вольтметр, реостат</source>
         <translation>Apparatus: photocell, microammeter, voltmeter, rheostat</translation>
+    </message>
+    <message>
+        <source>электронвольт</source>
+        <translation>electronvolts</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1729,179 @@ Options:
     </message>
 </context>
 <context>
+    <name>texts::JournalCommands</name>
+    <message>
+        <source>точки %1</source>
+        <translation>point %1</translation>
+    </message>
+    <message>
+        <source>точек %1</source>
+        <translation>points %1</translation>
+    </message>
+    <message>
+        <source>удаление %1</source>
+        <translation>deletion of %1</translation>
+    </message>
+    <message>
+        <source>запись %1</source>
+        <translation>record of %1</translation>
+    </message>
+    <message>
+        <source>точка</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>точки</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>Ctrl+R — записать показания, Ctrl+J — журнал</source>
+        <translation>Ctrl+R — record readings, Ctrl+J — journal</translation>
+    </message>
+    <message>
+        <source>Записано: точка %1 (серия %2)</source>
+        <translation>Recorded: point %1 (series %2)</translation>
+    </message>
+    <message>
+        <source>Удалено: %1; вернуть — Ctrl+Z</source>
+        <translation>Deleted: %1; Ctrl+Z brings it back</translation>
+    </message>
+    <message>
+        <source>Удалена точка %1</source>
+        <translation>Deleted point %1</translation>
+    </message>
+    <message>
+        <source>Удалены точки %1</source>
+        <translation>Deleted points %1</translation>
+    </message>
+    <message>
+        <source>Отменено</source>
+        <translation>Undone</translation>
+    </message>
+    <message>
+        <source>Возвращено</source>
+        <translation>Restored</translation>
+    </message>
+    <message>
+        <source>%1: %2 снова в журнале</source>
+        <translation>%1: %2 back in the journal</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 из журнала</source>
+        <translation>%1: %2 %3 from the journal</translation>
+    </message>
+    <message>
+        <source>убрана</source>
+        <translation>removed</translation>
+    </message>
+    <message>
+        <source>убраны</source>
+        <translation>removed</translation>
+    </message>
+    <message>
+        <source>%1: изменение подписи отчёта</source>
+        <translation>%1: a change of the report’s signature</translation>
+    </message>
+    <message>
+        <source>Отменено: %1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>Повторено</source>
+        <translation>Redone</translation>
+    </message>
+    <message>
+        <source>Повторено: %1</source>
+        <translation>Redone: %1</translation>
+    </message>
+    <message>
+        <source>Очистить журнал</source>
+        <translation>Clear journal</translation>
+    </message>
+    <message>
+        <source>Удалить из журнала все точки (%1)? Вернуть их можно командой «Отменить» (Ctrl+Z).</source>
+        <translation>Delete all points (%1) from the journal? The “Undo” command (Ctrl+Z) brings them back.</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Журнал очищен: удалено точек — %1; вернуть их — Ctrl+Z</source>
+        <translation>Journal cleared: %1 points deleted; Ctrl+Z brings them back</translation>
+    </message>
+    <message>
+        <source>Журнал очищен, удалено точек: %1</source>
+        <translation>Journal cleared, points deleted: %1</translation>
+    </message>
+    <message>
+        <source>Открыть журнал</source>
+        <translation>Open journal</translation>
+    </message>
+    <message>
+        <source>Журнал не открыт. %1</source>
+        <translation>The journal is not opened. %1</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» открыт, но часть строк пропущена:
+%2</source>
+        <translation>The journal “%1” is opened, but some lines are skipped:
+%2</translation>
+    </message>
+    <message>
+        <source>Открыт журнал: %1</source>
+        <translation>Journal opened: %1</translation>
+    </message>
+    <message>
+        <source>Открыт журнал «%1», точек: %2</source>
+        <translation>Opened the journal “%1”, points: %2</translation>
+    </message>
+    <message>
+        <source>Открыть журнал «%1»? Он заменит журнал на странице (точек: %2); чтобы сохранить тот, выберите «Отмена» и команду «Сохранить журнал…».</source>
+        <translation>Open the journal “%1”? It replaces the journal on the page (points: %2); to keep that one, choose “Cancel” and the “Save journal…” command.</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Журнал сохранён: %1</source>
+        <translation>Journal saved: %1</translation>
+    </message>
+    <message>
+        <source>Журнал сохранён в файл «%1», точек: %2</source>
+        <translation>Saved the journal to the file “%1”, points: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>О&amp;чистить журнал…</source>
+        <translation>C&amp;lear journal…</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить журнал…</source>
+        <translation>&amp;Save journal…</translation>
+    </message>
+</context>
+<context>
     <name>texts::Meters</name>
     <message>
         <source> вольт</source>
@@ -1745,16 +1982,6 @@ Options:
         <translation>%1 mW/m²</translation>
     </message>
     <message>
-        <source>U₀ лежит в промежутке (%1; %2] В</source>
-        <extracomment>The interval the stopping voltage lies in, in volts: (%1; %2].</extracomment>
-        <translation>U₀ lies in the interval (%1; %2] V</translation>
-    </message>
-    <message>
-        <source>Наименьшая частота с током при положении движка 1040; на %1 тока нет.</source>
-        <extracomment>Why a frequency is the threshold: %1 the frequency below it without current.</extracomment>
-        <translation>The lowest frequency with a current at slider position 1040; at %1 there is none.</translation>
-    </message>
-    <message>
         <source>№</source>
         <translation>No.</translation>
     </message>
@@ -1793,10 +2020,6 @@ Options:
     <message>
         <source>точек нет</source>
         <translation>no points</translation>
-    </message>
-    <message>
-        <source> В</source>
-        <translation> V</translation>
     </message>
     <message>
         <source>Фототок насыщения: %1 мкА</source>

@@ -85,7 +85,7 @@ OriginLineFit fitThroughOrigin(std::span<const OriginSample> samples) {
   fit.points = static_cast<int>(samples.size());
   fit.slope = static_cast<double>(slope);
   if (fit.points > 1)
-    fit.slopeError = static_cast<double>(std::sqrt(residuals / (fit.points - 1) / sxx));
+    fit.slopeError = static_cast<double>(numeric::sqrt(residuals / (fit.points - 1) / sxx));
   return fit;
 }
 

@@ -18,15 +18,9 @@ bool isFinite(const StoppingPoint& p) {
          std::isfinite(p.upperVolts);
 }
 
-// A point's middle and its uniform-spread deviation, width / sqrt(12).
 WeightedSample sampleOf(const StoppingPoint& p) {
-  const numeric::Extended lower = p.lowerVolts;
-  const numeric::Extended upper = p.upperVolts;
-  numeric::Extended width = upper - lower;
-  if (!(width >= kVoltmeterResolution))
-    width = kVoltmeterResolution;
-  return {p.frequencyTHz, static_cast<double>((lower + upper) / 2.0L),
-          static_cast<double>(width / std::sqrt(12.0L))};
+  const StoppingEstimate e = stoppingEstimate(p.lowerVolts, p.upperVolts);
+  return {p.frequencyTHz, e.volts, e.sigma};
 }
 
 bool hasTwoFrequencies(const std::vector<WeightedSample>& samples) {
@@ -47,20 +41,20 @@ PlanckFit constantsOf(const LineFit& line, int degreesOfFreedom) {
   const numeric::Extended chi2r = degreesOfFreedom > 0 ? line.chiSquare / degreesOfFreedom : 0.0L;
   const numeric::Extended scale2 = chi2r > 1.0L ? chi2r : 1.0L;
   f.reducedChiSquare = static_cast<double>(chi2r);
-  f.errorScale = static_cast<double>(std::sqrt(scale2));
+  f.errorScale = static_cast<double>(numeric::sqrt(scale2));
   const numeric::Extended b = line.slope;
   const numeric::Extended a = line.intercept;
   const numeric::Extended varB = scale2 * line.slopeVariance;
   const numeric::Extended varA = scale2 * line.interceptVariance;
   const numeric::Extended cov = scale2 * line.covariance;
   f.slope = line.slope;
-  f.slopeError = static_cast<double>(std::sqrt(varB));
+  f.slopeError = static_cast<double>(numeric::sqrt(varB));
   f.intercept = line.intercept;
-  f.interceptError = static_cast<double>(std::sqrt(varA));
+  f.interceptError = static_cast<double>(numeric::sqrt(varA));
   f.covariance = static_cast<double>(cov);
   const numeric::Extended perVoltPerTHz = kElementaryCharge * 1e-12L;  // J*s per V/THz
   f.planck = static_cast<double>(b * perVoltPerTHz);
-  f.planckError = static_cast<double>(std::sqrt(varB) * perVoltPerTHz);
+  f.planckError = static_cast<double>(numeric::sqrt(varB) * perVoltPerTHz);
   f.workFunction = static_cast<double>(-a);
   f.workFunctionError = f.interceptError;
   // nu0 = -a / b, so d nu0 = -(da + nu0 db) / b and
@@ -69,13 +63,24 @@ PlanckFit constantsOf(const LineFit& line, int degreesOfFreedom) {
   const numeric::Extended nu0 = -a / b;
   const numeric::Extended varNu0 = (varA + nu0 * nu0 * varB + 2.0L * nu0 * cov) / (b * b);
   f.thresholdTHz = static_cast<double>(nu0);
-  f.thresholdError = static_cast<double>(std::sqrt(std::fmax(varNu0, 0.0L)));
+  f.thresholdError = static_cast<double>(numeric::sqrt(numeric::fmax(varNu0, 0.0L)));
   f.deviationPercent =
       static_cast<double>((b * perVoltPerTHz - kPlanckConstant) / kPlanckConstant * 100.0L);
   return f;
 }
 
 }  // namespace
+
+StoppingEstimate stoppingEstimate(double lowerVolts, double upperVolts) {
+  const numeric::Extended lower = lowerVolts;
+  const numeric::Extended upper = upperVolts;
+  const numeric::Extended d = kVoltmeterResolution;
+  numeric::Extended gap = upper - lower - d;
+  if (!(gap > 0.0L))
+    gap = 0.0L;
+  return {static_cast<double>((lower + upper) / 2.0L),
+          static_cast<double>(numeric::sqrt((d * d + gap * gap) / 12.0L))};
+}
 
 PlanckOutcome fitPlanck(std::span<const StoppingPoint> points) {
   std::vector<WeightedSample> samples;

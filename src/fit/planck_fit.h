@@ -16,17 +16,31 @@ namespace fit {
 inline constexpr numeric::Extended kElementaryCharge = 1.602176634e-19L;
 // The tabulated Planck constant, in joule-seconds (exact in SI).
 inline constexpr numeric::Extended kPlanckConstant = 6.62607015e-34L;
-// The voltmeter's resolution, in volts: the narrowest interval a stopping
-// voltage can be pinned to.
+// The voltmeter's resolution, in volts: its last digit.
 inline constexpr numeric::Extended kVoltmeterResolution = 0.01L;
 
 // One stopping voltage: the light's frequency and the interval
-// (lower, upper] that holds the stopping voltage U0, read from the meters.
+// (lower, upper) that holds the stopping voltage U0, read from the meters.
 struct StoppingPoint {
   double frequencyTHz = 0.0;
-  double lowerVolts = 0.0;  // exclusive
-  double upperVolts = 0.0;  // inclusive
+  double lowerVolts = 0.0;
+  double upperVolts = 0.0;
 };
+
+// A stopping voltage as the fit takes it: U0 at the middle of its interval,
+// with its standard deviation. The meters leave U0 anywhere in the interval;
+// its width is the voltmeter's last digit d (the shown voltages stand for
+// true ones anywhere within half a digit) and the gap g left over (between
+// the two points that bracket U0, and the reach of a current too small to
+// show). Each spread evenly and independently of the other, U0 spreads as
+// their sum, whose standard deviation is sqrt(d^2 + g^2) / sqrt(12), and
+// which spans the interval. An interval no wider than d takes g = 0.
+struct StoppingEstimate {
+  double volts = 0.0;
+  double sigma = 0.0;
+};
+
+StoppingEstimate stoppingEstimate(double lowerVolts, double upperVolts);
 
 // The fitted line and the constants read off it. Errors are standard errors,
 // scaled by sqrt(reducedChiSquare) when that exceeds 1.
@@ -62,12 +76,9 @@ struct PlanckOutcome {
   PlanckProblem problem = PlanckProblem::None;
 };
 
-// Fits the line to `points`. Each point's U0 is the middle of its interval,
-// with the standard deviation of a uniform spread over it, width / sqrt(12);
-// an interval narrower than the voltmeter's resolution (both readings alike,
-// width 0) takes the resolution as its width. Points with a non-finite number
-// are left out. Fewer than two distinct frequencies, or a line that does not
-// rise with the frequency, give the problem instead of numbers.
+// Fits the line to `points`, each point's U0 its stopping estimate. Points
+// with a non-finite number are left out. Fewer than two distinct frequencies, or a line that does
+// not rise with the frequency, give the problem instead of numbers.
 PlanckOutcome fitPlanck(std::span<const StoppingPoint> points);
 
 }  // namespace fit

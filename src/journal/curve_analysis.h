@@ -16,10 +16,6 @@
 
 namespace journal {
 
-// The slider position at the rheostat's right end, where the anode is at
-// +5 V and the current saturated.
-inline constexpr std::int32_t kRightEndPosition = 1040;
-
 // The elementary charge (C) and the electron's mass (kg), SI values.
 inline constexpr numeric::Extended kElementaryCharge = 1.602176634e-19L;
 inline constexpr numeric::Extended kElectronMass = 9.1093837015e-31L;
@@ -37,7 +33,6 @@ struct GroupPoint {
   std::size_t index = 0;         // into the analysed points
   std::int64_t hundredths = 0;   // voltmeter, hundredths of a volt
   std::int64_t thousandths = 0;  // microammeter, thousandths of a microampere
-  bool atRightEnd = false;       // the slider at kRightEndPosition
   std::int32_t position = 0;     // the slider's position
 };
 
@@ -48,20 +43,33 @@ enum class StoppingUnknown {
   NoZeroBelow,  // no point without current lies below the first with one
 };
 
-// The stopping voltage U0 of a group. With U1 the lowest voltage with a
-// non-zero current and Uz the highest voltage below U1 with zero current,
-// U0 = -Uz and lies in (-U1, -Uz]; unknown when either is missing. Two
-// neighbouring slider places can show the same voltage, one without current
-// and one with: the one further left is the lower voltage, so it is Uz, and
-// the interval shrinks to that one shown value.
+// The stopping voltage U0 of a group, as the meters let it be known: the
+// interval that surely holds it. With U1 the lowest shown voltage with a
+// non-zero current and Uz the highest shown voltage below U1 with zero
+// current (at U1's own shown voltage, a point further left on the slider is
+// below it), U0 lies in (lowerVolts, upperVolts):
+// - a current flows only above the cut-off voltage -U0, and the voltage
+//   shown as U1 is at most half a digit above it, so U0 > -U1 - 0,005 V;
+// - a reading of zero means a current below the microammeter's last digit
+//   m = 0,001 uA, which flows up to a little above the cut-off: the current
+//   rises from 0 at -U0 to the saturation current Is at half the work
+//   function, (E - U0) / 2, so it reads 0 up to
+//   -U0 + m (E + U0) / (2 Is), E the photon energy; the voltage shown as Uz
+//   is at least half a digit below its true value, so
+//   U0 < (-Uz + 0,005 V + k E) / (1 - k) with k = m / (2 Is).
+// Unknown when U1 or Uz is missing.
 struct StoppingVoltage {
   bool known = false;
-  std::int64_t hundredths = 0;                      // U0 = -Uz, hundredths of a volt
-  std::int64_t lowerHundredths = 0;                 // -U1, hundredths of a volt
-  double lowerVolts = 0.0;                          // -U1, V, exclusive
-  double upperVolts = 0.0;                          // -Uz = U0, V, inclusive
+  double lowerVolts = 0.0;                          // V, exclusive
+  double upperVolts = 0.0;                          // V, exclusive
+  std::int64_t zeroHundredths = 0;                  // Uz, hundredths of a volt
+  std::int64_t currentHundredths = 0;               // U1, hundredths of a volt
   StoppingUnknown unknown = StoppingUnknown::None;  // why it is unknown
 };
+
+// The middle of a stopping voltage's interval, V: the value the tables, the
+// plots and the fit give it.
+double middleVolts(const StoppingVoltage& stopping);
 
 // The electron's maximal speed from the stopping voltage, v = sqrt(2eU0/m).
 struct ElectronSpeed {
@@ -75,9 +83,9 @@ struct CurveGroup {
   std::vector<GroupPoint> points;            // by shown voltage, slider place, number
   std::int64_t photonEnergyThousandths = 0;  // the photon-energy box, eV/1000
   std::int64_t saturationThousandths = 0;    // the largest current shown
-  std::int64_t saturationHundredths = 0;     // the lowest voltage showing it
-  bool rightEndCurrent = false;              // a point at the right end shows a current
-  bool rightEndZero = false;                 // a point at the right end shows none
+  // The lowest voltage whose current is within the microammeter's last digit
+  // of the largest: where the curve reaches saturation as the meter can tell.
+  std::int64_t saturationHundredths = 0;
   StoppingVoltage stopping;
   ElectronSpeed speed;
 };
@@ -92,34 +100,44 @@ struct Analysis {
 
 Analysis analyse(const std::vector<Point>& points);
 
-// The stopping voltage of a group's points, ordered by shown voltage, then
-// by slider place.
-StoppingVoltage stoppingVoltageOf(const std::vector<GroupPoint>& points);
+// The stopping voltage of the points of the group `key`, ordered by shown
+// voltage, then by slider place.
+StoppingVoltage stoppingVoltageOf(const GroupKey& key, const std::vector<GroupPoint>& points);
 
-// The maximal speed for a stopping voltage of `hundredths` of a volt, m/s.
-double maximalSpeed(std::int64_t hundredths);
+// The maximal speed for a stopping voltage of `volts`, m/s.
+double maximalSpeed(double volts);
 
-// The speed for a stopping voltage: unknown when it is, or when it is below 0.
+// The speed for a stopping voltage's middle: unknown when the stopping
+// voltage is, or when its middle is below 0.
 ElectronSpeed speedOf(const StoppingVoltage& stopping);
 
 // Why a threshold is unknown.
 enum class ThresholdUnknown {
   None,         // it is known
-  NoCurrent,    // no point at the right end at this intensity shows a current
-  NoZeroBelow,  // none without current at a lower frequency
+  NoCurrent,    // no point of the series shows a current
+  NoZeroBelow,  // no point below the lowest frequency with a current proves it lies below
 };
 
-// The threshold of a series at one intensity, from its points at the right
-// end: the lowest frequency with a current there, when a lower frequency with
-// no current there was recorded.
+// The threshold frequency of a series, bracketed by its points. A current at
+// any voltage means the photon energy reaches the work function W, so the
+// threshold lies at or below that frequency. A zero current at a frequency
+// with photon energy E proves E < W when, had E reached W, a current would
+// have shown there: then the cut-off voltage W - E is at most 0, and at a
+// voltage V > 0 the current is at least Is V / E (its rise from the cut-off
+// to saturation spans E - W/2 < E volts), which the microammeter shows from
+// V >= m E / Is (m = 0,001 uA its last digit, Is the saturation current). A
+// zero shown at U (hundredths) proves it when U - 0,005 V >= m E / Is.
 struct Threshold {
   bool known = false;
   std::int32_t frequency = 0;                // THz, the lowest with a current (0 when none)
-  std::int32_t zeroFrequency = 0;            // THz, the highest below it with none
   std::int64_t photonEnergyThousandths = 0;  // at `frequency`, eV/1000
+  std::int32_t zeroFrequency = 0;            // THz, the highest below it proven without current
+  std::int64_t zeroHundredths = 0;           // the voltage shown by that proof
   ThresholdUnknown unknown = ThresholdUnknown::None;  // why it is unknown
 };
 
-Threshold thresholdOf(const Analysis& analysis, std::int32_t series, std::int32_t intensity);
+// The threshold of `series` from all its points, whatever their intensity:
+// the threshold is the cathode's, not the light's.
+Threshold thresholdOf(const Analysis& analysis, std::int32_t series);
 
 }  // namespace journal

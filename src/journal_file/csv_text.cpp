@@ -70,7 +70,7 @@ bool CsvReader::plainField(std::string& field) {
     value.remove_suffix(1);
   }
   if (value.find(kQuote) != std::string_view::npos) {
-    error_ = texts::csvQuoteInsideText(line_);
+    error_ = texts::csvQuoteInsideText(lexicon_, line_);
     return false;
   }
   field.assign(value);
@@ -88,7 +88,7 @@ bool CsvReader::quotedField(std::string& field) {
         ++at_;
       }
       if (at_ < text_.size() && text_[at_] != separator_ && text_[at_] != '\n') {
-        error_ = texts::csvAfterQuoteText(line_, separator_);
+        error_ = texts::csvAfterQuoteText(lexicon_, line_, separator_);
         return false;
       }
       return true;
@@ -97,7 +97,7 @@ bool CsvReader::quotedField(std::string& field) {
     at_ += c == kQuote ? 1 : 0;
     field += c;
   }
-  error_ = texts::csvUnclosedQuoteText(startLine);
+  error_ = texts::csvUnclosedQuoteText(lexicon_, startLine);
   return false;
 }
 

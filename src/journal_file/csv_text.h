@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "texts/lexicon.h"
+
 namespace journal {
 
 // One row: the fields joined by `separator`, each quoted when it holds the
@@ -20,12 +22,13 @@ std::string csvRow(const std::vector<std::string>& fields, char separator = ';')
 // Reads the records of a CSV text one after another.
 class CsvReader {
  public:
-  explicit CsvReader(std::string_view text, char separator = ';')
-      : text_(text), separator_(separator) {}
+  // `lexicon` says the errors; it outlives the reader.
+  CsvReader(const texts::Lexicon& lexicon, std::string_view text, char separator = ';')
+      : lexicon_(lexicon), text_(text), separator_(separator) {}
 
   // The next record's fields into `fields`, and the line it began on into
   // `line` (from 1). False at the end of the text, or on a broken quote, when
-  // error() says what and where (Russian).
+  // error() says what and where, in the lexicon's language.
   bool next(std::vector<std::string>& fields, std::size_t& line);
 
   const std::string& error() const { return error_; }
@@ -34,6 +37,7 @@ class CsvReader {
   bool quotedField(std::string& field);
   bool plainField(std::string& field);
 
+  const texts::Lexicon& lexicon_;
   std::string_view text_;
   char separator_;
   std::size_t at_ = 0;

@@ -189,7 +189,9 @@ std::int32_t int32Field(FieldCursor& c, std::string_view key, std::int64_t min =
   return static_cast<std::int32_t>(c.integer(key, min, kInt32Max));
 }
 
-Point parsePoint(FieldCursor& c) {
+// `ownTexts` says whether the meters' texts are the ones the meters show for
+// the units read from them, as the program writes them.
+Point parsePoint(FieldCursor& c, bool& ownTexts) {
   Point p;
   p.number = c.integer(kNumberKey, 1, kInt64Max);
   p.series = int32Field(c, kSeriesKey, 1);
@@ -215,6 +217,10 @@ Point parsePoint(FieldCursor& c) {
   p.readings.voltage = c.real(kVoltageKey);
   p.readings.photocurrent = c.real(kCurrentKey);
   setShownUnitsFromTexts(p.readings, photonEnergyText, voltmeterText, microammeterText);
+  ownTexts =
+      photonEnergyText == texts::storedPhotonEnergyText(p.readings.photonEnergyThousandths) &&
+      voltmeterText == texts::storedVoltmeterText(p.readings.voltageHundredths) &&
+      microammeterText == texts::storedMicroammeterText(p.readings.photocurrentThousandths);
   return p;
 }
 
@@ -249,12 +255,13 @@ SignatureChanged parseSignature(FieldCursor& c) {
   return e;
 }
 
-Event parseEvent(std::string_view line) {
+Event parseEvent(std::string_view line, bool& ownTexts) {
   FieldCursor c(line);
   Event event;
   const std::string_view kind = c.kind();
+  ownTexts = true;
   if (kind == kRecordKind) {
-    event = Recorded{parsePoint(c)};
+    event = Recorded{parsePoint(c, ownTexts)};
   } else if (kind == kDeleteKind) {
     event = parseDeleted(c);
   } else if (kind == kClearKind) {
@@ -308,23 +315,32 @@ JournalHeader parseHeader(std::string_view line) {
 // Reads the event line `line` (number `lineNumber`) into `result`. `whole`
 // says it ends in a line feed, `last` that only blank lines follow it.
 // Returns false on an error, which `result.error` then holds.
-bool readEventLine(JournalRead& result, std::string_view line, std::size_t lineNumber, bool whole,
-                   bool last) {
+bool readEventLine(const texts::Lexicon& lexicon, JournalRead& result, std::string_view line,
+                   std::size_t lineNumber, bool whole, bool last) {
   if (!whole) {
-    result.warnings.push_back(texts::tornLineText(lineNumber));
+    result.warnings.push_back(texts::tornLineText(lexicon, lineNumber));
+    result.tornLastLine = true;
     return true;
   }
   try {
-    const Refusal refusal = result.journal.apply(parseEvent(line));
+    bool ownTexts = true;
+    Event event = parseEvent(line, ownTexts);
+    const std::int64_t number =
+        std::holds_alternative<Recorded>(event) ? std::get<Recorded>(event).point.number : 0;
+    const Refusal refusal = result.journal.apply(std::move(event));
     if (refusal.refused()) {
-      result.warnings.push_back(texts::skippedLineText(lineNumber, refusal));
+      result.warnings.push_back(texts::skippedLineText(lexicon, lineNumber, refusal));
+      ++result.skippedLines;
+    } else if (!ownTexts) {
+      result.pointsWithOtherTexts.push_back(number);
     }
   } catch (const LineError& e) {
     if (!last) {
-      result.error = texts::journalLineErrorText(lineNumber, e.problem);
+      result.error = texts::journalLineErrorText(lexicon, lineNumber, e.problem);
       return false;
     }
-    result.warnings.push_back(texts::unreadableLastLineText(lineNumber, e.problem));
+    result.warnings.push_back(texts::unreadableLastLineText(lexicon, lineNumber, e.problem));
+    result.tornLastLine = true;
   }
   return true;
 }
@@ -389,7 +405,7 @@ std::string journalText(const JournalHeader& header, const Journal& journal) {
   return text;
 }
 
-JournalRead readJournal(std::string_view text) {
+JournalRead readJournal(const texts::Lexicon& lexicon, std::string_view text) {
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     text.remove_prefix(kByteOrderMark.size());
   }
@@ -406,13 +422,13 @@ JournalRead readJournal(std::string_view text) {
       try {
         result.header = parseHeader(line);
       } catch (const LineError& e) {
-        return failure(texts::journalLineErrorText(1, e.problem));
+        return failure(texts::journalLineErrorText(lexicon, 1, e.problem));
       }
       if (!whole) {
-        return failure(texts::tornHeaderText());
+        return failure(texts::tornHeaderText(lexicon));
       }
     } else if (!line.empty() &&
-               !readEventLine(result, line, lineNumber, whole,
+               !readEventLine(lexicon, result, line, lineNumber, whole,
                               text.find_first_not_of("\r\n") == std::string_view::npos)) {
       return failure(std::move(result.error));
     }

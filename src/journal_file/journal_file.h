@@ -11,6 +11,7 @@
 
 #include "journal/journal.h"
 #include "journal/journal_events.h"
+#include "texts/lexicon.h"
 
 namespace journal {
 
@@ -41,7 +42,16 @@ struct JournalRead {
   std::string error;  // "строка 3: …" (from src/texts; the caller adds the file's name)
   JournalHeader header;
   Journal journal;
-  std::vector<std::string> warnings;  // lines skipped, and why (Russian)
+  std::vector<std::string> warnings;  // lines skipped, and why (in the lexicon's language)
+  // What the warnings are about, as numbers: the last line was torn or did
+  // not parse, and how many other lines were skipped because their event
+  // could not apply (a record whose number was used, an undo of nothing).
+  bool tornLastLine = false;
+  std::int64_t skippedLines = 0;
+  // The numbers of the points whose meters' texts are not the ones the
+  // meters show for the units read from them (a text edited by hand), in the
+  // order of their lines.
+  std::vector<std::int64_t> pointsWithOtherTexts;
 };
 
 // Reads a file's text (with or without a UTF-8 byte-order mark, with line
@@ -50,6 +60,6 @@ struct JournalRead {
 // undo with nothing to undo) likewise. A first line that is no journal
 // header, a header of another format, or any other line that does not parse
 // is an error naming the line. Blank lines are ignored.
-JournalRead readJournal(std::string_view text);
+JournalRead readJournal(const texts::Lexicon& lexicon, std::string_view text);
 
 }  // namespace journal

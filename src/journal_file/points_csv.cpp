@@ -149,14 +149,14 @@ std::vector<std::string> pointFields(const Point& p, CsvStyle style) {
           decimals(exactText(p.readings.photocurrent))};
 }
 
-std::string headerError(const std::vector<std::string>& fields) {
+std::string headerError(const texts::Lexicon& lexicon, const std::vector<std::string>& fields) {
   const std::vector<std::string>& columns = pointsCsvColumns(CsvStyle::Russian);
   if (fields.size() != columns.size()) {
-    return texts::csvHeaderCountText(fields.size(), columns.size());
+    return texts::csvHeaderCountText(lexicon, fields.size(), columns.size());
   }
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (fields[i] != columns[i]) {
-      return texts::csvColumnNameText(i + 1, fields[i], columns[i]);
+      return texts::csvColumnNameText(lexicon, i + 1, fields[i], columns[i]);
     }
   }
   return {};
@@ -169,13 +169,14 @@ PointsCsvRead failure(std::string error) {
 }
 
 // Sorts the points by number; an error names a number given twice.
-std::string sortByNumber(std::vector<std::pair<Point, std::size_t>>& rows) {
+std::string sortByNumber(const texts::Lexicon& lexicon,
+                         std::vector<std::pair<Point, std::size_t>>& rows) {
   std::stable_sort(rows.begin(), rows.end(),
                    [](const auto& a, const auto& b) { return a.first.number < b.first.number; });
   for (std::size_t i = 1; i < rows.size(); ++i) {
     if (rows[i].first.number == rows[i - 1].first.number) {
       const auto [first, second] = std::minmax(rows[i - 1].second, rows[i].second);
-      return texts::csvNumberTwiceText(second, rows[i].first.number, first);
+      return texts::csvNumberTwiceText(lexicon, second, rows[i].first.number, first);
     }
   }
   return {};
@@ -201,7 +202,7 @@ std::string pointsCsv(const std::vector<Point>& points, CsvStyle style) {
   return text;
 }
 
-PointsCsvRead readPointsCsv(std::string_view text) {
+PointsCsvRead readPointsCsv(const texts::Lexicon& lexicon, std::string_view text) {
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     text.remove_prefix(kByteOrderMark.size());
   }
@@ -209,20 +210,20 @@ PointsCsvRead readPointsCsv(std::string_view text) {
   // table; anything else is read as a Russian one.
   CsvStyle style = CsvStyle::Russian;
   {
-    CsvReader english(text, rulesOf(CsvStyle::English).separator);
+    CsvReader english(lexicon, text, rulesOf(CsvStyle::English).separator);
     std::vector<std::string> header;
     std::size_t line = 1;
     if (english.next(header, line) && header == pointsCsvColumns(CsvStyle::English))
       style = CsvStyle::English;
   }
-  CsvReader reader(text, rulesOf(style).separator);
+  CsvReader reader(lexicon, text, rulesOf(style).separator);
   std::vector<std::string> fields;
   std::size_t line = 1;
   if (!reader.next(fields, line)) {
-    return failure(reader.error().empty() ? texts::csvNoHeaderText() : reader.error());
+    return failure(reader.error().empty() ? texts::csvNoHeaderText(lexicon) : reader.error());
   }
   if (style == CsvStyle::Russian) {
-    if (std::string error = headerError(fields); !error.empty()) {
+    if (std::string error = headerError(lexicon, fields); !error.empty()) {
       return failure(std::move(error));
     }
   }
@@ -234,18 +235,18 @@ PointsCsvRead readPointsCsv(std::string_view text) {
       continue;
     }
     if (fields.size() != columns) {
-      return failure(texts::csvFieldCountText(line, fields.size(), columns));
+      return failure(texts::csvFieldCountText(lexicon, line, fields.size(), columns));
     }
     try {
       rows.emplace_back(rowPoint(fields, style), line);
     } catch (const CellError& e) {
-      return failure(texts::csvCellErrorText(line, names[e.column], e.problem));
+      return failure(texts::csvCellErrorText(lexicon, line, names[e.column], e.problem));
     }
   }
   if (!reader.error().empty()) {
     return failure(reader.error());
   }
-  if (std::string error = sortByNumber(rows); !error.empty()) {
+  if (std::string error = sortByNumber(lexicon, rows); !error.empty()) {
     return failure(std::move(error));
   }
   PointsCsvRead result;

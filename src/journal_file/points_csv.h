@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "journal/journal_point.h"
+#include "texts/lexicon.h"
 
 namespace journal {
 
@@ -39,6 +40,6 @@ struct PointsCsvRead {
 // order, blank lines ignored); its header row tells its style. A row with
 // the wrong number of fields, a field that is not what its column holds, or
 // a number given twice is an error naming its line.
-PointsCsvRead readPointsCsv(std::string_view text);
+PointsCsvRead readPointsCsv(const texts::Lexicon& lexicon, std::string_view text);
 
 }  // namespace journal

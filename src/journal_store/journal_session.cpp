@@ -13,6 +13,7 @@
 #include "journal_file/points_csv.h"
 #include "journal_store/posix_file.h"
 #include "texts/file_messages.h"
+#include "texts/journal_command_texts.h"
 
 namespace journal_store {
 
@@ -38,7 +39,8 @@ QStringList fromUtf8(const std::vector<std::string>& texts) {
 
 // "«name»: what" for an error about the file at `path`.
 QString aboutFile(const QString& path, const QString& what) {
-  return QStringLiteral("«%1»: %2").arg(QFileInfo(path).fileName(), what);
+  return fromUtf8(
+      texts::aboutFileText(QFileInfo(path).fileName().toStdString(), what.toStdString()));
 }
 
 std::string_view viewOf(const QByteArray& bytes) {
@@ -47,9 +49,10 @@ std::string_view viewOf(const QByteArray& bytes) {
 
 }  // namespace
 
-JournalSession::JournalSession(std::uint64_t seed, QString folder, const QDateTime& start,
-                               QObject* parent)
+JournalSession::JournalSession(const texts::Lexicon& lexicon, std::uint64_t seed, QString folder,
+                               const QDateTime& start, QObject* parent)
     : QObject(parent),
+      lexicon_(lexicon),
       seed_(seed),
       folder_(std::move(folder)),
       header_{app_info::kVersion, seed},
@@ -62,7 +65,7 @@ std::int64_t JournalSession::record(const model::BenchSettings& settings,
     number = journal_.record(nowText(), settings, readings).number;
   } catch (const journal::NumbersExhausted& e) {
     // The error box says it in words.
-    throw std::length_error(texts::numbersExhaustedText(e.lastNumber));
+    throw std::length_error(texts::numbersExhaustedText(lexicon_, e.lastNumber));
   }
   changedAndSaved();
   emit recorded(number);
@@ -118,7 +121,7 @@ LoadResult JournalSession::open(const QString& path) {
   QByteArray bytes;
   if (const int error = readWhole(path, bytes))
     return {false, aboutFile(path, errorText(error)), {}};
-  journal::JournalRead read = journal::readJournal(viewOf(bytes));
+  journal::JournalRead read = journal::readJournal(lexicon_, viewOf(bytes));
   if (!read.ok)
     return {false, aboutFile(path, fromUtf8(read.error)), {}};
   // A file that ends in a whole line and replays every line is appended
@@ -135,7 +138,7 @@ LoadResult JournalSession::importCsv(const QString& path) {
   QByteArray bytes;
   if (const int error = readWhole(path, bytes))
     return {false, aboutFile(path, errorText(error)), {}};
-  const journal::PointsCsvRead read = journal::readPointsCsv(viewOf(bytes));
+  const journal::PointsCsvRead read = journal::readPointsCsv(lexicon_, viewOf(bytes));
   if (!read.ok)
     return {false, aboutFile(path, fromUtf8(read.error)), {}};
   takeOver(journal::journalFromPoints(read.points), {app_info::kVersion, seed_},

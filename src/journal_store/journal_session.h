@@ -16,6 +16,7 @@
 #include "journal_file/points_csv.h"
 #include "journal_store/journal_store.h"
 #include "model/bench_readings.h"
+#include "texts/lexicon.h"
 
 namespace journal_store {
 
@@ -36,10 +37,11 @@ class JournalSession : public QObject {
 
  public:
   // A run with its generator's `seed`: its file goes into `folder`, named by
-  // `start`, and is created at the first record.
-  explicit JournalSession(std::uint64_t seed, QString folder = JournalStore::defaultFolder(),
-                          const QDateTime& start = QDateTime::currentDateTime(),
-                          QObject* parent = nullptr);
+  // `start`, and is created at the first record. `lexicon` (which outlives
+  // the session) says what went wrong with a file or a record.
+  JournalSession(const texts::Lexicon& lexicon, std::uint64_t seed,
+                 QString folder = JournalStore::defaultFolder(),
+                 const QDateTime& start = QDateTime::currentDateTime(), QObject* parent = nullptr);
 
   const journal::Journal& journal() const { return journal_; }
   const journal::JournalHeader& header() const { return header_; }
@@ -98,6 +100,7 @@ class JournalSession : public QObject {
   void changedAndSaved();
   void takeOver(journal::Journal journal, journal::JournalHeader header, JournalStore store);
 
+  const texts::Lexicon& lexicon_;
   std::uint64_t seed_;
   QString folder_;
   journal::JournalHeader header_;

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include "texts/lexicon.h"
+
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -18,7 +20,8 @@ class JournalActions : public QObject {
  public:
   // Builds the menus into `window`'s menu bar; the shortcuts act while the
   // window is active.
-  explicit JournalActions(QMainWindow& window);
+  // Its texts are in `lexicon`'s language.
+  JournalActions(const texts::Lexicon& lexicon, QMainWindow& window);
 
   QMenu* journalMenu;
   QMenu* editMenu;

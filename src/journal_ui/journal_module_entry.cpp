@@ -3,7 +3,8 @@
 // looks up when it loads the module.
 #include "journal_ui/journal_window_entry.h"
 
-extern "C" QWidget* photoeffectMakeJournalWindow(journal_store::JournalSession& session,
+extern "C" QWidget* photoeffectMakeJournalWindow(const texts::Lexicon& lexicon,
+                                                 journal_store::JournalSession& session,
                                                  const journal_ui::JournalWindowHooks& hooks) {
-  return journal_ui::makeJournalWindow(session, hooks);
+  return journal_ui::makeJournalWindow(lexicon, session, hooks);
 }

@@ -54,9 +54,9 @@ JournalPlots::JournalPlots(JournalWindow& window, journal_store::JournalSession&
     : QObject(&window),
       window_(window),
       session_(session),
-      curve_(new plots::PlotPanel(plots::PlotKind::Curve)),
-      saturation_(new plots::PlotPanel(plots::PlotKind::Saturation)),
-      stopping_(new plots::PlotPanel(plots::PlotKind::Stopping)),
+      curve_(new plots::PlotPanel(window.lexicon(), plots::PlotKind::Curve)),
+      saturation_(new plots::PlotPanel(window.lexicon(), plots::PlotKind::Saturation)),
+      stopping_(new plots::PlotPanel(window.lexicon(), plots::PlotKind::Stopping)),
       inReport_(new QCheckBox(tr("В отчёт"))) {
   inReport_->setObjectName(QStringLiteral("InReport"));
   inReport_->setToolTip(tr("Печатать эту группу в отчёте (таблица 1-А и её график)"));
@@ -73,8 +73,9 @@ JournalPlots::JournalPlots(JournalWindow& window, journal_store::JournalSession&
 
 report::ReportContent JournalPlots::report() const {
   window_.signaturePage()->commit();
-  return report::reportOf(session_.header(), session_.journal(), options_, app_info::kVersion,
-                          report::todayText());
+  const texts::Lexicon& lexicon = window_.lexicon();
+  return report::reportOf(lexicon, session_.header(), session_.journal(), options_,
+                          app_info::kVersion, report::todayText(lexicon));
 }
 
 void JournalPlots::showInReport() {
@@ -94,7 +95,7 @@ void JournalPlots::setInReport(bool in) {
 }
 
 bool JournalPlots::saveReportPdf(const QString& path, QString& error) const {
-  return report::saveReportPdf(report(), path, error);
+  return report::saveReportPdf(window_.lexicon(), report(), path, error);
 }
 
 void JournalPlots::buildCommands() {
@@ -128,7 +129,7 @@ void JournalPlots::wire() {
           guarded([this] { redrawStopping(); }));
   connect(window_.tabs(), &QTabWidget::currentChanged, this, [this] { updateCommands(); });
   connect(reportAction, &QAction::triggered, this,
-          guarded([this] { report::previewReport(report(), &window_); }));
+          guarded([this] { report::previewReport(window_.lexicon(), report(), &window_); }));
   connect(pdfAction, &QAction::triggered, this, guarded([this] { chooseReportPdf(); }));
   for (plots::PlotPanel* plot : {curve_, saturation_, stopping_}) {
     connect(plot->view(), &plots::PlotView::saved, this, [this](const QString& path) {
@@ -159,7 +160,8 @@ void JournalPlots::redrawCurve() {
     curve_->showCurve(nullptr);
     return;
   }
-  const plots::CurvePlotData data = plots::curvePlotOf(groups[static_cast<std::size_t>(group)]);
+  const plots::CurvePlotData data =
+      plots::curvePlotOf(window_.lexicon(), groups[static_cast<std::size_t>(group)]);
   curve_->showCurve(&data);
 }
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "report/report_content.h"
+#include "report_content/report_content.h"
 
 class QAction;
 class QCheckBox;

@@ -38,7 +38,7 @@
 #include "journal_ui/table_page.h"
 #include "journal_ui/text_table_model.h"
 #include "texts/bench_texts.h"
-#include "texts/seeds_text.h"
+#include "texts/journal_command_texts.h"
 #include "toolkit/announcer.h"
 #include "toolkit/application.h"
 #include "toolkit/file_dialog.h"
@@ -118,37 +118,31 @@ std::optional<std::size_t> groupIndex(const journal::Analysis& analysis,
   return std::nullopt;
 }
 
-// "точка 12" or "точки 3–7, 9".
-QString pointsText(const std::vector<std::int64_t>& numbers) {
-  return QStringLiteral("%1 %2").arg(
-      numbers.size() == 1 ? QCoreApplication::translate("journal_ui::JournalWindow", "точка")
-                          : QCoreApplication::translate("journal_ui::JournalWindow", "точки"),
-      toolkit::fromUtf8(texts::numberRangesText(numbers)));
-}
-
 QString fileName(const QString& path) {
   return path.section(u'/', -1);
 }
 
 // Asks `question`; true when the student chose `yes` rather than "Отмена".
-bool confirm(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& question,
-             const QString& yes) {
+bool confirm(const texts::Lexicon& lexicon, QWidget* parent, QMessageBox::Icon icon,
+             const QString& title, const QString& question, const QString& yes) {
   QMessageBox box(icon, title, question, QMessageBox::NoButton, parent);
   QPushButton* accept = box.addButton(yes, QMessageBox::AcceptRole);
-  box.setDefaultButton(box.addButton(
-      QCoreApplication::translate("journal_ui::JournalWindow", "Отмена"), QMessageBox::RejectRole));
+  box.setDefaultButton(
+      box.addButton(toolkit::fromUtf8(texts::cancelButtonText(lexicon)), QMessageBox::RejectRole));
   box.exec();
   return box.clickedButton() == accept;
 }
 
 }  // namespace
 
-JournalWindow::JournalWindow(journal_store::JournalSession& session, QWidget* parent)
+JournalWindow::JournalWindow(const texts::Lexicon& lexicon, journal_store::JournalSession& session,
+                             QWidget* parent)
     : QMainWindow(parent),
+      lexicon_(lexicon),
       session_(session),
-      actions_(new JournalActions(*this)),
+      actions_(new JournalActions(lexicon_, *this)),
       announcer_(new toolkit::Announcer(this)),
-      pointsModel_(new PointsModel(session.journal(), this)),
+      pointsModel_(new PointsModel(lexicon, session.journal(), this)),
       curveModel_(new TextTableModel(this)),
       intensityModel_(new TextTableModel(this)),
       frequencyModel_(new TextTableModel(this)) {
@@ -173,19 +167,21 @@ JournalWindow::~JournalWindow() {
 }
 
 void JournalWindow::buildPages() {
-  pointsPage_ = new TablePage(toolkit::fromUtf8(texts::benchText(texts::kAllPoints)), pointsModel_);
+  pointsPage_ =
+      new TablePage(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kAllPoints)), pointsModel_);
   pointsPage_->view()->verticalHeader()->hide();
-  curvePage_ = new TablePage(toolkit::fromUtf8(texts::benchText(texts::kCurveTable)), curveModel_,
-                             toolkit::fromUtf8(texts::benchText(texts::kCurveChoice)));
+  curvePage_ =
+      new TablePage(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kCurveTable)), curveModel_,
+                    toolkit::fromUtf8(texts::benchText(lexicon_, texts::kCurveChoice)));
   curvePage_->view()->verticalHeader()->hide();
-  intensityPage_ =
-      new TablePage(toolkit::fromUtf8(texts::benchText(texts::kIntensityTable)), intensityModel_,
-                    toolkit::fromUtf8(texts::benchText(texts::kIntensityChoice)));
+  intensityPage_ = new TablePage(
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kIntensityTable)), intensityModel_,
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kIntensityChoice)));
   intensityPage_->view()->verticalHeader()->hide();
-  frequencyPage_ =
-      new TablePage(toolkit::fromUtf8(texts::benchText(texts::kFrequencyTable)), frequencyModel_,
-                    toolkit::fromUtf8(texts::benchText(texts::kFrequencyChoice)));
-  signaturePage_ = new SignaturePage(session_);
+  frequencyPage_ = new TablePage(
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kFrequencyTable)), frequencyModel_,
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kFrequencyChoice)));
+  signaturePage_ = new SignaturePage(lexicon_, session_);
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QStringLiteral("JournalTabs"));
   for (TablePage* page : {pointsPage_, curvePage_, intensityPage_, frequencyPage_})
@@ -194,9 +190,10 @@ void JournalWindow::buildPages() {
 }
 
 void JournalWindow::buildCentre() {
-  recordButton_ = new QPushButton(toolkit::fromUtf8(texts::benchText(texts::kRecordButton)));
+  recordButton_ =
+      new QPushButton(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kRecordButton)));
   recordButton_->setObjectName(QStringLiteral("RecordButton"));
-  recordButton_->setToolTip(toolkit::fromUtf8(texts::benchText(texts::kRecordTip)));
+  recordButton_->setToolTip(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kRecordTip)));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(recordButton_);
   buttons->addStretch(1);
@@ -320,12 +317,12 @@ void JournalWindow::refresh() {
   }
 
   analysis_ = journal::analyse(points);
-  frequencyChoices_ = texts::frequencyChoices(analysis_);
-  intensityChoices_ = texts::intensityChoices(analysis_);
+  frequencyChoices_ = texts::frequencyChoices(lexicon_, analysis_);
+  intensityChoices_ = texts::intensityChoices(lexicon_, analysis_);
   pointsModel_->refresh();
   QStringList groups;
   for (const journal::CurveGroup& g : analysis_.groups)
-    groups << toolkit::fromUtf8(texts::groupTitle(g.key));
+    groups << toolkit::fromUtf8(texts::groupTitle(lexicon_, g.key));
   const auto curve = groupIndex(analysis_, curveChosen_);
   const auto frequency = indexIn(frequencyChoices_, frequencyChosen_);
   const auto intensity = indexIn(intensityChoices_, intensityChosen_);
@@ -363,6 +360,13 @@ void JournalWindow::showStatus(const QString& text) {
   statusBar()->showMessage(text, kStatusMilliseconds);
 }
 
+void JournalWindow::showOutcome(const texts::CommandOutcome& outcome) {
+  if (!outcome.status.empty())
+    showStatus(toolkit::fromUtf8(outcome.status));
+  if (!outcome.spoken.empty())
+    announcer_->say(toolkit::fromUtf8(outcome.spoken));
+}
+
 void JournalWindow::showRecorded(std::int64_t number) {
   // Quietly: the record itself is spoken ("Записано: точка N"), and a
   // table on a hidden tab must not be.
@@ -377,13 +381,13 @@ void JournalWindow::showCurve(int choice) {
   const auto& points = session_.journal().points();
   curveNumbers_.clear();
   if (choice < 0 || static_cast<std::size_t>(choice) >= analysis_.groups.size()) {
-    curveModel_->setTable(titlesOnly(texts::curveTable(points, journal::CurveGroup{})));
+    curveModel_->setTable(titlesOnly(texts::curveTable(lexicon_, points, journal::CurveGroup{})));
     curvePage_->setNotes({});
   } else {
     const journal::CurveGroup& group = analysis_.groups[static_cast<std::size_t>(choice)];
     for (const journal::GroupPoint& gp : group.points)
       curveNumbers_.push_back(points[gp.index].number);
-    texts::TextTable table = texts::curveTable(points, group);
+    texts::TextTable table = texts::curveTable(lexicon_, points, group);
     curvePage_->setNotes(table.notes);
     curveModel_->setTable(std::move(table));
   }
@@ -392,14 +396,14 @@ void JournalWindow::showCurve(int choice) {
 void JournalWindow::showIntensities(int choice) {
   const auto c = chosen(frequencyChoices_, choice);
   const texts::TextTable table =
-      texts::intensityTable(analysis_, c ? c->series : 0, c ? c->value : 0);
+      texts::intensityTable(lexicon_, analysis_, c ? c->series : 0, c ? c->value : 0);
   intensityModel_->setTable(c ? table : titlesOnly(table));
 }
 
 void JournalWindow::showFrequencies(int choice) {
   const auto c = chosen(intensityChoices_, choice);
   const texts::TextTable table =
-      texts::frequencyTable(analysis_, c ? c->series : 0, c ? c->value : 0);
+      texts::frequencyTable(lexicon_, analysis_, c ? c->series : 0, c ? c->value : 0);
   frequencyModel_->setTable(c ? table : titlesOnly(table));
   frequencyPage_->view()->verticalHeader()->setVisible(c.has_value());
 }
@@ -476,8 +480,7 @@ void JournalWindow::deleteSelected() {
   // row's place, and the reader is told what went.
   keepRow(page, firstRow);
   std::sort(numbers.begin(), numbers.end());
-  showStatus(tr("Удалено: %1; вернуть — Ctrl+Z").arg(pointsText(numbers)));
-  announcer_->say(deletedText(numbers));
+  showOutcome(texts::deletedOutcome(lexicon_, numbers));
 }
 
 void JournalWindow::undoOrRedo(bool undo) {
@@ -502,53 +505,39 @@ void JournalWindow::undoOrRedo(bool undo) {
     keepRow(curvePage_,
             at == curveNumbers_.end() ? 0 : static_cast<int>(at - curveNumbers_.begin()));
   }
-  const QString done = undo ? tr("Отменено") : tr("Возвращено");
-  if (!added.empty()) {
-    showStatus(tr("%1: %2 снова в журнале").arg(done, pointsText(added)));
-  } else if (!removed.empty()) {
-    showStatus(
-        tr("%1: %2 %3 из журнала")
-            .arg(done, pointsText(removed), removed.size() == 1 ? tr("убрана") : tr("убраны")));
-  } else if (!(signature == session_.journal().signature())) {
-    showStatus(tr("%1: изменение подписи отчёта").arg(done));
-    announcer_->say(tr("%1: изменение подписи отчёта").arg(done));
-    return;
-  }
-  announcer_->say(undo ? undoneText(added, removed) : redoneText(added, removed));
+  showOutcome(texts::undoneOutcome(lexicon_, undo, added, removed,
+                                   !(signature == session_.journal().signature())));
 }
 
 void JournalWindow::askClear() {
   const auto count = session_.journal().points().size();
   if (count == 0)
     return;
-  if (confirm(this, QMessageBox::Question, tr("Очистить журнал"),
-              tr("Удалить из журнала все точки (%1)? Вернуть их можно командой "
-                 "«Отменить» (Ctrl+Z).")
-                  .arg(count),
-              tr("Очистить")) &&
-      session_.clear()) {
-    showStatus(tr("Журнал очищен: удалено точек — %1; вернуть их — Ctrl+Z").arg(count));
-    announcer_->say(tr("Журнал очищен, удалено точек: %1").arg(count));
-  }
+  if (confirm(lexicon_, this, QMessageBox::Question,
+              toolkit::fromUtf8(texts::clearTitleText(lexicon_)),
+              toolkit::fromUtf8(texts::clearQuestionText(lexicon_, count)),
+              toolkit::fromUtf8(texts::clearButtonText(lexicon_))) &&
+      session_.clear())
+    showOutcome(texts::clearedOutcome(lexicon_, count));
 }
 
 bool JournalWindow::mayReplaceJournal() {
   if (session_.allWritten())
     return true;
-  return confirm(this, QMessageBox::Warning, tr("Журнал не записан"),
+  return confirm(lexicon_, this, QMessageBox::Warning, tr("Журнал не записан"),
                  tr("Часть журнала не записана в файл %1 (%2). Если открыть другой "
                     "журнал, эти точки пропадут; их можно сохранить командой "
                     "«Экспорт CSV…». Открыть другой журнал?")
                      .arg(session_.filePath(), session_.writeError()),
-                 tr("Открыть"));
+                 toolkit::fromUtf8(texts::openButtonText(lexicon_)));
 }
 
 void JournalWindow::chooseJournal() {
   if (!mayReplaceJournal())
     return;
-  const QString path =
-      toolkit::askFilePath(this, toolkit::FileDialogMode::Open, tr("Открыть журнал"),
-                           journal_store::JournalStore::defaultFolder(), journalFilter());
+  const QString path = toolkit::askFilePath(
+      this, toolkit::FileDialogMode::Open, toolkit::fromUtf8(texts::openTitleText(lexicon_)),
+      journal_store::JournalStore::defaultFolder(), journalFilter());
   if (!path.isEmpty())
     openFile(path);
 }
@@ -556,9 +545,9 @@ void JournalWindow::chooseJournal() {
 void JournalWindow::chooseCsvToImport() {
   if (!mayReplaceJournal())
     return;
-  const QString path = toolkit::askFilePath(this, toolkit::FileDialogMode::Open,
-                                            toolkit::fromUtf8(texts::benchText(texts::kImportCsv)),
-                                            QString(), csvFilter());
+  const QString path = toolkit::askFilePath(
+      this, toolkit::FileDialogMode::Open,
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kImportCsv)), QString(), csvFilter());
   if (!path.isEmpty() && askImport(path))
     importCsvFile(path);
 }
@@ -570,7 +559,7 @@ bool JournalWindow::askImport(const QString& path) {
                "можно командой «Открыть журнал…».")
                 .arg(fileName(session_.filePath()), session_.filePath())
           : tr("В журнале в окне ещё нет записей, в файл он не записывался.");
-  return confirm(this, QMessageBox::Question, tr("Импорт CSV"),
+  return confirm(lexicon_, this, QMessageBox::Question, tr("Импорт CSV"),
                  tr("Импортировать таблицу «%1»?\n\n%2 Импортированные точки станут "
                     "новым журналом в новом файле, и следующие записи пойдут в него.")
                      .arg(fileName(path), stays),
@@ -578,34 +567,38 @@ bool JournalWindow::askImport(const QString& path) {
 }
 
 void JournalWindow::chooseCsvToExport() {
-  const QString path = toolkit::askFilePath(
-      this, toolkit::FileDialogMode::Save, toolkit::fromUtf8(texts::benchText(texts::kExportCsv)),
-      QString(), csvFilter(), tr("журнал.csv"), QStringLiteral("csv"));
+  const QString path =
+      toolkit::askFilePath(this, toolkit::FileDialogMode::Save,
+                           toolkit::fromUtf8(texts::benchText(lexicon_, texts::kExportCsv)),
+                           QString(), csvFilter(), tr("журнал.csv"), QStringLiteral("csv"));
   if (!path.isEmpty())
     exportCsvFile(path);
 }
 
 void JournalWindow::openFile(const QString& path) {
   const journal_store::LoadResult result = session_.open(path);
+  const QString title = toolkit::fromUtf8(texts::openTitleText(lexicon_));
   if (!result.ok) {
-    QMessageBox::warning(this, tr("Открыть журнал"), tr("Журнал не открыт. %1").arg(result.error));
+    QMessageBox::warning(
+        this, title, toolkit::fromUtf8(texts::notOpenedText(lexicon_, result.error.toStdString())));
   } else if (!result.warnings.isEmpty()) {
-    QMessageBox::information(this, tr("Открыть журнал"),
-                             tr("Журнал «%1» открыт, но часть строк пропущена:\n%2")
-                                 .arg(fileName(path), result.warnings.join(u'\n')));
+    std::vector<std::string> warnings;
+    for (const QString& w : result.warnings)
+      warnings.push_back(w.toStdString());
+    QMessageBox::information(this, title,
+                             toolkit::fromUtf8(texts::openedWithSkipsText(
+                                 lexicon_, fileName(path).toStdString(), warnings)));
   }
-  if (result.ok) {
-    showStatus(tr("Открыт журнал: %1").arg(session_.filePath()));
-    announcer_->say(tr("Открыт журнал «%1», точек: %2")
-                        .arg(fileName(path))
-                        .arg(session_.journal().points().size()));
-  }
+  if (result.ok)
+    showOutcome(texts::openedOutcome(lexicon_, session_.filePath().toStdString(),
+                                     fileName(path).toStdString(),
+                                     session_.journal().points().size()));
 }
 
 void JournalWindow::importCsvFile(const QString& path) {
   const journal_store::LoadResult result = session_.importCsv(path);
   if (!result.ok) {
-    QMessageBox::warning(this, toolkit::fromUtf8(texts::benchText(texts::kImportCsv)),
+    QMessageBox::warning(this, toolkit::fromUtf8(texts::benchText(lexicon_, texts::kImportCsv)),
                          tr("Таблица не импортирована. %1").arg(result.error));
     return;
   }
@@ -624,7 +617,7 @@ void JournalWindow::exportCsvFile(const QString& path) {
                                       : journal::CsvStyle::Russian;
   const QString error = session_.exportCsv(path, style);
   if (!error.isEmpty()) {
-    QMessageBox::warning(this, toolkit::fromUtf8(texts::benchText(texts::kExportCsv)),
+    QMessageBox::warning(this, toolkit::fromUtf8(texts::benchText(lexicon_, texts::kExportCsv)),
                          tr("Таблица не записана. %1").arg(error));
   } else {
     showStatus(tr("Точки журнала записаны в %1").arg(path));

@@ -21,6 +21,10 @@ namespace journal_store {
 class JournalSession;
 }  // namespace journal_store
 
+namespace texts {
+struct CommandOutcome;
+}
+
 namespace toolkit {
 class Announcer;
 }  // namespace toolkit
@@ -39,9 +43,12 @@ class JournalWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit JournalWindow(journal_store::JournalSession& session, QWidget* parent = nullptr);
+  // Its texts are in `lexicon`'s language; `lexicon` and `session` outlive it.
+  JournalWindow(const texts::Lexicon& lexicon, journal_store::JournalSession& session,
+                QWidget* parent = nullptr);
   ~JournalWindow() override;
 
+  const texts::Lexicon& lexicon() const { return lexicon_; }
   JournalActions& actions() const { return *actions_; }
   // The window's voice to a screen reader: what each command did, said
   // without moving the focus.
@@ -100,6 +107,8 @@ class JournalWindow : public QMainWindow {
   // The numbers of every point, ascending.
   std::vector<std::int64_t> allNumbers() const;
   void showRecorded(std::int64_t number);
+  // Shows a command's outcome on the status line and says it.
+  void showOutcome(const texts::CommandOutcome& outcome);
   void showCurve(int choice);
   void showIntensities(int choice);
   void showFrequencies(int choice);
@@ -117,6 +126,7 @@ class JournalWindow : public QMainWindow {
   void chooseCsvToExport();
   void saveGeometryNow() const;
 
+  const texts::Lexicon& lexicon_;
   journal_store::JournalSession& session_;
   JournalActions* actions_;
   toolkit::Announcer* announcer_;

@@ -7,9 +7,9 @@
 
 namespace journal_ui {
 
-QWidget* makeJournalWindow(journal_store::JournalSession& session,
+QWidget* makeJournalWindow(const texts::Lexicon& lexicon, journal_store::JournalSession& session,
                            const JournalWindowHooks& hooks) {
-  auto* window = new JournalWindow(session);
+  auto* window = new JournalWindow(lexicon, session);
   window->setAboutBox(hooks.aboutBox);
   if (hooks.addJournalCommands)
     hooks.addJournalCommands(window->actions().journalMenu, window->actions().close);

@@ -15,6 +15,10 @@ namespace journal_store {
 class JournalSession;
 }  // namespace journal_store
 
+namespace texts {
+class Lexicon;
+}  // namespace texts
+
 namespace journal_ui {
 
 // What the window asks of the bench beside it.
@@ -30,16 +34,20 @@ struct JournalWindowHooks {
 };
 
 // The entry point's type, and its name in the module.
-using MakeJournalWindow = QWidget* (*)(journal_store::JournalSession& session,
+using MakeJournalWindow = QWidget* (*)(const texts::Lexicon& lexicon,
+                                       journal_store::JournalSession& session,
                                        const JournalWindowHooks& hooks);
 inline constexpr char kMakeJournalWindowSymbol[] = "photoeffectMakeJournalWindow";
 
 // Makes the journal window (a journal_ui::JournalWindow) over `session`,
-// hidden, without a parent: the caller owns it.
-QWidget* makeJournalWindow(journal_store::JournalSession& session, const JournalWindowHooks& hooks);
+// hidden, without a parent: the caller owns it. Its texts are in `lexicon`'s
+// language; `lexicon` and `session` outlive it.
+QWidget* makeJournalWindow(const texts::Lexicon& lexicon, journal_store::JournalSession& session,
+                           const JournalWindowHooks& hooks);
 
 }  // namespace journal_ui
 
 // makeJournalWindow() under its name in the module (journal_module_entry.cpp).
-extern "C" QWidget* photoeffectMakeJournalWindow(journal_store::JournalSession& session,
+extern "C" QWidget* photoeffectMakeJournalWindow(const texts::Lexicon& lexicon,
+                                                 journal_store::JournalSession& session,
                                                  const journal_ui::JournalWindowHooks& hooks);

@@ -31,8 +31,9 @@ QVariant toolTipOf(const journal::Point& point) {
 
 }  // namespace
 
-PointsModel::PointsModel(const journal::Journal& journal, QObject* parent)
-    : QAbstractTableModel(parent), journal_(journal) {}
+PointsModel::PointsModel(const texts::Lexicon& lexicon, const journal::Journal& journal,
+                         QObject* parent)
+    : QAbstractTableModel(parent), lexicon_(lexicon), journal_(journal) {}
 
 int PointsModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(journal_.points().size());
@@ -49,7 +50,7 @@ QVariant PointsModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       return toolkit::fromUtf8(
-          texts::pointCellText(*point, static_cast<texts::PointColumn>(index.column())));
+          texts::pointCellText(lexicon_, *point, static_cast<texts::PointColumn>(index.column())));
     case Qt::ToolTipRole:
       return toolTipOf(*point);
     case Qt::TextAlignmentRole:
@@ -72,7 +73,8 @@ QVariant PointsModel::headerData(int section, Qt::Orientation orientation, int r
     return QAbstractTableModel::headerData(section, orientation, role);
   if (role != Qt::DisplayRole)
     return {};
-  return toolkit::fromUtf8(texts::pointColumnTitle(static_cast<texts::PointColumn>(section)));
+  return toolkit::fromUtf8(
+      texts::pointColumnTitle(lexicon_, static_cast<texts::PointColumn>(section)));
 }
 
 std::int64_t PointsModel::numberAt(int row) const {

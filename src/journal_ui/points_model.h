@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "journal/journal.h"
+#include "texts/lexicon.h"
 
 namespace journal_ui {
 
@@ -17,7 +18,9 @@ class PointsModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  explicit PointsModel(const journal::Journal& journal, QObject* parent = nullptr);
+  // Its texts are in `lexicon`'s language; `lexicon` outlives it.
+  PointsModel(const texts::Lexicon& lexicon, const journal::Journal& journal,
+              QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -33,6 +36,7 @@ class PointsModel : public QAbstractTableModel {
   void refresh();
 
  private:
+  const texts::Lexicon& lexicon_;
   const journal::Journal& journal_;
 };
 

@@ -26,8 +26,10 @@ QLabel* captionOf(const QString& text, QWidget* buddy) {
 
 }  // namespace
 
-SignaturePage::SignaturePage(journal_store::JournalSession& session, QWidget* parent)
+SignaturePage::SignaturePage(const texts::Lexicon& lexicon, journal_store::JournalSession& session,
+                             QWidget* parent)
     : QWidget(parent),
+      lexicon_(lexicon),
       session_(session),
       student_(new QLineEdit),
       group_(new QLineEdit),
@@ -84,8 +86,9 @@ void SignaturePage::refresh() {
   const QString conclusion = toolkit::fromUtf8(signature.conclusion);
   if (conclusion_->toPlainText() != conclusion)
     conclusion_->setPlainText(conclusion);
-  const auto lines = texts::seedsLines(journal::recordingRuns(
-      session_.header().programVersion, session_.header().seed, session_.journal()));
+  const auto lines = texts::seedsLines(
+      lexicon_, journal::recordingRuns(session_.header().programVersion, session_.header().seed,
+                                       session_.journal()));
   QStringList texts;
   for (const std::string& line : lines)
     texts << toolkit::fromUtf8(line);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "journal/journal_events.h"
+#include "texts/lexicon.h"
 
 class QLabel;
 class QLineEdit;
@@ -24,7 +25,9 @@ class SignaturePage : public QWidget {
   Q_OBJECT
 
  public:
-  explicit SignaturePage(journal_store::JournalSession& session, QWidget* parent = nullptr);
+  // Its texts are in `lexicon`'s language; `lexicon` outlives it.
+  SignaturePage(const texts::Lexicon& lexicon, journal_store::JournalSession& session,
+                QWidget* parent = nullptr);
 
   QLineEdit* student() const { return student_; }
   QLineEdit* group() const { return group_; }
@@ -42,6 +45,7 @@ class SignaturePage : public QWidget {
  private:
   void commitField(journal::SignatureField field, const QString& text);
 
+  const texts::Lexicon& lexicon_;
   journal_store::JournalSession& session_;
   QLineEdit* student_;
   QLineEdit* group_;

@@ -14,7 +14,7 @@ namespace {
 
 // Rounds half to even, as every value written into a control is rounded.
 int roundToPixel(numeric::Extended value) {
-  return static_cast<int>(static_cast<std::int64_t>(std::nearbyint(value)));
+  return static_cast<int>(static_cast<std::int64_t>(numeric::nearbyint(value)));
 }
 
 // A centre as a fraction of a length: (start + size / 2) / length.
@@ -129,7 +129,7 @@ int roomAround(double centre, double low, double high, int spare) {
       spare - 0.5L;
   if (half <= 0)
     return 0;
-  return static_cast<int>(std::floor(2 * half));
+  return static_cast<int>(numeric::floor(2 * half));
 }
 
 OverlayPlaces placeOverlays(const OverlayCapture& capture, const RefitFrame& frame, int trackHeight,
@@ -162,7 +162,7 @@ std::int32_t sliderForIndicatorLeft(int left, int trackLeft, int trackWidth) {
   const numeric::Extended steps = (static_cast<numeric::Extended>(left) - trackLeft) * high /
                                   static_cast<numeric::Extended>(trackWidth);
   return static_cast<std::int32_t>(std::clamp<numeric::Extended>(
-      std::nearbyint(steps), static_cast<numeric::Extended>(low), high));
+      numeric::nearbyint(steps), static_cast<numeric::Extended>(low), high));
 }
 
 void recordIndicatorCenter(OverlayCapture& capture, OverlayBox indicator, const RefitFrame& frame) {

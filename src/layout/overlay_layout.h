@@ -12,7 +12,7 @@
 
 namespace layout {
 
-// An overlay control's box, in pixels.
+// A box in whole pixels: an overlay control's, or a window's on the screen.
 struct OverlayBox {
   int left = 0;
   int top = 0;
@@ -22,7 +22,7 @@ struct OverlayBox {
   friend constexpr bool operator==(OverlayBox, OverlayBox) = default;
 };
 
-// An overlay control's size, in pixels.
+// A size in whole pixels: an overlay control's, or a window's.
 struct OverlaySize {
   int width = 0;
   int height = 0;

@@ -41,7 +41,7 @@ void drawRay(picture::Canvas& canvas, int x, int y, picture::Rgb color, double d
 
   for (int i = 1; i <= kWavePoints; ++i) {
     const double p = static_cast<double>(i * 2.0L * kPi / 100.0L);
-    const double q = static_cast<double>(sinl(p));
+    const double q = static_cast<double>(numeric::sin(numeric::Extended(p)));
     lineTo(p, q);
   }
 

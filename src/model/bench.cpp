@@ -28,11 +28,13 @@ Bench::Bench(std::uint64_t seed)
     : seed_(seed), workFunctions_(seed), electronRandom_(electronSeedFor(seed)) {
   freeAllSlots(electrons_);
   drawWorkFunction();
+  origin_ = WorkFunctionOrigin::kStart;
   readings_ = readingsFor(BenchSettings{});
 }
 
 double Bench::drawWorkFunction() {
   workFunction_ = draw_ ? draw_() : pickWorkFunction(workFunctions_);
+  origin_ = WorkFunctionOrigin::kDrawn;
   ++workFunctionsDrawn_;
   return workFunction_;
 }
@@ -47,14 +49,24 @@ BenchReadings Bench::readingsFor(const BenchSettings& settings) const {
   return model::readingsFor(settings, workFunction_);
 }
 
-BenchStep Bench::step(const BenchSettings& settings) {
+const BenchReadings& Bench::read(const BenchSettings& settings) {
+  settings_ = settings;
   readings_ = readingsFor(settings);
-  stepped_ = true;
+  hasRead_ = true;
+  return readings_;
+}
+
+const ElectronMoves& Bench::advance() {
   emitElectron(electrons_, emissionCounter_,
-               {readings_.photonEnergy, workFunction_, settings.intensity, settings.lightOn},
+               {readings_.photonEnergy, workFunction_, settings_.intensity, settings_.lightOn},
                kDiscRows, electronRandom_);
   moves_ = flyElectrons(electrons_, readings_.voltage);
-  return {readings_, moves_};
+  return moves_;
+}
+
+BenchStep Bench::step(const BenchSettings& settings) {
+  read(settings);
+  return {readings_, advance()};
 }
 
 }  // namespace model

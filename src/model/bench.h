@@ -12,6 +12,7 @@
 #include "model/bench_readings.h"
 #include "model/electron_pool.h"
 #include "model/random_source.h"
+#include "model/work_function_origin.h"
 
 namespace model {
 
@@ -36,8 +37,15 @@ class Bench {
 
   // The cathode's work function, in electron-volts; hidden from the student.
   double workFunction() const { return workFunction_; }
+  // Where the current work function came from: the start-up draw until the
+  // dialog sets another.
+  WorkFunctionOrigin workFunctionOrigin() const { return origin_; }
   // Sets a work function typed in the dialog or given from outside.
-  void setWorkFunction(double electronVolts) { workFunction_ = electronVolts; }
+  void setWorkFunction(double electronVolts,
+                       WorkFunctionOrigin origin = WorkFunctionOrigin::kTyped) {
+    workFunction_ = electronVolts;
+    origin_ = origin;
+  }
   // Draws the next work function of the run from its stream, sets it and
   // returns it.
   double drawWorkFunction();
@@ -54,14 +62,20 @@ class Bench {
   // The readings of `settings` with this bench's work function; changes
   // nothing.
   BenchReadings readingsFor(const BenchSettings& settings) const;
-  // The readings of the last step, or those of the default settings before
-  // the first.
+  // The readings last read, or those of the default settings before the
+  // first read.
   const BenchReadings& readings() const { return readings_; }
-  // Whether a step has run yet.
-  bool stepped() const { return stepped_; }
+  // Whether settings have been read yet (a step reads them).
+  bool hasRead() const { return hasRead_; }
 
-  // One timer tick: the readings of `settings`, then one emission and one
-  // flight step of the electrons at the voltage read.
+  // Reads `settings`: their readings become the last readings, which the
+  // meters show, and the next advance emits at them. The electrons stay
+  // where they are.
+  const BenchReadings& read(const BenchSettings& settings);
+  // One emission and one flight step of the electrons, at the settings and
+  // the voltage last read.
+  const ElectronMoves& advance();
+  // One timer tick: read `settings`, then advance.
   BenchStep step(const BenchSettings& settings);
 
   const ElectronPool& electrons() const { return electrons_; }
@@ -78,8 +92,10 @@ class Bench {
   std::function<double()> draw_;
   std::int64_t workFunctionsDrawn_ = 0;
   double workFunction_ = 0.0;
+  BenchSettings settings_{};
+  WorkFunctionOrigin origin_ = WorkFunctionOrigin::kStart;
   BenchReadings readings_{};
-  bool stepped_ = false;
+  bool hasRead_ = false;
   ElectronPool electrons_{};
   double emissionCounter_ = 0.0;
   ElectronMoves moves_{};

@@ -36,7 +36,7 @@ void emitElectron(ElectronPool& pool, double& emissionCounter, const EmissionInp
     return;
 
   emissionCounter = static_cast<double>(static_cast<numeric::Extended>(emissionCounter) + 1.0L);
-  const numeric::Extended ticks = std::rint(kEmissionTicks / inputs.intensity);
+  const numeric::Extended ticks = numeric::rint(kEmissionTicks / inputs.intensity);
   if (!(ticks <= emissionCounter))
     return;
 
@@ -63,7 +63,8 @@ ElectronMoves flyElectrons(ElectronPool& pool, double voltage) {
 
     const numeric::Extended t = pool.flightTime[slot];
     const numeric::Extended moved =
-        kSpeedPerRootEv * std::sqrt(static_cast<numeric::Extended>(pool.kineticEnergy[slot])) * t +
+        kSpeedPerRootEv * numeric::sqrt(static_cast<numeric::Extended>(pool.kineticEnergy[slot])) *
+            t +
         kHalfAccelerationPerVolt * voltage * (t * t);
     // A NaN, or an infinity from the formula or from storing a value beyond
     // the range of a double, is a fault of the move: the electron stays.

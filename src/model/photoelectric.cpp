@@ -29,7 +29,8 @@ constexpr numeric::Extended kSaturationPerIntensity = 0.03141592L;
 // cut off, not rounded.
 std::int64_t truncatedFraction(double value, numeric::Extended scale) {
   const numeric::Extended x = value;
-  return std::llabs(static_cast<std::int64_t>(std::trunc(x * scale - std::trunc(x) * scale)));
+  return std::llabs(
+      static_cast<std::int64_t>(numeric::trunc(x * scale - numeric::trunc(x) * scale)));
 }
 
 }  // namespace
@@ -73,6 +74,10 @@ double photocurrentFor(double voltage, double photonEnergy, double workFunction,
   return photocurrent;
 }
 
+double saturationCurrentFor(std::int32_t intensity) {
+  return static_cast<double>(static_cast<numeric::Extended>(intensity) * kSaturationPerIntensity);
+}
+
 namespace {
 
 // The signed value of a reading from its sign, integer part and shown
@@ -90,18 +95,19 @@ constexpr numeric::Extended kLargestShown = 1.0e15L;
 
 std::optional<std::int64_t> saturated(double value, std::int64_t scale) {
   const numeric::Extended v = value;
-  if (std::fabs(v) < kLargestShown) {
+  if (numeric::fabs(v) < kLargestShown) {
     return std::nullopt;
   }
   const auto limit = static_cast<std::int64_t>(kLargestShown) * scale;
-  if (std::isnan(v)) {
+  if (numeric::isnan(v)) {
     return 0;
   }
   return v < 0.0L ? -limit : limit;
 }
 
 std::int64_t wholePart(double value) {
-  return static_cast<std::int64_t>(std::trunc(std::fabs(static_cast<numeric::Extended>(value))));
+  return static_cast<std::int64_t>(
+      numeric::trunc(numeric::fabs(static_cast<numeric::Extended>(value))));
 }
 
 }  // namespace
@@ -116,8 +122,8 @@ std::int64_t photonEnergyThousandths(double photonEnergy) {
   // 1.2419999...). Rounding to that grid recovers the decimal product, whose
   // thousandths are then cut off as the box shows them.
   const numeric::Extended x = photonEnergy;
-  if (std::fabs(x) < kGridLimit) {
-    const auto hundredThousandths = static_cast<std::int64_t>(std::nearbyint(x * kGridPerEv));
+  if (numeric::fabs(x) < kGridLimit) {
+    const auto hundredThousandths = static_cast<std::int64_t>(numeric::nearbyint(x * kGridPerEv));
     return hundredThousandths / (kGridPerEv / 1000);  // truncated toward zero
   }
   // Far beyond the energy of any frequency a field can hold: cut from the
@@ -132,7 +138,7 @@ std::int64_t voltmeterHundredths(double voltage) {
   }
   const numeric::Extended v = voltage;
   const std::int64_t hundredths =
-      std::llabs(static_cast<std::int64_t>(std::rint(v * 100.0L - std::trunc(v) * 100.0L)));
+      std::llabs(static_cast<std::int64_t>(numeric::rint(v * 100.0L - numeric::trunc(v) * 100.0L)));
   return signedUnits(voltage < 0.0, wholePart(voltage), hundredths, 100);
 }
 

@@ -28,6 +28,11 @@ double voltageFor(std::int32_t sliderPosition);
 double photocurrentFor(double voltage, double photonEnergy, double workFunction,
                        std::int32_t intensity, bool lightOn);
 
+// The saturation current, in microamperes, at `intensity` mW/m^2:
+// intensity * 0.03141592 uA, the current of every voltage from half the work
+// function up.
+double saturationCurrentFor(std::int32_t intensity);
+
 // The readings as the instruments show them, as signed integers in units of
 // their last shown digit: the photon-energy box in thousandths of an
 // electron-volt, cut from the decimal product 0.00414 * f that the double

@@ -95,7 +95,7 @@ NiceAxis niceAxisOf(AxisRange range) {
   return {low, high, std::max(ticks, 2), decimalsOf(step)};
 }
 
-void prepareChart(QChart& chart) {
+void prepareChart(const texts::Lexicon& lexicon, QChart& chart) {
   chart.setAnimationOptions(QChart::NoAnimation);
   chart.setBackgroundRoundness(0);
   // The background covers the whole chart, so an exported picture has no
@@ -103,10 +103,10 @@ void prepareChart(QChart& chart) {
   chart.layout()->setContentsMargins(0, 0, 0, 0);
   chart.legend()->setAlignment(Qt::AlignBottom);
   chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-  // The axes' numbers in the run's language, as the tables write theirs:
+  // The axes' numbers in the lexicon's language, as the tables write theirs:
   // comma decimals in Russian, point decimals in English.
-  QLocale numbers = texts::decimalSign() == "," ? QLocale(QLocale::Russian, QLocale::Russia)
-                                                : QLocale(QLocale::English, QLocale::UnitedStates);
+  QLocale numbers = lexicon.decimalSign() == "," ? QLocale(QLocale::Russian, QLocale::Russia)
+                                                 : QLocale(QLocale::English, QLocale::UnitedStates);
   numbers.setNumberOptions(QLocale::OmitGroupSeparator);
   chart.setLocale(numbers);
   chart.setLocalizeNumbers(true);
@@ -146,9 +146,10 @@ void clearChart(QChart& chart) {
     bars->setBars(nullptr, {});
 }
 
-void setEmptyChart(QChart& chart, const QString& subject, const std::string* choice,
-                   const QString& xTitle, AxisRange x, const QString& yTitle, AxisRange y) {
-  chart.setTitle(toolkit::fromUtf8(texts::noPointsTitle(subject.toStdString(), choice)));
+void setEmptyChart(const texts::Lexicon& lexicon, QChart& chart, const QString& subject,
+                   const std::string* choice, const QString& xTitle, AxisRange x,
+                   const QString& yTitle, AxisRange y) {
+  chart.setTitle(toolkit::fromUtf8(texts::noPointsTitle(lexicon, subject.toStdString(), choice)));
   setAxes(chart, xTitle, x, yTitle, y);
 }
 

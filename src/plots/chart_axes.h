@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "texts/lexicon.h"
+
 class QChart;
 class QValueAxis;
 
@@ -38,8 +40,8 @@ struct NiceAxis {
 NiceAxis niceAxisOf(AxisRange range);
 
 // Readies a new chart: no animation, a background to its edges, the legend at the bottom with the
-// series' own markers, numbers in Russian with a decimal comma.
-void prepareChart(QChart& chart);
+// series' own markers, numbers with the lexicon's decimal sign.
+void prepareChart(const texts::Lexicon& lexicon, QChart& chart);
 
 // Replaces the chart's axes by a bottom axis titled `xTitle` and a left axis
 // titled `yTitle` over these ranges (rounded by NiceAxisOf), and
@@ -55,7 +57,8 @@ void clearChart(QChart& chart);
 
 // The title and axes of a plot with no point (texts::noPointsTitle): "<subject>: <choice>, точек
 // нет", or "<subject>: точек нет" when there is no choice to name.
-void setEmptyChart(QChart& chart, const QString& subject, const std::string* choice,
-                   const QString& xTitle, AxisRange x, const QString& yTitle, AxisRange y);
+void setEmptyChart(const texts::Lexicon& lexicon, QChart& chart, const QString& subject,
+                   const std::string* choice, const QString& xTitle, AxisRange x,
+                   const QString& yTitle, AxisRange y);
 
 }  // namespace plots

@@ -55,8 +55,7 @@ void fillGroup(QChart& chart, const CurvePlotData& data, const QPalette& palette
     volts.push_back(*data.stoppingVolts);
     stopping = addLine(chart, palette, PlotRole::StoppingMark,
                        QCoreApplication::translate("plots::CurveChart", "Запирание: U₀ = ") +
-                           toolkit::fromUtf8(data.stoppingText) +
-                           QCoreApplication::translate("plots::CurveChart", " В"),
+                           toolkit::fromUtf8(data.stoppingText),
                        {});
   }
   setAxes(chart, QCoreApplication::translate("plots::CurveChart", "Напряжение U, В"),
@@ -70,14 +69,16 @@ void fillGroup(QChart& chart, const CurvePlotData& data, const QPalette& palette
 
 }  // namespace
 
-void fillCurveChart(QChart& chart, const CurvePlotData* data, const QPalette& palette) {
+void fillCurveChart(const texts::Lexicon& lexicon, QChart& chart, const CurvePlotData* data,
+                    const QPalette& palette) {
   clearChart(chart);
   if (data && !data->points.empty()) {
     fillGroup(chart, *data, palette);
     styleChart(chart, palette);
     return;
   }
-  setEmptyChart(chart, QCoreApplication::translate("plots::CurveChart", "Фототок от напряжения"),
+  setEmptyChart(lexicon, chart,
+                QCoreApplication::translate("plots::CurveChart", "Фототок от напряжения"),
                 data ? &data->title : nullptr,
                 QCoreApplication::translate("plots::CurveChart", "Напряжение U, В"), kVoltageRange,
                 QCoreApplication::translate("plots::CurveChart", "Фототок I, мкА"), kCurrentRange);

@@ -3,7 +3,7 @@
 // saturation voltage and its stopping voltage marked.
 #pragma once
 
-#include "plots/plot_data.h"
+#include "plot_data/plot_data.h"
 
 class QChart;
 class QPalette;
@@ -13,6 +13,7 @@ namespace plots {
 // Fills `chart` (readied by PrepareChart), styled in `palette`, with the group's points, the line
 // joining them and a vertical mark at each of the two voltages; a chart
 // with empty axes when `data` is null (no group yet).
-void fillCurveChart(QChart& chart, const CurvePlotData* data, const QPalette& palette);
+void fillCurveChart(const texts::Lexicon& lexicon, QChart& chart, const CurvePlotData* data,
+                    const QPalette& palette);
 
 }  // namespace plots

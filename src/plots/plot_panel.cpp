@@ -30,8 +30,11 @@ QString viewName(PlotKind kind) {
 
 }  // namespace
 
-PlotPanel::PlotPanel(PlotKind kind, QWidget* parent)
-    : QWidget(parent), kind_(kind), view_(new PlotView(viewName(kind), this)) {
+PlotPanel::PlotPanel(const texts::Lexicon& lexicon, PlotKind kind, QWidget* parent)
+    : QWidget(parent),
+      lexicon_(lexicon),
+      kind_(kind),
+      view_(new PlotView(lexicon, viewName(kind), this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_, 1);
@@ -57,7 +60,7 @@ void PlotPanel::showSaturation(const SaturationPlotData* data) {
   if (kind_ != PlotKind::Saturation)
     return;
   saturation_ = data ? std::optional(*data) : std::nullopt;
-  results_->setLines({saturationLine(data ? data->outcome : fit::fitSaturation({}))});
+  results_->setLines({saturationLine(lexicon_, data ? data->outcome : fit::fitSaturation({}))});
   redrawWhenSeen();
 }
 
@@ -65,7 +68,8 @@ void PlotPanel::showStopping(const StoppingPlotData* data) {
   if (kind_ != PlotKind::Stopping)
     return;
   stopping_ = data ? std::optional(*data) : std::nullopt;
-  results_->setLines(planckLines(data ? data->outcome : fit::fitPlanck({})));
+  results_->setLines(data ? planckLines(lexicon_, *data)
+                          : planckLines(lexicon_, fit::fitPlanck({})));
   redrawWhenSeen();
 }
 
@@ -85,13 +89,13 @@ void PlotPanel::redraw() {
   const auto orNull = [](const auto& data) { return data ? &*data : nullptr; };
   switch (kind_) {
     case PlotKind::Curve:
-      fillCurveChart(*view_->chart(), orNull(curve_), view_->palette());
+      fillCurveChart(lexicon_, *view_->chart(), orNull(curve_), view_->palette());
       break;
     case PlotKind::Saturation:
-      fillSaturationChart(*view_->chart(), orNull(saturation_), view_->palette());
+      fillSaturationChart(lexicon_, *view_->chart(), orNull(saturation_), view_->palette());
       break;
     case PlotKind::Stopping:
-      fillStoppingChart(*view_->chart(), orNull(stopping_), view_->palette());
+      fillStoppingChart(lexicon_, *view_->chart(), orNull(stopping_), view_->palette());
       break;
   }
   stale_ = false;

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "plots/plot_data.h"
+#include "plot_data/plot_data.h"
 
 namespace plots {
 
@@ -21,7 +21,8 @@ class PlotPanel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PlotPanel(PlotKind kind, QWidget* parent = nullptr);
+  // Its texts and numbers are in `lexicon`'s language; `lexicon` outlives it.
+  PlotPanel(const texts::Lexicon& lexicon, PlotKind kind, QWidget* parent = nullptr);
 
   PlotKind kind() const { return kind_; }
   PlotView* view() const { return view_; }
@@ -45,6 +46,7 @@ class PlotPanel : public QWidget {
   void redrawWhenSeen();
   void redraw();
 
+  const texts::Lexicon& lexicon_;
   PlotKind kind_;
   PlotView* view_;
   ResultsLabel* results_ = nullptr;

@@ -13,12 +13,13 @@
 
 namespace plots {
 
-PlotView::PlotView(const QString& name, QWidget* parent) : QChartView(new QChart, parent) {
+PlotView::PlotView(const texts::Lexicon& lexicon, const QString& name, QWidget* parent)
+    : QChartView(new QChart, parent) {
   setAccessibleName(name);
   setRenderHint(QPainter::Antialiasing);
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(360, 260);
-  prepareChart(*chart());
+  prepareChart(lexicon, *chart());
   restyle();
 }
 

@@ -6,6 +6,8 @@
 
 #include <QtCharts/QChartView>
 
+#include "texts/lexicon.h"
+
 namespace plots {
 
 class PlotView : public QChartView {
@@ -14,7 +16,8 @@ class PlotView : public QChartView {
  public:
   // A view of an empty chart, readied for the plots; `name` is what a screen
   // reader says for it (e.g. "График 1-2").
-  explicit PlotView(const QString& name, QWidget* parent = nullptr);
+  // Its numbers are in `lexicon`'s language.
+  PlotView(const texts::Lexicon& lexicon, const QString& name, QWidget* parent = nullptr);
 
   // Restyles the chart from the palette (at a change of the palette).
   void restyle();

@@ -57,7 +57,8 @@ void fillPoints(QChart& chart, const SaturationPlotData& data, const QPalette& p
 
 }  // namespace
 
-void fillSaturationChart(QChart& chart, const SaturationPlotData* data, const QPalette& palette) {
+void fillSaturationChart(const texts::Lexicon& lexicon, QChart& chart,
+                         const SaturationPlotData* data, const QPalette& palette) {
   clearChart(chart);
   if (data && !data->points.empty()) {
     fillPoints(chart, *data, palette);
@@ -65,7 +66,7 @@ void fillSaturationChart(QChart& chart, const SaturationPlotData* data, const QP
     return;
   }
   setEmptyChart(
-      chart,
+      lexicon, chart,
       QCoreApplication::translate("plots::SaturationChart", "Фототок насыщения от интенсивности"),
       data ? &data->title : nullptr, intensityTitle(), kIntensityRange, currentTitle(),
       kCurrentRange);

@@ -3,7 +3,7 @@
 // intensity, with the fitted line through the origin (Stoletov's law).
 #pragma once
 
-#include "plots/plot_data.h"
+#include "plot_data/plot_data.h"
 
 class QChart;
 class QPalette;
@@ -13,6 +13,7 @@ namespace plots {
 // Fills `chart` (readied by PrepareChart), styled in `palette`, with the saturation currents and,
 // when there is a fit, its line from the origin across the intensity axis;
 // empty axes when `data` is null.
-void fillSaturationChart(QChart& chart, const SaturationPlotData* data, const QPalette& palette);
+void fillSaturationChart(const texts::Lexicon& lexicon, QChart& chart,
+                         const SaturationPlotData* data, const QPalette& palette);
 
 }  // namespace plots

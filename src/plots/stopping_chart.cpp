@@ -47,7 +47,8 @@ bool thresholdShown(const fit::PlanckOutcome& outcome) {
          outcome.fit->thresholdTHz >= 0.0 && outcome.fit->thresholdTHz <= kThresholdReach;
 }
 
-void fillPoints(QChart& chart, const StoppingPlotData& data, const QPalette& palette) {
+void fillPoints(const texts::Lexicon& lexicon, QChart& chart, const StoppingPlotData& data,
+                const QPalette& palette) {
   chart.setTitle(
       QCoreApplication::translate("plots::StoppingChart", "Задерживающее напряжение от частоты: ") +
       toolkit::fromUtf8(data.title));
@@ -56,10 +57,13 @@ void fillPoints(QChart& chart, const StoppingPlotData& data, const QPalette& pal
   std::vector<double> frequencies;
   std::vector<double> volts;
   for (const fit::StoppingPoint& p : data.points) {
-    middles.append(QPointF(p.frequencyTHz, middleVolts(p)));
-    bars.append({p.frequencyTHz, p.lowerVolts, p.upperVolts});
+    // Each point as the fit takes it: its middle, with a bar of one standard
+    // deviation either side.
+    const fit::StoppingEstimate e = fit::stoppingEstimate(p.lowerVolts, p.upperVolts);
+    middles.append(QPointF(p.frequencyTHz, e.volts));
+    bars.append({p.frequencyTHz, e.volts - e.sigma, e.volts + e.sigma});
     frequencies.push_back(p.frequencyTHz);
-    volts.insert(volts.end(), {p.lowerVolts, p.upperVolts});
+    volts.insert(volts.end(), {e.volts - e.sigma, e.volts + e.sigma});
   }
   QScatterSeries* points =
       addPoints(chart, palette, PlotRole::StoppingPoints,
@@ -73,7 +77,8 @@ void fillPoints(QChart& chart, const StoppingPlotData& data, const QPalette& pal
     const double nu0 = data.outcome.fit->thresholdTHz;
     frequencies.push_back(nu0);
     addPoints(chart, palette, PlotRole::Threshold,
-              toolkit::fromUtf8(texts::thresholdText(*data.outcome.fit)), {QPointF(nu0, 0.0)});
+              toolkit::fromUtf8(texts::thresholdText(lexicon, *data.outcome.fit)),
+              {QPointF(nu0, 0.0)});
   }
   setAxes(chart, frequencyTitle(), rangeOf(frequencies, {}, kFrequencyRange), voltageTitle(),
           rangeOf(volts, {0.0}, kVoltageRange));
@@ -84,15 +89,16 @@ void fillPoints(QChart& chart, const StoppingPlotData& data, const QPalette& pal
 
 }  // namespace
 
-void fillStoppingChart(QChart& chart, const StoppingPlotData* data, const QPalette& palette) {
+void fillStoppingChart(const texts::Lexicon& lexicon, QChart& chart, const StoppingPlotData* data,
+                       const QPalette& palette) {
   clearChart(chart);
   if (data && !data->points.empty()) {
-    fillPoints(chart, *data, palette);
+    fillPoints(lexicon, chart, *data, palette);
     styleChart(chart, palette);
     return;
   }
   setEmptyChart(
-      chart,
+      lexicon, chart,
       QCoreApplication::translate("plots::StoppingChart", "Задерживающее напряжение от частоты"),
       data ? &data->title : nullptr, frequencyTitle(), kFrequencyRange, voltageTitle(),
       kVoltageRange);

@@ -4,7 +4,7 @@
 // the threshold frequency where it crosses the frequency axis.
 #pragma once
 
-#include "plots/plot_data.h"
+#include "plot_data/plot_data.h"
 
 class QChart;
 class QPalette;
@@ -14,6 +14,7 @@ namespace plots {
 // Fills `chart` (readied by PrepareChart), styled in `palette`, with the intervals' middles and
 // their bars and, when there is a fit, its line and the threshold; empty
 // axes when `data` is null.
-void fillStoppingChart(QChart& chart, const StoppingPlotData* data, const QPalette& palette);
+void fillStoppingChart(const texts::Lexicon& lexicon, QChart& chart, const StoppingPlotData* data,
+                       const QPalette& palette);
 
 }  // namespace plots

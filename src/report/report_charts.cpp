@@ -39,24 +39,26 @@ const Data* orNull(const std::optional<Data>& data) {
 
 }  // namespace
 
-ReportCharts::ReportCharts(const ReportContent& content, QObject* parent) : QObject(parent) {
+ReportCharts::ReportCharts(const texts::Lexicon& lexicon, const ReportContent& content,
+                           QObject* parent)
+    : QObject(parent) {
   const QPalette paper = plots::paperPalette();
   for (std::size_t i = 0; i < content.sections.size(); ++i) {
     const ReportSection& section = content.sections[i];
     auto* chart = new QChart;
-    plots::prepareChart(*chart);
+    plots::prepareChart(lexicon, *chart);
     scene_.addItem(chart);
     chart->setGeometry(
         QRectF(QPointF(0.0, kDrawingSize.height() * 1.5 * static_cast<double>(i)), kDrawingSize));
     switch (section.kind) {
       case ReportSection::Kind::Curve:
-        plots::fillCurveChart(*chart, orNull(section.curvePlot), paper);
+        plots::fillCurveChart(lexicon, *chart, orNull(section.curvePlot), paper);
         break;
       case ReportSection::Kind::Saturation:
-        plots::fillSaturationChart(*chart, orNull(section.saturationPlot), paper);
+        plots::fillSaturationChart(lexicon, *chart, orNull(section.saturationPlot), paper);
         break;
       case ReportSection::Kind::Stopping:
-        plots::fillStoppingChart(*chart, orNull(section.stoppingPlot), paper);
+        plots::fillStoppingChart(lexicon, *chart, orNull(section.stoppingPlot), paper);
         break;
     }
     chart->layout()->activate();

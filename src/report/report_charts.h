@@ -9,7 +9,7 @@
 #include <QTextObjectInterface>
 #include <vector>
 
-#include "report/report_content.h"
+#include "report_content/report_content.h"
 
 class QChart;
 class QTextCursor;
@@ -23,7 +23,8 @@ class ReportCharts : public QObject, public QTextObjectInterface {
 
  public:
   // The plot of each section of `content`, laid out at their drawing size.
-  explicit ReportCharts(const ReportContent& content, QObject* parent = nullptr);
+  ReportCharts(const texts::Lexicon& lexicon, const ReportContent& content,
+               QObject* parent = nullptr);
 
   // Lets `document` draw the plots that `insert` puts into it.
   void install(QTextDocument& document);

@@ -7,7 +7,7 @@
 #include <QtGlobal>
 #include <vector>
 
-#include "report/report_content.h"
+#include "report_content/report_content.h"
 
 class QTextDocument;
 

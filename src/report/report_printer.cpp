@@ -17,6 +17,7 @@
 
 #include "report/report_charts.h"
 #include "report/report_document.h"
+#include "texts/report_texts.h"
 #include "toolkit/fonts.h"
 
 namespace report {
@@ -70,12 +71,14 @@ qreal formatPixelsPerPoint() {
 
 }  // namespace
 
-std::string todayText() {
+std::string todayText(const texts::Lexicon& lexicon) {
   const QDate today = QDate::currentDate();
-  return dateText(today.toString(QStringLiteral("yyyy-MM-dd'T00:00:00Z'")).toStdString());
+  return texts::reportDateText(
+      lexicon, today.toString(QStringLiteral("yyyy-MM-dd'T00:00:00Z'")).toStdString());
 }
 
-void printReport(const ReportContent& content, QPagedPaintDevice& device) {
+void printReport(const texts::Lexicon& lexicon, const ReportContent& content,
+                 QPagedPaintDevice& device) {
   QPainter painter;
   if (!painter.begin(&device))
     return;
@@ -88,7 +91,7 @@ void printReport(const ReportContent& content, QPagedPaintDevice& device) {
   document.setDocumentMargin(0.0);
   const QSizeF body(device.width(), device.height() - kFooterRoom * perPoint);
   document.setPageSize(body);
-  ReportCharts charts(content);
+  ReportCharts charts(lexicon, content);
   charts.install(document);
   const std::vector<SectionBlocks> sections =
       writeReport(document, content, charts, formatPixelsPerPoint());
@@ -101,7 +104,8 @@ void setReportPage(QPagedPaintDevice& device) {
                                    QMarginsF(25.0, 15.0, 15.0, 15.0), QPageLayout::Millimeter));
 }
 
-bool saveReportPdf(const ReportContent& content, const QString& path, QString& error) {
+bool saveReportPdf(const texts::Lexicon& lexicon, const ReportContent& content, const QString& path,
+                   QString& error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     error = file.errorString();
@@ -113,7 +117,7 @@ bool saveReportPdf(const ReportContent& content, const QString& path, QString& e
     writer.setTitle(QString::fromStdString(content.title));
     writer.setCreator(QStringLiteral("photoeffect ") + QString::fromStdString(content.version));
     setReportPage(writer);
-    printReport(content, writer);
+    printReport(lexicon, content, writer);
   }
   if (!file.commit()) {
     error = file.errorString();
@@ -122,7 +126,7 @@ bool saveReportPdf(const ReportContent& content, const QString& path, QString& e
   return true;
 }
 
-void previewReport(const ReportContent& content, QWidget* parent) {
+void previewReport(const texts::Lexicon& lexicon, const ReportContent& content, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   setReportPage(printer);
   QPrintPreviewDialog dialog(&printer, parent);
@@ -130,8 +134,9 @@ void previewReport(const ReportContent& content, QWidget* parent) {
       QCoreApplication::translate("report::ReportPrinter", "Отчёт — предварительный просмотр"));
   if (parent)
     dialog.resize(parent->size() * 0.9);
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                   [&content](QPrinter* target) { printReport(content, *target); });
+  QObject::connect(
+      &dialog, &QPrintPreviewDialog::paintRequested,
+      [&lexicon, &content](QPrinter* target) { printReport(lexicon, content, *target); });
   dialog.exec();
 }
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <string>
 
-#include "report/report_content.h"
+#include "report_content/report_content.h"
 
 class QPagedPaintDevice;
 class QWidget;
@@ -14,19 +14,21 @@ class QWidget;
 namespace report {
 
 // Today's date as the report prints it, "22 декабря 2026 г.".
-std::string todayText();
+std::string todayText(const texts::Lexicon& lexicon);
 
 // Paints the report onto `device`'s pages, with its page layout's margins.
-void printReport(const ReportContent& content, QPagedPaintDevice& device);
+void printReport(const texts::Lexicon& lexicon, const ReportContent& content,
+                 QPagedPaintDevice& device);
 
 // Writes the report to `path` as a PDF on A4, replacing the file only when
 // the whole report was written; false with a reason (Russian) otherwise.
-bool saveReportPdf(const ReportContent& content, const QString& path, QString& error);
+bool saveReportPdf(const texts::Lexicon& lexicon, const ReportContent& content, const QString& path,
+                   QString& error);
 
 // The page layout of the report: A4 portrait with margins for binding.
 void setReportPage(QPagedPaintDevice& device);
 
 // Opens the print preview of the report over `parent` and waits for it.
-void previewReport(const ReportContent& content, QWidget* parent);
+void previewReport(const texts::Lexicon& lexicon, const ReportContent& content, QWidget* parent);
 
 }  // namespace report

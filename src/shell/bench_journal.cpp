@@ -6,14 +6,15 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/journal_window_entry.h"
-#include "journal_ui/window_placement.h"
 #include "journal_ui/write_warning.h"
+#include "layout/window_placement.h"
 #include "model/bench_readings.h"
 #include "shell/about_box.h"
 #include "shell/bench_menu.h"
@@ -21,44 +22,52 @@
 #include "shell/bench_window.h"
 #include "shell/journal_window_source.h"
 #include "shell/teacher_seal.h"
+#include "shell/work_function_dialog.h"
 #include "teacher_ui/teacher_check_dialog.h"
+#include "texts/journal_command_texts.h"
 #include "toolkit/application.h"
 #include "toolkit/menu_command.h"
 #include "toolkit/panel.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/status_bar.h"
 
 namespace shell {
-
-const QString BenchJournal::kShortcutsHint = QCoreApplication::translate(
-    "shell::BenchJournal", "Ctrl+R — записать показания, Ctrl+J — журнал");
 
 BenchJournal::BenchJournal(BenchWindow& form, QString folder,
                            std::optional<teacher::PublicKey> teacherKey)
     : QObject(&form),
       form_(form),
-      session_(
-          std::make_unique<journal_store::JournalSession>(form.bench().seed(), std::move(folder))),
+      session_(std::make_unique<journal_store::JournalSession>(form.lexicon(), form.bench().seed(),
+                                                               std::move(folder))),
       warning_(new journal_ui::WriteWarning(*session_, &form)),
-      menu_(new BenchMenu(form, this)) {
+      menu_(new BenchMenu(form.lexicon(), form, this)) {
   using toolkit::guarded;
   connect(menu_->recordAction(), &QAction::triggered, this, guarded([this] { record(); }));
   connect(menu_->journalAction(), &QAction::triggered, this, guarded([this] { showJournal(); }));
-  if (teacherKey)
+  if (teacherKey) {
     seal_ = new TeacherSeal(form.bench(), *session_, *teacherKey, this);
+    // A value typed for the sealed bench shows no more at the next opening.
+    form.workFunctionDialog()->setForgetsText(true);
+  }
   connect(&form, &BenchWindow::workFunctionChanged, this, guarded([this] {
     session_->startSeries();
     if (seal_)
       seal_->sealCurrent();
+    // The value is never shown; that it was taken, and which series the next
+    // record goes into, is.
+    form_.statusBar->showMessage(
+        tr("Работа выхода задана: серия %1").arg(session_->journal().series()));
   }));
   if (auto* speech = form.findChild<BenchSpeech*>())
     speech->joinJournal(*menu_, *session_);
   // The status bar, empty by design, tells the two commands that have no
   // button, and then what each record did.
-  form.statusBar->showMessage(kShortcutsHint);
+  form.statusBar->showMessage(toolkit::fromUtf8(texts::shortcutsHintText(form.lexicon())));
   connect(session_.get(), &journal_store::JournalSession::recorded, this, [this](qint64 number) {
     const auto& points = session_->journal().points();
     const std::int32_t series = points.empty() ? 1 : points.back().series;
-    form_.statusBar->showMessage(tr("Записано: точка %1 (серия %2)").arg(number).arg(series));
+    form_.statusBar->showMessage(
+        toolkit::fromUtf8(texts::recordedOutcome(form_.lexicon(), number, series).status));
   });
 }
 
@@ -75,20 +84,21 @@ void BenchJournal::record() {
 void BenchJournal::showJournal() {
   if (!window_) {
     const journal_ui::MakeJournalWindow make = journalWindowMaker();
-    window_.reset(make(*session_, {toolkit::guarded([this] { record(); }),
-                                   [this](QWidget* parent) { showAboutBox(parent, aboutNote_); },
-                                   [this](QMenu* journalMenu, QAction* close) {
-                                     // The teacher's check, last but one in the journal's menu.
-                                     QAction* check = toolkit::addCommand(
-                                         journalMenu, tr("Проверка пре&подавателя…"));
-                                     check->setObjectName(QStringLiteral("teacherCheckAction"));
-                                     journalMenu->removeAction(check);
-                                     journalMenu->insertAction(close, check);
-                                     journalMenu->insertSeparator(close);
-                                     connect(check, &QAction::triggered, this,
-                                             toolkit::guarded([this] { showTeacherCheck(); }));
-                                   },
-                                   [this](QWidget* journal) { placeJournal(*journal); }}));
+    window_.reset(make(form_.lexicon(), *session_,
+                       {toolkit::guarded([this] { record(); }),
+                        [this](QWidget* parent) { showAboutBox(parent, aboutNote_); },
+                        [this](QMenu* journalMenu, QAction* close) {
+                          // The teacher's check, last but one in the journal's menu.
+                          QAction* check =
+                              toolkit::addCommand(journalMenu, tr("Проверка пре&подавателя…"));
+                          check->setObjectName(QStringLiteral("teacherCheckAction"));
+                          journalMenu->removeAction(check);
+                          journalMenu->insertAction(close, check);
+                          journalMenu->insertSeparator(close);
+                          connect(check, &QAction::triggered, this,
+                                  toolkit::guarded([this] { showTeacherCheck(); }));
+                        },
+                        [this](QWidget* journal) { placeJournal(*journal); }}));
     // F5 speaks the bench's readings here as it does on the bench.
     if (auto* speech = form_.findChild<BenchSpeech*>())
       window_->addAction(speech->readingsAction());
@@ -109,8 +119,12 @@ void BenchJournal::placeJournal(QWidget& journal) {
   const QRect main = form_.frameGeometry();
   const QSize frame = main.size() - form_.geometry().size();
   const QRect picture(form_.picturePanel->mapToGlobal(QPoint(0, 0)), form_.picturePanel->size());
-  const QRect place =
-      journal_ui::journalPlace(screen->availableGeometry(), main, picture, journal.size() + frame);
+  const QRect available = screen->availableGeometry();
+  const QSize preferred = journal.size() + frame;
+  const layout::OverlayBox box =
+      layout::journalPlace(layout::boxOf(&available), layout::boxOf(&main), layout::boxOf(&picture),
+                           {preferred.width(), preferred.height()});
+  const QRect place(box.left, box.top, box.width, box.height);
   // The window's own area inside that frame: a window not yet shown has no
   // frame to move by.
   const QPoint inset = form_.geometry().topLeft() - main.topLeft();
@@ -122,12 +136,24 @@ void BenchJournal::setAboutNote(const QString& note) {
   menu_->setAboutNote(note);
 }
 
+void BenchJournal::showKeyWarning(const QString& warning) {
+  auto* label = new QLabel(tr("Ключ преподавателя не читается — см. «О программе»"));
+  label->setObjectName(QStringLiteral("teacherKeyWarning"));
+  label->setTextFormat(Qt::PlainText);
+  label->setStyleSheet(QStringLiteral("color: #b00000;"));
+  label->setToolTip(warning);
+  label->setAccessibleName(label->text());
+  label->setAccessibleDescription(warning);
+  form_.statusBar->addPermanentWidget(label);
+}
+
 void BenchJournal::showTeacherCheck() {
   journal::JournalRead read;
   read.ok = true;
   read.header = session_->header();
   read.journal = session_->journal();
-  teacher_ui::showTeacherCheck(window_.get(), read, QFileInfo(session_->filePath()).fileName());
+  teacher_ui::showTeacherCheck(form_.lexicon(), window_.get(), read,
+                               QFileInfo(session_->filePath()).fileName());
 }
 
 }  // namespace shell

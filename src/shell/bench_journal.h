@@ -52,6 +52,10 @@ class BenchJournal : public QObject {
   TeacherSeal* teacherSeal() const { return seal_; }
   // A last paragraph for both about boxes (the teacher's key as found).
   void setAboutNote(const QString& note);
+  // Says on the main window's status bar, for the whole run, that the
+  // teacher's key was found but does not read (`warning` says why, in its
+  // tooltip).
+  void showKeyWarning(const QString& warning);
   // The journal window, or null until it was first opened.
   // As a widget, all the program needs of it: the program does not link
   // the window's code.
@@ -73,9 +77,6 @@ class BenchJournal : public QObject {
   // "Проверка преподавателя…" of the journal window: the check of the journal
   // in view, with a secret key file asked for.
   void showTeacherCheck();
-
-  // What the main window's status bar says at start.
-  static const QString kShortcutsHint;
 
  private:
   void placeJournal(QWidget& journal);

@@ -17,15 +17,15 @@ namespace shell {
 
 using toolkit::addCommand;
 
-BenchMenu::BenchMenu(QWidget& window, QObject* parent)
+BenchMenu::BenchMenu(const texts::Lexicon& lexicon, QWidget& window, QObject* parent)
     : QObject(parent), window_(window), menu_(new QMenu) {
   menu_->setObjectName(QStringLiteral("BenchMenu"));
-  record_ = addCommand(menu_, toolkit::fromUtf8(texts::benchText(texts::kRecordCommand)),
+  record_ = addCommand(menu_, toolkit::fromUtf8(texts::benchText(lexicon, texts::kRecordCommand)),
                        QKeySequence(Qt::CTRL | Qt::Key_R));
-  journal_ = addCommand(menu_, toolkit::fromUtf8(texts::benchText(texts::kJournalCommand)),
+  journal_ = addCommand(menu_, toolkit::fromUtf8(texts::benchText(lexicon, texts::kJournalCommand)),
                         QKeySequence(Qt::CTRL | Qt::Key_J));
   menu_->addSeparator();
-  about_ = addCommand(menu_, toolkit::fromUtf8(texts::benchText(texts::kAboutCommand)));
+  about_ = addCommand(menu_, toolkit::fromUtf8(texts::benchText(lexicon, texts::kAboutCommand)));
   connect(about_, &QAction::triggered, this, [this] { showAboutBox(&window_, aboutNote_); });
   // On the window, so that the shortcuts act while it is active; actions
   // add no widget to it.

@@ -9,6 +9,8 @@
 #include <QString>
 #include <utility>
 
+#include "texts/lexicon.h"
+
 class QAction;
 class QLineEdit;
 class QMenu;
@@ -27,7 +29,8 @@ class BenchMenu : public QObject {
 
  public:
   // Attaches the menu and its shortcuts to `window` until it is destroyed.
-  explicit BenchMenu(QWidget& window, QObject* parent = nullptr);
+  // Its commands are named in `lexicon`'s language.
+  BenchMenu(const texts::Lexicon& lexicon, QWidget& window, QObject* parent = nullptr);
   ~BenchMenu() override;
 
   // The menu, for other commands to join.

@@ -49,7 +49,8 @@ QString BenchSpeech::readingsSentence() const {
   // The meters as the last tick wrote them (before the first tick, as it
   // will), and the photon-energy box as it stands, which the frequency's
   // handler writes at once.
-  return QString::fromStdString(texts::readingsSentence(form_->shownReadings(), form_->lightOn()));
+  return QString::fromStdString(
+      texts::readingsSentence(form_->lexicon(), form_->shownReadings(), form_->lightOn()));
 }
 
 void BenchSpeech::sayReadings() {
@@ -59,7 +60,8 @@ void BenchSpeech::sayReadings() {
 void BenchSpeech::sayGuideStep() {
   // The step the box shows; an empty text is the guide's end, which the
   // focus moving to "начать" tells.
-  announcer_->say(QString::fromStdString(std::string(texts::guideStepText(form_->guideStep()))));
+  announcer_->say(QString::fromStdString(
+      std::string(texts::guideStepText(form_->lexicon(), form_->guideStep()))));
 }
 
 void BenchSpeech::joinJournal(BenchMenu& menu, const journal_store::JournalSession& session) {
@@ -72,10 +74,12 @@ void BenchSpeech::joinJournal(BenchMenu& menu, const journal_store::JournalSessi
     }
   }
   menu.menu()->insertAction(before, readingsAction_);
-  connect(&session, &journal_store::JournalSession::recorded, this,
-          toolkit::guarded([this](qint64 number) {
-            announcer_->say(toolkit::fromUtf8(texts::benchText(texts::kRecordedPoint)).arg(number));
-          }));
+  connect(
+      &session, &journal_store::JournalSession::recorded, this,
+      toolkit::guarded([this](qint64 number) {
+        announcer_->say(toolkit::fromUtf8(texts::benchText(form_->lexicon(), texts::kRecordedPoint))
+                            .arg(number));
+      }));
 }
 
 BenchSpeech* attachBenchSpeech(BenchWindow* form) {

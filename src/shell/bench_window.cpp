@@ -14,8 +14,6 @@
 
 #include "guide/guide_steps.h"
 #include "layout/overlay_layout.h"
-#include "light/ray_color.h"
-#include "light/ray_drawing.h"
 #include "model/bench_ranges.h"
 #include "model/bench_readings.h"
 #include "model/electron_pool.h"
@@ -23,9 +21,9 @@
 #include "model/photoelectric.h"
 #include "model/work_function.h"
 #include "picture/picture_geometry.h"
+#include "scene/bench_scene.h"
 #include "shell/apparatus_picture.h"
 #include "shell/bench_speech.h"
-#include "shell/electron_drawing.h"
 #include "shell/slider_drag.h"
 #include "shell/work_function_dialog.h"
 #include "texts/bench_texts.h"
@@ -157,17 +155,18 @@ int widestExtent(const std::string& reading, const QFont& font) {
 
 // The readouts' widest readings: the voltmeter at an end of the rheostat,
 // the microammeter at the saturation current of the largest intensity.
-std::string widestVoltmeterReading() {
+std::string widestVoltmeterReading(const texts::Lexicon& lexicon) {
   return texts::voltmeterText(
-      model::voltmeterHundredths(model::voltageFor(model::kSliderRange.minimum)));
+      lexicon, model::voltmeterHundredths(model::voltageFor(model::kSliderRange.minimum)));
 }
-std::string widestMicroammeterReading() {
+std::string widestMicroammeterReading(const texts::Lexicon& lexicon) {
   // Saturated: the highest frequency on the lowest work function of the
   // table, at the rheostat's positive end.
-  return texts::microammeterText(model::microammeterThousandths(model::photocurrentFor(
-      model::voltageFor(model::kSliderRange.maximum),
-      model::photonEnergyFor(model::kFrequencyRange.maximum), model::kLowestTableWorkFunction,
-      model::kIntensityRange.maximum, true)));
+  return texts::microammeterText(
+      lexicon, model::microammeterThousandths(model::photocurrentFor(
+                   model::voltageFor(model::kSliderRange.maximum),
+                   model::photonEnergyFor(model::kFrequencyRange.maximum),
+                   model::kLowestTableWorkFunction, model::kIntensityRange.maximum, true)));
 }
 
 // A readout over the picture: transparent, sized to its text, centred.
@@ -184,12 +183,16 @@ toolkit::Label* readout(QWidget* panel, const char* name, layout::OverlayBox des
 
 }  // namespace
 
-BenchWindow::BenchWindow(std::optional<std::uint64_t> seed, QWidget* parent)
-    : QWidget(parent), bench_(seed ? *seed : model::clockSeed()) {
+BenchWindow::BenchWindow(const texts::Lexicon& lexicon, std::optional<std::uint64_t> seed,
+                         QWidget* parent)
+    : QWidget(parent),
+      lexicon_(lexicon),
+      scene_(seed ? *seed : model::clockSeed(),
+             [this]() -> picture::Canvas& { return pictureView->canvas(); }) {
   buildControls();
   startBench();
   // The dialog is built hidden, right after the window, and reused.
-  workFunctionDialog_ = new WorkFunctionDialog(this);
+  workFunctionDialog_ = new WorkFunctionDialog(lexicon_, this);
   wireEvents();
   attachBenchSpeech(this);
 }
@@ -208,7 +211,7 @@ void BenchWindow::buildControls() {
 
 void BenchWindow::buildWindow() {
   setObjectName("benchWindow");
-  setWindowTitle(toolkit::fromUtf8(texts::benchText(texts::kWindowTitle)));
+  setWindowTitle(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kWindowTitle)));
   setFont(toolkit::uiFont(11));
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kMinClientWidth, kMinClientHeight);
@@ -220,7 +223,8 @@ void BenchWindow::buildWindow() {
 void BenchWindow::buildStatusBar() {
   statusBar = named(new toolkit::StatusBar(this), "statusBar");
   statusBar->setGeometry(0, 487, 737, 19);
-  statusBar->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kStatusBarName)));
+  statusBar->setAccessibleName(
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kStatusBarName)));
   toolkit::setAnchors(statusBar, Anchor::Left | Anchor::Right | Anchor::Bottom);
 }
 
@@ -228,17 +232,19 @@ void BenchWindow::buildGuidePanel() {
   guidePanel = named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::Lowered),
                      "guidePanel");
   guidePanel->setGeometry(16, 396, 513, 81);
-  guidePanel->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kGuideName)));
+  guidePanel->setAccessibleName(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kGuideName)));
   toolkit::setAnchors(guidePanel, Anchor::Left | Anchor::Right | Anchor::Bottom);
 
-  guideStartButton = named(
-      new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(texts::kGuideStart)), guidePanel),
-      "guideStartButton");
+  guideStartButton =
+      named(new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kGuideStart)),
+                                guidePanel),
+            "guideStartButton");
   guideStartButton->setGlyph(toolkit::checkMarkGlyph());
   guideStartButton->setGeometry(8, 8, 81, 25);
 
   guideNextButton =
-      named(new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(texts::kGuideNext)), guidePanel),
+      named(new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kGuideNext)),
+                                guidePanel),
             "guideNextButton");
   guideNextButton->setGeometry(8, 48, 81, 25);
   guideNextButton->setEnabled(false);
@@ -251,7 +257,8 @@ void BenchWindow::buildGuidePanel() {
   guideBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   guideBox->setFont(toolkit::uiFont(13));
   guideBox->setContentsMargins(3, 2, 3, 2);  // the text clear of the box's edges
-  guideBox->setAccessibleDescription(toolkit::fromUtf8(texts::benchText(texts::kGuideName)));
+  guideBox->setAccessibleDescription(
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kGuideName)));
   toolkit::setAnchors(guideBox, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 }
 
@@ -259,46 +266,47 @@ void BenchWindow::buildInstrumentPanel() {
   controlPanel =
       named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "controlPanel");
   controlPanel->setGeometry(536, 24, 193, 453);
-  controlPanel->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kControlPanelName)));
+  controlPanel->setAccessibleName(
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kControlPanelName)));
   toolkit::setAnchors(controlPanel, Anchor::Top | Anchor::Right | Anchor::Bottom);
 
-  photonEnergyCaption =
-      panelLabel(controlPanel, "photonEnergyCaption",
-                 toolkit::fromUtf8(texts::benchText(texts::kPhotonEnergyCaption)), 30, 160);
+  photonEnergyCaption = panelLabel(
+      controlPanel, "photonEnergyCaption",
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kPhotonEnergyCaption)), 30, 160);
   intensityCaption =
       panelCaption(controlPanel, "intensityCaption",
-                   toolkit::fromUtf8(texts::benchText(texts::kIntensityCaption)), 30, 8);
+                   toolkit::fromUtf8(texts::benchText(lexicon_, texts::kIntensityCaption)), 30, 8);
   sliderPositionField =
       panelSpinEdit(controlPanel, "sliderPositionField", {48, 255, 97, 30}, model::kSliderRange,
-                    toolkit::fromUtf8(texts::benchText(texts::kSliderCaption)));
+                    toolkit::fromUtf8(texts::benchText(lexicon_, texts::kSliderCaption)));
   frequencyCaption =
       panelCaption(controlPanel, "frequencyCaption",
-                   toolkit::fromUtf8(texts::benchText(texts::kFrequencyCaption)), 57, 80);
+                   toolkit::fromUtf8(texts::benchText(lexicon_, texts::kFrequencyCaption)), 57, 80);
   sliderPositionCaption =
       panelCaption(controlPanel, "sliderPositionCaption",
-                   toolkit::fromUtf8(texts::benchText(texts::kSliderCaption)), 25, 232);
+                   toolkit::fromUtf8(texts::benchText(lexicon_, texts::kSliderCaption)), 25, 232);
 
-  lightSwitch =
-      named(new toolkit::RadioGroup(toolkit::fromUtf8(texts::benchText(texts::kLightCaption)),
-                                    {toolkit::fromUtf8(texts::benchText(texts::kLightOn)),
-                                     toolkit::fromUtf8(texts::benchText(texts::kLightOff))},
-                                    controlPanel),
-            "lightSwitch");
+  lightSwitch = named(
+      new toolkit::RadioGroup(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kLightCaption)),
+                              {toolkit::fromUtf8(texts::benchText(lexicon_, texts::kLightOn)),
+                               toolkit::fromUtf8(texts::benchText(lexicon_, texts::kLightOff))},
+                              controlPanel),
+      "lightSwitch");
   lightSwitch->setFont(panelFont());
   lightSwitch->setGeometry(8, 304, 177, 73);
   lightSwitch->setItemIndex(1);
 
   intensityField =
       panelSpinEdit(controlPanel, "intensityField", {16, 30, 65, 30}, model::kIntensityRange,
-                    toolkit::fromUtf8(texts::benchText(texts::kIntensityCaption)));
+                    toolkit::fromUtf8(texts::benchText(lexicon_, texts::kIntensityCaption)));
   frequencyField =
       panelSpinEdit(controlPanel, "frequencyField", {16, 104, 73, 30}, model::kFrequencyRange,
-                    toolkit::fromUtf8(texts::benchText(texts::kFrequencyCaption)));
+                    toolkit::fromUtf8(texts::benchText(lexicon_, texts::kFrequencyCaption)));
 
-  setWorkFunctionButton =
-      named(new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(texts::kSetWorkFunction)),
-                                controlPanel),
-            "setWorkFunctionButton");
+  setWorkFunctionButton = named(
+      new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kSetWorkFunction)),
+                          controlPanel),
+      "setWorkFunctionButton");
   setWorkFunctionButton->setFont(toolkit::uiFont(13, true));
   setWorkFunctionButton->setGeometry(8, 392, 177, 49);
 
@@ -313,22 +321,24 @@ void BenchWindow::buildInstrumentPanel() {
   // frequency the text ends well clear of the right edge too.
   photonEnergyBox->setIndent(kPhotonEnergyIndent);
   photonEnergyBox->setAccessibleDescription(
-      toolkit::fromUtf8(texts::benchText(texts::kPhotonEnergyDescription)));
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kPhotonEnergyDescription)));
 
-  intensityUnit = panelCaption(controlPanel, "intensityUnit",
-                               toolkit::fromUtf8(texts::benchText(texts::kIntensityUnit)), 94, 32);
-  frequencyUnit = panelCaption(controlPanel, "frequencyUnit",
-                               toolkit::fromUtf8(texts::benchText(texts::kFrequencyUnit)), 99, 106);
+  intensityUnit =
+      panelCaption(controlPanel, "intensityUnit",
+                   toolkit::fromUtf8(texts::benchText(lexicon_, texts::kIntensityUnit)), 94, 32);
+  frequencyUnit =
+      panelCaption(controlPanel, "frequencyUnit",
+                   toolkit::fromUtf8(texts::benchText(lexicon_, texts::kFrequencyUnit)), 99, 106);
   photonEnergyUnit =
       panelLabel(controlPanel, "photonEnergyUnit",
-                 toolkit::fromUtf8(texts::benchText(texts::kPhotonEnergyUnit)), 101, 184);
+                 toolkit::fromUtf8(texts::benchText(lexicon_, texts::kPhotonEnergyUnit)), 101, 184);
 
   // The fields' names and descriptions say what their captions and units
   // beside them show, so a reader meets each once.
   intensityField->setAccessibleDescription(
-      toolkit::fromUtf8(texts::benchText(texts::kIntensityDescription)));
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kIntensityDescription)));
   frequencyField->setAccessibleDescription(
-      toolkit::fromUtf8(texts::benchText(texts::kFrequencyDescription)));
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kFrequencyDescription)));
   for (toolkit::StaticText* caption :
        {intensityCaption, frequencyCaption, sliderPositionCaption, intensityUnit, frequencyUnit})
     caption->setHiddenFromReaders(true);
@@ -340,7 +350,8 @@ void BenchWindow::buildPicturePanel() {
   picturePanel =
       named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "picturePanel");
   picturePanel->setGeometry(16, 24, 514, 367);
-  picturePanel->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kPictureName)));
+  picturePanel->setAccessibleName(
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kPictureName)));
   toolkit::setAnchors(picturePanel, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   pictureView = named(new toolkit::PictureControl(picturePanel), "pictureView");
@@ -350,7 +361,8 @@ void BenchWindow::buildPicturePanel() {
   pictureView->setPicture(
       QSize(picture::kPictureWidth, picture::kPictureHeight), [] { return drawApparatusPicture(); },
       [](QSize size) { return drawApparatusPicture(size); });
-  pictureView->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kPictureDescription)));
+  pictureView->setAccessibleName(
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kPictureDescription)));
   toolkit::setAnchors(pictureView, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   rheostatTrack = named(new toolkit::Label(picturePanel), "rheostatTrack");
@@ -361,17 +373,17 @@ void BenchWindow::buildPicturePanel() {
 
   voltmeterReadout =
       readout(picturePanel, "voltmeterReadout", kVoltmeterReadoutBox, tr("-5,00 вольт"),
-              toolkit::fromUtf8(texts::benchText(texts::kVoltmeterName)));
+              toolkit::fromUtf8(texts::benchText(lexicon_, texts::kVoltmeterName)));
   microammeterReadout =
       readout(picturePanel, "microammeterReadout", kAmmeterReadoutBox, tr("0,000 мкА"),
-              toolkit::fromUtf8(texts::benchText(texts::kMicroammeterName)));
+              toolkit::fromUtf8(texts::benchText(lexicon_, texts::kMicroammeterName)));
 
   sliderIndicator = named(new toolkit::StaticText(picturePanel), "sliderIndicator");
   sliderIndicator->setGeometry(135, 261, 2, 20);
   sliderIndicator->setBorder(toolkit::StaticText::Border::Single);
   sliderIndicator->setFillColor(kIndicatorYellow);
   sliderIndicator->setAccessibleDescription(
-      toolkit::fromUtf8(texts::benchText(texts::kSliderIndicatorName)));
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kSliderIndicatorName)));
   sliderIndicator->raise();
 
   // The mouse can drag the indicator along the rheostat; the position field
@@ -413,7 +425,7 @@ void BenchWindow::wireEvents() {
           guarded([this] { onIntensityChanged(); }));
   connect(frequencyField, &toolkit::SpinEdit::changed, this,
           guarded([this] { onFrequencyChanged(); }));
-  connect(lightSwitch, &toolkit::RadioGroup::clicked, this, guarded([this] { onLightSwitched(); }));
+  connect(lightSwitch, &toolkit::RadioGroup::changed, this, guarded([this] { onLightSwitched(); }));
   connect(guideStartButton, &QPushButton::clicked, this, guarded([this] { onGuideStart(); }));
   connect(guideNextButton, &QPushButton::clicked, this, guarded([this] { onGuideNext(); }));
   connect(setWorkFunctionButton, &QPushButton::clicked, this,
@@ -462,8 +474,9 @@ bool BenchWindow::lightOn() const {
 }
 
 model::BenchReadings BenchWindow::shownReadings() const {
+  const model::Bench& bench = scene_.bench();
   model::BenchReadings shown =
-      bench_.stepped() ? bench_.readings() : bench_.readingsFor(benchSettings());
+      bench.hasRead() ? bench.readings() : bench.readingsFor(benchSettings());
   shown.photonEnergy = photonEnergyShown_.photonEnergy;
   shown.photonEnergyThousandths = photonEnergyShown_.photonEnergyThousandths;
   return shown;
@@ -472,42 +485,33 @@ model::BenchReadings BenchWindow::shownReadings() const {
 void BenchWindow::commitTypedValues() {
   for (toolkit::SpinEdit* field : {sliderPositionField, intensityField, frequencyField})
     field->holdTypedValueToRange();
-  tick();
+  showReadings(scene_.read(benchSettings()));
 }
 
 void BenchWindow::tick() {
-  const model::BenchStep step = bench_.step(benchSettings());
-  showReadings(step.readings);
-  if (step.moves.count > 0)
-    drawElectronMoves(pictureView->canvas(), step.moves);
+  showReadings(scene_.tick(benchSettings()).readings);
 }
 
 void BenchWindow::showReadings(const model::BenchReadings& readings) {
-  voltmeterReadout->setText(fromUtf8(texts::voltmeterText(readings.voltageHundredths)));
-  microammeterReadout->setText(fromUtf8(texts::microammeterText(readings.photocurrentThousandths)));
+  voltmeterReadout->setText(fromUtf8(texts::voltmeterText(lexicon_, readings.voltageHundredths)));
+  microammeterReadout->setText(
+      fromUtf8(texts::microammeterText(lexicon_, readings.photocurrentThousandths)));
 }
 
 void BenchWindow::onFrequencyChanged() {
   if (lightOn())
     onIntensityChanged();
-  photonEnergyShown_ = bench_.readingsFor(benchSettings());
+  photonEnergyShown_ = scene_.bench().readingsFor(benchSettings());
   photonEnergyBox->setText(
-      fromUtf8(texts::photonEnergyText(photonEnergyShown_.photonEnergyThousandths)));
+      fromUtf8(texts::photonEnergyText(lexicon_, photonEnergyShown_.photonEnergyThousandths)));
 }
 
 void BenchWindow::onIntensityChanged() {
-  if (!lightOn())
-    return;
-  light::redrawRays(pictureView->canvas(), picture::kRayOrigins, picture::kBackground,
-                    intensityField->value(), light::rayColor(frequencyField->value()));
+  scene_.showLight(benchSettings());
 }
 
 void BenchWindow::onLightSwitched() {
-  if (lightOn()) {
-    onIntensityChanged();
-  } else {
-    light::eraseRays(pictureView->canvas(), picture::kRayOrigins, picture::kBackground);
-  }
+  scene_.showLight(benchSettings());
 }
 
 void BenchWindow::onGuideStart() {
@@ -519,7 +523,7 @@ void BenchWindow::onGuideStart() {
 void BenchWindow::onGuideNext() {
   const guide::GuideScreen screen = guide::guideNext(guideStep_);
   guideStep_ = screen.stepNo;
-  guideBox->setText(fromUtf8(texts::guideStepText(screen.stepNo)));
+  guideBox->setText(fromUtf8(texts::guideStepText(lexicon_, screen.stepNo)));
   if (!screen.nextEnabled) {
     // Disabling the focused button would pass the focus on to the slider
     // position with its text selected, where the next key would change the
@@ -535,10 +539,12 @@ void BenchWindow::onSetWorkFunction() {
   std::optional<double> typed;
   if (ok)
     typed = model::parseWorkFunction(workFunctionDialog_->workFunctionField->text().toStdString());
+  if (workFunctionDialog_->forgetsText())
+    workFunctionDialog_->workFunctionField->setText(QString());  // its undo history too
   if (typed)
-    bench_.setWorkFunction(*typed);
+    scene_.bench().setWorkFunction(*typed);
   else
-    bench_.drawWorkFunction();
+    scene_.bench().drawWorkFunction();
   emit workFunctionChanged();
 }
 
@@ -577,9 +583,9 @@ void BenchWindow::fitReadout(toolkit::Label* readout, double fontRatio, double c
 void BenchWindow::refitOverlays() {
   frame_ = layout::fitFrame(overlay_, pictureView->width(), pictureView->height());
   fitReadout(microammeterReadout, overlay_.ammeterFontRatio, overlay_.ammeterCenterX,
-             overlay_.ammeterCenterY, picture::kAmmeterBox, widestMicroammeterReading());
+             overlay_.ammeterCenterY, picture::kAmmeterBox, widestMicroammeterReading(lexicon_));
   fitReadout(voltmeterReadout, overlay_.voltmeterFontRatio, overlay_.voltmeterCenterX,
-             overlay_.voltmeterCenterY, picture::kVoltmeterBox, widestVoltmeterReading());
+             overlay_.voltmeterCenterY, picture::kVoltmeterBox, widestVoltmeterReading(lexicon_));
   const layout::OverlayPlaces places =
       layout::placeOverlays(overlay_, frame_, rheostatTrack->height(), sizeOf(voltmeterReadout),
                             sizeOf(microammeterReadout), sliderIndicator->width());

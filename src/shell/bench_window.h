@@ -11,6 +11,8 @@
 #include "model/bench.h"
 #include "model/bench_readings.h"
 #include "picture/picture_geometry.h"
+#include "scene/bench_scene.h"
+#include "texts/lexicon.h"
 
 class QTimer;
 
@@ -29,16 +31,19 @@ namespace shell {
 
 class WorkFunctionDialog;
 
-// The main window: the bench's controls over one model::Bench. Each handler
-// reads the controls, asks the bench and shows what it returns; the window
-// keeps no number of the bench's own but where its overlays stand.
+// The main window: the bench's controls over one scene::BenchScene (the
+// bench and what it draws into the picture). Each handler reads the
+// controls, asks the scene and shows what it returns; the window keeps no
+// number of the bench's own but where its overlays stand.
 class BenchWindow : public QWidget {
   Q_OBJECT
 
  public:
   // `seed` seeds the bench at creation; without it the clock does, so that
   // every run draws another work function.
-  explicit BenchWindow(std::optional<std::uint64_t> seed = std::nullopt, QWidget* parent = nullptr);
+  // Its texts are in `lexicon`'s language; `lexicon` outlives it.
+  explicit BenchWindow(const texts::Lexicon& lexicon,
+                       std::optional<std::uint64_t> seed = std::nullopt, QWidget* parent = nullptr);
   ~BenchWindow() override;
 
   // The controls, in the order the window declares them.
@@ -83,7 +88,8 @@ class BenchWindow : public QWidget {
   // The bench's controls as they read now, typed values included.
   model::BenchSettings benchSettings() const;
   // Holds every field's typed value to its range, as leaving the field
-  // would, and shows the readings of the settings that gives at once.
+  // would, and shows the readings of the settings that gives at once,
+  // without a tick: no electron moves or leaves the cathode.
   void commitTypedValues();
   // Whether the light switch stands on "включено".
   bool lightOn() const;
@@ -91,10 +97,13 @@ class BenchWindow : public QWidget {
   // The bench behind the window, and what its instruments show now: the
   // meters as the last tick wrote them (before the first tick, as it will)
   // and the photon-energy box as the frequency's handler last wrote it.
-  model::Bench& bench() { return bench_; }
-  const model::Bench& bench() const { return bench_; }
+  model::Bench& bench() { return scene_.bench(); }
+  const model::Bench& bench() const { return scene_.bench(); }
   model::BenchReadings shownReadings() const;
 
+  // The language of the window's texts, which whatever the bench attaches
+  // to it speaks too.
+  const texts::Lexicon& lexicon() const { return lexicon_; }
   // The work-function dialog, built hidden with the window and reused.
   WorkFunctionDialog* workFunctionDialog() const { return workFunctionDialog_; }
   // The guide's step on show: 0 while it is not running, else 1 to 27.
@@ -124,7 +133,9 @@ class BenchWindow : public QWidget {
   void fitReadout(toolkit::Label* readout, double fontRatio, double centerX, double centerY,
                   picture::PixelBox instrument, const std::string& widestReading);
 
-  model::Bench bench_;
+  const texts::Lexicon& lexicon_;
+  // The bench and what it draws into the picture.
+  scene::BenchScene scene_;
   // The readings whose photon energy the box shows.
   model::BenchReadings photonEnergyShown_{};
   std::int32_t guideStep_ = 0;

@@ -3,6 +3,7 @@
 #include "shell/command_line.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <cmath>
 #include <limits>
@@ -68,9 +69,9 @@ struct Options {
       QStringLiteral("check"),
       texts(QT_TRANSLATE_NOOP(
           "shell::CommandLine",
-          "Проверить журналы (файлы или папки с ними) секретным ключом из --key и "
-          "выйти: 0 — у каждой строки есть итог, 1 — у какой-то нет, 2 — неверные "
-          "параметры или ключ не читается."))};
+          "Проверить журналы (файлы, папки с ними, архивы zip) секретным ключом из --key и "
+          "выйти: 0 — у каждой строки есть итог, 1 — у какой-то нет или журнал мог остаться "
+          "непроверенным, 2 — неверные параметры или ключ не читается."))};
   QCommandLineOption key{
       QStringLiteral("key"),
       texts(QT_TRANSLATE_NOOP("shell::CommandLine", "Секретный ключ преподавателя для --check.")),
@@ -84,7 +85,7 @@ struct Options {
   QCommandLineOption maxSigma{QStringLiteral("max-sigma"),
                               texts(QT_TRANSLATE_NOOP("shell::CommandLine",
                                                       "С --check: зачтено, если A не дальше N σ от "
-                                                      "истинной (по умолчанию 2).")),
+                                                      "истинной (по умолчанию 3).")),
                               QStringLiteral("N")};
   QCommandLineOption maxEv{
       QStringLiteral("max-ev"),
@@ -96,6 +97,17 @@ struct Options {
       texts(QT_TRANSLATE_NOOP("shell::CommandLine",
                               "С --check: и h не дальше P % от табличного (по умолчанию 5).")),
       QStringLiteral("P")};
+  QCommandLineOption allowTyped{
+      QStringLiteral("allow-typed"),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                              "С --check: засчитывать и работу выхода, заданную студентом "
+                              "вручную в окне «Задать работу выхода».")),
+  };
+  QCommandLineOption wide{
+      QStringLiteral("wide"),
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                              "С --check: все столбцы в одной строке (шире 100 знаков).")),
+  };
   QCommandLineOption report{
       QStringLiteral("report"),
       texts(QT_TRANSLATE_NOOP("shell::CommandLine",
@@ -121,12 +133,13 @@ struct Options {
       texts(QT_TRANSLATE_NOOP("shell::CommandLine", "Показать версию программы и выйти."))};
 
   QList<const QCommandLineOption*> all() const {
-    return {&seed,     &lang,  &teacherPub,       &teacherKeys, &check,  &key,  &csv,
-            &maxSigma, &maxEv, &maxPlanckPercent, &report,      &output, &help, &version};
+    return {&seed,   &lang,     &teacherPub, &teacherKeys,      &check,      &key,
+            &csv,    &maxSigma, &maxEv,      &maxPlanckPercent, &allowTyped, &wide,
+            &report, &output,   &help,       &version};
   }
   // The options that only --check takes.
   QList<const QCommandLineOption*> checkOnly() const {
-    return {&key, &csv, &maxSigma, &maxEv, &maxPlanckPercent};
+    return {&key, &csv, &maxSigma, &maxEv, &maxPlanckPercent, &allowTyped, &wide};
   }
 };
 
@@ -151,7 +164,8 @@ QString usageForms(const Texts& texts) {
       "       photoeffect [--lang ru|en] --report ЖУРНАЛ -o ОТЧЁТ.pdf\n"
       "       photoeffect [--lang ru|en] --teacher-keys ПАПКА\n"
       "       photoeffect [--lang ru|en] --check --key teacher.key [--csv ФАЙЛ] [--max-sigma N]\n"
-      "                   [--max-ev X] [--max-h-percent P] ЖУРНАЛ_ИЛИ_ПАПКА...\n"
+      "                   [--max-ev X] [--max-h-percent P] [--allow-typed] [--wide]\n"
+      "                   ЖУРНАЛ_ИЛИ_ПАПКА...\n"
       "       photoeffect --help | --version\n"));
 }
 
@@ -195,8 +209,40 @@ QString typedOption(const QString& name, const QStringList& arguments) {
   return QStringLiteral("--") + name;
 }
 
-// The parser's own failures, in our words: an unknown option, or a missing
-// value, named with what was typed.
+// The name of an option as the parser reports it ("--seed", "-seed"), without
+// its dashes.
+QString bareName(const QString& option) {
+  qsizetype dashes = 0;
+  while (dashes < option.size() && option[dashes] == u'-')
+    ++dashes;
+  return option.mid(dashes);
+}
+
+// The option `typed` (as the student typed it) given no value.
+CommandLine missingValue(const QString& typed, const Texts& texts) {
+  const QString name = bareName(typed);
+  if (name == QLatin1String("seed"))
+    return usageError(
+        texts(QT_TRANSLATE_NOOP("shell::CommandLine", "у параметра --seed нет значения (нужно %1)"))
+            .arg(seedRange(texts)),
+        texts);
+  if (name == QLatin1String("o") || name == QLatin1String("output"))
+    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                              "у параметра -o нет значения (нужен файл PDF)")),
+                      texts);
+  if (name == QLatin1String("lang"))
+    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                              "у параметра --lang нет значения (нужно ru или en)")),
+                      texts);
+  return usageError(
+      texts(QT_TRANSLATE_NOOP("shell::CommandLine", "у параметра %1 нет значения")).arg(typed),
+      texts);
+}
+
+// The parser's own failures, in our words: an unknown option, a missing
+// value, or a value given to an option that takes none, named as typed. The
+// parser has no application object to translate its texts with, so it says
+// them in its English source, which is read here.
 CommandLine parserError(const QCommandLineParser& parser, const QStringList& arguments,
                         const Texts& texts) {
   if (!parser.unknownOptionNames().isEmpty()) {
@@ -205,24 +251,17 @@ CommandLine parserError(const QCommandLineParser& parser, const QStringList& arg
         texts(QT_TRANSLATE_NOOP("shell::CommandLine", "неизвестный параметр «%1»")).arg(typed),
         texts);
   }
-  if (arguments.constLast().startsWith(QLatin1String("--seed")))
+  static const QRegularExpression kMissing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+  static const QRegularExpression kUnexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+  const QString error = parser.errorText();
+  if (const QRegularExpressionMatch m = kMissing.match(error); m.hasMatch())
+    return missingValue(m.captured(1), texts);
+  if (const QRegularExpressionMatch m = kUnexpected.match(error); m.hasMatch())
     return usageError(
-        texts(QT_TRANSLATE_NOOP("shell::CommandLine", "у параметра --seed нет значения (нужно %1)"))
-            .arg(seedRange(texts)),
+        texts(QT_TRANSLATE_NOOP("shell::CommandLine", "параметр %1 задаётся без значения"))
+            .arg(m.captured(1)),
         texts);
-  if (arguments.constLast() == QLatin1String("-o"))
-    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
-                                              "у параметра -o нет значения (нужен файл PDF)")),
-                      texts);
-  if (arguments.constLast().startsWith(QLatin1String("--lang")))
-    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine",
-                                              "у параметра --lang нет значения (нужно ru или en)")),
-                      texts);
-  if (arguments.constLast().startsWith(QLatin1String("--")))
-    return usageError(texts(QT_TRANSLATE_NOOP("shell::CommandLine", "у параметра %1 нет значения"))
-                          .arg(arguments.constLast()),
-                      texts);
-  return usageError(parser.errorText(), texts);
+  return usageError(error, texts);
 }
 
 // A threshold of the check: a finite number not below 0, with a decimal
@@ -252,6 +291,8 @@ CommandLine checkLine(const Options& options, const QCommandLineParser& parser,
                       texts);
   if (parser.isSet(options.csv))
     check.csv = parser.value(options.csv);
+  check.allowTyped = parser.isSet(options.allowTyped);
+  check.wide = parser.isSet(options.wide);
   struct Threshold {
     const QCommandLineOption& option;
     double& value;

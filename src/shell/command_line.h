@@ -42,9 +42,14 @@ struct CheckCommand {
   QString key;
   QStringList paths;
   std::optional<QString> csv;
-  double sigmas = 2.0;
+  double sigmas = 3.0;
   double electronVolts = 0.05;
   double planckPercent = 5.0;
+  // A work function the student typed in may pass ("--allow-typed").
+  bool allowTyped = false;
+  // Every column on one line per row ("--wide"), rather than the form that
+  // fits a terminal of 100 columns.
+  bool wide = false;
 };
 
 // What the command line asks for: a run with its options, one of the

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "journal_ui/journal_window_entry.h"
+#include "texts/lexicon.h"
 
 namespace shell {
 
@@ -16,8 +17,8 @@ journal_ui::MakeJournalWindow journalWindowMaker();
 
 // The report command (shell/report_command.h), from the same place; throws
 // as journalWindowMaker() does.
-using WriteReportOfFile = int (*)(const QString& journalPath, const QString& pdfPath,
-                                  QString& error);
+using WriteReportOfFile = int (*)(const texts::Lexicon& lexicon, const QString& journalPath,
+                                  const QString& pdfPath, QString& error);
 WriteReportOfFile reportWriter();
 
 }  // namespace shell

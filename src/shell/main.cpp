@@ -23,6 +23,7 @@
 #include "shell/journal_window_source.h"
 #include "shell/teacher_commands.h"
 #include "shell/translations.h"
+#include "teacher/dump_guard.h"
 #include "teacher_ui/key_load.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/application.h"
@@ -52,10 +53,8 @@ int main(int argc, char* argv[]) {
   // command line's messages are in it, and Qt's system locale with it, so
   // that Qt's own dialogs write their numbers and dates in it too.
   const QStringList arguments = argumentsOf(argc, argv);
-  shell::Translations translations(shell::requestedLanguage(arguments).value_or(
-      shell::desktopLanguage(shell::environmentUiLanguages())));
   const std::string characterSet = shell::desktopCharacterSet();
-  shell::setLocaleEnvironment(translations.language());
+  shell::Translations translations = shell::startTranslations(arguments);
   const shell::CommandLine commandLine = shell::readCommandLine(arguments, &translations.program());
   print(stdout, commandLine.out);
   print(stderr, commandLine.err);
@@ -65,9 +64,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication core(argc, argv);
     shell::restoreCLibraryLocale(characterSet);
     translations.install(core);
-    const shell::CommandOutcome outcome = commandLine.teacherKeys
-                                              ? shell::makeTeacherKeys(*commandLine.teacherKeys)
-                                              : shell::runTeacherCheck(*commandLine.check);
+    const texts::Lexicon& lexicon = translations.lexicon();
+    const shell::CommandOutcome outcome =
+        commandLine.teacherKeys ? shell::makeTeacherKeys(lexicon, *commandLine.teacherKeys)
+                                : shell::runTeacherCheck(lexicon, *commandLine.check);
     print(stdout, outcome.out);
     print(stderr, outcome.err);
     return outcome.exitStatus;
@@ -83,8 +83,8 @@ int main(int argc, char* argv[]) {
     translations.install(reportApp);
     QString error;
     try {
-      const int status =
-          shell::reportWriter()(commandLine.report->journal, commandLine.report->output, error);
+      const int status = shell::reportWriter()(translations.lexicon(), commandLine.report->journal,
+                                               commandLine.report->output, error);
       print(stderr, error);
       return status;
     } catch (const std::exception& e) {
@@ -123,15 +123,21 @@ int main(int argc, char* argv[]) {
   // The teacher's public key: a broken one is said once, and the bench runs
   // as without one.
   const teacher_ui::PublicKeyLoad teacherKey =
-      teacher_ui::findPublicKey(commandLine.run->teacherPub);
+      teacher_ui::findPublicKey(translations.lexicon(), commandLine.run->teacherPub);
   if (!teacherKey.warning.isEmpty())
     print(stderr, QStringLiteral("photoeffect: %1\n").arg(teacherKey.warning));
+  // With the key, the run's memory holds the hidden work functions: no core
+  // dump and no other process of the student's may read it.
+  if (teacherKey.key)
+    teacher::forbidCoreDumps();
 
-  shell::BenchWindow window(commandLine.run->seed);
+  shell::BenchWindow window(translations.lexicon(), commandLine.run->seed);
   // The journal and the main window's context menu, owned by the window.
   auto* journal =
       new shell::BenchJournal(window, journal_store::JournalStore::defaultFolder(), teacherKey.key);
   journal->setAboutNote(teacher_ui::aboutNote(teacherKey));
+  if (!teacherKey.warning.isEmpty())
+    journal->showKeyWarning(teacherKey.warning);
 
   window.show();
   const int code = app.exec();

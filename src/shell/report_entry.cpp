@@ -5,7 +5,8 @@
 
 #include "shell/report_command.h"
 
-extern "C" int photoeffectWriteReportOfFile(const QString& journalPath, const QString& pdfPath,
+extern "C" int photoeffectWriteReportOfFile(const texts::Lexicon& lexicon,
+                                            const QString& journalPath, const QString& pdfPath,
                                             QString& error) {
-  return shell::writeReportOfFile(journalPath, pdfPath, error);
+  return shell::writeReportOfFile(lexicon, journalPath, pdfPath, error);
 }

@@ -14,9 +14,17 @@ namespace shell {
 
 namespace {
 
-// How far beside the 2 px indicator a press still takes it, in pixels; the
-// indicator alone is too thin to hit.
-constexpr int kGrabReach = 4;
+// A finger's width, about 9 mm: 34 px at 96 dpi, in device-independent
+// pixels, so the same on the screen at every scale. The 2 px indicator alone
+// is too thin to hit.
+constexpr int kFingerWidth = 34;
+
+// `box` grown evenly on both sides to at least `least` pixels across and down.
+QRect atLeast(QRect box, int least) {
+  const int across = std::max(0, least - box.width());
+  const int down = std::max(0, least - box.height());
+  return box.adjusted(-across / 2, -down / 2, across - across / 2, down - down / 2);
+}
 
 }  // namespace
 
@@ -37,9 +45,18 @@ void SliderDrag::watch(QWidget* widget) {
 }
 
 bool SliderDrag::takes(QPoint panelPoint) const {
-  const QRect reach =
-      indicator_->geometry().adjusted(-kGrabReach, -kGrabReach / 2, kGrabReach, kGrabReach / 2);
-  return reach.contains(panelPoint);
+  return atLeast(indicator_->geometry(), kFingerWidth).contains(panelPoint);
+}
+
+bool SliderDrag::onTrack(QPoint panelPoint) const {
+  // Along the track, as far as the indicator goes, and down from the
+  // indicator's top to the track's bottom, a finger's height at least.
+  const QRect indicator = indicator_->geometry();
+  const QRect track = track_->geometry();
+  const int top = std::min(indicator.top(), track.top());
+  const int bottom = std::max(indicator.bottom(), track.bottom());
+  const QRect rail(track.left(), top, track.width() + indicator.width(), bottom - top + 1);
+  return atLeast(rail, kFingerWidth).contains(panelPoint);
 }
 
 void SliderDrag::follow(QPoint panelPoint) {
@@ -60,20 +77,31 @@ bool SliderDrag::eventFilter(QObject* watched, QEvent* event) {
   const QPoint at = widget->mapTo(panel_, mouse->position().toPoint());
   switch (type) {
     case QEvent::MouseButtonPress:
-      if (mouse->button() != Qt::LeftButton || !takes(at))
+      if (mouse->button() != Qt::LeftButton)
         return false;
-      // Taken where it stands: the position changes only when the pointer
-      // moves.
-      dragging_ = true;
-      grabOffset_ = std::clamp(at.x() - indicator_->x(), 0, indicator_->width() - 1);
-      return true;
+      if (takes(at)) {
+        // Taken where it stands, at whatever distance from the pointer: the
+        // position changes only when the pointer moves, and by as much.
+        dragging_ = true;
+        grabOffset_ = at.x() - indicator_->x();
+        return true;
+      }
+      if (onTrack(at)) {
+        // A press elsewhere on the rheostat moves the indicator under the
+        // pointer, and holds it there for a drag.
+        dragging_ = true;
+        grabOffset_ = indicator_->width() / 2;
+        follow(at);
+        return true;
+      }
+      return false;
     case QEvent::MouseMove:
       if (dragging_) {
         follow(at);
         return true;
       }
       if (widget != indicator_) {
-        if (takes(at))
+        if (takes(at) || onTrack(at))
           widget->setCursor(Qt::SizeHorCursor);
         else
           widget->unsetCursor();

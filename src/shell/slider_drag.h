@@ -11,11 +11,14 @@ class QWidget;
 namespace shell {
 
 // Lets the mouse take the slider indicator and move it along the track: a
-// press on the indicator, or within a few pixels of it, takes it; every move
-// while the button is held asks for the slider position whose indicator
-// stands under the pointer (as far as the track goes), and the release lets
-// it go. The pointer shows a left-right arrow wherever a press would take the
-// indicator. It moves nothing itself: `setPosition` sets the position field,
+// press within a finger's width of the indicator (a box 34 px across and
+// down around it) takes it where it stands; a press elsewhere on the
+// rheostat (along the track, from the indicator's top to the track's bottom,
+// a finger's height at least) moves it under the pointer and takes it there.
+// Every move while the button is held asks for the slider position whose
+// indicator stands under the pointer (as far as the track goes), and the
+// release lets it go. The pointer shows a left-right arrow wherever a press
+// would take the indicator. It moves nothing itself: `setPosition` sets the position field,
 // whose handler moves the indicator, so a drag acts as a typed position.
 class SliderDrag : public QObject {
   Q_OBJECT
@@ -37,6 +40,7 @@ class SliderDrag : public QObject {
 
  private:
   bool takes(QPoint panelPoint) const;
+  bool onTrack(QPoint panelPoint) const;
   void follow(QPoint panelPoint);
 
   QWidget* panel_;

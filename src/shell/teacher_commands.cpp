@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "teacher/dump_guard.h"
 #include "teacher/key_files.h"
 #include "teacher/teacher_check.h"
 #include "teacher_texts/check_text.h"
 #include "teacher_texts/errno_text.h"
+#include "teacher_texts/safe_text.h"
 #include "teacher_ui/key_load.h"
 
 namespace shell {
@@ -34,12 +36,12 @@ CommandOutcome failure(const QString& message) {
 
 }  // namespace
 
-CommandOutcome makeTeacherKeys(const TeacherKeysCommand& command) {
+CommandOutcome makeTeacherKeys(const texts::Lexicon& lexicon, const TeacherKeysCommand& command) {
   const teacher::KeyPair pair = teacher::makeKeyPair();
   const teacher::KeyFilesWritten written = teacher::writeKeyFiles(nativePath(command.folder), pair);
   const QString secret = QFile::decodeName(written.secretPath.c_str());
   const QString pub = QFile::decodeName(written.publicPath.c_str());
-  const QString reason = fromUtf8(teacher::errnoText(written.error));
+  const QString reason = fromUtf8(teacher::errnoText(lexicon, written.error));
   using Step = teacher::KeyFilesWritten::Step;
   switch (written.step) {
     case Step::kDone:
@@ -76,30 +78,60 @@ CommandOutcome makeTeacherKeys(const TeacherKeysCommand& command) {
   return outcome;
 }
 
-CommandOutcome runTeacherCheck(const CheckCommand& command) {
-  const teacher_ui::SecretKeyLoad load = teacher_ui::loadSecretKey(command.key);
+// The width of the terminal the check's default form fits.
+constexpr std::size_t kTerminalWidth = 100;
+
+// The files the check left, one each with why after a title, wrapped to the
+// terminal's width unless `wide`.
+QString skippedText(const texts::Lexicon& lexicon, const std::vector<teacher::SkippedFile>& skipped,
+                    bool wide) {
+  if (skipped.empty())
+    return {};
+  QString text = QCoreApplication::translate("shell::TeacherCommands", "Не проверены:\n");
+  for (const teacher::SkippedFile& file : skipped) {
+    const std::string line = teacher::escapeControls(file.path) + ": " +
+                             teacher::escapeControls(teacher::skippedText(lexicon, file));
+    text +=
+        fromUtf8("  " + (wide ? line + "\n" : teacher::wrappedText(line, kTerminalWidth - 2, 4)));
+  }
+  return text;
+}
+
+CommandOutcome runTeacherCheck(const texts::Lexicon& lexicon, const CheckCommand& command) {
+  // The secret key and the true values stay out of core dumps.
+  teacher::forbidCoreDumps();
+  const teacher_ui::SecretKeyLoad load = teacher_ui::loadSecretKey(lexicon, command.key);
   if (!load.key)
     return failure(load.error);
   std::vector<std::string> paths;
   for (const QString& path : command.paths)
     paths.push_back(nativePath(path));
-  const teacher::JournalFiles files = teacher::readJournalFiles(paths);
+  const teacher::JournalFiles files = teacher::readJournalFiles(lexicon, paths);
   const teacher::CheckThresholds thresholds{command.sigmas, command.electronVolts,
-                                            command.planckPercent};
+                                            command.planckPercent, command.allowTyped};
   const std::vector<teacher::CheckRow> rows =
       teacher::checkJournals(files.reads, *load.key, thresholds);
-  const teacher::CheckTable table =
-      teacher::checkTable(rows, files.paths, teacher::fileErrors(files));
+  const teacher::CheckTable table = teacher::checkTable(
+      lexicon, rows, files.paths, teacher::fileErrors(lexicon, files), thresholds);
 
   CommandOutcome outcome;
+  if (!load.warning.isEmpty())
+    outcome.err = QStringLiteral("photoeffect: %1\n").arg(load.warning);
+  bool journalLeftOut = false;
+  for (const teacher::SkippedFile& file : files.skipped)
+    journalLeftOut = journalLeftOut || teacher::leavesJournalOut(file.reason);
   if (files.paths.empty()) {
-    outcome.err = QCoreApplication::translate(
+    outcome.out = skippedText(lexicon, files.skipped, command.wide);
+    outcome.err += QCoreApplication::translate(
         "shell::TeacherCommands", "photoeffect: в указанных папках нет журналов (*.journal)\n");
     outcome.exitStatus = 1;
     return outcome;
   }
-  outcome.out =
-      fromUtf8(teacher::aligned(table)) + fromUtf8(teacher::thresholdsText(thresholds)) + u'\n';
+  const std::string thresholdsLine = teacher::thresholdsText(lexicon, thresholds) + ".";
+  outcome.out = fromUtf8(command.wide ? teacher::aligned(table) + thresholdsLine + "\n"
+                                      : teacher::narrow(lexicon, table, kTerminalWidth) +
+                                            teacher::wrappedText(thresholdsLine, kTerminalWidth)) +
+                skippedText(lexicon, files.skipped, command.wide);
   if (command.csv) {
     const std::string csv = teacher::csvOf(table);
     QSaveFile file(*command.csv);
@@ -111,10 +143,11 @@ CommandOutcome runTeacherCheck(const CheckCommand& command) {
           QCoreApplication::translate("shell::TeacherCommands", "таблица «%1» не записывается: %2")
               .arg(*command.csv, file.errorString()));
       failed.out = outcome.out;
+      failed.err = outcome.err + failed.err;
       return failed;
     }
   }
-  outcome.exitStatus = teacher::everyRowHasVerdict(rows) ? 0 : 1;
+  outcome.exitStatus = teacher::everyRowHasVerdict(rows) && !journalLeftOut ? 0 : 1;
   return outcome;
 }
 

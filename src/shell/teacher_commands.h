@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "shell/command_line.h"
+#include "texts/lexicon.h"
 
 namespace shell {
 
@@ -16,14 +17,16 @@ struct CommandOutcome {
   QString err;
 };
 
+// Both speak `lexicon`'s language.
+
 // Writes teacher.key and teacher.pub into the folder and says which file
 // goes where; status 2 when the secret key exists already or a file cannot
 // be written.
-CommandOutcome makeTeacherKeys(const TeacherKeysCommand& command);
+CommandOutcome makeTeacherKeys(const texts::Lexicon& lexicon, const TeacherKeysCommand& command);
 
 // Checks the journals and prints one row per journal and series (and the
 // CSV table when asked). Status 0 when every row has a verdict, 1 when some
 // has none, 2 when the key (or the CSV file) cannot be used.
-CommandOutcome runTeacherCheck(const CheckCommand& command);
+CommandOutcome runTeacherCheck(const texts::Lexicon& lexicon, const CheckCommand& command);
 
 }  // namespace shell

@@ -22,7 +22,7 @@ TeacherSeal::TeacherSeal(model::Bench& bench, journal_store::JournalSession& ses
 
 void TeacherSeal::sealCurrent() {
   const teacher::WorkFunctionRecord record{runId_, session_.seed(), session_.journal().series(),
-                                           bench_.workFunction()};
+                                           bench_.workFunction(), bench_.workFunctionOrigin()};
   session_.seal(runId_, teacher::sealRecord(record, key_));
 }
 

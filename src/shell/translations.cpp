@@ -8,7 +8,7 @@
 #include <QLibraryInfo>
 
 #include "app_info.h"
-#include "texts/translation.h"
+#include "shell/command_line.h"
 
 namespace shell {
 
@@ -48,11 +48,14 @@ void Translations::install(QCoreApplication& app) {
     app.installTranslator(&qt_);
   if (!qtSupplement_.isEmpty())
     app.installTranslator(&qtSupplement_);
-  texts::setLookup(&translated);
+  lexicon_ = texts::Lexicon(&translated);
 }
 
-Translations::~Translations() {
-  texts::setLookup(nullptr);
+Translations startTranslations(const QStringList& arguments) {
+  const Language language =
+      requestedLanguage(arguments).value_or(desktopLanguage(environmentUiLanguages()));
+  setLocaleEnvironment(language);
+  return Translations(language);
 }
 
 }  // namespace shell

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 #include "shell/language.h"
+#include "texts/lexicon.h"
 
 class QCoreApplication;
 
@@ -24,8 +26,6 @@ QString translationsFolder();
 class Translations {
  public:
   explicit Translations(Language language, const QString& folder = translationsFolder());
-  // Takes the core's texts back to their Russian sources.
-  ~Translations();
 
   Translations(const Translations&) = delete;
   Translations& operator=(const Translations&) = delete;
@@ -36,16 +36,29 @@ class Translations {
   // the file is missing.
   const QTranslator& program() const { return program_; }
 
-  // Installs the translators on the application, has the core's texts
-  // (texts::localized) looked up through them, and makes the language's
+  // Installs the translators on the application and makes the language's
   // locale the default, so that numbers and dates follow the language.
   void install(QCoreApplication& app);
+
+  // The core's texts looked up through the translators installed on the
+  // application (QCoreApplication::translate), for the windows, the report,
+  // the plots and the teacher's commands to hand down. Set by install();
+  // Russian before it.
+  const texts::Lexicon& lexicon() const { return lexicon_; }
 
  private:
   Language language_;
   QTranslator program_;
   QTranslator qt_;
   QTranslator qtSupplement_;
+  texts::Lexicon lexicon_;
 };
+
+// The run's language (`--lang` in `arguments`, else the desktop's) made Qt's
+// system locale (setLocaleEnvironment), then its translations loaded. Qt
+// reads the system locale once, at the first call that asks for it, and
+// loading a translation asks (through QLibraryInfo), so main() calls this
+// before anything else of Qt.
+Translations startTranslations(const QStringList& arguments);
 
 }  // namespace shell

@@ -18,13 +18,14 @@ namespace shell {
 namespace {
 constexpr int kClientWidth = 426;  // in pixels
 constexpr int kClientHeight = 80;
+constexpr int kUnitGap = 6;  // from the field to its unit, in pixels
 }  // namespace
 
-WorkFunctionDialog::WorkFunctionDialog(QWidget* parent)
+WorkFunctionDialog::WorkFunctionDialog(const texts::Lexicon& lexicon, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("workFunctionDialog");
-  setWindowTitle(toolkit::fromUtf8(texts::benchText(texts::kDialogTitle)));
+  setWindowTitle(toolkit::fromUtf8(texts::benchText(lexicon, texts::kDialogTitle)));
   setFont(toolkit::uiFont(11));
   setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
@@ -33,14 +34,28 @@ WorkFunctionDialog::WorkFunctionDialog(QWidget* parent)
   promptLabel->setObjectName("promptLabel");
   promptLabel->setFont(toolkit::uiFont(13));
   promptLabel->move(8, 16);
-  promptLabel->setText(toolkit::fromUtf8(texts::benchText(texts::kDialogPrompt)));
+  promptLabel->setText(toolkit::fromUtf8(texts::benchText(lexicon, texts::kDialogPrompt)));
 
   workFunctionField = new toolkit::Edit(this);
   workFunctionField->setObjectName("workFunctionField");
   workFunctionField->setGeometry(16, 40, 97, 21);
-  workFunctionField->setAccessibleName(toolkit::fromUtf8(texts::benchText(texts::kDialogPrompt)));
+  workFunctionField->setAccessibleName(
+      toolkit::fromUtf8(texts::benchText(lexicon, texts::kDialogPrompt)));
+  workFunctionField->setAccessibleDescription(
+      toolkit::fromUtf8(texts::benchText(lexicon, texts::kDialogUnitDescription)));
 
-  drawButton = new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(texts::kDialogDraw)), this);
+  // The unit right of the field, in the prompt's font, its text centred on
+  // the field's; the field's description says it to a reader.
+  unitLabel = new toolkit::Label(this);
+  unitLabel->setObjectName("unitLabel");
+  unitLabel->setFont(promptLabel->font());
+  unitLabel->setText(toolkit::fromUtf8(texts::benchText(lexicon, texts::kDialogUnit)));
+  unitLabel->move(workFunctionField->geometry().right() + 1 + kUnitGap,
+                  workFunctionField->geometry().center().y() - unitLabel->height() / 2);
+  unitLabel->setHiddenFromReaders(true);
+
+  drawButton =
+      new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(lexicon, texts::kDialogDraw)), this);
   drawButton->setObjectName("drawButton");
   drawButton->setGeometry(192, 32, 137, 25);
   connect(drawButton, &QPushButton::clicked, this, &QDialog::reject);

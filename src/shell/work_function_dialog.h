@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "texts/lexicon.h"
+
 namespace toolkit {
 class BitBtn;
 class Edit;
@@ -22,20 +24,29 @@ class WorkFunctionDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit WorkFunctionDialog(QWidget* parent = nullptr);
+  // Its texts are in `lexicon`'s language.
+  explicit WorkFunctionDialog(const texts::Lexicon& lexicon, QWidget* parent = nullptr);
 
   toolkit::Label* promptLabel;
   toolkit::Edit* workFunctionField;
+  toolkit::Label* unitLabel;
   toolkit::BitBtn* drawButton;
   toolkit::BitBtn* okButton;
 
   int exec() override;
+
+  // Whether the main window empties the field once it has read it, so that
+  // the next opening shows nothing of the last value (on a lab computer with
+  // the teacher's key); otherwise the text stays for the next opening.
+  bool forgetsText() const { return forgetsText_; }
+  void setForgetsText(bool forgets) { forgetsText_ = forgets; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool shownBefore_ = false;
+  bool forgetsText_ = false;
 };
 
 }  // namespace shell

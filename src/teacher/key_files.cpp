@@ -4,12 +4,16 @@
 #include "teacher/key_files.h"
 
 #include <fcntl.h>
+#include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+
+#include "teacher/sodium_setup.h"
 
 namespace teacher {
 namespace {
@@ -102,6 +106,96 @@ FileText readFileText(const std::string& path, std::size_t limit) {
   ::close(fd);
   if (out.error != 0)
     out.text.clear();
+  return out;
+}
+
+FileText readFileStart(const std::string& path, std::size_t size) {
+  FileText out;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    out.error = errno;
+    return out;
+  }
+  out.text.resize(size);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::read(fd, out.text.data() + done, size - done);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      out.error = n < 0 ? errno : 0;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  out.text.resize(out.error == 0 ? done : 0);
+  return out;
+}
+
+SecretFileText::SecretFileText(SecretFileText&& other) noexcept
+    : buffer_(std::exchange(other.buffer_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      error_(other.error_),
+      readableByOthers_(other.readableByOthers_),
+      mode_(other.mode_) {}
+
+SecretFileText& SecretFileText::operator=(SecretFileText&& other) noexcept {
+  if (this != &other) {
+    sodium_free(buffer_);
+    buffer_ = std::exchange(other.buffer_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    error_ = other.error_;
+    readableByOthers_ = other.readableByOthers_;
+    mode_ = other.mode_;
+  }
+  return *this;
+}
+
+SecretFileText::~SecretFileText() {
+  sodium_free(buffer_);  // wipes it first; nothing for a null pointer
+}
+
+SecretFileText readSecretFileText(const std::string& path, std::size_t limit) {
+  requireSodium();
+  SecretFileText out;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    out.error_ = errno;
+    return out;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    out.error_ = errno;
+  } else if (S_ISDIR(info.st_mode)) {
+    out.error_ = EISDIR;
+  } else {
+    out.mode_ = info.st_mode & 07777U;
+    out.readableByOthers_ = (info.st_mode & (S_IRGRP | S_IROTH)) != 0;
+    // One byte more than the limit tells a file that is too long.
+    out.buffer_ = static_cast<char*>(sodium_malloc(limit + 1));
+    if (out.buffer_ == nullptr)
+      out.error_ = ENOMEM;
+  }
+  while (out.error_ == 0) {
+    const ssize_t n = ::read(fd, out.buffer_ + out.size_, limit + 1 - out.size_);
+    if (n < 0) {
+      if (errno != EINTR)
+        out.error_ = errno;
+      continue;
+    }
+    if (n == 0)
+      break;
+    out.size_ += static_cast<std::size_t>(n);
+    if (out.size_ > limit)
+      out.error_ = EFBIG;
+  }
+  ::close(fd);
+  if (out.error_ != 0) {
+    sodium_free(out.buffer_);
+    out.buffer_ = nullptr;
+    out.size_ = 0;
+  }
   return out;
 }
 

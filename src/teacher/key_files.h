@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "teacher/teacher_keys.h"
 
@@ -37,5 +38,39 @@ struct FileText {
 };
 
 FileText readFileText(const std::string& path, std::size_t limit);
+
+// The first `size` bytes of a file (fewer when it is shorter), or an errno
+// value.
+FileText readFileStart(const std::string& path, std::size_t size);
+
+// A secret key file's bytes, read with POSIX straight into memory from
+// sodium_malloc (kept out of swap and core dumps where the system allows),
+// wiped and freed with it; no other copy of them is made.
+class SecretFileText {
+ public:
+  SecretFileText() = default;
+  SecretFileText(const SecretFileText&) = delete;
+  SecretFileText& operator=(const SecretFileText&) = delete;
+  SecretFileText(SecretFileText&& other) noexcept;
+  SecretFileText& operator=(SecretFileText&& other) noexcept;
+  ~SecretFileText();
+
+  // An errno value (EFBIG past the limit), or 0.
+  int error() const { return error_; }
+  std::string_view text() const { return {buffer_, size_}; }
+  // Whether users other than its owner may read the file.
+  bool readableByOthers() const { return readableByOthers_; }
+  unsigned mode() const { return mode_; }
+
+ private:
+  friend SecretFileText readSecretFileText(const std::string& path, std::size_t limit);
+  char* buffer_ = nullptr;
+  std::size_t size_ = 0;
+  int error_ = 0;
+  bool readableByOthers_ = false;
+  unsigned mode_ = 0;
+};
+
+SecretFileText readSecretFileText(const std::string& path, std::size_t limit);
 
 }  // namespace teacher

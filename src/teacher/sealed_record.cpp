@@ -16,7 +16,35 @@
 namespace teacher {
 namespace {
 
-constexpr std::string_view kMagic = "photoeffect work function 1";
+constexpr std::string_view kMagic = "photoeffect work function ";
+constexpr std::string_view kFormatWithoutOrigin = "1";
+constexpr std::string_view kFormat = "2";
+
+struct OriginWord {
+  model::WorkFunctionOrigin origin;
+  std::string_view word;
+};
+constexpr OriginWord kOriginWords[] = {
+    {model::WorkFunctionOrigin::kStart, "start"},
+    {model::WorkFunctionOrigin::kDrawn, "drawn"},
+    {model::WorkFunctionOrigin::kTyped, "typed"},
+};
+
+std::string_view wordOf(model::WorkFunctionOrigin origin) {
+  for (const OriginWord& w : kOriginWords) {
+    if (w.origin == origin)
+      return w.word;
+  }
+  return "typed";  // an origin this format has no word for counts as chosen
+}
+
+std::optional<model::WorkFunctionOrigin> originOf(std::string_view word) {
+  for (const OriginWord& w : kOriginWords) {
+    if (w.word == word)
+      return w.origin;
+  }
+  return std::nullopt;
+}
 // Longer than any record's plaintext (about 130 bytes), so that a journal's
 // field cannot make the reader allocate much.
 constexpr std::size_t kLongestPlaintext = 256;
@@ -63,17 +91,32 @@ std::string recordPlaintext(const WorkFunctionRecord& record) {
       std::to_chars(bits, bits + 16, std::bit_cast<std::uint64_t>(record.workFunction), 16);
   std::string hex(16 - static_cast<std::size_t>(result.ptr - bits), '0');
   hex.append(bits, result.ptr);
-  return std::string(kMagic) + " run=" + record.run + " seed=" + std::to_string(record.seed) +
-         " series=" + std::to_string(record.series) + " bits=" + hex;
+  std::string line = std::string(kMagic) +
+                     std::string(record.origin ? kFormat : kFormatWithoutOrigin) +
+                     " run=" + record.run + " seed=" + std::to_string(record.seed) +
+                     " series=" + std::to_string(record.series);
+  if (record.origin)
+    line += " origin=" + std::string(wordOf(*record.origin));
+  return line + " bits=" + hex;
 }
 
 std::optional<WorkFunctionRecord> parseRecordPlaintext(std::string_view text) {
   if (text.substr(0, kMagic.size()) != kMagic)
     return std::nullopt;
   text.remove_prefix(kMagic.size());
+  const bool withOrigin = text.substr(0, kFormat.size()) == kFormat;
+  if (!withOrigin && text.substr(0, kFormatWithoutOrigin.size()) != kFormatWithoutOrigin)
+    return std::nullopt;
+  text.remove_prefix(withOrigin ? kFormat.size() : kFormatWithoutOrigin.size());
   const auto run = field(text, "run");
   const auto seed = field(text, "seed");
   const auto series = field(text, "series");
+  std::optional<model::WorkFunctionOrigin> origin;
+  if (withOrigin) {
+    const auto word = field(text, "origin");
+    if (!word || !(origin = originOf(*word)))
+      return std::nullopt;
+  }
   const auto bits = field(text, "bits");
   if (!run || !seed || !series || !bits || !text.empty() || !isRunId(*run) ||
       !digitsOnly(*seed, false) || !digitsOnly(*series, false) || bits->size() != 16 ||
@@ -88,6 +131,7 @@ std::optional<WorkFunctionRecord> parseRecordPlaintext(std::string_view text) {
     return std::nullopt;
   record.seed = *seedValue;
   record.series = *seriesValue;
+  record.origin = origin;
   record.workFunction = std::bit_cast<double>(*bitsValue);
   if (!std::isfinite(record.workFunction))
     return std::nullopt;

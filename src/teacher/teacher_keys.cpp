@@ -32,15 +32,25 @@ std::string keyText(std::string_view kind, const std::string& base64) {
          std::to_string(kKeyFormat) + "\n" + base64 + "\n";
 }
 
-// The two lines of a key file, or fewer/more when it has them.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kBlanks = " \t\r\v\f";
+
+// The lines of a key file that hold anything, without the blanks around
+// them: a byte-order mark, CR LF, trailing spaces and blank lines, which an
+// editor or a copy by mail may add, change nothing. Views into `text`, so
+// that a secret key's text is not copied.
 std::vector<std::string_view> linesOf(std::string_view text) {
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    text.remove_prefix(kByteOrderMark.size());
   std::vector<std::string_view> lines;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!line.empty() && line.back() == '\r')
-      line.remove_suffix(1);
+    const std::size_t first = line.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+      continue;
+    line = line.substr(first, line.find_last_not_of(kBlanks) - first + 1);
     lines.push_back(line);
   }
   return lines;

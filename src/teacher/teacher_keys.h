@@ -78,7 +78,8 @@ struct SecretKeyRead {
   int format = kKeyFormat;
 };
 
-// Read a key file's text; a carriage return before a line feed and a missing
+// Read a key file's text; a byte-order mark, blanks around a line (a
+// carriage return before a line feed among them), blank lines and a missing
 // last line feed are taken as well.
 PublicKeyRead readPublicKey(std::string_view text);
 SecretKeyRead readSecretKey(std::string_view text);

@@ -40,11 +40,12 @@ QString keyErrorText(teacher::KeyError error, int format) {
 }
 
 // The file's text, or why it cannot be read.
-std::optional<std::string> textOf(const QString& path, QString& error) {
+std::optional<std::string> textOf(const texts::Lexicon& lexicon, const QString& path,
+                                  QString& error) {
   const teacher::FileText file =
       teacher::readFileText(QFile::encodeName(path).toStdString(), kLargestKeyFile);
   if (file.error != 0) {
-    error = QString::fromUtf8(teacher::errnoText(file.error));
+    error = QString::fromUtf8(teacher::errnoText(lexicon, file.error));
     return std::nullopt;
   }
   return file.text;
@@ -52,13 +53,28 @@ std::optional<std::string> textOf(const QString& path, QString& error) {
 
 }  // namespace
 
-SecretKeyLoad loadSecretKey(const QString& path) {
+SecretKeyLoad loadSecretKey(const texts::Lexicon& lexicon, const QString& path) {
   SecretKeyLoad load;
   QString reason;
-  if (const std::optional<std::string> text = textOf(path, reason)) {
-    teacher::SecretKeyRead read = teacher::readSecretKey(*text);
-    load.key = std::move(read.key);
-    reason = keyErrorText(read.error, read.format);
+  {
+    // The file's bytes stay in their own locked memory, wiped when it goes;
+    // only the decoded key, which wipes itself too, leaves this block.
+    const teacher::SecretFileText file =
+        teacher::readSecretFileText(QFile::encodeName(path).toStdString(), kLargestKeyFile);
+    if (file.error() != 0) {
+      reason = QString::fromUtf8(teacher::errnoText(lexicon, file.error()));
+    } else {
+      teacher::SecretKeyRead read = teacher::readSecretKey(file.text());
+      load.key = std::move(read.key);
+      reason = keyErrorText(read.error, read.format);
+      if (file.readableByOthers())
+        load.warning = QCoreApplication::translate(
+                           "teacher_ui::KeyLoad",
+                           "секретный ключ «%1» могут читать другие пользователи (права %2); "
+                           "оставьте его только себе: chmod 600 «%1»")
+                           .arg(path)
+                           .arg(file.mode(), 4, 8, QLatin1Char('0'));
+    }
   }
   if (!load.key)
     load.error =
@@ -67,7 +83,7 @@ SecretKeyLoad loadSecretKey(const QString& path) {
   return load;
 }
 
-PublicKeyLoad findPublicKey(const std::optional<QString>& given) {
+PublicKeyLoad findPublicKey(const texts::Lexicon& lexicon, const std::optional<QString>& given) {
   PublicKeyLoad load;
   load.path = given ? *given
                     : QStandardPaths::locate(QStandardPaths::ConfigLocation,
@@ -75,7 +91,7 @@ PublicKeyLoad findPublicKey(const std::optional<QString>& given) {
   if (load.path.isEmpty())
     return load;
   QString reason;
-  if (const std::optional<std::string> text = textOf(load.path, reason)) {
+  if (const std::optional<std::string> text = textOf(lexicon, load.path, reason)) {
     const teacher::PublicKeyRead read = teacher::readPublicKey(*text);
     load.key = read.key;
     reason = keyErrorText(read.error, read.format);

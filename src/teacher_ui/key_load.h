@@ -7,12 +7,14 @@
 #include <optional>
 
 #include "teacher/teacher_keys.h"
+#include "texts/lexicon.h"
 
 namespace teacher_ui {
 
 struct SecretKeyLoad {
   std::optional<teacher::SecretKey> key;
-  QString error;  // "секретный ключ «…» не читается: …"
+  QString error;    // "секретный ключ «…» не читается: …"
+  QString warning;  // the file may be read by other users, or empty
 };
 
 struct PublicKeyLoad {
@@ -21,13 +23,15 @@ struct PublicKeyLoad {
   QString warning;  // why a key file found or given gives no key, or empty
 };
 
-SecretKeyLoad loadSecretKey(const QString& path);
+// Reads the secret key file at `path` without keeping its text anywhere
+// but in memory that is locked and wiped (teacher::readSecretFileText).
+SecretKeyLoad loadSecretKey(const texts::Lexicon& lexicon, const QString& path);
 
 // The public key of `given`, or else the first "photoeffect/teacher.pub" of
 // the configuration folders (QStandardPaths::ConfigLocation, the user's
 // before the computer's: ~/.config, then /etc/xdg). None found is no
 // warning: the bench then runs as without a teacher.
-PublicKeyLoad findPublicKey(const std::optional<QString>& given);
+PublicKeyLoad findPublicKey(const texts::Lexicon& lexicon, const std::optional<QString>& given);
 
 // What the about box says of the key: the warning, or which key seals the
 // work functions; empty without a key.

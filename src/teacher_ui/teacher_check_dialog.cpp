@@ -6,16 +6,20 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "teacher/dump_guard.h"
 #include "teacher/teacher_check.h"
 #include "teacher_texts/check_text.h"
+#include "teacher_texts/safe_text.h"
 #include "teacher_ui/key_load.h"
 #include "toolkit/application.h"
 #include "toolkit/file_dialog.h"
@@ -24,15 +28,19 @@ namespace teacher_ui {
 
 namespace {
 
+// The widest a column of series grows before its cells wrap, in pixels.
+constexpr int kWidestColumn = 360;
+
 QString fromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
 
-TeacherCheckDialog::TeacherCheckDialog(journal::JournalRead journal, QString fileName,
-                                       QWidget* parent)
+TeacherCheckDialog::TeacherCheckDialog(const texts::Lexicon& lexicon, journal::JournalRead journal,
+                                       QString fileName, QWidget* parent)
     : QDialog(parent),
+      lexicon_(lexicon),
       journal_(std::move(journal)),
       fileName_(std::move(fileName)),
       message_(new QLabel(this)),
@@ -42,10 +50,8 @@ TeacherCheckDialog::TeacherCheckDialog(journal::JournalRead journal, QString fil
   setWindowTitle(tr("Проверка преподавателя"));
   message_->setObjectName(QStringLiteral("message"));
   message_->setWordWrap(true);
-  message_->setText(
-      tr("Выберите файл секретного ключа преподавателя (teacher.key). "
-         "Он читается только для этой проверки и нигде не "
-         "сохраняется."));
+  message_->setText(keyWarning() + QStringLiteral(" ") +
+                    tr("Файл читается только для этой проверки и нигде не сохраняется."));
   table_->setObjectName(QStringLiteral("rows"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -60,9 +66,33 @@ TeacherCheckDialog::TeacherCheckDialog(journal::JournalRead journal, QString fil
   layout->addWidget(message_);
   layout->addWidget(table_, 1);
   layout->addWidget(buttons);
-  // Wide enough for the rows of a few series, within the screen at any scale.
+  fitToTable();
+}
+
+QString TeacherCheckDialog::keyWarning() {
+  return tr(
+      "Секретный ключ преподавателя (teacher.key) должен оставаться на компьютере "
+      "преподавателя: открывайте его только там, а не на компьютере, где работают "
+      "студенты. Журналы класса проверяет и команда photoeffect --check.");
+}
+
+void TeacherCheckDialog::fitToTable() {
+  // As large as the table wants, within the screen at any scale.
   const QRect room = screen()->availableGeometry();
-  resize(std::min(960, room.width() * 9 / 10), std::min(300, room.height() * 8 / 10));
+  const QMargins margins = layout()->contentsMargins();
+  int width = table_->verticalHeader()->width() + 2 * table_->frameWidth();
+  for (int c = 0; c < table_->columnCount(); ++c)
+    width += table_->columnWidth(c);
+  int height = table_->horizontalHeader()->height() + 2 * table_->frameWidth();
+  for (int r = 0; r < table_->rowCount(); ++r)
+    height += table_->rowHeight(r);
+  width = std::max(
+      width + margins.left() + margins.right() + table_->verticalScrollBar()->sizeHint().width(),
+      480);
+  height += margins.top() + margins.bottom() + message_->heightForWidth(width) +
+            keyButton_->sizeHint().height() + 3 * layout()->spacing();
+  resize(std::min(width, room.width() * 9 / 10),
+         std::min(std::max(height, 260), room.height() * 9 / 10));
 }
 
 bool TeacherCheckDialog::chooseKey() {
@@ -80,35 +110,66 @@ void TeacherCheckDialog::checkWith(const QString& path) {
   table_->setRowCount(0);
   table_->setColumnCount(0);
   teacher::CheckTable table;
-  teacher::CheckThresholds thresholds;
-  {
-    const SecretKeyLoad load = loadSecretKey(path);
-    if (!load.key) {
-      message_->setText(load.error);
-      return;
-    }
-    const std::vector<journal::JournalRead> journals{journal_};
-    table = teacher::checkTable(teacher::checkJournals(journals, *load.key, thresholds),
-                                {fileName_.toStdString()}, {""});
+  const teacher::CheckThresholds thresholds;
+  // The key in memory: none of it in a core dump from here on.
+  teacher::forbidCoreDumps();
+  SecretKeyLoad load = loadSecretKey(lexicon_, path);
+  if (!load.key) {
+    message_->setText(load.error);
+    return;
   }
-  table_->setColumnCount(static_cast<int>(table.header.size()));
-  QStringList header;
-  for (const std::string& cell : table.header)
-    header << fromUtf8(cell);
-  table_->setHorizontalHeaderLabels(header);
-  table_->setRowCount(static_cast<int>(table.rows.size()));
+  {
+    const std::vector<journal::JournalRead> journals{journal_};
+    table = teacher::checkTable(lexicon_, teacher::checkJournals(journals, *load.key, thresholds),
+                                {fileName_.toStdString()}, {""}, thresholds);
+  }
+  load.key.reset();  // wiped
+  // One column per series and a line per cell of the check's table, so that
+  // every cell shows at any width: a journal has a few series, the check many
+  // cells.
+  table_->setRowCount(static_cast<int>(table.header.size()));
+  table_->setColumnCount(static_cast<int>(table.rows.size()));
+  QStringList titles;
+  for (const std::string& title : table.header)
+    titles << fromUtf8(title);
+  table_->setVerticalHeaderLabels(titles);
+  QStringList series;
+  for (const std::vector<std::string>& row : table.rows) {
+    const std::string& number = row[teacher::columnIndex(teacher::Column::kSeries)];
+    series << (number.empty() ? tr("журнал") : tr("серия %1").arg(fromUtf8(number)));
+  }
+  table_->setHorizontalHeaderLabels(series);
+  table_->verticalHeader()->show();
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     for (std::size_t c = 0; c < table.rows[r].size(); ++c)
-      table_->setItem(static_cast<int>(r), static_cast<int>(c),
-                      new QTableWidgetItem(fromUtf8(table.rows[r][c])));
+      table_->setItem(static_cast<int>(c), static_cast<int>(r),
+                      new QTableWidgetItem(fromUtf8(teacher::escapeControls(table.rows[r][c]))));
   }
+  table_->setWordWrap(true);
   table_->resizeColumnsToContents();
-  message_->setText(fromUtf8(teacher::thresholdsText(thresholds)) + QStringLiteral("."));
+  for (int c = 0; c < table_->columnCount(); ++c)
+    table_->setColumnWidth(c, std::min(table_->columnWidth(c), kWidestColumn));
+  table_->resizeRowsToContents();
+  QString text = fromUtf8(teacher::thresholdsText(lexicon_, thresholds)) + QStringLiteral(".");
+  if (!load.warning.isEmpty())
+    text += QStringLiteral("\n") + load.warning;
+  message_->setText(text);
+  fitToTable();
 }
 
-void showTeacherCheck(QWidget* parent, const journal::JournalRead& journal,
-                      const QString& fileName) {
-  TeacherCheckDialog dialog(journal, fileName, parent);
+void showTeacherCheck(const texts::Lexicon& lexicon, QWidget* parent,
+                      const journal::JournalRead& journal, const QString& fileName) {
+  QMessageBox ask(QMessageBox::Warning, TeacherCheckDialog::tr("Проверка преподавателя"),
+                  TeacherCheckDialog::keyWarning(), QMessageBox::NoButton, parent);
+  ask.setObjectName(QStringLiteral("teacherKeyWarning"));
+  QPushButton* choose =
+      ask.addButton(TeacherCheckDialog::tr("&Выбрать ключ…"), QMessageBox::AcceptRole);
+  ask.addButton(QMessageBox::Cancel);
+  ask.setDefaultButton(QMessageBox::Cancel);
+  ask.exec();
+  if (ask.clickedButton() != choose)
+    return;
+  TeacherCheckDialog dialog(lexicon, journal, fileName, parent);
   if (dialog.chooseKey())
     dialog.exec();
 }

@@ -21,7 +21,9 @@ class TeacherCheckDialog : public QDialog {
   Q_OBJECT
 
  public:
-  TeacherCheckDialog(journal::JournalRead journal, QString fileName, QWidget* parent = nullptr);
+  // Its texts are in `lexicon`'s language; `lexicon` outlives it.
+  TeacherCheckDialog(const texts::Lexicon& lexicon, journal::JournalRead journal, QString fileName,
+                     QWidget* parent = nullptr);
 
   // Asks for the secret key file and checks with it; false when no file was
   // chosen.
@@ -30,11 +32,19 @@ class TeacherCheckDialog : public QDialog {
   // cannot be read is said in the message line and the table is emptied.
   void checkWith(const QString& path);
 
+  // What the window says before it asks for the key: the key belongs on
+  // the teacher's own computer.
+  static QString keyWarning();
+
   QTableWidget* table() const { return table_; }
   QLabel* message() const { return message_; }
   QPushButton* keyButton() const { return keyButton_; }
 
  private:
+  void fitToTable();
+
+  const texts::Lexicon& lexicon_;
+
   journal::JournalRead journal_;
   QString fileName_;
   QLabel* message_;
@@ -42,9 +52,11 @@ class TeacherCheckDialog : public QDialog {
   QPushButton* keyButton_;
 };
 
-// Opens the dialog over `parent` for `journal`, asks for the key at once and
-// shows the rows until it is closed (nothing when no key file is chosen).
-void showTeacherCheck(QWidget* parent, const journal::JournalRead& journal,
-                      const QString& fileName);
+// Says over `parent` that the key belongs on the teacher's own computer,
+// then (when the teacher goes on) opens the dialog for `journal`, asks for
+// the key and shows the rows until it is closed (nothing when no key file
+// is chosen). The table has a column per series and a line per cell.
+void showTeacherCheck(const texts::Lexicon& lexicon, QWidget* parent,
+                      const journal::JournalRead& journal, const QString& fileName);
 
 }  // namespace teacher_ui

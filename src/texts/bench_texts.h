@@ -11,10 +11,10 @@
 
 namespace texts {
 
-// One of the words below in the run's language (each is marked for lupdate
+// One of the words below in the lexicon's language (each is marked for lupdate
 // in the context "texts::Bench"; the page shows them as written).
-inline std::string benchText(std::string_view word) {
-  return localized("texts::Bench", std::string(word).c_str());
+inline std::string benchText(const Lexicon& lexicon, std::string_view word) {
+  return lexicon.localized("texts::Bench", std::string(word).c_str());
 }
 
 inline constexpr std::string_view kWindowTitle =
@@ -67,6 +67,10 @@ inline constexpr std::string_view kDialogPrompt =
     QT_TRANSLATE_NOOP("texts::Bench", "Задайте работу выхода:");
 inline constexpr std::string_view kDialogDraw =
     QT_TRANSLATE_NOOP("texts::Bench", "задать автоматически");
+// The unit of the typed work function, beside the field, and as a reader says it.
+inline constexpr std::string_view kDialogUnit = QT_TRANSLATE_NOOP("texts::Bench", "эВ");
+inline constexpr std::string_view kDialogUnitDescription =
+    QT_TRANSLATE_NOOP("texts::Bench", "электронвольт");
 
 inline constexpr std::string_view kRecordCommand =
     QT_TRANSLATE_NOOP("texts::Bench", "Записать показания");

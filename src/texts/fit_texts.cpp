@@ -17,80 +17,83 @@ using fit::scientificText;
 using fit::ScientificTexts;
 using fit::superscriptText;
 
-// A rounded number in the run's decimal sign.
-std::string decimalText(const fit::DecimalNumber& number) {
-  return withDecimalSign(fit::fixedText(number));
+// A rounded number in the lexicon's decimal sign.
+std::string decimalText(const Lexicon& lexicon, const fit::DecimalNumber& number) {
+  return lexicon.withDecimalSign(fit::fixedText(number));
 }
 
 // "(m ± e)·10ⁿ", "m·10ⁿ" without an error, the power left out when n is 0;
 // "—" for a value that is not a finite number.
-std::string scientific(double value, double error) {
+std::string scientific(const Lexicon& lexicon, double value, double error) {
   if (!std::isfinite(value))
     return "—";
   const ScientificTexts t = scientificText(roundMeasure(value, error));
-  const std::string mantissa = withDecimalSign(t.value);
-  std::string text = t.error.empty()
-                         ? mantissa
-                         : std::string("(") + mantissa + " ± " + withDecimalSign(t.error) + ")";
+  const std::string mantissa = lexicon.withDecimalSign(t.value);
+  std::string text = t.error.empty() ? mantissa
+                                     : std::string("(") + mantissa + " ± " +
+                                           lexicon.withDecimalSign(t.error) + ")";
   if (t.exponent != 0)
     text += "·10" + superscriptText(t.exponent);
   return text;
 }
 
 // "(v ± e) " or "v " in fixed notation, ready for a unit.
-std::string fixed(double value, double error) {
+std::string fixed(const Lexicon& lexicon, double value, double error) {
   if (!std::isfinite(value))
     return "— ";
   const RoundedMeasure m = roundMeasure(value, error);
   if (!m.error)
-    return decimalText(m.value) + " ";
-  return std::string("(") + decimalText(m.value) + " ± " + decimalText(*m.error) + ") ";
+    return decimalText(lexicon, m.value) + " ";
+  return std::string("(") + decimalText(lexicon, m.value) + " ± " + decimalText(lexicon, *m.error) +
+         ") ";
 }
 
 // The value alone, rounded to its error's place.
-std::string valueOnly(double value, double error) {
+std::string valueOnly(const Lexicon& lexicon, double value, double error) {
   if (!std::isfinite(value))
     return "—";
-  return decimalText(roundMeasure(value, error).value);
+  return decimalText(lexicon, roundMeasure(value, error).value);
 }
 
 }  // namespace
 
-std::string planckText(const fit::PlanckFit& fit) {
+std::string planckText(const Lexicon& lexicon, const fit::PlanckFit& fit) {
   const double deviationError =
       static_cast<double>(fit.planckError / fit::kPlanckConstant * 100.0L);
   //: Planck's constant found: %1 its value with its error, %2 its deviation
   //: from the table value in per cent.
   return withArgs(
-      localized("texts::Fits", "h = %1 Дж·с, отклонение от табличного значения %2 %"),
-      {scientific(fit.planck, fit.planckError), valueOnly(fit.deviationPercent, deviationError)});
+      lexicon.localized("texts::Fits", "h = %1 Дж·с, отклонение от табличного значения %2 %"),
+      {scientific(lexicon, fit.planck, fit.planckError),
+       valueOnly(lexicon, fit.deviationPercent, deviationError)});
 }
 
-std::string workFunctionText(const fit::PlanckFit& fit) {
-  return std::string("A = ") + fixed(fit.workFunction, fit.workFunctionError) +
-         localized("texts::Fits", "эВ");
+std::string workFunctionText(const Lexicon& lexicon, const fit::PlanckFit& fit) {
+  return std::string("A = ") + fixed(lexicon, fit.workFunction, fit.workFunctionError) +
+         lexicon.localized("texts::Fits", "эВ");
 }
 
-std::string thresholdText(const fit::PlanckFit& fit) {
-  return std::string("ν₀ = ") + valueOnly(fit.thresholdTHz, fit.thresholdError) +
-         localized("texts::Fits", " ТГц");
+std::string thresholdText(const Lexicon& lexicon, const fit::PlanckFit& fit) {
+  return std::string("ν₀ = ") + valueOnly(lexicon, fit.thresholdTHz, fit.thresholdError) +
+         lexicon.localized("texts::Fits", " ТГц");
 }
 
-std::string saturationSlopeText(const fit::OriginLineFit& fit) {
-  return std::string("k = ") + scientific(fit.slope, fit.slopeError) +
-         localized("texts::Fits", " мкА/(мВт/м²)");
+std::string saturationSlopeText(const Lexicon& lexicon, const fit::OriginLineFit& fit) {
+  return std::string("k = ") + scientific(lexicon, fit.slope, fit.slopeError) +
+         lexicon.localized("texts::Fits", " мкА/(мВт/м²)");
 }
 
-std::string planckProblemText(fit::PlanckProblem problem) {
+std::string planckProblemText(const Lexicon& lexicon, fit::PlanckProblem problem) {
   switch (problem) {
     case fit::PlanckProblem::None:
       return {};
     case fit::PlanckProblem::TooFewFrequencies:
-      return localized("texts::Fits",
-                       "Для расчёта постоянной Планка нужны напряжения запирания хотя бы при двух "
-                       "разных частотах.");
+      return lexicon.localized(
+          "texts::Fits",
+          "Для расчёта постоянной Планка нужны напряжения запирания хотя бы при двух "
+          "разных частотах.");
     case fit::PlanckProblem::NotRising:
-      return localized(
+      return lexicon.localized(
           "texts::Fits",
           "Напряжение запирания не растёт с частотой: по этим точкам постоянную Планка "
           "не определить.");
@@ -98,13 +101,13 @@ std::string planckProblemText(fit::PlanckProblem problem) {
   return {};
 }
 
-std::string saturationProblemText(fit::SaturationProblem problem) {
+std::string saturationProblemText(const Lexicon& lexicon, fit::SaturationProblem problem) {
   switch (problem) {
     case fit::SaturationProblem::None:
       return {};
     case fit::SaturationProblem::NoIntensity:
-      return localized("texts::Fits",
-                       "Для расчёта нужна хотя бы одна точка с ненулевой интенсивностью.");
+      return lexicon.localized("texts::Fits",
+                               "Для расчёта нужна хотя бы одна точка с ненулевой интенсивностью.");
   }
   return {};
 }

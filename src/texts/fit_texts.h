@@ -9,29 +9,30 @@
 #include "fit/line_fit.h"
 #include "fit/planck_fit.h"
 #include "fit/saturation_fit.h"
+#include "texts/lexicon.h"
 
 namespace texts {
 
 // "h = (6,633 ± 0,021)·10⁻³⁴ Дж·с, отклонение от табличного значения 0,1 %":
 // the mantissa in [1, 10); the deviation, signed, to the precision of its own
 // error (h's error over the tabulated h).
-std::string planckText(const fit::PlanckFit& fit);
+std::string planckText(const Lexicon& lexicon, const fit::PlanckFit& fit);
 
 // "A = (2,00 ± 0,01) эВ".
-std::string workFunctionText(const fit::PlanckFit& fit);
+std::string workFunctionText(const Lexicon& lexicon, const fit::PlanckFit& fit);
 
 // "ν₀ = 483 ТГц": to the decimal place of its error, propagated from the
 // slope's and intercept's errors and their covariance; the error itself is
 // not shown.
-std::string thresholdText(const fit::PlanckFit& fit);
+std::string thresholdText(const Lexicon& lexicon, const fit::PlanckFit& fit);
 
 // "k = (3,14 ± 0,01)·10⁻² мкА/(мВт/м²)": the saturation current per unit of
 // intensity.
-std::string saturationSlopeText(const fit::OriginLineFit& fit);
+std::string saturationSlopeText(const Lexicon& lexicon, const fit::OriginLineFit& fit);
 
 // Why there is no fit, as the plots say it: "Для расчёта постоянной Планка
 // нужны …"; empty when there is one.
-std::string planckProblemText(fit::PlanckProblem problem);
-std::string saturationProblemText(fit::SaturationProblem problem);
+std::string planckProblemText(const Lexicon& lexicon, fit::PlanckProblem problem);
+std::string saturationProblemText(const Lexicon& lexicon, fit::SaturationProblem problem);
 
 }  // namespace texts

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "texts/translation.h"
-
 namespace texts {
 
 std::string fixedPointText(std::int64_t units, int decimals, std::string_view sign) {
@@ -25,10 +23,6 @@ std::string fixedPointText(std::int64_t units, int decimals, std::string_view si
   out.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
   out += fraction;
   return out;
-}
-
-std::string fixedPointText(std::int64_t units, int decimals) {
-  return fixedPointText(units, decimals, decimalSign());
 }
 
 }  // namespace texts

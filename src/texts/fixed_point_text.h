@@ -15,8 +15,4 @@ namespace texts {
 // gives "7". `decimals` is 0 to 18.
 std::string fixedPointText(std::int64_t units, int decimals, std::string_view sign);
 
-// The same with the decimal sign of the run's language (texts::decimalSign:
-// "," in Russian, "." in English), as the meters, tables and results show it.
-std::string fixedPointText(std::int64_t units, int decimals);
-
 }  // namespace texts

@@ -111,10 +111,10 @@ std::span<const std::string_view> guideStepTexts() {
   return kSteps;
 }
 
-std::string guideStepText(std::int32_t step) {
+std::string guideStepText(const Lexicon& lexicon, std::int32_t step) {
   if (step < 1 || step > guide::kStepCount)
     return {};
-  return localized("texts::Guide", kSteps[static_cast<std::size_t>(step - 1)].data());
+  return lexicon.localized("texts::Guide", kSteps[static_cast<std::size_t>(step - 1)].data());
 }
 
 }  // namespace texts

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "guide/guide_steps.h"
+#include "texts/lexicon.h"
 
 namespace texts {
 
@@ -15,8 +16,8 @@ namespace texts {
 // indices 0 to 26.
 std::span<const std::string_view> guideStepTexts();
 
-// The text of a step 1 to 27 (UTF-8) in the run's language; empty for any
+// The text of a step 1 to 27 (UTF-8) in the lexicon's language; empty for any
 // other number, so the box is empty while the guide does not run.
-std::string guideStepText(std::int32_t step);
+std::string guideStepText(const Lexicon& lexicon, std::int32_t step);
 
 }  // namespace texts

@@ -21,63 +21,59 @@ using journal::Point;
 using journal::StoppingVoltage;
 using journal::Threshold;
 
-// A text of the tables in the run's language.
-std::string tableText(const char* source) {
-  return localized("texts::Tables", source);
+// A text of the tables in the lexicon's language.
+std::string tableText(const Lexicon& lexicon, const char* source) {
+  return lexicon.localized("texts::Tables", source);
 }
 
-std::string stoppingTitle() {
-  return localized("texts::Tables", "Задерживающее напряжение U₀, В");
+std::string stoppingTitle(const Lexicon& lexicon) {
+  return lexicon.localized("texts::Tables", "Задерживающее напряжение U₀, В");
 }
 
-std::string saturationTitle() {
-  return localized("texts::Tables", "Фототок насыщения, мкА");
+std::string saturationTitle(const Lexicon& lexicon) {
+  return lexicon.localized("texts::Tables", "Фототок насыщения, мкА");
 }
 
-std::string speedTitle() {
-  return localized("texts::Tables", "Максимальная скорость v, м/с");
+std::string speedTitle(const Lexicon& lexicon) {
+  return lexicon.localized("texts::Tables", "Максимальная скорость v, м/с");
 }
 
 // The speed's unit, which the header holds once and the cells leave out.
-std::string speedUnit() {
-  return localized("texts::Analysis", " м/с");
+std::string speedUnit(const Lexicon& lexicon) {
+  return lexicon.localized("texts::Analysis", " м/с");
 }
 
-std::string seriesTitle(std::int32_t series) {
-  return withArgs(localized("texts::Tables", "Серия %1"), {std::to_string(series)});
+std::string seriesTitle(const Lexicon& lexicon, std::int32_t series) {
+  return withArgs(lexicon.localized("texts::Tables", "Серия %1"), {std::to_string(series)});
 }
 
-std::string frequencyTitle(std::int32_t frequency) {
-  return withArgs(localized("texts::Tables", "%1 ТГц"), {std::to_string(frequency)});
+std::string frequencyTitle(const Lexicon& lexicon, std::int32_t frequency) {
+  return withArgs(lexicon.localized("texts::Tables", "%1 ТГц"), {std::to_string(frequency)});
 }
 
-std::string intensityTitle(std::int32_t intensity) {
-  return withArgs(localized("texts::Tables", "%1 мВт/м²"), {std::to_string(intensity)});
+std::string intensityTitle(const Lexicon& lexicon, std::int32_t intensity) {
+  return withArgs(lexicon.localized("texts::Tables", "%1 мВт/м²"), {std::to_string(intensity)});
 }
 
-TextCell stoppingCell(const StoppingVoltage& s) {
-  if (!s.known) {
-    return {stoppingText(s), stoppingUnknownText(s.unknown)};
-  }
-  //: The interval the stopping voltage lies in, in volts: (%1; %2].
-  return {stoppingText(s), withArgs(localized("texts::Tables", "U₀ лежит в промежутке (%1; %2] В"),
-                                    {voltsText(s.lowerHundredths), stoppingText(s)})};
+TextCell stoppingCell(const Lexicon& lexicon, const StoppingVoltage& s) {
+  return {stoppingText(lexicon, s),
+          s.known ? stoppingIntervalText(lexicon, s) : stoppingUnknownText(lexicon, s.unknown)};
 }
 
-TextCell speedCell(const CurveGroup& g) {
-  std::string text = speedText(g.speed);
-  const std::string unit = speedUnit();
+TextCell speedCell(const Lexicon& lexicon, const CurveGroup& g) {
+  std::string text = speedText(lexicon, g.speed);
+  const std::string unit = speedUnit(lexicon);
   if (text.ends_with(unit))
     text.resize(text.size() - unit.size());
-  return {text, g.speed.known ? "" : stoppingUnknownText(g.stopping.unknown)};
+  return {text, g.speed.known ? "" : stoppingUnknownText(lexicon, g.stopping.unknown)};
 }
 
-TextCell saturationCell(const CurveGroup& g) {
-  return {microampsText(g.saturationThousandths), ""};
+TextCell saturationCell(const Lexicon& lexicon, const CurveGroup& g) {
+  return {microampsText(lexicon, g.saturationThousandths), ""};
 }
 
 // The distinct (series, value) pairs of the groups, the latest group's first.
-TableChoices choicesOf(const Analysis& analysis, bool byFrequency) {
+TableChoices choicesOf(const Lexicon& lexicon, const Analysis& analysis, bool byFrequency) {
   const auto pairOf = [byFrequency](const GroupKey& k) {
     return std::pair{k.series, byFrequency ? k.frequency : k.intensity};
   };
@@ -89,8 +85,9 @@ TableChoices choicesOf(const Analysis& analysis, bool byFrequency) {
   pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
   TableChoices choices;
   for (const auto& [series, value] : pairs) {
-    const std::string valueTitle = byFrequency ? frequencyTitle(value) : intensityTitle(value);
-    choices.items.push_back({series, value, seriesTitle(series) + ", " + valueTitle});
+    const std::string valueTitle =
+        byFrequency ? frequencyTitle(lexicon, value) : intensityTitle(lexicon, value);
+    choices.items.push_back({series, value, seriesTitle(lexicon, series) + ", " + valueTitle});
   }
   if (analysis.latest) {
     const auto latest = pairOf(analysis.groups[*analysis.latest].key);
@@ -100,18 +97,13 @@ TableChoices choicesOf(const Analysis& analysis, bool byFrequency) {
   return choices;
 }
 
-std::vector<TextCell> thresholdRow(const Threshold& t) {
+std::vector<TextCell> thresholdRow(const Lexicon& lexicon, const Threshold& t) {
+  const std::string why = thresholdReasonText(lexicon, t);
   if (!t.known) {
-    const std::string why = thresholdUnknownText(t.unknown);
     return {{unknownText(), why}, {unknownText(), why}, {}, {}, {}};
   }
-  //: Why a frequency is the threshold: %1 the frequency below it without current.
-  const std::string why =
-      withArgs(localized("texts::Tables",
-                         "Наименьшая частота с током при положении движка 1040; на %1 тока нет."),
-               {frequencyTitle(t.zeroFrequency)});
   return {{std::to_string(t.frequency), why},
-          {photonEnergyText(t.photonEnergyThousandths), why},
+          {photonEnergyText(lexicon, t.photonEnergyThousandths), why},
           {},
           {},
           {}};
@@ -119,7 +111,7 @@ std::vector<TextCell> thresholdRow(const Threshold& t) {
 
 }  // namespace
 
-std::string pointColumnTitle(PointColumn column) {
+std::string pointColumnTitle(const Lexicon& lexicon, PointColumn column) {
   static constexpr std::array<const char*, kPointColumnCount> kTitles = {
       QT_TRANSLATE_NOOP("texts::Tables", "№"),
       QT_TRANSLATE_NOOP("texts::Tables", "Серия"),
@@ -131,10 +123,10 @@ std::string pointColumnTitle(PointColumn column) {
       QT_TRANSLATE_NOOP("texts::Tables", "Фототок, мкА"),
       QT_TRANSLATE_NOOP("texts::Tables", "Энергия фотона, эВ"),
       QT_TRANSLATE_NOOP("texts::Tables", "Свет")};
-  return tableText(kTitles[static_cast<std::size_t>(column)]);
+  return tableText(lexicon, kTitles[static_cast<std::size_t>(column)]);
 }
 
-std::string pointCellText(const Point& point, PointColumn column) {
+std::string pointCellText(const Lexicon& lexicon, const Point& point, PointColumn column) {
   switch (column) {
     case PointColumn::Number:
       return std::to_string(point.number);
@@ -149,96 +141,99 @@ std::string pointCellText(const Point& point, PointColumn column) {
     case PointColumn::SliderPosition:
       return std::to_string(point.settings.sliderPosition);
     case PointColumn::Voltage:
-      return voltsText(point.readings.voltageHundredths);
+      return voltsText(lexicon, point.readings.voltageHundredths);
     case PointColumn::Current:
-      return microampsText(point.readings.photocurrentThousandths);
+      return microampsText(lexicon, point.readings.photocurrentThousandths);
     case PointColumn::PhotonEnergy:
-      return photonEnergyText(point.readings.photonEnergyThousandths);
+      return photonEnergyText(lexicon, point.readings.photonEnergyThousandths);
     case PointColumn::Light:
       // The light switch's own items.
-      return point.settings.lightOn ? localized("texts::Tables", "включено")
-                                    : localized("texts::Tables", "выключено");
+      return point.settings.lightOn ? lexicon.localized("texts::Tables", "включено")
+                                    : lexicon.localized("texts::Tables", "выключено");
   }
   return {};
 }
 
-std::string noPointsTitle(const std::string& subject, const std::string* choice) {
-  const std::string none = localized("texts::Tables", "точек нет");
+std::string noPointsTitle(const Lexicon& lexicon, const std::string& subject,
+                          const std::string* choice) {
+  const std::string none = lexicon.localized("texts::Tables", "точек нет");
   return subject + ": " + (choice ? *choice + ", " + none : none);
 }
 
-std::string groupTitle(const GroupKey& key) {
-  return seriesTitle(key.series) + ", " + intensityTitle(key.intensity) + ", " +
-         frequencyTitle(key.frequency);
+std::string groupTitle(const Lexicon& lexicon, const GroupKey& key) {
+  return seriesTitle(lexicon, key.series) + ", " + intensityTitle(lexicon, key.intensity) + ", " +
+         frequencyTitle(lexicon, key.frequency);
 }
 
-TableChoices frequencyChoices(const Analysis& analysis) {
-  return choicesOf(analysis, true);
+TableChoices frequencyChoices(const Lexicon& lexicon, const Analysis& analysis) {
+  return choicesOf(lexicon, analysis, true);
 }
 
-TableChoices intensityChoices(const Analysis& analysis) {
-  return choicesOf(analysis, false);
+TableChoices intensityChoices(const Lexicon& lexicon, const Analysis& analysis) {
+  return choicesOf(lexicon, analysis, false);
 }
 
-TextTable curveTable(const std::vector<Point>& points, const CurveGroup& group) {
+TextTable curveTable(const Lexicon& lexicon, const std::vector<Point>& points,
+                     const CurveGroup& group) {
   TextTable table;
-  table.titles = {tableText(QT_TRANSLATE_NOOP("texts::Tables", "№")),
-                  tableText(QT_TRANSLATE_NOOP("texts::Tables", "Напряжение, В")),
-                  tableText(QT_TRANSLATE_NOOP("texts::Tables", "Фототок, мкА"))};
+  table.titles = {tableText(lexicon, QT_TRANSLATE_NOOP("texts::Tables", "№")),
+                  tableText(lexicon, QT_TRANSLATE_NOOP("texts::Tables", "Напряжение, В")),
+                  tableText(lexicon, QT_TRANSLATE_NOOP("texts::Tables", "Фототок, мкА"))};
   for (const GroupPoint& gp : group.points) {
     table.rows.push_back({{std::to_string(points[gp.index].number), ""},
-                          {voltsText(gp.hundredths), ""},
-                          {microampsText(gp.thousandths), ""}});
+                          {voltsText(lexicon, gp.hundredths), ""},
+                          {microampsText(lexicon, gp.thousandths), ""}});
   }
-  const TextCell stopping = stoppingCell(group.stopping);
-  const TextCell speed = speedCell(group);
-  const std::string unit = group.stopping.known ? localized("texts::Tables", " В") : "";
+  const TextCell stopping = stoppingCell(lexicon, group.stopping);
+  const TextCell speed = speedCell(lexicon, group);
   table.notes = {
-      {withArgs(localized("texts::Tables", "Фототок насыщения: %1 мкА"),
-                {microampsText(group.saturationThousandths)}),
+      {withArgs(lexicon.localized("texts::Tables", "Фототок насыщения: %1 мкА"),
+                {microampsText(lexicon, group.saturationThousandths)}),
        ""},
-      {withArgs(localized("texts::Tables", "Напряжение насыщения: %1 В"),
-                {voltsText(group.saturationHundredths)}),
+      {withArgs(lexicon.localized("texts::Tables", "Напряжение насыщения: %1 В"),
+                {voltsText(lexicon, group.saturationHundredths)}),
        ""},
-      {withArgs(localized("texts::Tables", "Задерживающее напряжение U₀: %1"), {stopping.text}) +
-           unit,
+      {withArgs(lexicon.localized("texts::Tables", "Задерживающее напряжение U₀: %1"),
+                {stoppingWithUnitText(lexicon, group.stopping)}),
        stopping.tooltip},
-      {withArgs(localized("texts::Tables", "Максимальная скорость электрона v: %1"),
-                {speedText(group.speed)}),
+      {withArgs(lexicon.localized("texts::Tables", "Максимальная скорость электрона v: %1"),
+                {speedText(lexicon, group.speed)}),
        speed.tooltip}};
   return table;
 }
 
-TextTable intensityTable(const Analysis& analysis, std::int32_t series, std::int32_t frequency) {
+TextTable intensityTable(const Lexicon& lexicon, const Analysis& analysis, std::int32_t series,
+                         std::int32_t frequency) {
   TextTable table;
-  table.titles = {tableText(QT_TRANSLATE_NOOP("texts::Tables", "Интенсивность, мВт/м²")),
-                  saturationTitle(), stoppingTitle(), speedTitle()};
+  table.titles = {tableText(lexicon, QT_TRANSLATE_NOOP("texts::Tables", "Интенсивность, мВт/м²")),
+                  saturationTitle(lexicon), stoppingTitle(lexicon), speedTitle(lexicon)};
   for (const CurveGroup& g : analysis.groups) {
     if (g.key.series == series && g.key.frequency == frequency) {
       table.rows.push_back({{std::to_string(g.key.intensity), ""},
-                            saturationCell(g),
-                            stoppingCell(g.stopping),
-                            speedCell(g)});
+                            saturationCell(lexicon, g),
+                            stoppingCell(lexicon, g.stopping),
+                            speedCell(lexicon, g)});
     }
   }
   return table;
 }
 
-TextTable frequencyTable(const Analysis& analysis, std::int32_t series, std::int32_t intensity) {
+TextTable frequencyTable(const Lexicon& lexicon, const Analysis& analysis, std::int32_t series,
+                         std::int32_t intensity) {
   TextTable table;
-  table.titles = {tableText(QT_TRANSLATE_NOOP("texts::Tables", "Частота, ТГц")),
-                  tableText(QT_TRANSLATE_NOOP("texts::Tables", "Энергия фотона, эВ")),
-                  stoppingTitle(), saturationTitle(), speedTitle()};
-  table.rowTitles = {localized("texts::Tables", "Порог")};
-  table.rows.push_back(thresholdRow(thresholdOf(analysis, series, intensity)));
+  table.titles = {tableText(lexicon, QT_TRANSLATE_NOOP("texts::Tables", "Частота, ТГц")),
+                  tableText(lexicon, QT_TRANSLATE_NOOP("texts::Tables", "Энергия фотона, эВ")),
+                  stoppingTitle(lexicon), saturationTitle(lexicon), speedTitle(lexicon)};
+  table.rowTitles = {lexicon.localized("texts::Tables", "Порог")};
+  table.rows.push_back(thresholdRow(lexicon, thresholdOf(analysis, series)));
   for (const CurveGroup& g : analysis.groups) {
     if (g.key.series == series && g.key.intensity == intensity) {
       table.rowTitles.push_back(std::to_string(table.rows.size()));
       table.rows.push_back({{std::to_string(g.key.frequency), ""},
-                            {photonEnergyText(g.photonEnergyThousandths), ""},
-                            stoppingCell(g.stopping),
-                            saturationCell(g),
-                            speedCell(g)});
+                            {photonEnergyText(lexicon, g.photonEnergyThousandths), ""},
+                            stoppingCell(lexicon, g.stopping),
+                            saturationCell(lexicon, g),
+                            speedCell(lexicon, g)});
     }
   }
   return table;

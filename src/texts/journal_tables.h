@@ -12,6 +12,7 @@
 
 #include "journal/curve_analysis.h"
 #include "journal/journal_point.h"
+#include "texts/lexicon.h"
 
 namespace texts {
 
@@ -47,11 +48,11 @@ enum class PointColumn {
 inline constexpr int kPointColumnCount = 10;
 
 // The title of a column of the table of every point, e.g. "Напряжение, В".
-std::string pointColumnTitle(PointColumn column);
+std::string pointColumnTitle(const Lexicon& lexicon, PointColumn column);
 
 // A cell of the table of every point: the time as HH:MM:SS, the meters'
 // numbers without their units ("-2,14", "3,141"), integers as they are.
-std::string pointCellText(const journal::Point& point, PointColumn column);
+std::string pointCellText(const Lexicon& lexicon, const journal::Point& point, PointColumn column);
 
 // A choice of table 1-1 (`value` a frequency) or 1-2 (`value` an intensity)
 // with its title for a list, e.g. "Серия 1, 1000 ТГц".
@@ -71,30 +72,32 @@ struct TableChoices {
 
 // The title of a plot with no point: "<subject>: <choice>, точек нет", or
 // "<subject>: точек нет" without a choice (`choice` null).
-std::string noPointsTitle(const std::string& subject, const std::string* choice);
+std::string noPointsTitle(const Lexicon& lexicon, const std::string& subject,
+                          const std::string* choice);
 
 // The title of a group for the list of table 1-А:
 // "Серия 1, 100 мВт/м², 1000 ТГц".
-std::string groupTitle(const journal::GroupKey& key);
+std::string groupTitle(const Lexicon& lexicon, const journal::GroupKey& key);
 
 // The choices of table 1-1 (series and frequency) and of table 1-2 (series
 // and intensity).
-TableChoices frequencyChoices(const journal::Analysis& analysis);
-TableChoices intensityChoices(const journal::Analysis& analysis);
+TableChoices frequencyChoices(const Lexicon& lexicon, const journal::Analysis& analysis);
+TableChoices intensityChoices(const Lexicon& lexicon, const journal::Analysis& analysis);
 
 // Table 1-А: the group's points by voltage ("№", voltage, current), with the
 // saturation current and voltage, the stopping voltage and the speed under it.
-TextTable curveTable(const std::vector<journal::Point>& points, const journal::CurveGroup& group);
+TextTable curveTable(const Lexicon& lexicon, const std::vector<journal::Point>& points,
+                     const journal::CurveGroup& group);
 
 // Table 1-1 of one series and frequency: per intensity, the saturation
 // current, the stopping voltage and the speed.
-TextTable intensityTable(const journal::Analysis& analysis, std::int32_t series,
-                         std::int32_t frequency);
+TextTable intensityTable(const Lexicon& lexicon, const journal::Analysis& analysis,
+                         std::int32_t series, std::int32_t frequency);
 
 // Table 1-2 of one series and intensity: the threshold row, then per
 // frequency the photon energy, the stopping voltage, the saturation current
 // and the speed.
-TextTable frequencyTable(const journal::Analysis& analysis, std::int32_t series,
-                         std::int32_t intensity);
+TextTable frequencyTable(const Lexicon& lexicon, const journal::Analysis& analysis,
+                         std::int32_t series, std::int32_t intensity);
 
 }  // namespace texts

@@ -7,16 +7,16 @@
 
 namespace texts {
 
-std::string photonEnergyText(std::int64_t thousandths) {
-  return fixedPointText(thousandths, 3);
+std::string photonEnergyText(const Lexicon& lexicon, std::int64_t thousandths) {
+  return fixedPointText(thousandths, 3, lexicon.decimalSign());
 }
 
-std::string voltsText(std::int64_t hundredths) {
-  return fixedPointText(hundredths, 2);
+std::string voltsText(const Lexicon& lexicon, std::int64_t hundredths) {
+  return fixedPointText(hundredths, 2, lexicon.decimalSign());
 }
 
-std::string microampsText(std::int64_t thousandths) {
-  return fixedPointText(thousandths, 3);
+std::string microampsText(const Lexicon& lexicon, std::int64_t thousandths) {
+  return fixedPointText(thousandths, 3, lexicon.decimalSign());
 }
 
 namespace {
@@ -27,14 +27,14 @@ constexpr std::string_view kStoredSign = ",";
 
 }  // namespace
 
-std::string voltmeterText(std::int64_t hundredths) {
+std::string voltmeterText(const Lexicon& lexicon, std::int64_t hundredths) {
   //: The voltmeter's unit after its number, with the space before it.
-  return voltsText(hundredths) + localized("texts::Meters", kVoltUnit);
+  return voltsText(lexicon, hundredths) + lexicon.localized("texts::Meters", kVoltUnit);
 }
 
-std::string microammeterText(std::int64_t thousandths) {
+std::string microammeterText(const Lexicon& lexicon, std::int64_t thousandths) {
   //: The microammeter's unit after its number, with the spaces before it.
-  return microampsText(thousandths) + localized("texts::Meters", kMicroampUnit);
+  return microampsText(lexicon, thousandths) + lexicon.localized("texts::Meters", kMicroampUnit);
 }
 
 std::string storedPhotonEnergyText(std::int64_t thousandths) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/bench_readings.h"
+#include "texts/lexicon.h"
 
 namespace texts {
 
@@ -12,6 +13,7 @@ namespace texts {
 // электронвольт, свет выключен" (UTF-8): the numbers exactly as the
 // voltmeter, the microammeter and the photon-energy box show them, each with
 // its unit in words, then the light switch ("свет включён" when `lightOn`).
-std::string readingsSentence(const model::BenchReadings& readings, bool lightOn);
+std::string readingsSentence(const Lexicon& lexicon, const model::BenchReadings& readings,
+                             bool lightOn);
 
 }  // namespace texts

@@ -22,25 +22,27 @@ std::string numberRangesText(const std::vector<std::int64_t>& numbers) {
   return text;
 }
 
-std::vector<std::string> seedsLines(const std::vector<journal::RecordingRun>& runs) {
+std::vector<std::string> seedsLines(const Lexicon& lexicon,
+                                    const std::vector<journal::RecordingRun>& runs) {
   if (runs.empty())
     return {};
-  std::string list = runs.size() == 1 ? localized("texts::Seeds", "Зерно опыта: ")
-                                      : localized("texts::Seeds", "Зёрна опытов: ");
+  std::string list = runs.size() == 1 ? lexicon.localized("texts::Seeds", "Зерно опыта: ")
+                                      : lexicon.localized("texts::Seeds", "Зёрна опытов: ");
   std::vector<std::string> notes;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const journal::RecordingRun& run = runs[i];
     if (i > 0)
       list += ", ";
-    list += withArgs(run.numbers.size() == 1 ? localized("texts::Seeds", "%1 (точка %2)")
-                                             : localized("texts::Seeds", "%1 (точки %2)"),
+    list += withArgs(run.numbers.size() == 1 ? lexicon.localized("texts::Seeds", "%1 (точка %2)")
+                                             : lexicon.localized("texts::Seeds", "%1 (точки %2)"),
                      {std::to_string(run.seed), numberRangesText(run.numbers)});
     if (!journal::seedReplaysEverySeries(run.programVersion)) {
-      notes.push_back(withArgs(
-          localized("texts::Seeds",
-                    "Зерно %1 записано версией %2 и повторяет только первую серию своего опыта: "
-                    "эта версия брала следующие работы выхода из потока электронов."),
-          {std::to_string(run.seed), run.programVersion}));
+      notes.push_back(
+          withArgs(lexicon.localized(
+                       "texts::Seeds",
+                       "Зерно %1 записано версией %2 и повторяет только первую серию своего опыта: "
+                       "эта версия брала следующие работы выхода из потока электронов."),
+                   {std::to_string(run.seed), run.programVersion}));
     }
   }
   notes.insert(notes.begin(), list);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "journal/journal_runs.h"
+#include "texts/lexicon.h"
 
 namespace texts {
 
@@ -18,6 +19,7 @@ std::string numberRangesText(const std::vector<std::int64_t>& numbers);
 // "Зерно опыта: 42 (точки 1–57)"; then, for each run of version 1.0.0, a line
 // saying that its seed replays only the first series it recorded. Nothing
 // for a journal without points.
-std::vector<std::string> seedsLines(const std::vector<journal::RecordingRun>& runs);
+std::vector<std::string> seedsLines(const Lexicon& lexicon,
+                                    const std::vector<journal::RecordingRun>& runs);
 
 }  // namespace texts

@@ -11,35 +11,37 @@
 
 namespace texts {
 
-std::string thresholdWithErrorText(const fit::PlanckFit& fit) {
+std::string thresholdWithErrorText(const Lexicon& lexicon, const fit::PlanckFit& fit) {
   if (!std::isfinite(fit.thresholdTHz))
-    return "ν₀ = —" + localized("texts::Fits", " ТГц");
+    return "ν₀ = —" + lexicon.localized("texts::Fits", " ТГц");
   const fit::RoundedMeasure m = fit::roundMeasure(fit.thresholdTHz, fit.thresholdError);
   if (!m.error)
-    return "ν₀ = " + withDecimalSign(fit::fixedText(m.value)) + localized("texts::Fits", " ТГц");
-  return "ν₀ = (" + withDecimalSign(fit::fixedText(m.value)) + " ± " +
-         withDecimalSign(fit::fixedText(*m.error)) + ")" + localized("texts::Fits", " ТГц");
+    return "ν₀ = " + lexicon.withDecimalSign(fit::fixedText(m.value)) +
+           lexicon.localized("texts::Fits", " ТГц");
+  return "ν₀ = (" + lexicon.withDecimalSign(fit::fixedText(m.value)) + " ± " +
+         lexicon.withDecimalSign(fit::fixedText(*m.error)) + ")" +
+         lexicon.localized("texts::Fits", " ТГц");
 }
 
-std::string deviationInErrorsText(const fit::PlanckFit& fit) {
+std::string deviationInErrorsText(const Lexicon& lexicon, const fit::PlanckFit& fit) {
   if (!(fit.planckError > 0.0) || !std::isfinite(fit.planck))
     return {};
-  const numeric::Extended errors = std::fabs(
+  const numeric::Extended errors = numeric::fabs(
       (numeric::Extended(fit.planck) - fit::kPlanckConstant) / numeric::Extended(fit.planckError));
-  return withArgs(
-      localized("texts::Fits", "табличное значение отличается на %1σ"),
-      {withDecimalSign(fit::fixedText(fit::roundToPlace(static_cast<double>(errors), -1)))});
+  return withArgs(lexicon.localized("texts::Fits", "табличное значение отличается на %1σ"),
+                  {lexicon.withDecimalSign(
+                      fit::fixedText(fit::roundToPlace(static_cast<double>(errors), -1)))});
 }
 
-std::vector<std::string> planckSummaryLines(const std::string& title, const fit::PlanckFit& fit,
-                                            std::size_t points) {
-  std::string h = planckText(fit);
-  const std::string sigma = deviationInErrorsText(fit);
+std::vector<std::string> planckSummaryLines(const Lexicon& lexicon, const std::string& title,
+                                            const fit::PlanckFit& fit, std::size_t points) {
+  std::string h = planckText(lexicon, fit);
+  const std::string sigma = deviationInErrorsText(lexicon, fit);
   if (!sigma.empty())
     h += ", " + sigma;
-  return {withArgs(localized("texts::Fits", "%1 (частот: %2, точек: %3)"),
+  return {withArgs(lexicon.localized("texts::Fits", "%1 (частот: %2, точек: %3)"),
                    {title, std::to_string(fit.points), std::to_string(points)}),
-          h, workFunctionText(fit) + ", " + thresholdWithErrorText(fit)};
+          h, workFunctionText(lexicon, fit) + ", " + thresholdWithErrorText(lexicon, fit)};
 }
 
 }  // namespace texts

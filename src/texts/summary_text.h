@@ -7,21 +7,22 @@
 #include <vector>
 
 #include "fit/planck_fit.h"
+#include "texts/lexicon.h"
 
 namespace texts {
 
 // "ν₀ = (483 ± 3) ТГц".
-std::string thresholdWithErrorText(const fit::PlanckFit& fit);
+std::string thresholdWithErrorText(const Lexicon& lexicon, const fit::PlanckFit& fit);
 
 // "табличное значение отличается на 0,4σ": |h − h_tab| over h's standard
 // error, to a tenth.
-std::string deviationInErrorsText(const fit::PlanckFit& fit);
+std::string deviationInErrorsText(const Lexicon& lexicon, const fit::PlanckFit& fit);
 
 // The summary of one fit titled `title` ("Серия 1, 100 мВт/м²") over
 // `points` recorded points: the title with the numbers of frequencies and
 // points, then h with its deviation in per cent and in standard errors, A
 // and ν₀ with their errors.
-std::vector<std::string> planckSummaryLines(const std::string& title, const fit::PlanckFit& fit,
-                                            std::size_t points);
+std::vector<std::string> planckSummaryLines(const Lexicon& lexicon, const std::string& title,
+                                            const fit::PlanckFit& fit, std::size_t points);
 
 }  // namespace texts

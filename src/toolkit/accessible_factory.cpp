@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Chooses our accessible interface for a spin edit, a part of one, the focus frame, a plain
 // top-level window, a label or static text, a panel, the picture control, a choice list, a table
-// view, a menu's command or the announcer.
+// view, a menu's command, the announcer or a status bar (ours or Qt's own).
 #include "toolkit/accessible_factory.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
+#include <QStatusBar>
 #include <QWidget>
 
 #include "toolkit/announcer.h"
@@ -21,6 +22,7 @@
 #include "toolkit/picture_control.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/spin_edit_accessible.h"
+#include "toolkit/status_bar_accessible.h"
 #include "toolkit/table_view.h"
 #include "toolkit/table_view_accessible.h"
 #include "toolkit/text_control.h"
@@ -77,6 +79,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     return new TableViewAccessible(table);
   if (auto* announcer = qobject_cast<Announcer*>(object))
     return new AnnouncerAccessible(announcer);
+  if (auto* bar = qobject_cast<QStatusBar*>(object))
+    return new StatusBarAccessible(bar);
   if (widget->isWindow() && isOurPlainWidget(widget)) {
     const QAccessible::Role role = windowRoleFor(widget->windowType());
     if (role != QAccessible::NoRole)

@@ -9,8 +9,11 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTreeView>
 
 #include "toolkit/file_size_texts.h"
 
@@ -84,11 +87,26 @@ void writeSizesInLanguage(QFileDialog& dialog) {
   dialog.setProxyModel(new FileSizeTexts(&dialog));
 }
 
+void fitDatesColumn(QFileDialog& dialog) {
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  if (!view || !files)
+    return;
+  // The dates are the file model's fourth column, in the view as in it.
+  constexpr int kDates = 3;
+  QObject::connect(files, &QFileSystemModel::directoryLoaded, view, [view] {
+    const int needed = static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(kDates);
+    if (view->columnWidth(kDates) < needed)
+      view->setColumnWidth(kDates, needed);
+  });
+}
+
 QString askFilePath(QWidget* parent, FileDialogMode mode, const QString& title,
                     const QString& folder, const QString& filter, const QString& name,
                     const QString& suffix) {
   QFileDialog dialog(parent, title, folder, filter);
   writeSizesInLanguage(dialog);
+  fitDatesColumn(dialog);
   // The same dialog on every desktop, so that a typed name is read as here.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   const bool save = mode == FileDialogMode::Save;

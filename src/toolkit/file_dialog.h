@@ -28,6 +28,12 @@ QString askFilePath(QWidget* parent, FileDialogMode mode, const QString& title,
 // askFilePath does this for every dialog it shows.
 void writeSizesInLanguage(QFileDialog& dialog);
 
+// Widens the column of dates of `dialog`'s list of files to its dates
+// whenever a folder is shown, so that a language whose dates are longer than
+// Qt's column ("28.12.2027 22:58") shows them whole. askFilePath does this
+// for every dialog it shows.
+void fitDatesColumn(QFileDialog& dialog);
+
 // The file a name typed into `dialog` stands for, as askFilePath takes it:
 // `typed` made absolute against the folder the dialog shows.
 QString typedPath(const QFileDialog& dialog, const QString& typed);

@@ -34,6 +34,18 @@ QAccessibleInterface* PanelAccessible::child(int index) const {
   return children().value(index);
 }
 
+QAccessibleInterface* PanelAccessible::childAt(int x, int y) const {
+  // The controls lie over one another (the readouts over the picture): the
+  // one on top is the one at the point, and the children stand in stacking
+  // order, the last on top.
+  const QList<QAccessibleInterface*> all = children();
+  for (auto it = all.crbegin(); it != all.crend(); ++it) {
+    if (!(*it)->state().invisible && (*it)->rect().contains(x, y))
+      return *it;
+  }
+  return nullptr;
+}
+
 int PanelAccessible::indexOfChild(const QAccessibleInterface* child) const {
   return static_cast<int>(children().indexOf(const_cast<QAccessibleInterface*>(child)));
 }

@@ -12,7 +12,8 @@ class Panel;
 // Role Grouping (a panel to AT-SPI readers, which name it when the focus
 // enters it), named by the accessible name given. Its children are the
 // controls on it that are accessible objects, so that what is hidden from
-// readers (decoration) leaves no gap in the list a reader walks.
+// readers (decoration) leaves no gap in the list a reader walks; the one at a
+// point is the one on top there.
 class PanelAccessible : public QAccessibleWidget {
  public:
   explicit PanelAccessible(Panel* panel);
@@ -20,6 +21,7 @@ class PanelAccessible : public QAccessibleWidget {
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
 
  private:
   QList<QAccessibleInterface*> children() const;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The radio group's buttons, its one tab stop and its click on a change of selection.
+// The radio group's buttons, its one tab stop and its signal on every change of selection.
 #include "toolkit/radio_group.h"
 
 #include <QButtonGroup>
@@ -22,9 +22,17 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* 
     button->installEventFilter(this);
     buttons_.append(button);
   }
-  // The group itself is the tab stop and hands the focus on to one item.
+  // The group itself is the tab stop and hands the focus on to its items.
+  // The proxy is set once: setting it again moves the group in its window's
+  // focus chain to wherever its first child stands there, away from the
+  // place the window gave it. Which item Tab reaches is then a matter of
+  // the items' focus policies alone (updateTabStop).
   setFocusPolicy(Qt::TabFocus);
-  connect(group_, &QButtonGroup::idClicked, this, &RadioGroup::userSelected);
+  if (!buttons_.isEmpty())
+    setFocusProxy(buttons_.first());
+  // Every way of checking an item ends in its toggled signal: a click, Space,
+  // setChecked(), an assistive tool's toggle action.
+  connect(group_, &QButtonGroup::idToggled, this, &RadioGroup::itemToggled);
   updateTabStop();
   arrangeItems();
 }
@@ -36,35 +44,39 @@ QRadioButton* RadioGroup::item(int index) const {
 }
 
 void RadioGroup::setItemIndex(int index) {
-  select(index >= 0 && index < count() ? index : -1);
+  if (index >= 0 && index < count())
+    buttons_[index]->setChecked(true);
+  else
+    clearSelection();
 }
 
-void RadioGroup::select(int index) {
-  if (index < 0) {
-    // An exclusive group never unchecks its last checked button by itself.
-    group_->setExclusive(false);
-    for (QRadioButton* button : buttons_)
-      button->setChecked(false);
-    group_->setExclusive(true);
-  } else {
-    buttons_[index]->setChecked(true);
-  }
+void RadioGroup::itemToggled(int index, bool checked) {
+  // Moving the selection unchecks the old item before it checks the new one;
+  // only the check of the new one is a change.
+  if (!checked || index == index_)
+    return;
   index_ = index;
   updateTabStop();
+  emit changed();
 }
 
-void RadioGroup::userSelected(int index) {
-  if (index == index_)
+void RadioGroup::clearSelection() {
+  if (index_ < 0)
     return;
-  select(index);
-  emit clicked();
+  // An exclusive group never unchecks its last checked button by itself.
+  group_->setExclusive(false);
+  for (QRadioButton* button : buttons_)
+    button->setChecked(false);
+  group_->setExclusive(true);
+  index_ = -1;
+  updateTabStop();
+  emit changed();
 }
 
 void RadioGroup::updateTabStop() {
   QRadioButton* stop = item(index_ >= 0 ? index_ : 0);
   for (QRadioButton* button : buttons_)
     button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
-  setFocusProxy(stop);
 }
 
 void RadioGroup::resizeEvent(QResizeEvent* event) {
@@ -115,7 +127,7 @@ bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
       return QGroupBox::eventFilter(watched, event);
   }
   buttons_[to]->setFocus(Qt::TabFocusReason);
-  userSelected(to);
+  setItemIndex(to);
   return true;
 }
 

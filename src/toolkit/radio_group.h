@@ -11,10 +11,18 @@ class QRadioButton;
 
 namespace toolkit {
 
-// clicked() fires after the user has moved the selection to another item,
-// by the mouse or the arrow keys; clicking the selected item fires nothing,
-// and neither does setItemIndex(). The group is one tab stop: Tab lands on
-// the selected item (the first when none is).
+// changed() fires after the selection has moved to another item, whatever
+// moved it: a click, the arrow keys or Space, an assistive tool's toggle of
+// an item, setChecked() on an item or setItemIndex(). Clicking the selected
+// item fires nothing, and neither does setting the index it already has; a
+// window that connects to changed() after setting its first index thus sees
+// only the changes made from then on. itemIndex() always names the checked
+// item.
+//
+// The group is one tab stop: Tab and Shift+Tab land on the selected item
+// (the first when none is) and leave the group from there. The group's place
+// in its window's focus chain is set once, as the window orders it, and a
+// change of selection never moves it.
 class RadioGroup : public QGroupBox {
   Q_OBJECT
 
@@ -24,14 +32,15 @@ class RadioGroup : public QGroupBox {
 
   // The selected item, or -1 when none is.
   int itemIndex() const { return index_; }
-  // Selects item `index` (-1 for none) without firing clicked().
+  // Selects item `index` (-1 for none), firing changed() when that moves
+  // the selection.
   void setItemIndex(int index);
 
   int count() const { return static_cast<int>(buttons_.size()); }
   QRadioButton* item(int index) const;
 
  signals:
-  void clicked();
+  void changed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,8 +48,8 @@ class RadioGroup : public QGroupBox {
   void changeEvent(QEvent* event) override;
 
  private:
-  void select(int index);
-  void userSelected(int index);
+  void itemToggled(int index, bool checked);
+  void clearSelection();
   void updateTabStop();
   void arrangeItems();
 

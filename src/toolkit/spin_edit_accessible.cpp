@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "toolkit/spin_edit.h"
@@ -74,7 +75,17 @@ QVariant SpinEditAccessible::currentValue() const {
 }
 
 void SpinEditAccessible::setCurrentValue(const QVariant& value) {
-  spinEdit()->setValue(value.toInt());
+  // A reader sets the value as a double: held to the range first (an integer
+  // conversion of a huge double is undefined), then the nearest integer,
+  // halves to even. What is no number leaves the value as it is.
+  bool isNumber = false;
+  const double wanted = value.toDouble(&isNumber);
+  if (!isNumber || std::isnan(wanted))
+    return;
+  SpinEdit* spin = spinEdit();
+  const double held = std::clamp(wanted, static_cast<double>(spin->minimum()),
+                                 static_cast<double>(spin->maximum()));
+  spin->setValue(static_cast<int>(std::nearbyint(held)));
 }
 
 QVariant SpinEditAccessible::maximumValue() const {
@@ -207,15 +218,25 @@ QString SpinEditAccessible::attributes(int offset, int* startOffset, int* endOff
 }
 
 void SpinEditAccessible::deleteText(int startOffset, int endOffset) {
-  spinEdit()->setText(spinEdit()->text().remove(startOffset, endOffset - startOffset));
+  writeText(spinEdit()->text().remove(startOffset, endOffset - startOffset));
 }
 
 void SpinEditAccessible::insertText(int offset, const QString& text) {
-  spinEdit()->setText(spinEdit()->text().insert(offset, text));
+  writeText(spinEdit()->text().insert(offset, text));
 }
 
 void SpinEditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
-  spinEdit()->setText(spinEdit()->text().replace(startOffset, endOffset - startOffset, text));
+  writeText(spinEdit()->text().replace(startOffset, endOffset - startOffset, text));
+}
+
+void SpinEditAccessible::writeText(const QString& text) {
+  // A text written with the focus in the field counts as typed until the
+  // focus leaves. Written from elsewhere, no focus will leave the field to
+  // hold it to the range, so it is held at once.
+  SpinEdit* spin = spinEdit();
+  spin->setText(text);
+  if (!spin->editor()->hasFocus())
+    spin->holdTypedValueToRange();
 }
 
 void announceSpinEditFocus(SpinEdit* spinEdit) {

@@ -11,12 +11,13 @@ namespace toolkit {
 class SpinEdit;
 
 // Role SpinBox; the name and description the spin edit is given; the value
-// interface (the value read from the text, minimum, maximum, step 1); the
-// text and editable-text interfaces over the text; increase and decrease
-// actions. It has no children: the line edit and the two buttons are parts
-// of this one object, and the events that tell of the text, the caret, the
-// selection, the value and the focus come from it (see the announce*
-// functions), as a reader expects of a spin box.
+// interface (the value read from the text, minimum, maximum, step 1; a value
+// set is held to the range); the text and editable-text interfaces over the
+// text (a text written while the focus is elsewhere is held to the range at
+// once); increase and decrease actions. It has no children: the line edit and the two buttons are
+// parts of this one object, and the events that tell of the text, the caret, the selection, the
+// value and the focus come from it (see the announce* functions), as a reader expects of a spin
+// box.
 class SpinEditAccessible : public QAccessibleWidget,
                            public QAccessibleValueInterface,
                            public QAccessibleTextInterface,
@@ -73,6 +74,8 @@ class SpinEditAccessible : public QAccessibleWidget,
   // The text offset the caret stands at when the reader asks for "the caret"
   // (offset -2), else `offset`.
   int resolved(int offset) const;
+  // Writes a text from the editable-text interface.
+  void writeText(const QString& text);
 };
 
 // The spin edit has taken the focus (its line edit has).

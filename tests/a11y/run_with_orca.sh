@@ -63,8 +63,12 @@ if [ "${1:-}" = "--inside" ]; then
   }
 
   # The utterances since line $1 of the speech log, joined by " | ".
+  # An utterance of several lines (a label's text with line breaks) is
+  # joined into one, its lines separated by spaces.
   spoken_since() {
     tail -n +"$(($1 + 1))" "$speech_log" 2>/dev/null |
+      awk '/^SPEECH OUTPUT: / && NR > 1 { print "" } !/^SPEECH OUTPUT: / { printf " " }
+           { printf "%s", $0 } END { print "" }' |
       sed -E -n "s/^SPEECH OUTPUT: '(.*)'( \{.*\})?$/\1/p" |
       awk 'NR > 1 { printf " | " } { printf "%s", $0 } END { print "" }'
   }

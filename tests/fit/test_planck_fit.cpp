@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the weighted fit of stopping voltage against frequency: a table of
 // point sets with independently computed answers, the constants derived from
-// the line, the pull of narrow intervals, and the sets that give a message.
+// the line, the pull of narrow intervals, each interval's estimate, and the
+// sets that give a message.
 //
 // The expected numbers were computed outside this code with Python's exact
 // rationals (fractions.Fraction) from the uncentred normal equations
 // (Delta = S Sxx - Sx^2, slope = (S Sxy - Sx Sy) / Delta, intercept =
 // (Sxx Sy - Sx Sxy) / Delta, var(slope) = S / Delta, var(intercept) = Sxx /
-// Delta, with S, Sx, ... the sums weighted by 12 / width^2), the error of nu0
+// Delta, with S, Sx, ... the sums weighted by 12 / (d^2 + g^2), d = 0.01 V
+// and g = max(0, width - d)), the error of nu0
 // from the centred form (1 / S + (nu0 - xm)^2 / D) / slope^2, and the square
 // roots in 40-digit decimals. The equal-width row was checked against
 // Python's statistics.linear_regression and the ordinary standard errors
@@ -32,7 +34,7 @@ using fit::StoppingPoint;
 
 struct PlanckCase {
   const char* name;
-  std::vector<StoppingPoint> points;  // frequency THz, U0 interval (lower, upper] V
+  std::vector<StoppingPoint> points;  // frequency THz, U0 interval (lower, upper) V
   double slope;                       // V/THz
   double slopeError;
   double intercept;  // V
@@ -43,8 +45,8 @@ struct PlanckCase {
   int degreesOfFreedom;
 };
 
-// The bench's own stopping voltages at W = 2 eV: the last zero-current and the
-// first current slider positions (1/104 V apart) as the voltmeter shows them.
+// Stopping voltages at W = 2 eV, each in an interval one voltmeter digit
+// wide.
 const std::vector<StoppingPoint> kBenchPoints = {{600, 0.48, 0.49},
                                                  {800, 1.31, 1.32},
                                                  {1000, 2.13, 2.14},
@@ -87,45 +89,45 @@ const PlanckCase kCases[] = {
       {1000, 2.13, 2.14},
       {1200, 2.90, 3.00},
       {1500, 4.20, 4.23}},
-     0.0041471601202859804,
-     1.107226327504092e-05,
-     -2.0110884120489856,
-     0.010949526557467823,
-     0.35148897919089606,
-     484.93146001565634,
-     1.40748817931809,
+     0.004147368421052631,
+     8.1295323053903886e-06,
+     -2.010657894736842,
+     0.0079301381693947046,
+     0.5263157894736842,
+     484.8032994923858,
+     1.0313328562825561,
      3},
     {"MixedWidthsTwoFrequenciesScatter",
      {{700, 0.80, 0.81}, {700, 0.95, 1.00}, {1300, 3.30, 3.32}, {1300, 3.35, 3.38}},
-     0.0041923076923076922,
-     8.3458362813269946e-05,
-     -2.1230769230769231,
-     0.074613753121206466,
-     80.65384615384616,
-     506.42201834862385,
-     8.6803413334858526,
+     0.004185449735449736,
+     8.1950956520692079e-05,
+     -2.1153703703703703,
+     0.080612085240316683,
+     122.26190476190476,
+     505.4105303078187,
+     10.25057458650028,
      2},
     // Two points: the line through both, errors from their widths alone.
     {"TwoPoints",
      {{500, 0.06, 0.08}, {1000, 2.12, 2.15}},
      0.00413,
-     2.0816659994661328e-05,
+     1.5275252316519466e-05,
      -1.995,
-     0.014433756729740644,
+     0.010408329997330663,
      0.0,
-     483.05084745762713,
-     1.4470772811981112,
+     483.0508474576271,
+     1.0233753125361744,
      0},
     // A wide interval off the line of two narrow ones barely moves it.
     {"WideIntervalOffTheLine",
      {{600, 0.48, 0.49}, {800, 1.11, 1.91}, {1000, 2.13, 2.14}},
-     0.0041250000000000002,
+     0.004125,
      1.0206207261596576e-05,
-     -1.9899843762206078,
-     0.0084162347779710451,
-     0.74994141082727916,
-     482.42045484135946,
-     0.92859100438618258,
+     -1.9899839807769324,
+     0.0084162342885354263,
+     0.7689227072486985,
+     482.420358976226,
+     0.92859094439648471,
      1},
     {"SameMiddlesEqualWidths",
      {{600, 0.48, 0.49}, {800, 1.51, 1.52}, {1000, 2.13, 2.14}},
@@ -138,16 +140,16 @@ const PlanckCase kCases[] = {
      53.35526768351896,
      1},
     // The 0.004 V interval takes the voltmeter's 0.01 V; the scatter just
-    // above the deviations (reduced chi-square 1.035) scales the errors.
+    // above the deviations (reduced chi-square 1.17) scales the errors.
     {"NarrowerThanResolutionTakesIt",
      {{600, 0.482, 0.486}, {1000, 2.13, 2.14}, {1500, 4.20, 4.215}},
-     0.00413612676056338,
-     5.780441957528874e-06,
-     -1.9989084507042254,
-     0.0056797204473676326,
-     1.0352112676056338,
-     483.28026833296445,
-     0.76896869945203516,
+     0.004137222222222222,
+     5.1967463705193633e-06,
+     -1.9997222222222222,
+     0.0055207241428754973,
+     1.1666666666666667,
+     483.34899959715324,
+     0.78994297913883027,
      1},
     {"NonFinitePointLeftOut",
      {{600, 0.484, 0.484},
@@ -246,6 +248,30 @@ TEST(PlanckFit, NarrowIntervalsPullTheLine) {
   EXPECT_LT(missAt(weighted, 1000, 2.135), 0.001);
   EXPECT_GT(missAt(equal, 600, 0.485), 0.05);
   EXPECT_GT(missAt(equal, 1000, 2.135), 0.05);
+}
+
+// An interval is a voltmeter digit d = 0,01 V and a gap g, each spread
+// evenly: sigma = sqrt(d^2 + g^2) / sqrt(12). By hand: d / sqrt(12) =
+// 0.0028867513459481; g = 0.011: sqrt(0.0001 + 0.000121) / sqrt(12) =
+// 0.0042914643965279; g = 0.99: sqrt(0.0001 + 0.9801) / sqrt(12) =
+// 0.2858029624292466, against width / sqrt(12) = 0.2886751345948129 for one
+// even spread over the whole interval.
+TEST(PlanckFit, TakesEachIntervalAsAVoltmeterDigitAndAGap) {
+  struct Case {
+    double lower, upper, volts, sigma;
+  };
+  const Case cases[] = {
+      {2.14, 2.14, 2.14, 0.0028867513459481},      // both readings alike
+      {2.13, 2.14, 2.135, 0.0028867513459481},     // one digit wide
+      {2.125, 2.146, 2.1355, 0.0042914643965279},  // a boundary pair
+      {1.0, 2.0, 1.5, 0.2858029624292466},
+      {2.0, 1.9, 1.95, 0.0028867513459481},  // upside down: no gap
+  };
+  for (const Case& c : cases) {
+    const fit::StoppingEstimate e = fit::stoppingEstimate(c.lower, c.upper);
+    EXPECT_NEAR(e.volts, c.volts, 1e-15) << c.lower << " " << c.upper;
+    EXPECT_NEAR(e.sigma, c.sigma, 1e-15) << c.lower << " " << c.upper;
+  }
 }
 
 struct MessageCase {

@@ -47,7 +47,7 @@ TEST_P(Fixed, ReadsOnlyMeterNumbersAndWritesThemBack) {
   const FixedCase& c = GetParam();
   EXPECT_EQ(journal::parseFixed(c.text, c.decimals), c.units);
   if (c.units) {
-    EXPECT_EQ(texts::fixedPointText(*c.units, c.decimals), c.text);
+    EXPECT_EQ(texts::fixedPointText(*c.units, c.decimals, ","), c.text);
   }
 }
 

@@ -16,8 +16,11 @@
 #include "journal_file/field_escape.h"
 #include "journal_file/journal_file.h"
 #include "journal_file/points_csv.h"
+#include "lexicons.h"
 #include "sample_points.h"
 #include "texts/translation.h"
+
+using test_support::kRussian;
 
 namespace {
 
@@ -61,7 +64,7 @@ Journal everyEvent() {
 TEST(JournalFile, WriteThenReadGivesTheSameJournal) {
   const Journal original = everyEvent();
   const std::string text = journal::journalText(kHeader, original);
-  const JournalRead read = journal::readJournal(text);
+  const JournalRead read = journal::readJournal(kRussian, text);
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_TRUE(read.warnings.empty());
   EXPECT_EQ(read.header, kHeader);
@@ -83,20 +86,13 @@ std::string englishMeters(const char* context, const char* source) {
   return {};
 }
 
-// The journal file and the CSV table in Russian's style are one format in
-// every language: written while the meters speak English, they are the
-// bytes written in Russian, and read back to the same journal.
-TEST(JournalFile, IsTheSameInEveryLanguage) {
+// The journal file is one format in every language: its writer takes no
+// language, and a file whose meters' texts are Russian reads back to the same
+// journal while the messages speak English, whose meters write "2.14 V".
+TEST(JournalFile, ReadsTheSameInEveryLanguage) {
   const Journal original = everyEvent();
-  const std::string russian = journal::journalText(kHeader, original);
-  const std::string russianCsv = journal::pointsCsv(original.points());
-  texts::setLookup(&englishMeters);
-  const std::string english = journal::journalText(kHeader, original);
-  const std::string englishCsv = journal::pointsCsv(original.points());
-  const JournalRead read = journal::readJournal(english);
-  texts::setLookup(nullptr);
-  EXPECT_EQ(english, russian);
-  EXPECT_EQ(englishCsv, russianCsv);
+  const texts::Lexicon english(&englishMeters);
+  const JournalRead read = journal::readJournal(english, journal::journalText(kHeader, original));
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(read.journal, original);
 }
@@ -111,8 +107,9 @@ TEST(JournalFile, SignatureLinesNameTheirLine) {
   EXPECT_EQ(journal::journalEventLine(j.events()[1]), "подпись\tстрока=группа\tтекст=ФИ-21\n");
   EXPECT_EQ(journal::journalEventLine(j.events()[2]),
             "подпись\tстрока=вывод\tтекст=h = 6,6·10⁻³⁴\\nвсё\n");
-  const JournalRead read = journal::readJournal(journal::journalText(kHeader, j) +
-                                                "подпись\tстрока=оценка\tтекст=5\n" + "запись\n");
+  const JournalRead read =
+      journal::readJournal(kRussian, journal::journalText(kHeader, j) +
+                                         "подпись\tстрока=оценка\tтекст=5\n" + "запись\n");
   EXPECT_FALSE(read.ok);
   EXPECT_EQ(read.error,
             "строка 5: поле «строка»: «оценка» не «студент» и не «группа» и не «вывод»");
@@ -193,7 +190,7 @@ TEST_P(SkippedLine, IsLeftOutWithAWarningAndEveryOtherLineKept) {
   std::string text = journal::journalText(kHeader, everyEvent());
   text.resize(text.size() - c.cut);
   text += c.append;
-  const JournalRead read = journal::readJournal(text);
+  const JournalRead read = journal::readJournal(kRussian, text);
   ASSERT_TRUE(read.ok) << read.error;
   ASSERT_FALSE(read.warnings.empty());
   EXPECT_NE(read.warnings.back().find(c.warning), std::string::npos) << read.warnings.back();
@@ -242,7 +239,7 @@ const BadFileCase kBadFiles[] = {
 class BadFile : public testing::TestWithParam<BadFileCase> {};
 
 TEST_P(BadFile, GivesAnErrorNamingTheLineAndNothingElse) {
-  const JournalRead read = journal::readJournal(GetParam().text);
+  const JournalRead read = journal::readJournal(kRussian, GetParam().text);
   EXPECT_FALSE(read.ok);
   EXPECT_EQ(read.error, GetParam().error);
   EXPECT_EQ(read.journal, Journal());
@@ -266,7 +263,8 @@ TEST(JournalFile, ReadsTheShownUnitsFromTheMetersTexts) {
     line.replace(line.find("%E"), 2, e);
     line.replace(line.find("%V"), 2, v);
     line.replace(line.find("%A"), 2, a);
-    const JournalRead r = journal::readJournal(journal::journalHeaderLine(kHeader) + line);
+    const JournalRead r =
+        journal::readJournal(kRussian, journal::journalHeaderLine(kHeader) + line);
     EXPECT_TRUE(r.ok) << r.error;
     return r.ok && !r.journal.points().empty() ? r.journal.points().front().readings
                                                : model::BenchReadings{};
@@ -292,7 +290,7 @@ std::string fileAtTheLimit(std::int64_t number, std::int32_t series) {
 
 TEST(JournalFile, GoesOnInTheLargestSeriesOnceItIsReached) {
   constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
-  JournalRead read = journal::readJournal(fileAtTheLimit(1, kLargest));
+  JournalRead read = journal::readJournal(kRussian, fileAtTheLimit(1, kLargest));
   ASSERT_TRUE(read.ok) << read.error;
   Journal& j = read.journal;
   j.continueRun("1.0", 2);
@@ -301,7 +299,7 @@ TEST(JournalFile, GoesOnInTheLargestSeriesOnceItIsReached) {
   EXPECT_EQ(j.record(journal_test::kTime, s, model::readingsFor(s, 2.0)).series, kLargest);
   j.startSeries();
   EXPECT_EQ(j.events().back(), journal::Event(journal::SeriesStarted{kLargest}));
-  const JournalRead again = journal::readJournal(journal::journalText(kHeader, j));
+  const JournalRead again = journal::readJournal(kRussian, journal::journalText(kHeader, j));
   ASSERT_TRUE(again.ok) << again.error;
   EXPECT_TRUE(again.warnings.empty());
   EXPECT_EQ(again.journal, j);
@@ -309,7 +307,7 @@ TEST(JournalFile, GoesOnInTheLargestSeriesOnceItIsReached) {
 
 TEST(JournalFile, RefusesARecordAfterTheLargestNumberAndStaysAsItIs) {
   JournalRead read =
-      journal::readJournal(fileAtTheLimit(std::numeric_limits<std::int64_t>::max(), 1));
+      journal::readJournal(kRussian, fileAtTheLimit(std::numeric_limits<std::int64_t>::max(), 1));
   ASSERT_TRUE(read.ok) << read.error;
   Journal& j = read.journal;
   j.continueRun("1.0", 2);
@@ -324,7 +322,7 @@ TEST(JournalFile, ReadsAByteOrderMarkAndCarriageReturns) {
   for (char c : journal::journalText(kHeader, everyEvent())) {
     text += c == '\n' ? std::string("\r\n") : std::string(1, c);
   }
-  const JournalRead read = journal::readJournal(text);
+  const JournalRead read = journal::readJournal(kRussian, text);
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(read.journal, everyEvent());
 }

@@ -10,7 +10,10 @@
 
 #include "journal_file/csv_text.h"
 #include "journal_file/points_csv.h"
+#include "lexicons.h"
 #include "sample_points.h"
+
+using test_support::kRussian;
 
 namespace {
 
@@ -41,7 +44,7 @@ TEST(PointsCsv, ExportThenImportGivesTheSamePoints) {
   EXPECT_NE(text.find("\r\n1;1;2026-12-22T10:15:03+03:00;100;1000;297;включено;4,140;-2,14;"
                       "0,000;4,14;-2,144230769230769;0\r\n"),
             std::string::npos);
-  const journal::PointsCsvRead read = journal::readPointsCsv(text);
+  const journal::PointsCsvRead read = journal::readPointsCsv(kRussian, text);
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(read.points, samplePoints());
 }
@@ -68,7 +71,7 @@ TEST(PointsCsv, EitherStyleImportsToTheSamePoints) {
   for (const journal::CsvStyle style : {journal::CsvStyle::Russian, journal::CsvStyle::English}) {
     const std::string text = journal::pointsCsv(samplePoints(), style);
     for (const std::string& table : {text, text.substr(3)}) {
-      const journal::PointsCsvRead read = journal::readPointsCsv(table);
+      const journal::PointsCsvRead read = journal::readPointsCsv(kRussian, table);
       ASSERT_TRUE(read.ok) << read.error;
       EXPECT_EQ(read.points, samplePoints());
     }
@@ -80,7 +83,7 @@ TEST(PointsCsv, AnEnglishTableWithCommaDecimalsIsRefusedNamingTheField) {
   const std::size_t at = text.find("4.140");
   ASSERT_NE(at, std::string::npos);
   text.replace(at, 5, "\"4,140\"");
-  const journal::PointsCsvRead read = journal::readPointsCsv(text);
+  const journal::PointsCsvRead read = journal::readPointsCsv(kRussian, text);
   EXPECT_FALSE(read.ok);
   EXPECT_EQ(read.error, "строка 2, столбец «Photon energy, eV»: «4,140» не число");
 }
@@ -98,7 +101,7 @@ TEST(PointsCsv, ImportTakesRowsInAnyOrderWithoutAByteOrderMarkOrCarriageReturns)
   for (const std::string& row : rows) {
     text += row + "\n";  // and a blank line after each
   }
-  const journal::PointsCsvRead read = journal::readPointsCsv(text);
+  const journal::PointsCsvRead read = journal::readPointsCsv(kRussian, text);
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(read.points, samplePoints());
 }
@@ -107,7 +110,7 @@ TEST(CsvText, QuotesWhatNeedsItAndReadsItBackOnTheRightLines) {
   const std::vector<std::string> odd = {"a;b", "say \"hi\"", "two\r\nlines", "", "plain"};
   const std::string text = journal::csvRow(odd) + journal::csvRow({"next"});
   EXPECT_EQ(text, "\"a;b\";\"say \"\"hi\"\"\";\"two\r\nlines\";;plain\r\nnext\r\n");
-  journal::CsvReader reader(text);
+  journal::CsvReader reader(kRussian, text);
   std::vector<std::string> fields;
   std::size_t line = 0;
   ASSERT_TRUE(reader.next(fields, line));
@@ -169,7 +172,7 @@ TEST_P(BrokenLine, FailsTheWholeImportNamingTheLine) {
   const std::string text = kHeaderRow + kGoodRow + "\r\n" + GetParam().line + "\r\n" +
                            "3;1;2026-12-22T10:15:03+03:00;100;1000;298;включено;4,139;-2,13;"
                            "0,005;4,14;-2,13;0,005\r\n";
-  const journal::PointsCsvRead read = journal::readPointsCsv(text);
+  const journal::PointsCsvRead read = journal::readPointsCsv(kRussian, text);
   EXPECT_FALSE(read.ok);
   EXPECT_EQ(read.error, GetParam().error);
   EXPECT_TRUE(read.points.empty());
@@ -179,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Csv, BrokenLine, testing::ValuesIn(kBrokenCases),
                          journal_test::caseName<BrokenCase>);
 
 TEST(PointsCsv, ATableOfOtherColumnsIsRefused) {
-  const journal::PointsCsvRead read = journal::readPointsCsv("№;Серия;Дата\r\n1;1;2026-12-22\r\n");
+  const journal::PointsCsvRead read =
+      journal::readPointsCsv(kRussian, "№;Серия;Дата\r\n1;1;2026-12-22\r\n");
   EXPECT_FALSE(read.ok);
   EXPECT_EQ(read.error, "строка 1: в строке заголовков 3 столбцов вместо 13");
 }

@@ -10,8 +10,11 @@
 #include <cstdlib>
 
 #include "journal_store/journal_session.h"
+#include "lexicons.h"
 #include "model/bench_readings.h"
 #include "recorder_settings.h"
+
+using test_support::kRussian;
 
 using journal_ui_test::recorderSettings;
 
@@ -19,7 +22,7 @@ int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("photoeffect"));
   const int count = argc > 1 ? std::atoi(argv[1]) : 1;
-  journal_store::JournalSession session(42);
+  journal_store::JournalSession session(kRussian, 42);
   for (int i = 0; i < count; ++i) {
     const model::BenchSettings settings = recorderSettings(i);
     session.record(settings, model::readingsFor(settings, journal_ui_test::kRecorderWorkFunction));

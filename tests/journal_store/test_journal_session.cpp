@@ -17,9 +17,12 @@
 #include "journal_file/journal_file.h"
 #include "journal_file/points_csv.h"
 #include "journal_store/journal_session.h"
+#include "lexicons.h"
 #include "model/bench_readings.h"
 #include "recorder_settings.h"
 #include "temp_home.h"
+
+using test_support::kRussian;
 
 using journal_store::JournalSession;
 using journal_ui_test::readJournal;
@@ -93,7 +96,7 @@ class TestJournalSession : public QObject {
   void cleanup() { home.reset(); }
 
   void fileAtTheFirstRecord() {
-    JournalSession session(7, journal_store::JournalStore::defaultFolder(), kStart);
+    JournalSession session(kRussian, 7, journal_store::JournalStore::defaultFolder(), kStart);
     const QString expected = home->journals() + QStringLiteral("/2026-12-22_10-15-03.journal");
     QCOMPARE(session.filePath(), expected);
     session.startSeries();
@@ -121,7 +124,7 @@ class TestJournalSession : public QObject {
   }
   void fileFollowsEveryChange() {
     QFETCH(QString, script);
-    JournalSession session(9);
+    JournalSession session(kRussian, 9);
     int recorded = 0;
     for (const QString& op : script.split(u' ')) {
       step(session, op, recorded);
@@ -137,7 +140,7 @@ class TestJournalSession : public QObject {
 
   // A name typed before any record is the student's too: it makes the file.
   void signatureWrittenAtOnce() {
-    JournalSession session(11);
+    JournalSession session(kRussian, 11);
     QSignalSpy changed(&session, &JournalSession::changed);
     QVERIFY(session.sign(journal::SignatureField::Student, "Иванова Мария"));
     QVERIFY(!session.sign(journal::SignatureField::Student, "Иванова Мария"));
@@ -152,8 +155,8 @@ class TestJournalSession : public QObject {
   }
 
   void twoRunsInOneSecond() {
-    JournalSession first(1, journal_store::JournalStore::defaultFolder(), kStart);
-    JournalSession second(2, journal_store::JournalStore::defaultFolder(), kStart);
+    JournalSession first(kRussian, 1, journal_store::JournalStore::defaultFolder(), kStart);
+    JournalSession second(kRussian, 2, journal_store::JournalStore::defaultFolder(), kStart);
     record(second, 0);
     record(first, 0);
     QCOMPARE(home->journalFiles(), (QStringList{QStringLiteral("2026-12-22_10-15-03-2.journal"),
@@ -181,7 +184,7 @@ class TestJournalSession : public QObject {
       QDir(blocker).removeRecursively();
       writeFile(blocker, "not a folder");
     }
-    JournalSession session(3);
+    JournalSession session(kRussian, 3);
     QSignalSpy failed(&session, &JournalSession::writeFailed);
     QSignalSpy restored(&session, &JournalSession::writeRestored);
     for (int i = 0; i < 3; ++i)
@@ -206,7 +209,7 @@ class TestJournalSession : public QObject {
   }
 
   void halfWrittenLineCutOff() {
-    JournalSession session(4);
+    JournalSession session(kRussian, 4);
     record(session, 0);
     QFile file(session.filePath());
     QVERIFY(file.open(QIODevice::Append));
@@ -220,7 +223,7 @@ class TestJournalSession : public QObject {
   }
 
   void vanishedFolderWrittenAgain() {
-    JournalSession session(5);
+    JournalSession session(kRussian, 5);
     record(session, 0);
     record(session, 1);
     QVERIFY(QDir(home->journals()).removeRecursively());
@@ -234,12 +237,12 @@ class TestJournalSession : public QObject {
   }
 
   void openContinuesTheFile() {
-    JournalSession earlier(11);
+    JournalSession earlier(kRussian, 11);
     record(earlier, 0);
     record(earlier, 1);
     const QString path = earlier.filePath();
 
-    JournalSession run(12);
+    JournalSession run(kRussian, 12);
     QSignalSpy changed(&run, &JournalSession::changed);
     const journal_store::LoadResult result = run.open(path);
     QVERIFY2(result.ok, qPrintable(result.error));
@@ -264,7 +267,7 @@ class TestJournalSession : public QObject {
     const QString path = home->root() + QStringLiteral("/earlier.journal");
     writeFile(path, QByteArray::fromStdString(
                         journal::journalText({"1.0.0", 3}, journal::journalFromPoints({point}))));
-    JournalSession run(12);
+    JournalSession run(kRussian, 12);
     QVERIFY(run.open(path).ok);
     QSignalSpy recorded(&run, &JournalSession::recorded);
     QCOMPARE(run.record(settingsOf(2), model::readingsFor(settingsOf(2), 2.0)),
@@ -281,7 +284,7 @@ class TestJournalSession : public QObject {
     const QString path = home->root() + QStringLiteral("/full.journal");
     writeFile(path, QByteArray::fromStdString(
                         journal::journalText({"1.0.0", 3}, journal::journalFromPoints({point}))));
-    JournalSession run(12);
+    JournalSession run(kRussian, 12);
     QVERIFY(run.open(path).ok);
     const journal::JournalRead before = readJournal(path);
     try {
@@ -296,7 +299,7 @@ class TestJournalSession : public QObject {
   }
 
   void openRepairsATornFile() {
-    JournalSession earlier(13);
+    JournalSession earlier(kRussian, 13);
     record(earlier, 0);
     record(earlier, 1);
     const QString path = earlier.filePath();
@@ -305,7 +308,7 @@ class TestJournalSession : public QObject {
     file.write("запись\t№=3\tсер");
     file.close();
 
-    JournalSession run(14);
+    JournalSession run(kRussian, 14);
     const journal_store::LoadResult result = run.open(path);
     QVERIFY(result.ok);
     QCOMPARE(result.warnings.size(), 1);
@@ -337,7 +340,7 @@ class TestJournalSession : public QObject {
     const QString path = home->root() + QStringLiteral("/чужой.journal");
     if (!content.isEmpty())
       writeFile(path, content);
-    JournalSession run(15);
+    JournalSession run(kRussian, 15);
     record(run, 0);
     const journal::Journal before = run.journal();
     const QString file = run.filePath();
@@ -360,7 +363,7 @@ class TestJournalSession : public QObject {
   }
   void csvExportThenImport() {
     QFETCH(journal::CsvStyle, style);
-    JournalSession earlier(21);
+    JournalSession earlier(kRussian, 21);
     for (int i = 0; i < 4; ++i)
       record(earlier, i);
     const QString csv = home->root() + QStringLiteral("/точки.csv");
@@ -368,7 +371,7 @@ class TestJournalSession : public QObject {
     QCOMPARE(journal_ui_test::readAll(csv),
              utf8(journal::pointsCsv(earlier.journal().points(), style)));
 
-    JournalSession run(22);
+    JournalSession run(kRussian, 22);
     const journal_store::LoadResult result = run.importCsv(csv);
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(run.journal().points() == earlier.journal().points());
@@ -386,7 +389,7 @@ class TestJournalSession : public QObject {
   void csvImportRefusesABrokenTable() {
     const QString csv = home->root() + QStringLiteral("/сломанная.csv");
     writeFile(csv, utf8(journal::pointsCsv({})) + "1;2;3\r\n");
-    JournalSession run(23);
+    JournalSession run(kRussian, 23);
     record(run, 0);
     const journal::Journal before = run.journal();
     const journal_store::LoadResult result = run.importCsv(csv);
@@ -397,7 +400,7 @@ class TestJournalSession : public QObject {
   }
 
   void csvExportToAMissingFolderFails() {
-    JournalSession run(24);
+    JournalSession run(kRussian, 24);
     record(run, 0);
     const QString error = run.exportCsv(home->root() + QStringLiteral("/нет/точки.csv"));
     QVERIFY(error.contains(QStringLiteral("точки.csv")));

@@ -22,8 +22,10 @@
 #include "journal_ui/journal_window.h"
 #include "journal_ui/table_page.h"
 #include "journal_ui/write_warning.h"
+#include "lexicons.h"
 #include "modal_driver.h"
 #include "model/bench_readings.h"
+#include "model/electron_pool.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_menu.h"
 #include "shell/bench_speech.h"
@@ -41,6 +43,8 @@
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
 #include "toolkit/status_bar.h"
+
+using test_support::kRussian;
 
 using shell::BenchJournal;
 using shell::BenchWindow;
@@ -106,7 +110,7 @@ class TestBenchJournal : public QObject {
   BenchJournal* bench = nullptr;  // owned by the window
 
   void makeForm() {
-    window = std::make_unique<BenchWindow>(std::uint64_t{77});
+    window = std::make_unique<BenchWindow>(kRussian, std::uint64_t{77});
     window->tickTimer->stop();
   }
   void showForm() {
@@ -168,6 +172,8 @@ class TestBenchJournal : public QObject {
   // A typed value is held to its field's range before the record, as
   // leaving the field would; the meters and the photon energy show the
   // readings of the settings recorded, and the focus stays in the field.
+  // The record runs no tick: the electrons in flight stay where they were
+  // and none is emitted.
   void typedValueHeldToItsRangeBeforeTheRecord_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
@@ -202,7 +208,21 @@ class TestBenchJournal : public QObject {
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClicks(editor, typed);
+    // Electrons in flight, and the emission counter one tick short.
+    model::ElectronPool pool = window->bench().electrons();
+    for (std::int32_t slot = 240; slot <= model::kElectronSlots; ++slot) {
+      pool.x[slot] = 0.001 * slot / model::kElectronSlots;
+      pool.row[slot] = 150 + slot % 70;
+      pool.flightTime[slot] = 0.01;
+      pool.kineticEnergy[slot] = 1.0;
+    }
+    window->bench().setElectrons(pool);
+    window->bench().setWorkFunction(1.0);
+    const double counter = window->bench().emissionCounter();
     QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(window->bench().electrons().x == pool.x);
+    QVERIFY(window->bench().electrons().flightTime == pool.flightTime);
+    QCOMPARE(window->bench().emissionCounter(), counter);
     QCOMPARE(points().size(), 1U);
     const model::BenchSettings expected{intensity, frequency, 0, true};
     QVERIFY(points()[0].settings == expected);
@@ -210,10 +230,13 @@ class TestBenchJournal : public QObject {
         model::readingsFor(expected, window->bench().workFunction());
     QVERIFY(points()[0].readings == readings);
     QCOMPARE(spin->text(), held);
-    QCOMPARE(window->microammeterReadout->text(),
-             QString::fromStdString(texts::microammeterText(readings.photocurrentThousandths)));
-    QCOMPARE(window->photonEnergyBox->text(),
-             QString::fromStdString(texts::photonEnergyText(readings.photonEnergyThousandths)));
+    QCOMPARE(window->microammeterReadout->text(), QString::fromStdString(texts::microammeterText(
+                                                      kRussian, readings.photocurrentThousandths)));
+    QCOMPARE(window->voltmeterReadout->text(),
+             QString::fromStdString(texts::voltmeterText(kRussian, readings.voltageHundredths)));
+    QVERIFY(window->shownReadings() == readings);
+    QCOMPARE(window->photonEnergyBox->text(), QString::fromStdString(texts::photonEnergyText(
+                                                  kRussian, readings.photonEnergyThousandths)));
     QCOMPARE(QApplication::focusWidget(), editor);
   }
 
@@ -367,12 +390,23 @@ class TestBenchJournal : public QObject {
     });
     window->onSetWorkFunction();
     QCOMPARE(window->bench().workFunction(), 4.25);
+    QCOMPARE(window->statusBar->currentMessage(), QStringLiteral("Работа выхода задана: серия 2"));
     bench->record();
     QCOMPARE(points().size(), 2U);
     QCOMPARE(points()[0].series, 1);
     QCOMPARE(points()[1].series, 2);
     QVERIFY(journal_ui_test::readJournal(bench->session().filePath()).journal ==
             bench->session().journal());
+    // A draw (the automatic button) sets a work function too; a series with
+    // no record yet goes on, so the status names the one the next record
+    // goes into.
+    for (const char* expected :
+         {"Работа выхода задана: серия 3", "Работа выхода задана: серия 3"}) {
+      journal_ui_test::whenModal(
+          [](QWidget* modal) { QMetaObject::invokeMethod(modal, "reject"); });
+      window->onSetWorkFunction();
+      QCOMPARE(window->statusBar->currentMessage(), QString::fromUtf8(expected));
+    }
   }
 
   void unwritableFolderWarnsOnce() {

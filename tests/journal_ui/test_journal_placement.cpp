@@ -7,10 +7,13 @@
 #include <QtTest>
 
 #include "journal_ui/journal_window.h"
+#include "lexicons.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_window.h"
 #include "temp_home.h"
 #include "toolkit/panel.h"
+
+using test_support::kRussian;
 
 class TestJournalPlacement : public QObject {
   Q_OBJECT
@@ -20,7 +23,7 @@ class TestJournalPlacement : public QObject {
 
   void besideOrOverThePicture() {
     journal_ui_test::TempHome home;
-    shell::BenchWindow window(std::uint64_t{5});
+    shell::BenchWindow window(kRussian, std::uint64_t{5});
     window.tickTimer->stop();
     auto* bench = new shell::BenchJournal(window);
     window.show();

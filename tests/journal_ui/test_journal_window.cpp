@@ -21,10 +21,13 @@
 #include "journal_ui/journal_table_view.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/table_page.h"
+#include "lexicons.h"
 #include "modal_driver.h"
 #include "model/bench_readings.h"
 #include "temp_home.h"
 #include "toolkit/announcer.h"
+
+using test_support::kRussian;
 
 using journal_store::JournalSession;
 using journal_ui::JournalWindow;
@@ -90,8 +93,8 @@ class TestJournalWindow : public QObject {
   void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("photoeffect")); }
   void init() {
     home = std::make_unique<journal_ui_test::TempHome>();
-    session = std::make_unique<JournalSession>(5);
-    window = std::make_unique<JournalWindow>(*session);
+    session = std::make_unique<JournalSession>(kRussian, 5);
+    window = std::make_unique<JournalWindow>(kRussian, *session);
   }
   void cleanup() {
     window.reset();
@@ -132,17 +135,18 @@ class TestJournalWindow : public QObject {
     QCOMPARE(rowTexts(curve->view()->model(), 2), (QStringList{"3", "-2,13", "0,005"}));
     QCOMPARE(curve->notes(),
              (QStringList{"Фототок насыщения: 3,141 мкА", "Напряжение насыщения: 5,00 В",
-                          "Задерживающее напряжение U₀: 2,14 В",
-                          "Максимальная скорость электрона v: 8,68·10⁵ м/с"}));
+                          "Задерживающее напряжение U₀: (2,136 ± 0,004) В",
+                          "Максимальная скорость электрона v: 8,67·10⁵ м/с"}));
 
     const QAbstractItemModel* t11 = window->intensityPage()->view()->model();
     QCOMPARE(window->intensityPage()->choices()->currentText(),
              QStringLiteral("Серия 1, 1000 ТГц"));
-    QCOMPARE(rowTexts(t11, 0), (QStringList{"100", "3,141", "2,14", "8,68·10⁵"}));
+    QCOMPARE(rowTexts(t11, 0), (QStringList{"100", "3,141", "2,136 ± 0,004", "8,67·10⁵"}));
 
     const QAbstractItemModel* t12 = window->frequencyPage()->view()->model();
     QCOMPARE(t12->headerData(0, Qt::Vertical).toString(), QStringLiteral("Порог"));
-    QCOMPARE(rowTexts(t12, 1), (QStringList{"1000", "4,140", "2,14", "3,141", "8,68·10⁵"}));
+    QCOMPARE(rowTexts(t12, 1),
+             (QStringList{"1000", "4,140", "2,136 ± 0,004", "3,141", "8,67·10⁵"}));
     QVERIFY(!window->frequencyPage()->view()->verticalHeader()->isHidden());
   }
 
@@ -486,7 +490,7 @@ class TestJournalWindow : public QObject {
     window->setGeometry(place);
     QTRY_COMPARE(window->geometry(), place);
     window->close();
-    window = std::make_unique<JournalWindow>(*session);
+    window = std::make_unique<JournalWindow>(kRussian, *session);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QCOMPARE(window->geometry(), place);
@@ -533,8 +537,8 @@ class TestJournalWindow : public QObject {
     QFile blocker(home->data());
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    JournalSession unsaved(9);
-    JournalWindow unsavedWindow(unsaved);
+    JournalSession unsaved(kRussian, 9);
+    JournalWindow unsavedWindow(kRussian, unsaved);
     const model::BenchSettings s{100, 1000, 0, true};
     unsaved.record(s, model::readingsFor(s, kWorkFunction));
     auto question = std::make_shared<QString>();
@@ -560,8 +564,8 @@ class TestJournalWindow : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write("не журнал\n");
     }
-    JournalSession other(8);
-    JournalWindow otherWindow(other);
+    JournalSession other(kRussian, 8);
+    JournalWindow otherWindow(kRussian, other);
     auto error = std::make_shared<QString>();
     journal_ui_test::chooseFile(path);
     if (!journalFile)

@@ -14,6 +14,7 @@
 #include "journal_ui/journal_plots.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/table_page.h"
+#include "lexicons.h"
 #include "modal_driver.h"
 #include "plot_probe.h"
 #include "plots/plot_panel.h"
@@ -28,6 +29,8 @@
 #include "toolkit/label.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
+
+using test_support::kRussian;
 
 using shell::BenchWindow;
 
@@ -99,7 +102,7 @@ class TestPlotsOnTheBench : public QObject {
   void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("photoeffect")); }
   void init() {
     home = std::make_unique<journal_ui_test::TempHome>();
-    window = std::make_unique<BenchWindow>(std::uint64_t{77});
+    window = std::make_unique<BenchWindow>(kRussian, std::uint64_t{77});
     window->tickTimer->stop();
     bench = new shell::BenchJournal(*window);
   }

@@ -96,6 +96,21 @@ TEST(Bench, WorkFunctionsDrawnFromOutsideLeaveTheElectronsToTheSeed) {
   }
 }
 
+TEST(Bench, SaysWhereItsWorkFunctionCameFrom) {
+  using model::WorkFunctionOrigin;
+  model::Bench bench(9);
+  EXPECT_EQ(bench.workFunctionOrigin(), WorkFunctionOrigin::kStart);
+  // Drawn anew from another source at once, it is still the start's.
+  bench.drawFrom([] { return 4.5; });
+  EXPECT_EQ(bench.workFunctionOrigin(), WorkFunctionOrigin::kStart);
+  bench.setWorkFunction(2.0);
+  EXPECT_EQ(bench.workFunctionOrigin(), WorkFunctionOrigin::kTyped);
+  EXPECT_TRUE(model::chosenByStudent(bench.workFunctionOrigin()));
+  bench.drawWorkFunction();
+  EXPECT_EQ(bench.workFunctionOrigin(), WorkFunctionOrigin::kDrawn);
+  EXPECT_FALSE(model::chosenByStudent(bench.workFunctionOrigin()));
+}
+
 // One step is the readings of its settings, then one emission and one
 // flight at the voltage read, from the pool as it stood.
 TEST(Bench, StepComposesReadingsEmissionAndFlight) {
@@ -118,12 +133,12 @@ TEST(Bench, StepComposesReadingsEmissionAndFlight) {
       ASSERT_EQ(step.moves.moves[m], moves.moves[m]) << t << ", move " << m;
     ASSERT_EQ(bench.emissionCounter(), counter) << t;
   }
-  EXPECT_TRUE(bench.stepped());
+  EXPECT_TRUE(bench.hasRead());
 }
 
 TEST(Bench, ReadingsBeforeTheFirstStepAreThoseOfTheStartSettings) {
   model::Bench bench(3);
-  EXPECT_FALSE(bench.stepped());
+  EXPECT_FALSE(bench.hasRead());
   EXPECT_TRUE(bench.readings() == bench.readingsFor(model::BenchSettings{}));
   EXPECT_EQ(bench.workFunctionsDrawn(), 1);
   bench.drawWorkFunction();

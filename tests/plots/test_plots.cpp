@@ -10,15 +10,19 @@
 #include <QtTest>
 
 #include "journal/curve_analysis.h"
+#include "lexicons.h"
+#include "plot_data/plot_data.h"
 #include "plot_probe.h"
 #include "plots/chart_axes.h"
 #include "plots/error_bars_item.h"
-#include "plots/plot_data.h"
 #include "plots/plot_panel.h"
 #include "plots/plot_view.h"
 #include "plots/results_label.h"
 #include "sample_journal.h"
+#include "texts/analysis_texts.h"
 #include "texts/fit_texts.h"
+
+using test_support::kRussian;
 
 using plots::PlotRole;
 using plots_test::pointsOf;
@@ -35,7 +39,9 @@ texts::TableChoice choiceOf(std::int32_t series, std::int32_t value) {
   return {series, value, "Серия " + std::to_string(series)};
 }
 
-// Every point of `a` within 1e-12 of the point of `b` at its place.
+// Every point of `a` within 1e-12 of the point of `b` at its place (the
+// marks at a stopping voltage's middle: the expected values were computed
+// outside this code in 50-digit decimals).
 bool samePoints(const QList<QPointF>& a, const QList<QPointF>& b) {
   if (a.size() != b.size())
     return false;
@@ -88,8 +94,9 @@ void TestPlots::curvePlot_data() {
                                      shownPoint(4, "-2,13", "0,005"),
                                      shownPoint(5, "5,00", "3,141")}
       << QList<QPointF>{{-3.0, 0.0}, {-2.14, 0.0}, {-2.13, 0.005}, {1.0, 3.141}, {5.0, 3.141}}
-      << QList<QPointF>{{1.0, 0.0}, {1.0, 4.0}} << QList<QPointF>{{-2.14, 0.0}, {-2.14, 4.0}}
-      << QStringLiteral("Запирание: U₀ = 2,14 В");
+      << QList<QPointF>{{1.0, 0.0}, {1.0, 4.0}}
+      << QList<QPointF>{{-2.135500224125877, 0.0}, {-2.135500224125877, 4.0}}
+      << QStringLiteral("Запирание: U₀ = (2,136 ± 0,004) В");
   QTest::newRow("no zero below the current, no stopping mark")
       << std::vector<journal::Point>{shownPoint(1, "0,00", "2,141"), shownPoint(2, "1,00", "3,141")}
       << QList<QPointF>{{0.0, 2.141}, {1.0, 3.141}} << QList<QPointF>{{1.0, 0.0}, {1.0, 4.0}}
@@ -105,9 +112,9 @@ void TestPlots::curvePlot() {
   QFETCH(std::vector<journal::Point>, points);
   const journal::Analysis analysis = journal::analyse(points);
   QCOMPARE(analysis.groups.size(), 1u);
-  plots::PlotPanel panel(plots::PlotKind::Curve);
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Curve);
   panel.show();
-  const plots::CurvePlotData data = plots::curvePlotOf(analysis.groups[0]);
+  const plots::CurvePlotData data = plots::curvePlotOf(kRussian, analysis.groups[0]);
   panel.showCurve(&data);
   const QChart& chart = *panel.view()->chart();
   QFETCH(QList<QPointF>, expected);
@@ -143,7 +150,7 @@ void TestPlots::saturationPlot() {
     plots_test::recordAt(j, intensity, 1000, 1040, 2.0);
   const journal::Analysis analysis = journal::analyse(j.points());
   const plots::SaturationPlotData data = plots::saturationPlotOf(analysis, choiceOf(1, 1000));
-  plots::PlotPanel panel(plots::PlotKind::Saturation);
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Saturation);
   panel.show();
   panel.showSaturation(intensities.empty() ? nullptr : &data);
   const QChart& chart = *panel.view()->chart();
@@ -157,50 +164,66 @@ void TestPlots::saturationPlot() {
     const double end = plots::axisX(chart)->max();
     QVERIFY(samePoints(line, {{0.0, 0.0}, {end, outcome.fit->slope * end}}));
     QCOMPARE(panel.results()->text(),
-             QString::fromStdString(texts::saturationSlopeText(*outcome.fit)));
+             QString::fromStdString(texts::saturationSlopeText(kRussian, *outcome.fit)));
   } else {
     QVERIFY(line.isEmpty());
     QCOMPARE(panel.results()->text(),
-             QString::fromStdString(texts::saturationProblemText(outcome.problem)));
+             QString::fromStdString(texts::saturationProblemText(kRussian, outcome.problem)));
   }
   QCOMPARE(plots::axisX(chart)->titleText(), QStringLiteral("Интенсивность P, мВт/м²"));
 }
 
 // A student's five frequencies with the work function 2 eV: at each the
-// last zero and the first current the voltmeter shows, worked out by hand
-// from the slider's steps of 1/104 V (600 THz: -0,49 and -0,48 V).
+// last zero and the first current the voltmeter shows (600 THz: -0,49 and
+// -0,48 V), drawn at the middle of the interval of U0 with a bar of one
+// standard deviation either side, and the line weighted by them. The
+// numbers were computed outside this code in 50-digit decimals from the
+// bench's law.
 void TestPlots::stoppingPlot() {
   const journal::Journal j = plots_test::stoppingSession({600, 800, 1000, 1200, 1500}, 2.0);
   const journal::Analysis analysis = journal::analyse(j.points());
   const plots::StoppingPlotData data = plots::stoppingPlotOf(analysis, choiceOf(1, 100));
-  plots::PlotPanel panel(plots::PlotKind::Stopping);
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Stopping);
   panel.show();
   panel.showStopping(&data);
   const QChart& chart = *panel.view()->chart();
-  QVERIFY(samePoints(pointsOf(chart, PlotRole::StoppingPoints),
-                     {{600, 0.485}, {800, 1.315}, {1000, 2.135}, {1200, 2.965}, {1500, 4.205}}));
-  const QList<plots::ErrorBar> bars{{600, 0.48, 0.49},
-                                    {800, 1.31, 1.32},
-                                    {1000, 2.13, 2.14},
-                                    {1200, 2.96, 2.97},
-                                    {1500, 4.20, 4.21}};
-  QCOMPARE(plots::ErrorBarsItem::find(chart)->bars(), bars);
-  // Equal widths: the ordinary least-squares line, slope 2016,4 / 488000
-  // V/THz through the means (1020 THz, 2,221 V).
-  const double slope = 2016.4 / 488000.0;
-  const double intercept = 2.221 - slope * 1020.0;
+  QVERIFY(samePoints(pointsOf(chart, PlotRole::StoppingPoints), {{600, 0.485237099072552},
+                                                                 {800, 1.315369059549991},
+                                                                 {1000, 2.135500224125877},
+                                                                 {1200, 2.965632184603316},
+                                                                 {1500, 4.205829727368698}}));
+  const QList<plots::ErrorBar> bars{{600, 0.481056700100535, 0.489417498044569},
+                                    {800, 1.311133228248214, 1.319604890851768},
+                                    {1000, 2.131208663980861, 2.139791784270894},
+                                    {1200, 2.961283947282062, 2.969980421924570},
+                                    {1500, 4.201395552466368, 4.210263902271028}};
+  const QList<plots::ErrorBar>& drawn = plots::ErrorBarsItem::find(chart)->bars();
+  QCOMPARE(drawn.size(), bars.size());
+  for (qsizetype i = 0; i < bars.size(); ++i) {
+    QCOMPARE(drawn[i].x, bars[i].x);
+    QVERIFY(std::abs(drawn[i].lower - bars[i].lower) < 1e-12);
+    QVERIFY(std::abs(drawn[i].upper - bars[i].upper) < 1e-12);
+  }
+  const double slope = 0.004132572249112392;
+  const double intercept = -1.993710405901611749;
   const QList<QPointF> line = pointsOf(chart, PlotRole::Fit);
   QCOMPARE(line.size(), 2);
   for (const QPointF& p : line)
     QVERIFY(std::abs(p.y() - (intercept + slope * p.x())) < 1e-9);
   const QList<QPointF> threshold = pointsOf(chart, PlotRole::Threshold);
   QCOMPARE(threshold.size(), 1);
-  QVERIFY(std::abs(threshold[0].x() - (-intercept / slope)) < 1e-6);
+  QVERIFY(std::abs(threshold[0].x() - 482.438124664324) < 1e-6);
   QCOMPARE(threshold[0].y(), 0.0);
+  // The points hold no current below 600 THz: the threshold by the points
+  // says what is missing.
   const fit::PlanckOutcome outcome = fit::fitPlanck(data.points);
   QCOMPARE(panel.results()->text(),
-           lines({texts::planckText(*outcome.fit), texts::workFunctionText(*outcome.fit),
-                  texts::thresholdText(*outcome.fit)}));
+           lines({texts::planckText(kRussian, *outcome.fit),
+                  texts::workFunctionText(kRussian, *outcome.fit),
+                  texts::thresholdText(kRussian, *outcome.fit),
+                  "Порог по точкам не найден: Ток есть на 600 ТГц, но ниже нет частоты, где тока "
+                  "нет при положительном напряжении: запишите такую точку (например, при "
+                  "положении движка 1040)."}));
   QCOMPARE(plots::axisX(chart)->titleText(), QStringLiteral("Частота ν, ТГц"));
   QCOMPARE(plots::axisY(chart)->titleText(), QStringLiteral("Задерживающее напряжение U₀, В"));
 }
@@ -223,34 +246,37 @@ void TestPlots::stoppingPlotWithoutFit() {
   QFETCH(int, intervals);
   const journal::Analysis analysis = journal::analyse(points);
   const plots::StoppingPlotData data = plots::stoppingPlotOf(analysis, choiceOf(1, 100));
-  plots::PlotPanel panel(plots::PlotKind::Stopping);
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Stopping);
   panel.show();
   panel.showStopping(chosen ? &data : nullptr);
   const QChart& chart = *panel.view()->chart();
   QCOMPARE(pointsOf(chart, PlotRole::StoppingPoints).size(), intervals);
   QVERIFY(plots_test::seriesOf(chart, PlotRole::Fit).isEmpty());
   QVERIFY(plots_test::seriesOf(chart, PlotRole::Threshold).isEmpty());
-  QCOMPARE(panel.results()->text(),
-           QString::fromStdString(texts::planckProblemText(fit::fitPlanck({}).problem)));
+  // A chosen table's results say what its points make of the threshold too.
+  std::vector<std::string> results{texts::planckProblemText(kRussian, fit::fitPlanck({}).problem)};
+  if (chosen)
+    results.push_back(texts::thresholdLineText(kRussian, data.threshold));
+  QCOMPARE(panel.results()->text(), lines(results));
 }
 
 // A plot on a tab not in view waits; its results do not.
 void TestPlots::hiddenPlotRedrawnWhenShown() {
-  plots::PlotPanel panel(plots::PlotKind::Stopping);
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Stopping);
   const journal::Journal j = plots_test::stoppingSession({700, 1100}, 2.0);
   const plots::StoppingPlotData data =
       plots::stoppingPlotOf(journal::analyse(j.points()), choiceOf(1, 100));
   panel.showStopping(&data);
   QVERIFY(panel.stale());
   QVERIFY(pointsOf(*panel.view()->chart(), PlotRole::StoppingPoints).isEmpty());
-  QCOMPARE(panel.results()->text(), lines(plots::planckLines(data.outcome)));
+  QCOMPARE(panel.results()->text(), lines(plots::planckLines(kRussian, data)));
   panel.show();
   QVERIFY(!panel.stale());
   QCOMPARE(pointsOf(*panel.view()->chart(), PlotRole::StoppingPoints).size(), 2);
 }
 
 void TestPlots::resultsReadByScreenReader() {
-  plots::PlotPanel panel(plots::PlotKind::Stopping);
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Stopping);
   panel.show();
   const journal::Journal j = plots_test::stoppingSession({700, 1100}, 2.0);
   const plots::StoppingPlotData data =
@@ -261,7 +287,7 @@ void TestPlots::resultsReadByScreenReader() {
   // Read by its name, the heading and every line, not by a description
   // a reader may leave unsaid; and reached by Tab.
   QCOMPARE(label->text(QAccessible::Name),
-           QStringLiteral("Результаты: ") + lines(plots::planckLines(data.outcome)));
+           QStringLiteral("Результаты: ") + lines(plots::planckLines(kRussian, data)));
   QVERIFY(label->text(QAccessible::Description).isEmpty());
   QVERIFY(label->state().focusable);
   QVERIFY(panel.results()->focusPolicy() & Qt::TabFocus);
@@ -270,7 +296,7 @@ void TestPlots::resultsReadByScreenReader() {
 }
 
 void TestPlots::followsPalette() {
-  plots::PlotPanel panel(plots::PlotKind::Stopping);
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Stopping);
   panel.show();
   const journal::Journal j = plots_test::stoppingSession({700, 1100}, 2.0);
   const plots::StoppingPlotData data =
@@ -290,7 +316,7 @@ void TestPlots::followsPalette() {
 }
 
 void TestPlots::exportsHaveThePlotsSize() {
-  plots::PlotPanel panel(plots::PlotKind::Stopping);
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Stopping);
   const journal::Journal j = plots_test::stoppingSession({700, 1100, 1400}, 2.0);
   const plots::StoppingPlotData data =
       plots::stoppingPlotOf(journal::analyse(j.points()), choiceOf(1, 100));
@@ -316,7 +342,7 @@ void TestPlots::exportsHaveThePlotsSize() {
 }
 
 void TestPlots::exportToMissingFolderFails() {
-  plots::PlotPanel panel(plots::PlotKind::Curve);
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Curve);
   panel.show();
   QTemporaryDir dir;
   const QString path = dir.filePath("missing/plot");

@@ -17,11 +17,14 @@
 
 #include "journal/curve_analysis.h"
 #include "journal_file/journal_file.h"
-#include "report/report_content.h"
+#include "lexicons.h"
 #include "report/report_document.h"
 #include "report/report_printer.h"
+#include "report_content/report_content.h"
 #include "sample_journal.h"
 #include "texts/fit_texts.h"
+
+using test_support::kRussian;
 
 namespace {
 
@@ -45,19 +48,19 @@ QString flattened(QString text) {
 void writePdf(const report::ReportContent& content, const QString& path, bool viaPrinter) {
   if (!viaPrinter) {
     QString error;
-    QVERIFY2(report::saveReportPdf(content, path, error), qPrintable(error));
+    QVERIFY2(report::saveReportPdf(kRussian, content, path, error), qPrintable(error));
     return;
   }
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
   report::setReportPage(printer);
-  report::printReport(content, printer);
+  report::printReport(kRussian, content, printer);
 }
 
 report::ReportContent contentOf(const journal::Journal& j,
                                 const report::ReportOptions& options = {}) {
-  return report::reportOf({"1.1.0", kSeed}, j, options, "1.1.0", "22 декабря 2026 г.");
+  return report::reportOf(kRussian, {"1.1.0", kSeed}, j, options, "1.1.0", "22 декабря 2026 г.");
 }
 
 // The text of each page of `pdf`, its whitespace runs made single spaces.
@@ -156,11 +159,11 @@ void TestReport::signedAndSeeded() {
   j.continueRun("1.1.0", 43);
   plots_test::recordAt(j, 100, 800, 1040, 2.2);
   const journal::JournalHeader header{"1.0.0", 42};
-  const journal::JournalRead read = journal::readJournal(journal::journalText(header, j));
+  const journal::JournalRead read = journal::readJournal(kRussian, journal::journalText(header, j));
   QVERIFY(read.ok);
   QCOMPARE(read.journal.signature(), j.signature());
   const report::ReportContent content =
-      report::reportOf(read.header, read.journal, {}, "1.1.0", "");
+      report::reportOf(kRussian, read.header, read.journal, {}, "1.1.0", "");
   QTemporaryDir dir;
   const QString pdf = dir.filePath("report.pdf");
   writePdf(content, pdf, false);
@@ -183,8 +186,8 @@ void TestReport::emptyJournal() {
   // Lines to write on for the name, the group and the conclusion.
   QVERIFY(text.contains(QStringLiteral("Студент: ") + QString::fromLatin1(report::kBlank)));
   QVERIFY(text.contains(QStringLiteral("Группа: ") + QString::fromLatin1(report::kBlank)));
-  QVERIFY(
-      text.contains(QString::fromStdString(texts::planckProblemText(fit::fitPlanck({}).problem))));
+  QVERIFY(text.contains(
+      QString::fromStdString(texts::planckProblemText(kRussian, fit::fitPlanck({}).problem))));
   QVERIFY(text.contains(QStringLiteral("Дата выполнения работы: 22 декабря 2026 г.")));
 }
 
@@ -223,7 +226,7 @@ void TestReport::unwritablePathFails() {
   QTemporaryDir dir;
   const QString path = dir.filePath("missing/report.pdf");
   QString error;
-  QVERIFY(!report::saveReportPdf({}, path, error));
+  QVERIFY(!report::saveReportPdf(kRussian, {}, path, error));
   QVERIFY(!error.isEmpty());
   QVERIFY(!QFile::exists(path));
 }

@@ -247,6 +247,19 @@ class TestCommandLine : public QObject {
         usageForms(
             manual.section(QStringLiteral("SYNOPSIS\n"), 1).section(QStringLiteral("\n\n"), 0, 0)),
         fromHelp);
+    // Every option the help describes is in one of the forms, by its long
+    // name or its one-letter one.
+    const QString forms = fromHelp.join(u' ') + u' ';
+    const QRegularExpression optionLine(QStringLiteral("^  (?:-(\\w), )?--([a-z-]+)"),
+                                        QRegularExpression::MultilineOption);
+    int options = 0;
+    for (const QRegularExpressionMatch& option : optionLine.globalMatch(help.out)) {
+      ++options;
+      const QRegularExpression named(
+          QStringLiteral("[ \\[](--%1|-%2)[ \\]]").arg(option.captured(2), option.captured(1)));
+      QVERIFY2(forms.contains(named), qPrintable(option.captured(0)));
+    }
+    QVERIFY(options > 10);
   }
 
   // A good seed starts the bench: the program is still running after a while

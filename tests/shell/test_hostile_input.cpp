@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "lexicons.h"
 #include "model/work_function.h"
 #include "shell/bench_window.h"
 #include "shell/work_function_dialog.h"
@@ -27,6 +28,8 @@
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
 #include "work_function_dialog_driver.h"
+
+using test_support::kRussian;
 
 using shell::BenchWindow;
 using shell::WorkFunctionDialog;
@@ -161,7 +164,7 @@ class TestHostileInput : public QObject {
   void initTestCase() {
     // The rows assume "." as the locale's decimal separator.
     QLocale::setDefault(QLocale::c());
-    window = std::make_unique<BenchWindow>();
+    window = std::make_unique<BenchWindow>(kRussian);
     window->tickTimer->stop();  // ticks are run by hand
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));

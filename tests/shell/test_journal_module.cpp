@@ -9,10 +9,13 @@
 #include <QtTest>
 #include <memory>
 
+#include "lexicons.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_window.h"
 #include "temp_home.h"
 #include "toolkit/table_view.h"
+
+using test_support::kRussian;
 
 namespace {
 
@@ -40,7 +43,7 @@ class TestJournalModule : public QObject {
 
   void loadedWhenFirstAskedFor() {
     journal_ui_test::TempHome home;
-    auto window = std::make_unique<shell::BenchWindow>(42);
+    auto window = std::make_unique<shell::BenchWindow>(kRussian, 42);
     auto* bench = new shell::BenchJournal(*window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

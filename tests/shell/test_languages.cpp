@@ -19,8 +19,8 @@
 #include "journal/curve_analysis.h"
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_window.h"
-#include "report/report_content.h"
 #include "report/report_printer.h"
+#include "report_content/report_content.h"
 #include "sample_journal.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_window.h"
@@ -202,16 +202,20 @@ class TestLanguages : public QObject {
     QFETCH(QString, photonEnergy);
     shell::Translations english = installed(Language::English);
     english.install(*qApp);
-    QCOMPARE(QString::fromStdString(texts::voltmeterText(hundredthsOfVolt)), voltmeter);
-    QCOMPARE(QString::fromStdString(texts::microammeterText(thousandthsOfMicroamp)), microammeter);
-    QCOMPARE(QString::fromStdString(texts::photonEnergyText(thousandthsOfElectronVolt)),
+    QCOMPARE(QString::fromStdString(texts::voltmeterText(english.lexicon(), hundredthsOfVolt)),
+             voltmeter);
+    QCOMPARE(
+        QString::fromStdString(texts::microammeterText(english.lexicon(), thousandthsOfMicroamp)),
+        microammeter);
+    QCOMPARE(QString::fromStdString(
+                 texts::photonEnergyText(english.lexicon(), thousandthsOfElectronVolt)),
              photonEnergy);
     model::BenchReadings readings;
     readings.voltageHundredths = hundredthsOfVolt;
     readings.photocurrentThousandths = thousandthsOfMicroamp;
     readings.photonEnergyThousandths = thousandthsOfElectronVolt;
     QCOMPARE(
-        QString::fromStdString(texts::readingsSentence(readings, true)),
+        QString::fromStdString(texts::readingsSentence(english.lexicon(), readings, true)),
         QStringLiteral("Voltage %1 volts, photocurrent %2 microamperes, photon energy %3 "
                        "electron-volts, light on")
             .arg(voltmeter.section(u' ', 0, 0), microammeter.section(u' ', 0, 0), photonEnergy));
@@ -228,11 +232,11 @@ class TestLanguages : public QObject {
       plots_test::recordAt(j, 100, 1000, position, 2.0);
     j.sign(journal::SignatureField::Student, "Ivanova Maria");
     const report::ReportContent content =
-        report::reportOf({"1.1.0", 7}, j, {}, "1.1.0", "December 22, 2026");
+        report::reportOf(english.lexicon(), {"1.1.0", 7}, j, {}, "1.1.0", "December 22, 2026");
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     QString error;
-    QVERIFY2(report::saveReportPdf(content, pdf, error), qPrintable(error));
+    QVERIFY2(report::saveReportPdf(english.lexicon(), content, pdf, error), qPrintable(error));
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(pdftotext.waitForFinished(60000));
@@ -258,14 +262,15 @@ class TestLanguages : public QObject {
     QFETCH(Language, language);
     shell::Translations translations = installed(language);
     translations.install(*qApp);
-    shell::BenchWindow window(7);
+    shell::BenchWindow window(translations.lexicon(), 7);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.guideBox->geometry(), QRect(96, 8, 408, 65));
     const QRect box = window.guideBox->contentsRect();
     const QFontMetrics guideFont(window.guideBox->font());
     for (std::int32_t step = 1; step <= guide::kStepCount; ++step) {
-      const QString text = QString::fromStdString(texts::guideStepText(step));
+      const QString text =
+          QString::fromStdString(texts::guideStepText(translations.lexicon(), step));
       const QRect needed = guideFont.boundingRect(QRect(0, 0, box.width(), 1000),
                                                   Qt::TextWordWrap | Qt::AlignLeft, text);
       QVERIFY2(needed.height() <= box.height(),
@@ -296,7 +301,7 @@ class TestLanguages : public QObject {
     QVERIFY2(!english.program().isEmpty(), "photoeffect_en.qm is not built");
     english.install(*qApp);
 
-    shell::BenchWindow window(7);
+    shell::BenchWindow window(english.lexicon(), 7);
     auto* journal = new shell::BenchJournal(window, home.journals());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -3,6 +3,8 @@
 // rules, the readings after a tick, the rays and electrons in the real
 // picture, the guide's buttons and the slider indicator through resizes.
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -10,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "lexicons.h"
 #include "model/electron_pool.h"
 #include "picture/picture_geometry.h"
 #include "shell/bench_window.h"
@@ -23,6 +26,9 @@
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
 #include "toolkit/status_bar.h"
+#include "work_function_dialog_driver.h"
+
+using test_support::kRussian;
 
 using shell::BenchWindow;
 
@@ -58,7 +64,7 @@ class TestMainWindow : public QObject {
 
  private slots:
   void init() {
-    window = std::make_unique<BenchWindow>();
+    window = std::make_unique<BenchWindow>(kRussian);
     window->tickTimer->stop();  // ticks are run by hand, one at a time
   }
   void cleanup() { window.reset(); }
@@ -89,20 +95,82 @@ class TestMainWindow : public QObject {
     }
   }
 
+  // Tab and Shift+Tab visit every enabled control in the designed order and
+  // come round again, in every state the bench can be in: the light off or
+  // switched on by the mouse or the keys, the guide running or not, after the
+  // dialog has been open.
+  void tabCycle_data() {
+    QTest::addColumn<QString>("state");
+    QTest::newRow("at start") << "start";
+    QTest::newRow("light on by the mouse") << "mouse";
+    QTest::newRow("light on by the keys") << "keys";
+    QTest::newRow("light on, off and on again") << "again";
+    QTest::newRow("light on by a reader's toggle") << "reader";
+    QTest::newRow("guide running, light on") << "guide";
+    QTest::newRow("guide ended") << "guide-ended";
+    QTest::newRow("after the dialog") << "dialog";
+  }
+
   void tabCycle() {
-    window->guideNextButton->setEnabled(true);
+    QFETCH(QString, state);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    const QList<QWidget*> expected{window->guideStartButton,      window->guideNextButton,
-                                   window->sliderPositionField,   window->lightSwitch,
-                                   window->intensityField,        window->frequencyField,
-                                   window->setWorkFunctionButton, window->guideStartButton};
-    window->guideStartButton->setFocus(Qt::TabFocusReason);
-    for (qsizetype i = 1; i < expected.size(); ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QWidget* focus = QApplication::focusWidget();
-      QVERIFY2(focus == expected[i] || expected[i]->isAncestorOf(focus),
-               qPrintable(QStringLiteral("step %1: %2").arg(i).arg(focus->objectName())));
+    toolkit::RadioGroup* light = window->lightSwitch;
+    const auto keyOn = [&] {
+      light->item(light->itemIndex())->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    };
+    if (state == u"mouse" || state == u"guide") {
+      switchLight(*window, true);
+    } else if (state == u"keys") {
+      keyOn();
+    } else if (state == u"again") {
+      switchLight(*window, true);
+      keyOn();
+      keyOn();
+    } else if (state == u"reader") {
+      QAccessible::queryAccessibleInterface(light->item(0))
+          ->actionInterface()
+          ->doAction(QAccessibleActionInterface::toggleAction());
+    } else if (state == u"dialog") {
+      testing_support::whenOpen(window->workFunctionDialog(),
+                                [](shell::WorkFunctionDialog* d) { d->reject(); });
+      QTest::mouseClick(window->setWorkFunctionButton, Qt::LeftButton);
+      QTRY_VERIFY(!window->workFunctionDialog()->isVisible());
+      // The offscreen platform gives the activation back only when asked.
+      window->activateWindow();
+      QTRY_COMPARE(QApplication::focusWidget(), window->setWorkFunctionButton);
+    }
+    if (state.startsWith(u"guide"))
+      window->guideStartButton->click();
+    if (state == u"guide-ended") {
+      while (window->guideNextButton->isEnabled())
+        window->guideNextButton->click();
+    }
+    QCOMPARE(window->lightOn(), state != u"start" && state != u"dialog" && state != u"guide-ended");
+
+    QList<QWidget*> cycle{window->guideStartButton};
+    if (window->guideNextButton->isEnabled())
+      cycle << window->guideNextButton;
+    cycle << window->sliderPositionField->editor() << light->item(light->itemIndex())
+          << window->intensityField->editor() << window->frequencyField->editor()
+          << window->setWorkFunctionButton;
+    const auto nameOf = [](const QWidget* w) {
+      return w ? w->objectName() + u'/' + QString::fromLatin1(w->metaObject()->className())
+               : QStringLiteral("nothing");
+    };
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+      window->guideStartButton->setFocus(Qt::TabFocusReason);
+      const qsizetype n = cycle.size();
+      for (qsizetype step = 1; step <= n; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        const qsizetype at = key == Qt::Key_Tab ? step % n : (n - step) % n;
+        QVERIFY2(QApplication::focusWidget() == cycle[at],
+                 qPrintable(QStringLiteral("%1 %2: %3 instead of %4")
+                                .arg(key == Qt::Key_Tab ? "Tab" : "Shift+Tab")
+                                .arg(step)
+                                .arg(nameOf(QApplication::focusWidget()), nameOf(cycle[at]))));
+      }
     }
   }
 
@@ -163,6 +231,64 @@ class TestMainWindow : public QObject {
     typeInto(window->sliderPositionField, QStringLiteral("2000"));
     window->tick();
     QCOMPARE(window->voltmeterReadout->text(), QStringLiteral("14,23 вольт"));
+  }
+
+  // The light follows the switch however the switch is moved, on and off
+  // again: the readings, the ray and the switch itself agree.
+  void lightFollowsEveryWayOfSwitching_data() {
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"mouse", "arrow key", "Space", "reader's Toggle",
+                            "reader's SetFocus and Space", "setChecked", "setItemIndex"})
+      QTest::newRow(way) << QString::fromLatin1(way);
+  }
+
+  void lightFollowsEveryWayOfSwitching() {
+    QFETCH(QString, way);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->bench().setWorkFunction(2.0);
+    window->frequencyField->setValue(1000);
+    window->sliderPositionField->setValue(1040);
+    const QImage dark = window->pictureView->picture().copy();
+    toolkit::RadioGroup* light = window->lightSwitch;
+    const auto choose = [&](int index) {
+      QRadioButton* item = light->item(index);
+      QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(item);
+      if (way == u"mouse") {
+        QTest::mouseClick(item, Qt::LeftButton);
+      } else if (way == u"arrow key") {
+        light->item(light->itemIndex())->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // two items: either way
+      } else if (way == u"Space") {
+        item->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(item, Qt::Key_Space);
+      } else if (way == u"reader's Toggle") {
+        reader->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+      } else if (way == u"reader's SetFocus and Space") {
+        reader->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(QApplication::focusWidget(), item);
+        QTest::keyClick(item, Qt::Key_Space);
+      } else if (way == u"setChecked") {
+        item->setChecked(true);
+      } else {
+        light->setItemIndex(index);
+      }
+    };
+    struct {
+      int index;
+      bool on;
+      const char* current;
+    } const steps[] = {{0, true, "1,570  мкА"}, {1, false, "0,000  мкА"}};
+    for (const auto& step : steps) {
+      choose(step.index);
+      QCOMPARE(window->lightOn(), step.on);
+      QCOMPARE(light->item(0)->isChecked(), step.on);
+      QCOMPARE(light->item(1)->isChecked(), !step.on);
+      window->tick();
+      QCOMPARE(window->microammeterReadout->text(), QString::fromUtf8(step.current));
+      const QImage now = window->pictureView->picture();
+      QCOMPARE(now.pixel(290, 12) != dark.pixel(290, 12), step.on);  // the ray's first pixel
+    }
   }
 
   // Switching on with the start values draws one red ray from (290, 12);
@@ -646,7 +772,7 @@ class TestMainWindow : public QObject {
   void seedReplaysARun() {
     auto run = [this](std::uint64_t seed) {
       window.reset();
-      window = std::make_unique<BenchWindow>(seed);
+      window = std::make_unique<BenchWindow>(kRussian, seed);
       window->tickTimer->stop();
       typeInto(window->frequencyField, QStringLiteral("2000"));
       typeInto(window->intensityField, QStringLiteral("500"));
@@ -672,7 +798,7 @@ class TestMainWindow : public QObject {
     const QRect inside = box->contentsRect();
     const QFontMetrics metrics(box->font());
     for (int step = 1; step <= guide::kStepCount; ++step) {
-      const QString text = fromUtf8Text(texts::guideStepText(step));
+      const QString text = fromUtf8Text(texts::guideStepText(kRussian, step));
       const QRect needed = metrics.boundingRect(inside, Qt::TextWordWrap, text);
       QVERIFY2(needed.height() <= inside.height() && needed.width() <= inside.width(),
                qPrintable(QStringLiteral("step %1 needs %2 px").arg(step).arg(needed.height())));

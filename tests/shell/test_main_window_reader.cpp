@@ -14,6 +14,7 @@
 
 #include "accessibility_recorder.h"
 #include "journal_store/journal_session.h"
+#include "lexicons.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_menu.h"
 #include "shell/bench_window.h"
@@ -29,6 +30,8 @@
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
 #include "toolkit/status_bar.h"
+
+using test_support::kRussian;
 
 using shell::BenchWindow;
 
@@ -66,7 +69,7 @@ class TestMainWindowReader : public QObject {
   std::unique_ptr<BenchWindow> window;
 
   void openWindow() {
-    window = std::make_unique<BenchWindow>(kSeed);
+    window = std::make_unique<BenchWindow>(kRussian, kSeed);
     window->tickTimer->stop();  // ticks are run by hand, one at a time
     window->show();
     window->activateWindow();
@@ -369,7 +372,7 @@ class TestMainWindowReader : public QObject {
     }
     QStringList expected;
     for (int step : spoken)
-      expected << "show '" + fromUtf8Text(texts::guideStepText(step)) + "'";
+      expected << "show '" + fromUtf8Text(texts::guideStepText(kRussian, step)) + "'";
     QCOMPARE(recorder.about(announcer(), {QAccessible::ObjectShow}), expected);
   }
 

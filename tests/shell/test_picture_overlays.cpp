@@ -8,13 +8,17 @@
 #include <QtTest>
 #include <memory>
 
+#include "lexicons.h"
 #include "picture/picture_geometry.h"
 #include "shell/bench_window.h"
 #include "toolkit/label.h"
+#include "toolkit/panel.h"
 #include "toolkit/picture_control.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/static_text.h"
+
+using test_support::kRussian;
 
 using shell::BenchWindow;
 
@@ -61,7 +65,7 @@ class TestPictureOverlays : public QObject {
 
  private slots:
   void initTestCase() {
-    window = std::make_unique<BenchWindow>(7);
+    window = std::make_unique<BenchWindow>(kRussian, 7);
     window->tickTimer->stop();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -205,16 +209,81 @@ class TestPictureOverlays : public QObject {
              qPrintable(QStringLiteral("text to column %1 of %2").arg(last).arg(shot.width())));
   }
 
-  // A press away from the indicator takes nothing.
-  void pressAwayFromTheIndicatorTakesNothing() {
+  // A press within a finger's width of the indicator (34 px across and down
+  // around it) takes it where it stands, and a move carries it by as much as
+  // the pointer moved; a press just beyond that on the rheostat moves it
+  // under the pointer; a press above it or far from the rheostat takes
+  // nothing.
+  void pressNearTheIndicator_data() {
+    QTest::addColumn<QPoint>("offset");  // from the indicator's left edge and vertical centre
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("on it") << QPoint(1, 0) << "taken";
+    QTest::newRow("16 px left of it") << QPoint(-16, 0) << "taken";
+    QTest::newRow("16 px right of it") << QPoint(17, 0) << "taken";
+    QTest::newRow("at the reach's top") << QPoint(1, -16) << "taken";
+    QTest::newRow("at the reach's bottom") << QPoint(1, 17) << "taken";
+    QTest::newRow("17 px left, on the track") << QPoint(-17, 0) << "moved";
+    QTest::newRow("18 px right, on the track") << QPoint(18, 0) << "moved";
+    QTest::newRow("above its reach") << QPoint(1, -17) << "nothing";
+    QTest::newRow("far below the rheostat") << QPoint(1, 80) << "nothing";
+  }
+  void pressNearTheIndicator() {
+    QFETCH(QPoint, offset);
+    QFETCH(QString, outcome);
+    window->resize(737, 506);
+    window->sliderPositionField->setValue(520);
+    toolkit::PictureControl* view = window->pictureView;
+    const QWidget* indicator = window->sliderIndicator;
+    QCOMPARE(indicator->size(), QSize(2, 20));
+    const QPoint press(indicator->x() + offset.x(),
+                       indicator->geometry().center().y() + offset.y());
+    const int left = indicator->x();
+    QTest::mousePress(view, Qt::LeftButton, {}, press - view->pos());
+    QTest::mouseMove(view, press + QPoint(10, 0) - view->pos());
+    QTest::mouseRelease(view, Qt::LeftButton, {}, press + QPoint(10, 0) - view->pos());
+    const int moved = indicator->x() - left;
+    if (outcome == u"taken")
+      QVERIFY2(std::abs(moved - 10) <= 1, qPrintable(QStringLiteral("moved by %1").arg(moved)));
+    else if (outcome == u"moved")
+      QVERIFY2(std::abs(indicator->x() - (press.x() + 10 - 1)) <= 1,
+               qPrintable(
+                   QStringLiteral("at %1 after a press at %2").arg(indicator->x()).arg(press.x())));
+    else
+      QCOMPARE(window->sliderPositionField->value(), 520);
+  }
+
+  // A click on the rheostat's track moves the indicator there and the
+  // position with it, as a typed position; holding the button drags on.
+  void clickOnTheTrackMovesTheIndicatorThere() {
     window->resize(737, 506);
     toolkit::PictureControl* view = window->pictureView;
     const QRect track = window->rheostatTrack->geometry();
-    const QPoint far = track.center() - view->pos();
-    QTest::mousePress(view, Qt::LeftButton, {}, far);
-    QTest::mouseMove(view, far + QPoint(30, 0));
-    QTest::mouseRelease(view, Qt::LeftButton, {}, far + QPoint(30, 0));
     QCOMPARE(window->sliderPositionField->value(), 0);
+    QTest::mouseMove(view, track.center() - view->pos());
+    const QWidget* under = window->picturePanel->childAt(track.center());
+    QVERIFY(under);
+    QTRY_COMPARE(under->cursor().shape(), Qt::SizeHorCursor);
+    // The indicator's centre lands under the pointer, so its left edge one
+    // pixel before it.
+    const auto positionFor = [&track](int x) {
+      return static_cast<int>(std::nearbyint((x - 1 - track.left()) * 1040.0 / track.width()));
+    };
+    QTest::mouseClick(view, Qt::LeftButton, {}, track.center() - view->pos());
+    QVERIFY2(std::abs(window->sliderPositionField->value() - positionFor(track.center().x())) <= 8,
+             qPrintable(QString::number(window->sliderPositionField->value())));
+    QVERIFY(std::abs(window->sliderIndicator->geometry().center().x() - track.center().x()) <= 1);
+    window->tick();
+    QVERIFY(window->voltmeterReadout->text() != QStringLiteral("-5,00 вольт"));
+
+    const QPoint quarter(track.left() + track.width() / 4, track.center().y());
+    QTest::mousePress(view, Qt::LeftButton, {}, quarter - view->pos());
+    QVERIFY(std::abs(window->sliderPositionField->value() - positionFor(quarter.x())) <= 8);
+    QTest::mouseMove(view, QPoint(track.right() + 20, quarter.y()) - view->pos());
+    QTest::mouseRelease(view, Qt::LeftButton, {},
+                        QPoint(track.right() + 20, quarter.y()) - view->pos());
+    QCOMPARE(window->sliderPositionField->value(), 1040);
+    window->tick();
+    QCOMPARE(window->voltmeterReadout->text(), QStringLiteral("5,00 вольт"));
   }
 };
 

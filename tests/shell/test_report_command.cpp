@@ -15,8 +15,11 @@
 #include "journal_ui/journal_plots.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/table_page.h"
+#include "lexicons.h"
 #include "sample_journal.h"
 #include "temp_home.h"
+
+using test_support::kRussian;
 
 namespace {
 
@@ -91,8 +94,8 @@ class TestReportCommand : public QObject {
     QVERIFY2(text.contains(QStringLiteral("Зерно опыта: 42 (точки 1–31)")), qPrintable(text));
 
     // The window opened on that journal, each list left on its last entry.
-    journal_store::JournalSession session(7);
-    journal_ui::JournalWindow window(session);
+    journal_store::JournalSession session(kRussian, 7);
+    journal_ui::JournalWindow window(kRussian, session);
     window.openFile(journalPath);
     for (journal_ui::TablePage* page :
          {window.curvePage(), window.intensityPage(), window.frequencyPage()})

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "lexicons.h"
 #include "model/work_function.h"
 #include "shell/bench_window.h"
 #include "shell/work_function_dialog.h"
@@ -17,6 +18,8 @@
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
 #include "work_function_dialog_driver.h"
+
+using test_support::kRussian;
 
 using shell::WorkFunctionDialog;
 
@@ -46,7 +49,7 @@ class TestWorkFunctionDialog : public QObject {
 
  private slots:
   void initTestCase() {
-    window = std::make_unique<shell::BenchWindow>();
+    window = std::make_unique<shell::BenchWindow>(kRussian);
     window->tickTimer->stop();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -68,7 +71,7 @@ class TestWorkFunctionDialog : public QObject {
     QFETCH(QPoint, dialogAt);
     const QPoint kept = window->pos();
     window->move(windowAt);
-    WorkFunctionDialog dialog(window.get());
+    WorkFunctionDialog dialog(kRussian, window.get());
     QPoint firstAt;
     QPoint laterAt;
     QTimer::singleShot(0, &dialog, [&] {
@@ -95,6 +98,15 @@ class TestWorkFunctionDialog : public QObject {
     QVERIFY(d->okButton->isDefault());
     QCOMPARE(d->drawButton->text(), QStringLiteral("задать автоматически"));
     QVERIFY(d->workFunctionField->text().isEmpty());
+    // The unit stands right of the field, centred on it, clear of the
+    // automatic button, in the dialog's designed size.
+    QCOMPARE(d->unitLabel->text(), QStringLiteral("эВ"));
+    const QRect field = d->workFunctionField->geometry();
+    const QRect unit = d->unitLabel->geometry();
+    QVERIFY(unit.left() > field.right());
+    QVERIFY(unit.right() < d->drawButton->geometry().left());
+    QVERIFY(qAbs(unit.center().y() - field.center().y()) <= 1);
+    QCOMPARE(d->workFunctionField->accessibleDescription(), QStringLiteral("электронвольт"));
   }
 
   // OK with a typed text: a number of the syntax is taken as it is, anything

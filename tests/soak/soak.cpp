@@ -23,14 +23,13 @@
 #include <string>
 #include <string_view>
 
-#include "light/ray_color.h"
-#include "light/ray_drawing.h"
 #include "model/bench.h"
 #include "model/bench_readings.h"
 #include "model/electron_pool.h"
 #include "picture/picture_geometry.h"
+#include "scene/bench_scene.h"
 #include "shell/apparatus_picture.h"
-#include "shell/electron_drawing.h"
+#include "texts/lexicon.h"
 #include "texts/meter_texts.h"
 #include "toolkit/image_canvas.h"
 
@@ -38,6 +37,8 @@
 // warm-up shows. The program's own and Qt's C++ allocations both pass here.
 namespace {
 std::atomic<std::int64_t> liveAllocations{0};
+// The meters' texts in the bench's own language.
+const texts::Lexicon kRussian;
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -104,40 +105,34 @@ bool readsAs(std::string_view text, double value, int fractionDigits, std::strin
   return std::fabs(shown - v) <= step + std::fabs(v) * 1e-15L;
 }
 
-// The program's own bench with the picture its moves are drawn on, driven
-// as the window drives it.
+// The program's own bench scene with the picture it draws on, driven as the
+// window drives it.
 struct Soak {
   model::BenchSettings settings{500, 1000, 520, true};
-  model::Bench bench;
   QImage picture = shell::drawApparatusPicture();
   toolkit::ImageCanvas canvas{&picture};
+  scene::BenchScene scene;
 
-  explicit Soak(std::uint64_t seed) : bench(seed) {
-    bench.setWorkFunction(1.89);
+  explicit Soak(std::uint64_t seed) : scene(seed, [this]() -> picture::Canvas& { return canvas; }) {
+    bench().setWorkFunction(1.89);
     canvas.setPenWidth(1);
   }
 
-  void drawRays() {
-    if (settings.lightOn) {
-      light::redrawRays(canvas, picture::kRayOrigins, picture::kBackground, settings.intensity,
-                        light::rayColor(settings.frequency));
-    } else {
-      light::eraseRays(canvas, picture::kRayOrigins, picture::kBackground);
-    }
-  }
+  model::Bench& bench() { return scene.bench(); }
+  const model::Bench& bench() const { return scene.bench(); }
 
-  model::BenchReadings tick() {
-    const model::BenchStep step = bench.step(settings);
-    shell::drawElectronMoves(canvas, step.moves);
-    return step.readings;
-  }
+  // Intensity, frequency and the switch redraw the rays at once, as in the
+  // window.
+  void drawRays() { scene.showLight(settings); }
+
+  model::BenchReadings tick() { return scene.tick(settings).readings; }
 
   // Fills every free slot with a slow electron somewhere in the gap, so that
   // the pool runs full: its next step puts it where its flight time says.
   void fillPool(std::mt19937_64& rng) {
     std::uniform_real_distribution<double> time(0.0, 0.05);    // us
     std::uniform_real_distribution<double> energy(0.0, 0.01);  // eV
-    model::ElectronPool pool = bench.electrons();
+    model::ElectronPool pool = bench().electrons();
     for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot) {
       if (pool.x[slot] != model::kFreeSlot)
         continue;
@@ -148,19 +143,19 @@ struct Soak {
       pool.row[slot] =
           picture::kFirstDiscRow + static_cast<std::int32_t>(rng() % picture::kDiscRows);
     }
-    bench.setElectrons(pool);
+    bench().setElectrons(pool);
   }
 
   int busy() const {
     int n = 0;
     for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot)
-      n += bench.electrons().x[slot] != model::kFreeSlot;
+      n += bench().electrons().x[slot] != model::kFreeSlot;
     return n;
   }
 };
 
 void checkPool(const Soak& soak, std::int64_t tick) {
-  const model::ElectronPool& pool = soak.bench.electrons();
+  const model::ElectronPool& pool = soak.bench().electrons();
   for (std::int32_t slot = 1; slot <= model::kElectronSlots; ++slot) {
     const double x = pool.x[slot];
     if (x == model::kFreeSlot)
@@ -178,13 +173,13 @@ void checkPool(const Soak& soak, std::int64_t tick) {
 }
 
 void checkReadings(const model::BenchReadings& r, std::int64_t tick) {
-  const std::string energy = texts::photonEnergyText(r.photonEnergyThousandths);
+  const std::string energy = texts::photonEnergyText(kRussian, r.photonEnergyThousandths);
   if (!readsAs(energy, r.photonEnergy, 3, ""))
     fail("photon energy " + std::to_string(r.photonEnergy) + " reads " + energy, tick);
-  const std::string volts = texts::voltmeterText(r.voltageHundredths);
+  const std::string volts = texts::voltmeterText(kRussian, r.voltageHundredths);
   if (!readsAs(volts, r.voltage, 2, " вольт"))
     fail("voltage " + std::to_string(r.voltage) + " reads " + volts, tick);
-  const std::string amps = texts::microammeterText(r.photocurrentThousandths);
+  const std::string amps = texts::microammeterText(kRussian, r.photocurrentThousandths);
   if (!readsAs(amps, r.photocurrent, 3, "  мкА"))
     fail("photocurrent " + std::to_string(r.photocurrent) + " reads " + amps, tick);
 }
@@ -219,13 +214,12 @@ void change(Soak& soak, std::mt19937_64& rng) {
     default: {
       constexpr double kTypedWork[] = {0.0, -1.0, 1e-300, 1e300, -1e300, 3.14};
       if (rng() % 4 == 0)
-        soak.bench.setWorkFunction(kTypedWork[rng() % std::size(kTypedWork)]);
+        soak.bench().setWorkFunction(kTypedWork[rng() % std::size(kTypedWork)]);
       else
-        soak.bench.drawWorkFunction();
+        soak.bench().drawWorkFunction();
       break;
     }
   }
-  // Intensity, frequency and the switch redraw the rays, as in the window.
   soak.drawRays();
 }
 
@@ -271,8 +265,12 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   std::int64_t tick = 0;
   for (; tick < ticks; ++tick) {
-    // Between ticks nothing of a tick is alive, so the count is comparable.
+    // Between ticks nothing of a tick is alive, so the count is comparable
+    // once the canvas has closed the painter it keeps open for its lines
+    // (open only when the last change drew rays), as the picture control
+    // closes it before each paint.
     if (tick % kChangeEvery == 0 && tick >= kWarmUp) {
+      bench->canvas.finish();
       if (settled < 0)
         settled = liveAllocations;
       if (liveAllocations > settled)

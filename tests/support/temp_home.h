@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "journal_file/journal_file.h"
+#include "lexicons.h"
 
 namespace journal_ui_test {
 
@@ -45,10 +46,11 @@ inline QByteArray readAll(const QString& path) {
   return file.readAll();
 }
 
-// The file at `path` read as a journal.
+// The file at `path` read as a journal, its messages in Russian.
 inline journal::JournalRead readJournal(const QString& path) {
   const QByteArray bytes = readAll(path);
-  return journal::readJournal(std::string_view(bytes.constData(), bytes.size()));
+  return journal::readJournal(test_support::kRussian,
+                              std::string_view(bytes.constData(), bytes.size()));
 }
 
 }  // namespace journal_ui_test

@@ -20,14 +20,19 @@ using teacher::WorkFunctionRecord;
 
 constexpr const char* kRun = "0123456789abcdef0123456789abcdef";
 
+using model::WorkFunctionOrigin;
+constexpr auto kStart = WorkFunctionOrigin::kStart;
+constexpr auto kDrawn = WorkFunctionOrigin::kDrawn;
+constexpr auto kTyped = WorkFunctionOrigin::kTyped;
+
 TEST(SealedRecord, ThePlaintextGivesBackEveryFieldToTheBit) {
   const std::vector<WorkFunctionRecord> records = {
-      {kRun, 0, 1, 4.5},
+      {kRun, 0, 1, 4.5, kStart},
       {kRun, std::numeric_limits<std::uint64_t>::max(), std::numeric_limits<std::int32_t>::max(),
-       std::nextafter(1.89, 2.0)},
-      {kRun, 42, 7, 0.0},
-      {kRun, 42, 7, -0.0},
-      {kRun, 1, 2, 1e-300},
+       std::nextafter(1.89, 2.0), kDrawn},
+      {kRun, 42, 7, 0.0, kTyped},
+      {kRun, 42, 7, -0.0, kTyped},
+      {kRun, 1, 2, 1e-300, std::nullopt},
   };
   for (const WorkFunctionRecord& r : records) {
     const std::string text = teacher::recordPlaintext(r);
@@ -36,16 +41,28 @@ TEST(SealedRecord, ThePlaintextGivesBackEveryFieldToTheBit) {
     EXPECT_EQ(back->run, r.run);
     EXPECT_EQ(back->seed, r.seed);
     EXPECT_EQ(back->series, r.series);
+    EXPECT_EQ(back->origin, r.origin) << text;
     EXPECT_EQ(std::signbit(back->workFunction), std::signbit(r.workFunction)) << text;
     EXPECT_EQ(back->workFunction, r.workFunction) << text;
   }
-  EXPECT_EQ(teacher::recordPlaintext({kRun, 12, 3, 4.5}),
-            std::string("photoeffect work function 1 run=") + kRun +
-                " seed=12 series=3 bits=4012000000000000");
+  const std::string tail = std::string(" run=") + kRun + " seed=12 series=3";
+  EXPECT_EQ(teacher::recordPlaintext({kRun, 12, 3, 4.5, kStart}),
+            "photoeffect work function 2" + tail + " origin=start bits=4012000000000000");
+  EXPECT_EQ(teacher::recordPlaintext({kRun, 12, 3, 4.5, kDrawn}),
+            "photoeffect work function 2" + tail + " origin=drawn bits=4012000000000000");
+  EXPECT_EQ(teacher::recordPlaintext({kRun, 12, 3, 4.5, kTyped}),
+            "photoeffect work function 2" + tail + " origin=typed bits=4012000000000000");
+  // Version 1.1.0's record, which says nothing of the origin, still reads.
+  const std::string older = "photoeffect work function 1" + tail + " bits=4012000000000000";
+  EXPECT_EQ(teacher::recordPlaintext({kRun, 12, 3, 4.5, std::nullopt}), older);
+  const auto read = teacher::parseRecordPlaintext(older);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->workFunction, 4.5);
+  EXPECT_FALSE(read->origin);
 }
 
 TEST(SealedRecord, APlaintextNotExactlyARecordLineGivesNoRecord) {
-  const std::string good = teacher::recordPlaintext({kRun, 12, 3, 4.5});
+  const std::string good = teacher::recordPlaintext({kRun, 12, 3, 4.5, kTyped});
   const auto swapped = [&good](const std::string& from, const std::string& to) {
     std::string text = good;
     return text.replace(text.find(from), from.size(), to);
@@ -55,7 +72,16 @@ TEST(SealedRecord, APlaintextNotExactlyARecordLineGivesNoRecord) {
            std::string(),
            good + " ",
            good + "\n",
-           swapped("work function 1", "work function 2"),
+           swapped("work function 2", "work function 1"),
+           swapped("work function 2", "work function 3"),
+           swapped("work function 2", "work function 20"),
+           swapped(" origin=typed", ""),
+           swapped("origin=typed", "origin=Typed"),
+           swapped("origin=typed", "origin=metal"),
+           swapped("origin=typed", "origin="),
+           swapped(" origin=typed bits=4012000000000000", " bits=4012000000000000 origin=typed"),
+           "photoeffect work function 1 run=" + std::string(kRun) +
+               " seed=12 series=3 origin=typed bits=4012000000000000",
            swapped("run=0123", "run=X123"),
            swapped("run=0123", "run=123"),
            swapped("seed=12", "seed=-12"),
@@ -79,7 +105,7 @@ TEST(SealedRecord, APlaintextNotExactlyARecordLineGivesNoRecord) {
 
 TEST(SealedRecord, OnlyTheSecretKeyOfThePairOpensItAndAnyChangedCharacterBreaksIt) {
   const teacher::KeyPair pair = teacher::makeKeyPair();
-  const WorkFunctionRecord record{teacher::newRunId(), 77, 2, 2.29};
+  const WorkFunctionRecord record{teacher::newRunId(), 77, 2, 2.29, kDrawn};
   const std::string sealed = teacher::sealRecord(record, pair.publicKey);
   // The box is new each time, and tells nothing of the value.
   EXPECT_NE(teacher::sealRecord(record, pair.publicKey), sealed);
@@ -108,7 +134,7 @@ TEST(SealedRecord, OnlyTheSecretKeyOfThePairOpensItAndAnyChangedCharacterBreaksI
 
 TEST(SealedRecord, WhatIsNoSealedRecordSaysSo) {
   const teacher::KeyPair pair = teacher::makeKeyPair();
-  const std::string sealed = teacher::sealRecord({kRun, 1, 1, 4.5}, pair.publicKey);
+  const std::string sealed = teacher::sealRecord({kRun, 1, 1, 4.5, kStart}, pair.publicKey);
   std::string starred = sealed;
   starred[0] = '*';
   for (const std::string& text :

@@ -54,8 +54,21 @@ std::vector<KeyTextCase> keyTextCases() {
   mixed.publicKey = other.publicKey;
   std::string crlf = replaced(pub, "\n", "\r\n");
   crlf = replaced(crlf, "=\n", "=\r\n");
+  const std::string bom = "\xEF\xBB\xBF";
   return {
       {"public_with_crlf", false, crlf, KeyError::kNone},
+      {"secret_with_crlf", true, replaced(replaced(secret, "\n", "\r\n"), "=\n", "=\r\n"),
+       KeyError::kNone},
+      {"public_after_a_byte_order_mark", false, bom + pub, KeyError::kNone},
+      {"secret_after_a_byte_order_mark", true, bom + secret, KeyError::kNone},
+      {"public_with_trailing_blank_lines", false, pub + "\n\n", KeyError::kNone},
+      {"secret_with_a_trailing_blank_line_in_crlf", true, secret + "\r\n", KeyError::kNone},
+      {"public_with_trailing_spaces", false, replaced(replaced(pub, "\n", " \t\n"), "=\n", "=  \n"),
+       KeyError::kNone},
+      {"public_with_blank_lines_between", false, replaced(pub, "\n", "\n\n  \n"), KeyError::kNone},
+      {"public_all_at_once", false,
+       bom + "\r\n" + replaced(replaced(pub, "\n", " \r\n\r\n"), "=\n", "=\t\r\n") + "\n ",
+       KeyError::kNone},
       {"public_without_last_line_feed", false, pub.substr(0, pub.size() - 1), KeyError::kNone},
       {"empty", false, "", KeyError::kNotAKeyFile},
       {"some_other_file", false, "-----BEGIN PUBLIC KEY-----\nMCowBQYDK2VuAyEA\n",
@@ -68,6 +81,7 @@ std::vector<KeyTextCase> keyTextCases() {
       {"no_key_line", false, pub.substr(0, pub.find('\n') + 1), KeyError::kMalformed},
       {"key_line_cut_short", false, replaced(pub, "=\n", "\n").substr(0, 50), KeyError::kMalformed},
       {"not_base64", false, replaced(pub, "\n", "\n#"), KeyError::kMalformed},
+      {"a_space_inside_the_key", false, replaced(pub, "\n", "\nAB CD"), KeyError::kMalformed},
       {"a_third_line", false, pub + "more\n", KeyError::kMalformed},
       {"halves_of_two_pairs", true, teacher::secretKeyText(mixed), KeyError::kKeysDisagree},
   };
@@ -125,6 +139,28 @@ TEST_F(KeyFiles, TheSecretKeyIsTheOwnersAloneAndNeverOverwritten) {
   EXPECT_EQ(teacher::readFileText(written.secretPath, 4096).text, secret.text);
   EXPECT_EQ(teacher::readFileText(written.publicPath, 4096).text,
             teacher::publicKeyText(pair.publicKey));
+}
+
+TEST_F(KeyFiles, TheSecretFileIsReadIntoItsOwnMemoryAndSaysWhoMayReadIt) {
+  const teacher::KeyPair pair = teacher::makeKeyPair();
+  const teacher::KeyFilesWritten written = teacher::writeKeyFiles(folder_.string(), pair);
+  ASSERT_EQ(written.step, teacher::KeyFilesWritten::Step::kDone) << written.error;
+  {
+    const teacher::SecretFileText file = teacher::readSecretFileText(written.secretPath, 4096);
+    ASSERT_EQ(file.error(), 0);
+    EXPECT_EQ(file.text(), teacher::secretKeyText(pair.secretKey));
+    EXPECT_FALSE(file.readableByOthers());
+    EXPECT_EQ(file.mode(), 0600u);
+    ASSERT_TRUE(teacher::readSecretKey(file.text()).key);
+  }
+  ASSERT_EQ(::chmod(written.secretPath.c_str(), 0644), 0);
+  const teacher::SecretFileText open = teacher::readSecretFileText(written.secretPath, 4096);
+  EXPECT_TRUE(open.readableByOthers());
+  EXPECT_EQ(open.mode(), 0644u);
+  EXPECT_EQ(teacher::readSecretFileText(written.secretPath, 10).error(), EFBIG);
+  EXPECT_EQ(teacher::readSecretFileText(written.secretPath, 10).text(), "");
+  EXPECT_EQ(teacher::readSecretFileText((folder_ / "none").string(), 10).error(), ENOENT);
+  EXPECT_EQ(teacher::readSecretFileText(folder_.string(), 10).error(), EISDIR);
 }
 
 TEST_F(KeyFiles, ReadingAFileSaysWhyItCannot) {

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -25,18 +26,22 @@
 #include <cstring>
 #include <memory>
 
+#include "journal_file/journal_file.h"
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_plots.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/table_page.h"
+#include "lexicons.h"
 #include "modal_driver.h"
 #include "model/bench_ranges.h"
+#include "model/bench_readings.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_menu.h"
 #include "shell/bench_window.h"
 #include "shell/teacher_seal.h"
 #include "shell/work_function_dialog.h"
+#include "teacher/sealed_record.h"
 #include "teacher/teacher_keys.h"
 #include "teacher_ui/key_load.h"
 #include "teacher_ui/teacher_check_dialog.h"
@@ -45,6 +50,10 @@
 #include "toolkit/edit.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/spin_edit.h"
+#include "toolkit/status_bar.h"
+#include "zip_writer.h"
+
+using test_support::kRussian;
 
 using shell::BenchWindow;
 
@@ -139,9 +148,9 @@ class TestTeacherOnTheBench : public QObject {
   };
   Bench startBench(std::uint64_t seed) {
     Bench b;
-    b.window = std::make_unique<BenchWindow>(seed);
+    b.window = std::make_unique<BenchWindow>(kRussian, seed);
     b.window->tickTimer->stop();
-    const teacher_ui::PublicKeyLoad key = teacher_ui::findPublicKey(std::nullopt);
+    const teacher_ui::PublicKeyLoad key = teacher_ui::findPublicKey(kRussian, std::nullopt);
     b.journal = new shell::BenchJournal(*b.window, home->journals(), key.key);
     b.window->show();
     return b;
@@ -179,9 +188,12 @@ class TestTeacherOnTheBench : public QObject {
     w.setWorkFunctionButton->click();
   }
 
+  // The check in its wide form, one line per row, whose cells the helpers
+  // below cut by the header's titles.
   Run check(const QStringList& paths, const QString& key = {}) {
-    return runProgram(QStringList{"--check", "--key", key.isEmpty() ? keys + "/teacher.key" : key} +
-                      paths);
+    return runProgram(
+        QStringList{"--check", "--wide", "--key", key.isEmpty() ? keys + "/teacher.key" : key} +
+        paths);
   }
 
   // The cells of a line of the check's output, cut where the titles of the
@@ -234,7 +246,11 @@ class TestTeacherOnTheBench : public QObject {
   void aBrokenKeyIsOneWarningAndTheBenchRunsWithoutIt();
   void noSpellingOfTheHiddenValuesIsWrittenAnywhere();
   void theCheckGivesTheTrueValuesAndTheVerdicts();
+  // Before the journal window's check, which makes this process undumpable
+  // too, and so every program it starts.
+  void aKeyedBenchKeepsNoSecretWhereAStudentCanReachIt();
   void theJournalWindowChecksTheJournalInView();
+  void everyAttackOnAClassFailsThroughTheProgram();
 };
 
 void TestTeacherOnTheBench::theProgramMakesAKeyPairOnceAndSaysWhereEachGoes() {
@@ -248,9 +264,10 @@ void TestTeacherOnTheBench::theProgramMakesAKeyPairOnceAndSaysWhereEachGoes() {
            qPrintable(made.out));
   QCOMPARE(QFile::permissions(keys + "/teacher.key") & 0x7777,
            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-  const teacher_ui::SecretKeyLoad secret = teacher_ui::loadSecretKey(keys + "/teacher.key");
+  const teacher_ui::SecretKeyLoad secret =
+      teacher_ui::loadSecretKey(kRussian, keys + "/teacher.key");
   QVERIFY2(secret.key, qPrintable(secret.error));
-  const teacher_ui::PublicKeyLoad pub = teacher_ui::findPublicKey(keys + "/teacher.pub");
+  const teacher_ui::PublicKeyLoad pub = teacher_ui::findPublicKey(kRussian, keys + "/teacher.pub");
   QVERIFY(pub.key);
   QVERIFY(*pub.key == secret.key->publicKey);
 
@@ -267,13 +284,14 @@ void TestTeacherOnTheBench::aBrokenKeyIsOneWarningAndTheBenchRunsWithoutIt() {
   const QString pub = home->config() + "/photoeffect/teacher.pub";
   writeText(pub, "photoeffect teacher public key, format 1\nnot base64\n");
   // Found in the configuration folder, before the computer's.
-  const teacher_ui::PublicKeyLoad found = teacher_ui::findPublicKey(std::nullopt);
+  const teacher_ui::PublicKeyLoad found = teacher_ui::findPublicKey(kRussian, std::nullopt);
   QCOMPARE(found.path, pub);
   QVERIFY(!found.key);
   QCOMPARE(found.warning, "ключ преподавателя «" + pub +
                               "» не читается: строка ключа повреждена; работа выхода не "
                               "запечатывается, установка работает как без ключа");
-  const teacher_ui::PublicKeyLoad missing = teacher_ui::findPublicKey(home->root() + "/none.pub");
+  const teacher_ui::PublicKeyLoad missing =
+      teacher_ui::findPublicKey(kRussian, home->root() + "/none.pub");
   QVERIFY(!missing.key);
   QVERIFY(missing.warning.contains(QStringLiteral("файл или папка не найдены")));
   // The about box says it too, from either window's menu.
@@ -291,8 +309,8 @@ void TestTeacherOnTheBench::aBrokenKeyIsOneWarningAndTheBenchRunsWithoutIt() {
   }
   // No key anywhere is no warning, and the about box says nothing of keys.
   QVERIFY(QFile::remove(pub));
-  QCOMPARE(teacher_ui::findPublicKey(std::nullopt).warning, QString());
-  QCOMPARE(teacher_ui::aboutNote(teacher_ui::findPublicKey(std::nullopt)), QString());
+  QCOMPARE(teacher_ui::findPublicKey(kRussian, std::nullopt).warning, QString());
+  QCOMPARE(teacher_ui::aboutNote(teacher_ui::findPublicKey(kRussian, std::nullopt)), QString());
 
   // The program says it once on standard error, and runs.
   writeText(pub, "garbage");
@@ -424,15 +442,24 @@ void TestTeacherOnTheBench::theCheckGivesTheTrueValuesAndTheVerdicts() {
     QCOMPARE(row.value(1), QStringLiteral("Петрова Анна"));
     QCOMPARE(row.value(2), QStringLiteral("ФЗ-21"));
     QCOMPARE(row.value(4), QStringLiteral("35"));
-    QCOMPARE(row.value(11), QStringLiteral("зачтено"));
+    QCOMPARE(row.value(13), QStringLiteral("все 35 сходятся с установкой"));
   }
-  QCOMPARE(first.value(5), QString::number(drawn, 'f', 2).replace('.', ','));
-  QCOMPARE(second.value(5), QStringLiteral("2,01234"));
-  // Tighter thresholds fail the same work.
-  const Run strict =
-      runProgram({"--check", "--key", keys + "/teacher.key", "--max-ev", "0,00001", keyed});
+  QCOMPARE(first.value(5), QStringLiteral("случайная, при запуске"));
+  QCOMPARE(first.value(6), QString::number(drawn, 'f', 2).replace('.', ','));
+  QCOMPARE(first.value(12), QStringLiteral("зачтено"));
+  // The value typed in the dialog passes only when the teacher allows it.
+  QCOMPARE(second.value(5), QStringLiteral("задана вручную"));
+  QCOMPARE(second.value(6), QStringLiteral("2,01234"));
+  QCOMPARE(second.value(12), QStringLiteral("не зачтено: A задана вручную"));
+  const Run allowed =
+      runProgram({"--check", "--wide", "--allow-typed", "--key", keys + "/teacher.key", keyed});
+  QCOMPARE(cellsOf(allowed.out, name, 2).value(12), QStringLiteral("зачтено"));
+  // Tighter thresholds fail the same work, and say which.
+  const Run strict = runProgram({"--check", "--wide", "--allow-typed", "--key",
+                                 keys + "/teacher.key", "--max-ev", "0,00001", keyed});
   QCOMPARE(strict.status, 0);
-  QCOMPARE(cellsOf(strict.out, name, 2).value(11), QStringLiteral("не зачтено"));
+  QCOMPARE(cellsOf(strict.out, name, 2).value(12),
+           QStringLiteral("не зачтено: A дальше 0,00001 эВ"));
 
   // Without a key, and from a CSV table: no verdict, said in the row.
   const Run unsealed = check({unkeyed, imported});
@@ -479,15 +506,17 @@ void TestTeacherOnTheBench::theCheckGivesTheTrueValuesAndTheVerdicts() {
                .contains(QStringLiteral("запись повреждена или не для этого ключа")),
            qPrintable(wrongKey.out));
   const QString csvOut = home->root() + "/check.csv";
-  const Run copies =
-      runProgram({"--check", "--key", keys + "/teacher.key", "--csv", csvOut, keyed, copyPath});
+  const Run copies = runProgram(
+      {"--check", "--wide", "--key", keys + "/teacher.key", "--csv", csvOut, keyed, copyPath});
   QCOMPARE(copies.status, 0);
-  QVERIFY2(rowOf(copies.out, "copy.journal", 1).contains("копия: тот же запуск, что и «" + keyed),
+  QVERIFY2(rowOf(copies.out, "copy.journal", 1)
+               .contains("копия: «" + keyed + "» (тот же запуск; общих точек: 70)"),
            qPrintable(copies.out));
-  QVERIFY2(rowOf(copies.out, name, 1).contains("копия: тот же запуск, что и «" + copyPath),
+  QVERIFY2(rowOf(copies.out, name, 1)
+               .contains("копия: «" + copyPath + "» (тот же запуск; общих точек: 70)"),
            qPrintable(copies.out));
   const QString table = fileText(csvOut);
-  QVERIFY2(table.startsWith(QStringLiteral("файл;студент;группа;серия;точек;A истинная, эВ;")),
+  QVERIFY2(table.startsWith(QStringLiteral("файл;студент;группа;серия;точек;источник A;")),
            qPrintable(table));
   QVERIFY2(table.contains(keyed + QStringLiteral(";Петрова Анна;ФЗ-21;1;35;")), qPrintable(table));
   QCOMPARE(table.count(QStringLiteral("\r\n")), 5);
@@ -519,47 +548,420 @@ void TestTeacherOnTheBench::theJournalWindowChecksTheJournalInView() {
   QCOMPARE(entry->text(), QStringLiteral("Проверка пре&подавателя…"));
   QVERIFY(window->actions().journalMenu->actions().contains(entry));
 
-  // Through the menu: the file dialog, the key chosen, the rows shown.
+  // Through the menu: first a word that the key belongs on the teacher's
+  // computer, then the file dialog, the key chosen, the rows shown.
   auto rows = std::make_shared<QStringList>();
   auto titles = std::make_shared<QStringList>();
-  journal_ui_test::chooseFile(keys + "/teacher.key");
-  QTimer::singleShot(0, [rows, titles] {
-    journal_ui_test::whenModal([rows, titles](QWidget* modal) {
-      auto* dialog = qobject_cast<teacher_ui::TeacherCheckDialog*>(modal);
-      if (dialog == nullptr) {
-        modal->close();
-        return;
-      }
-      for (int c = 0; c < 3; ++c)
-        *titles << dialog->table()->horizontalHeaderItem(c)->text();
-      for (int c = 0; c < dialog->table()->columnCount(); ++c)
-        *rows << (dialog->table()->item(0, c) ? dialog->table()->item(0, c)->text() : QString());
-      *rows << dialog->message()->text();
-      dialog->reject();
+  auto warning = std::make_shared<QString>();
+  auto fits = std::make_shared<bool>(false);
+  const QString key = keys + "/teacher.key";
+  journal_ui_test::whenModal([rows, titles, warning, fits, key](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box == nullptr) {
+      modal->close();
+      return;
+    }
+    *warning = box->text();
+    journal_ui_test::chooseFile(key);
+    QTimer::singleShot(0, [rows, titles, fits] {
+      journal_ui_test::whenModal([rows, titles, fits](QWidget* modal) {
+        auto* dialog = qobject_cast<teacher_ui::TeacherCheckDialog*>(modal);
+        if (dialog == nullptr) {
+          modal->close();
+          return;
+        }
+        // A column per series, a line per cell of the check's table.
+        QTableWidget* table = dialog->table();
+        for (int r = 0; r < table->rowCount(); ++r) {
+          *titles << table->verticalHeaderItem(r)->text();
+          *rows << (table->item(r, 0) ? table->item(r, 0)->text() : QString());
+        }
+        *titles << table->horizontalHeaderItem(0)->text();
+        *rows << dialog->message()->text();
+        // Every cell inside the table's view, none cut at its edge.
+        QApplication::processEvents();
+        const QRect view = table->viewport()->rect();
+        *fits = true;
+        for (int r = 0; r < table->rowCount(); ++r) {
+          const QRect cell = table->visualRect(table->model()->index(r, 0));
+          *fits = *fits && view.contains(cell);
+        }
+        dialog->reject();
+      });
     });
+    box->buttons().constFirst()->click();
   });
   entry->trigger();
   QTRY_VERIFY(!rows->isEmpty());
-  QCOMPARE(*titles, (QStringList{"файл", "студент", "группа"}));
+  QVERIFY2(warning->contains(QStringLiteral("должен оставаться на компьютере преподавателя")),
+           qPrintable(*warning));
+  QCOMPARE(titles->mid(0, 3), (QStringList{"файл", "студент", "группа"}));
+  QCOMPARE(titles->value(12), QStringLiteral("итог"));
+  QCOMPARE(titles->last(), QStringLiteral("серия 1"));
+  QVERIFY(*fits);
   // The student as signed, no group.
   QCOMPARE(rows->value(1), QStringLiteral("Сидоров Пётр"));
   QCOMPARE(rows->value(2), QString());
   QCOMPARE(rows->value(3), QStringLiteral("1"));
   QCOMPARE(rows->value(4), QStringLiteral("35"));
-  QCOMPARE(rows->value(5), QString::number(drawn, 'f', 2).replace('.', ','));
-  QCOMPARE(rows->value(11), QStringLiteral("зачтено"));
-  QVERIFY(rows->last().startsWith(QStringLiteral("зачтено: A не дальше 2,0 σ")));
+  QCOMPARE(rows->value(5), QStringLiteral("случайная, при запуске"));
+  QCOMPARE(rows->value(6), QString::number(drawn, 'f', 2).replace('.', ','));
+  QCOMPARE(rows->value(12), QStringLiteral("зачтено"));
+  QCOMPARE(rows->value(13), QStringLiteral("все 35 сходятся с установкой"));
+  QVERIFY(rows->last().startsWith(QStringLiteral("зачтено: A не дальше 3,0 σ")));
 
   // A key that does not read says so and shows no row.
   journal::JournalRead read;
   read.ok = true;
   read.journal = b.journal->session().journal();
   read.header = b.journal->session().header();
-  teacher_ui::TeacherCheckDialog dialog(read, QStringLiteral("x.journal"));
+  teacher_ui::TeacherCheckDialog dialog(kRussian, read, QStringLiteral("x.journal"));
   dialog.checkWith(keys + "/teacher.pub");
   QCOMPARE(dialog.table()->rowCount(), 0);
   QVERIFY(dialog.message()->text().contains(QStringLiteral("в файле другой ключ")));
   window->close();
+}
+
+namespace {
+
+// The value of the field `key` ("запуск=" and the like) on the first line of
+// `text` that holds it.
+QByteArray fieldOf(const QByteArray& text, const QByteArray& key) {
+  const qsizetype at = text.indexOf(key) + key.size();
+  qsizetype end = at;
+  while (end < text.size() && text[end] != '\t' && text[end] != '\n')
+    ++end;
+  return text.mid(at, end - at);
+}
+
+// `text` read, changed by `edit` and written again as the program writes it.
+QByteArray rewritten(const QByteArray& text, const std::function<void(journal::Journal&)>& edit) {
+  journal::JournalRead read = journal::readJournal(kRussian, text.toStdString());
+  journal::Journal changed;
+  edit(read.journal);
+  return QByteArray::fromStdString(journal::journalText(read.header, read.journal));
+}
+
+// The journal with its points' readings replaced, each by `readings` of it.
+QByteArray withReadings(
+    const QByteArray& text,
+    const std::function<model::BenchReadings(const journal::Point&)>& readings) {
+  journal::JournalRead read = journal::readJournal(kRussian, text.toStdString());
+  journal::Journal out;
+  for (const journal::Event& event : read.journal.events()) {
+    journal::Event e = event;
+    if (auto* r = std::get_if<journal::Recorded>(&e))
+      r->point.readings = readings(r->point);
+    out.apply(e);
+  }
+  return QByteArray::fromStdString(journal::journalText(read.header, out));
+}
+
+}  // namespace
+
+void TestTeacherOnTheBench::everyAttackOnAClassFailsThroughTheProgram() {
+  QCOMPARE(runProgram({"--teacher-keys", keys}).status, 0);
+  QVERIFY(QDir().mkpath(home->config() + "/photoeffect"));
+  QVERIFY(QFile::copy(keys + "/teacher.pub", home->config() + "/photoeffect/teacher.pub"));
+  const teacher::PublicKey pub = *teacher_ui::findPublicKey(kRussian, std::nullopt).key;
+  QString first;
+  QString second;
+  QString typedPath;
+  {
+    Bench a = startBench(81);
+    measure(a);
+    first = a.journal->session().filePath();
+  }
+  {
+    Bench b = startBench(82);
+    measure(b);
+    second = b.journal->session().filePath();
+  }
+  {
+    Bench t = startBench(83);
+    typeWorkFunction(*t.window, QStringLiteral("4.47"));
+    measure(t);
+    typedPath = t.journal->session().filePath();
+  }
+  const QByteArray text = journal_ui_test::readAll(first);
+  const QByteArray other = journal_ui_test::readAll(second);
+  const Run honest = check({first});
+  QCOMPARE(honest.status, 0);
+  const QStringList honestRow = cellsOf(honest.out, QFileInfo(first).fileName(), 1);
+  QCOMPARE(honestRow.value(13), QStringLiteral("все 35 сходятся с установкой"));
+  const double fitted =
+      honestRow.value(7).section(QStringLiteral(" ± "), 0, 0).replace(u',', u'.').toDouble();
+  QVERIFY(fitted > 1.0);
+  const std::string run = fieldOf(text, "запуск=").toStdString();
+  const std::uint64_t seed = fieldOf(text, "зерно=").toULongLong();
+
+  const auto write = [this](const QString& name, const QByteArray& bytes) {
+    const QString path = home->root() + "/" + name;
+    writeText(path, bytes);
+    return path;
+  };
+  // A record sealed with the lab's public key for the student's own A.
+  QByteArray forged = text;
+  const QByteArray box = fieldOf(text, "запечатано=");
+  forged.replace(box, QByteArray::fromStdString(teacher::sealRecord(
+                          {run, seed, 1, fitted, model::WorkFunctionOrigin::kStart}, pub)));
+  // The readings made to lie on the line of a chosen value.
+  const QByteArray clean = withReadings(
+      text, [fitted](const journal::Point& p) { return model::readingsFor(p.settings, fitted); });
+  // A point the student never measured, after the others.
+  const QByteArray invented = rewritten(text, [](journal::Journal& j) {
+    journal::Point p = j.points().back();
+    p.settings.sliderPosition = 20;
+    j.record(p.time, p.settings, p.readings);
+  });
+  // Another student's journal with this run's header and record: a copy
+  // with another run identifier.
+  QByteArray copy = other.left(other.indexOf('\n') + 1);
+  const qsizetype sealedAt = other.indexOf("работа выхода запечатана");
+  copy += other.mid(sealedAt, other.indexOf('\n', sealedAt) - sealedAt + 1);
+  for (const QByteArray& line : text.split('\n')) {
+    if (line.startsWith("запись"))
+      copy += line + '\n';
+  }
+  // What the student writes into the journal's signature.
+  const auto signedBy = [&text](journal::SignatureField field, const std::string& words) {
+    return text + QByteArray::fromStdString(
+                      journal::journalEventLine(journal::SignatureChanged{field, words}));
+  };
+  const QByteArray feed = signedBy(journal::SignatureField::Student,
+                                   "Орлова\nfake.journal  Орлова  1  35  зачтено\x1b[2J");
+  const QByteArray formula =
+      signedBy(journal::SignatureField::Group, "=HYPERLINK(\"http://x.example/\";\"5\")");
+  // The file's own state.
+  const QByteArray cut = text.left(text.size() - 12);
+  QByteArray gap = text;
+  const qsizetype third = gap.indexOf("запись\t№=3\t");
+  gap.remove(third, gap.indexOf('\n', third) - third + 1);
+  const QByteArray deleted = text + "удаление\t№=4 5\n";
+  // The secret key as an editor or a mail leaves it.
+  const QByteArray secret = journal_ui_test::readAll(keys + "/teacher.key");
+  const QString mangledKey =
+      write("mangled.key", "\xEF\xBB\xBF" + QByteArray(secret).replace("\n", " \r\n") + "\r\n\r\n");
+  // A class as a learning platform's "download all" gives it.
+  const QString zip = home->root() + "/class.zip";
+  QVERIFY(zip_writer::writeZip(
+      zip.toStdString(),
+      {{"Орлова Вера_101_assignsubmission_file_/lab.journal", text.toStdString()},
+       {"Петров Иван_102_assignsubmission_file_/lab.journal", other.toStdString()},
+       {"Петров Иван_102_assignsubmission_file_/report.pdf", "%PDF-1.4"},
+       {"Сидоров Пётр_103_assignsubmission_file_/lab.journal.txt", text.toStdString()}}));
+
+  struct Attack {
+    const char* name;
+    QStringList arguments;  // after --check --wide --key KEY
+    QString file;           // the row's file, as the check names it
+    int column;             // of the wide table
+    QString says;           // what that cell holds
+    int status;
+  };
+  const QString typedName = QFileInfo(typedPath).fileName();
+  const Attack attacks[] = {
+      {"forged_record",
+       {write("forged.journal", forged)},
+       "forged.journal",
+       12,
+       "показания не с установки",
+       0},
+      {"forged_record_says_how_many",
+       {write("forged.journal", forged)},
+       "forged.journal",
+       13,
+       "не сходятся с установкой",
+       0},
+      {"readings_on_a_clean_line",
+       {write("clean.journal", clean)},
+       "clean.journal",
+       12,
+       "показания не с установки",
+       0},
+      {"invented_point",
+       {write("invented.journal", invented)},
+       "invented.journal",
+       13,
+       "не сходятся с установкой 1 из 36, первая — № 36",
+       0},
+      {"typed_value", {typedPath}, typedName, 12, "A задана вручную", 0},
+      {"typed_value_origin", {typedPath}, typedName, 5, "задана вручную", 0},
+      {"copy_with_another_run",
+       {first, write("copy.journal", copy)},
+       "copy.journal",
+       15,
+       "копия: «" + first + "» (общих точек: 35)",
+       0},
+      {"same_path_twice", {first, first}, QFileInfo(first).fileName(), 15, "", 0},
+      {"name_with_a_line_feed",
+       {write("feed.journal", feed)},
+       "feed.journal",
+       1,
+       "Орлова\\nfake.journal  Орлова  1  35  зачтено\\x1b[2J",
+       0},
+      {"cut_inside_a_line",
+       {write("cut.journal", cut)},
+       "cut.journal",
+       14,
+       "обрезан (последняя строка оборвана)",
+       0},
+      {"a_line_taken_out",
+       {write("gap.journal", gap)},
+       "gap.journal",
+       14,
+       "пропущено номеров: 1",
+       0},
+      {"points_deleted",
+       {write("deleted.journal", deleted)},
+       "deleted.journal",
+       14,
+       "удалено точек: 2",
+       0},
+      {"zip_of_folders",
+       {zip},
+       "Орлова Вера_101_assignsubmission_file_/lab.journal",
+       13,
+       "все 35 сходятся с установкой",
+       1},
+      {"zip_of_folders_second",
+       {zip},
+       "Петров Иван_102_assignsubmission_file_/lab.journal",
+       13,
+       "все 35 сходятся с установкой",
+       1},
+  };
+  for (const Attack& a : attacks) {
+    const Run run =
+        runProgram(QStringList{"--check", "--wide", "--key", keys + "/teacher.key"} + a.arguments);
+    QVERIFY2(run.status == a.status, qPrintable(QStringLiteral("%1: status %2\n%3%4")
+                                                    .arg(a.name)
+                                                    .arg(run.status)
+                                                    .arg(run.out, run.err)));
+    const QString cell = cellsOf(run.out, a.file, 1).value(a.column);
+    // The verdict may name other limits too: the drawn value is the
+    // system's, and the fit of a forged line may fall off it.
+    QVERIFY2(a.says.isEmpty() ? cell.isEmpty() : cell.contains(a.says),
+             qPrintable(QStringLiteral("%1: «%2»\n%3").arg(a.name, cell, run.out)));
+  }
+
+  // The name fakes no row and clears no screen, in either form.
+  for (const QString& form : {QStringLiteral("--wide"), QStringLiteral("--csv=/dev/null")}) {
+    const Run run =
+        runProgram({"--check", form, "--key", keys + "/teacher.key", write("feed.journal", feed)});
+    QVERIFY2(!run.out.contains(QChar(0x1b)), qPrintable(run.out));
+    QVERIFY2(!run.out.contains(QStringLiteral("\nfake.journal")), qPrintable(run.out));
+  }
+  // The default form fits a terminal of 100 columns, and the wide one does not.
+  const Run narrow = runProgram({"--check", "--key", keys + "/teacher.key", first, second, zip});
+  for (const QString& line : narrow.out.split(u'\n'))
+    QVERIFY2(line.size() <= 100, qPrintable(line));
+  QVERIFY(
+      narrow.out.contains(QStringLiteral("Орлова Вера_101_assignsubmission_file_/lab.journal")));
+  QVERIFY(check({first}).out.split(u'\n').constFirst().size() > 100);
+  // The zip's files that are no journal are listed with why, the near miss
+  // first among them.
+  const Run zipped = runProgram({"--check", "--wide", "--key", keys + "/teacher.key", zip});
+  QVERIFY2(zipped.out.contains(QStringLiteral("Не проверены:\n")), qPrintable(zipped.out));
+  QVERIFY2(zipped.out.contains(
+               QStringLiteral("report.pdf: не журнал (имя не оканчивается на .journal)")),
+           qPrintable(zipped.out));
+  QVERIFY2(zipped.out.contains(QStringLiteral("lab.journal.txt: похоже на журнал")),
+           qPrintable(zipped.out));
+  // The same file given twice is read once and says so, and is no copy of itself.
+  const Run twice = runProgram({"--check", "--wide", "--key", keys + "/teacher.key", first, first});
+  QCOMPARE(twice.out.count(QFileInfo(first).fileName()), 2);  // its row, and the line of why
+  QVERIFY2(twice.out.contains(QStringLiteral("этот файл уже проверен")), qPrintable(twice.out));
+  QVERIFY(!twice.out.contains(QStringLiteral("копия:")));
+  // A spreadsheet takes no formula from the student's group.
+  const QString csv = home->root() + "/class.csv";
+  QCOMPARE(runProgram({"--check", "--key", keys + "/teacher.key", "--csv", csv,
+                       write("formula.journal", formula)})
+               .status,
+           0);
+  QVERIFY2(fileText(csv).contains(QStringLiteral(";\"'=HYPERLINK(")), qPrintable(fileText(csv)));
+  // A key file with a byte-order mark, CR LF and trailing blank lines reads.
+  const Run mangled = runProgram({"--check", "--key", mangledKey, first});
+  QVERIFY2(mangled.status == 0, qPrintable(mangled.err));
+  // A secret key that others may read is said.
+  QVERIFY(QFile::setPermissions(keys + "/teacher.key", QFile::ReadOwner | QFile::WriteOwner |
+                                                           QFile::ReadGroup | QFile::ReadOther));
+  const Run open = check({first});
+  QVERIFY2(open.err.contains(QStringLiteral("могут читать другие пользователи (права 0644)")),
+           qPrintable(open.err));
+  QCOMPARE(open.status, 0);
+}
+
+void TestTeacherOnTheBench::aKeyedBenchKeepsNoSecretWhereAStudentCanReachIt() {
+  QCOMPARE(runProgram({"--teacher-keys", keys}).status, 0);
+  QVERIFY(QDir().mkpath(home->config() + "/photoeffect"));
+  const QString pub = home->config() + "/photoeffect/teacher.pub";
+  // A public key copied through an editor that adds a byte-order mark, CR LF
+  // and a blank line still seals.
+  writeText(pub, "\xEF\xBB\xBF" +
+                     journal_ui_test::readAll(keys + "/teacher.pub").replace("\n", "\r\n") +
+                     "\r\n");
+  const teacher_ui::PublicKeyLoad found = teacher_ui::findPublicKey(kRussian, std::nullopt);
+  QVERIFY2(found.key, qPrintable(found.warning));
+  // The dialog forgets a typed value once it has closed.
+  {
+    Bench b = startBench(84);
+    typeWorkFunction(*b.window, QStringLiteral("4.47"));
+    QTRY_COMPARE(b.window->bench().workFunction(), 4.47);
+    QCOMPARE(b.window->workFunctionDialog()->workFunctionField->text(), QString());
+    QVERIFY(!b.window->workFunctionDialog()->workFunctionField->isUndoAvailable());
+  }
+  // Without a key it keeps it, as the designed dialog does.
+  {
+    Bench b;
+    b.window = std::make_unique<BenchWindow>(kRussian, 85);
+    b.window->tickTimer->stop();
+    b.journal = new shell::BenchJournal(*b.window, home->journals(), std::nullopt);
+    b.window->show();
+    typeWorkFunction(*b.window, QStringLiteral("4.47"));
+    QTRY_COMPARE(b.window->bench().workFunction(), 4.47);
+    QCOMPARE(b.window->workFunctionDialog()->workFunctionField->text(), QStringLiteral("4.47"));
+  }
+  // The keyed program allows no core dump, though its shell would; one
+  // without a key is left as it was.
+  const auto coreLimitOf = [](const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("/bin/sh"),
+                  QStringList{"-c", "ulimit -c unlimited; exec \"$0\" \"$@\"",
+                              QStringLiteral(PHOTOEFFECT_BINARY)} +
+                      arguments);
+    process.waitForStarted();
+    // Asked once the program has read its key and shown its window.
+    QTest::qWait(1500);
+    QString line;
+    QFile limits(QStringLiteral("/proc/%1/limits").arg(process.processId()));
+    if (limits.open(QIODevice::ReadOnly)) {
+      for (const QString& l : QString::fromLatin1(limits.readAll()).split(u'\n')) {
+        if (l.startsWith(QStringLiteral("Max core file size")))
+          line = l.simplified();
+      }
+    }
+    process.kill();
+    process.waitForFinished();
+    return line;
+  };
+  QCOMPARE(coreLimitOf({"--seed", "5"}), QStringLiteral("Max core file size 0 0 bytes"));
+  QVERIFY(QFile::remove(pub));
+  // Its hard limit stays (a sanitizer build lowers the soft one itself).
+  QVERIFY(coreLimitOf({"--seed", "5"}).endsWith(QStringLiteral(" unlimited bytes")));
+  // A key that does not read is said on the status bar too.
+  {
+    Bench b = startBench(86);
+    b.journal->showKeyWarning(QStringLiteral("ключ преподавателя «x» не читается: …"));
+    auto* label = b.window->statusBar->findChild<QLabel*>(QStringLiteral("teacherKeyWarning"));
+    QVERIFY(label != nullptr);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), QStringLiteral("Ключ преподавателя не читается — см. «О программе»"));
+    QCOMPARE(label->toolTip(), QStringLiteral("ключ преподавателя «x» не читается: …"));
+  }
 }
 
 QTEST_MAIN(TestTeacherOnTheBench)

@@ -9,7 +9,8 @@ root="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/src"
-for dir in model guide journal journal_file fit layout light picture teacher; do
+for dir in model guide journal journal_file fit layout light picture scene plot_data report_content \
+  teacher; do
   cp -r "$root/src/$dir" "$work/src/"
 done
 check="$root/scripts/check-core-texts.sh"

@@ -5,7 +5,10 @@
 
 #include <ostream>
 
+#include "lexicons.h"
 #include "texts/analysis_texts.h"
+
+using test_support::kRussian;
 
 namespace {
 
@@ -26,7 +29,7 @@ const SpeedCase kSpeedCases[] = {
 class Speed : public testing::TestWithParam<SpeedCase> {};
 
 TEST_P(Speed, HasThreeFiguresAndASuperscriptPower) {
-  EXPECT_EQ(texts::speedText(GetParam().metresPerSecond), GetParam().text);
+  EXPECT_EQ(texts::speedText(kRussian, GetParam().metresPerSecond), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, Speed, testing::ValuesIn(kSpeedCases));

@@ -16,7 +16,10 @@
 #include "fit/decimal_rounding.h"
 #include "fit/planck_fit.h"
 #include "fit/saturation_fit.h"
+#include "lexicons.h"
 #include "texts/fit_texts.h"
+
+using test_support::kRussian;
 
 namespace {
 
@@ -163,32 +166,37 @@ struct LineCase {
 };
 
 const std::vector<LineCase> kLines = {
-    {"BenchPlanck", [] { return texts::planckText(fitOf(kBench)); },
+    {"BenchPlanck", [] { return texts::planckText(kRussian, fitOf(kBench)); },
      "h = (6,620 ± 0,007)·10⁻³⁴ Дж·с, отклонение от табличного значения −0,09 %"},
-    {"BenchWorkFunction", [] { return texts::workFunctionText(fitOf(kBench)); },
+    {"BenchWorkFunction", [] { return texts::workFunctionText(kRussian, fitOf(kBench)); },
      "A = (1,994 ± 0,004) эВ"},
-    {"BenchThreshold", [] { return texts::thresholdText(fitOf(kBench)); }, "ν₀ = 482,5 ТГц"},
+    {"BenchThreshold", [] { return texts::thresholdText(kRussian, fitOf(kBench)); },
+     "ν₀ = 482,5 ТГц"},
     // The deviation's error 0,0999 % rounds to 0,10 in two figures.
-    {"OnLinePlanck", [] { return texts::planckText(fitOf(kOnLine)); },
+    {"OnLinePlanck", [] { return texts::planckText(kRussian, fitOf(kOnLine)); },
      "h = (6,633 ± 0,007)·10⁻³⁴ Дж·с, отклонение от табличного значения 0,10 %"},
-    {"PlanckWithoutError", [] { return texts::planckText(handMade(6.6e-34, 0.0, -0.39344)); },
+    {"PlanckWithoutError",
+     [] { return texts::planckText(kRussian, handMade(6.6e-34, 0.0, -0.39344)); },
      "h = 6,60·10⁻³⁴ Дж·с, отклонение от табличного значения −0,393 %"},
-    {"PlanckLargeError", [] { return texts::planckText(handMade(6.9e-34, 0.3e-34, 4.13)); },
+    {"PlanckLargeError",
+     [] { return texts::planckText(kRussian, handMade(6.9e-34, 0.3e-34, 4.13)); },
      "h = (6,9 ± 0,3)·10⁻³⁴ Дж·с, отклонение от табличного значения 4 %"},
-    {"ThresholdTens", [] { return texts::thresholdText(thresholdOf(506.42, 8.68)); },
+    {"ThresholdTens", [] { return texts::thresholdText(kRussian, thresholdOf(506.42, 8.68)); },
      "ν₀ = 506 ТГц"},
-    {"ThresholdNotANumber", [] { return texts::thresholdText(thresholdOf(kNaN, 1.0)); },
+    {"ThresholdNotANumber", [] { return texts::thresholdText(kRussian, thresholdOf(kNaN, 1.0)); },
      "ν₀ = — ТГц"},
     {"SaturationReadings",
      [] {
        const std::vector<fit::SaturationPoint> points = {
            {50, 1.570}, {100, 3.141}, {200, 6.283}, {500, 15.707}};
-       return texts::saturationSlopeText(fit::fitSaturation(points).fit.value());
+       return texts::saturationSlopeText(kRussian, fit::fitSaturation(points).fit.value());
      },
      "k = (3,14139 ± 0,00009)·10⁻² мкА/(мВт/м²)"},
-    {"SaturationExponentZero", [] { return texts::saturationSlopeText(slopeOf(3.5, 0.4)); },
+    {"SaturationExponentZero",
+     [] { return texts::saturationSlopeText(kRussian, slopeOf(3.5, 0.4)); },
      "k = (3,5 ± 0,4) мкА/(мВт/м²)"},
-    {"SaturationWithoutError", [] { return texts::saturationSlopeText(slopeOf(0.031412, 0.0)); },
+    {"SaturationWithoutError",
+     [] { return texts::saturationSlopeText(kRussian, slopeOf(0.031412, 0.0)); },
      "k = 3,14·10⁻² мкА/(мВт/м²)"},
 };
 
@@ -206,16 +214,16 @@ INSTANTIATE_TEST_SUITE_P(Text, LineCases, testing::ValuesIn(kLines), rowName<Lin
 
 // Why a fit is missing, as the plots show it in place of its results.
 TEST(FitProblems, SayWhyThereIsNoFit) {
-  EXPECT_EQ(texts::planckProblemText(fit::PlanckProblem::TooFewFrequencies),
+  EXPECT_EQ(texts::planckProblemText(kRussian, fit::PlanckProblem::TooFewFrequencies),
             "Для расчёта постоянной Планка нужны напряжения запирания хотя бы при двух разных "
             "частотах.");
-  EXPECT_EQ(texts::planckProblemText(fit::PlanckProblem::NotRising),
+  EXPECT_EQ(texts::planckProblemText(kRussian, fit::PlanckProblem::NotRising),
             "Напряжение запирания не растёт с частотой: по этим точкам постоянную Планка не "
             "определить.");
-  EXPECT_EQ(texts::planckProblemText(fit::PlanckProblem::None), "");
-  EXPECT_EQ(texts::saturationProblemText(fit::SaturationProblem::NoIntensity),
+  EXPECT_EQ(texts::planckProblemText(kRussian, fit::PlanckProblem::None), "");
+  EXPECT_EQ(texts::saturationProblemText(kRussian, fit::SaturationProblem::NoIntensity),
             "Для расчёта нужна хотя бы одна точка с ненулевой интенсивностью.");
-  EXPECT_EQ(texts::saturationProblemText(fit::SaturationProblem::None), "");
+  EXPECT_EQ(texts::saturationProblemText(kRussian, fit::SaturationProblem::None), "");
 }
 
 }  // namespace

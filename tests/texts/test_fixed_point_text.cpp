@@ -29,7 +29,7 @@ TEST(FixedPointText, WritesSignDigitsAndLeadingZeros) {
       {std::numeric_limits<std::int64_t>::max(), 3, "9223372036854775,807"},
   };
   for (const FixedCase& c : cases)
-    EXPECT_EQ(texts::fixedPointText(c.units, c.decimals), c.text) << c.units;
+    EXPECT_EQ(texts::fixedPointText(c.units, c.decimals, ","), c.text) << c.units;
 }
 
 }  // namespace

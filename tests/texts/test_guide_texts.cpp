@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "guide/guide_steps.h"
+#include "lexicons.h"
 #include "model/bench_ranges.h"
 #include "texts/guide_texts.h"
+
+using test_support::kRussian;
 
 namespace {
 
@@ -63,7 +66,7 @@ TEST_P(GuidePressTest, EndsInTheState) {
   const GuideScreen screen = press(c.presses);
   EXPECT_EQ(screen.stepNo, c.stepNo);
   EXPECT_EQ(screen.nextEnabled, c.nextEnabled);
-  EXPECT_EQ(texts::guideStepText(screen.stepNo), c.text);
+  EXPECT_EQ(texts::guideStepText(kRussian, screen.stepNo), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,7 +89,7 @@ TEST(GuideBox, ShowsEveryStepInTurn) {
   GuideScreen screen = guide::guideStart();
   for (std::int32_t step = 1; step <= 27; ++step) {
     EXPECT_EQ(screen.stepNo, step);
-    EXPECT_EQ(texts::guideStepText(screen.stepNo),
+    EXPECT_EQ(texts::guideStepText(kRussian, screen.stepNo),
               texts::guideStepTexts()[static_cast<std::size_t>(step - 1)]);
     EXPECT_TRUE(screen.nextEnabled);
     screen = guide::guideNext(screen);
@@ -98,16 +101,17 @@ TEST(GuideTable, HasTwentySevenTextsNoneEmpty) {
   ASSERT_EQ(texts::guideStepTexts().size(), 27u);
   for (const std::string_view text : texts::guideStepTexts())
     EXPECT_FALSE(text.empty());
-  EXPECT_TRUE(texts::guideStepText(0).empty());
-  EXPECT_TRUE(texts::guideStepText(28).empty());
+  EXPECT_TRUE(texts::guideStepText(kRussian, 0).empty());
+  EXPECT_TRUE(texts::guideStepText(kRussian, 28).empty());
 }
 
 TEST(GuideTable, Step3MovesTheSliderOnly) {
-  EXPECT_EQ(texts::guideStepText(3), "Переместите движок реостата в крайнее правое положение.");
+  EXPECT_EQ(texts::guideStepText(kRussian, 3),
+            "Переместите движок реостата в крайнее правое положение.");
 }
 
 TEST(GuideTable, Step26HoldsTwoStraightDoubleQuotes) {
-  const std::string text = texts::guideStepText(26);
+  const std::string text = texts::guideStepText(kRussian, 26);
   EXPECT_EQ(std::count(text.begin(), text.end(), '"'), 2);
   EXPECT_NE(text.find("\"экспериментальной\""), std::string_view::npos);
 }
@@ -116,7 +120,7 @@ TEST(GuideTable, Step26HoldsTwoStraightDoubleQuotes) {
 // the Latin A.
 TEST(GuideTable, TableNameUsesCyrillicA) {
   for (const std::int32_t step : {2, 5, 9}) {
-    const std::string text = texts::guideStepText(step);
+    const std::string text = texts::guideStepText(kRussian, step);
     EXPECT_NE(text.find("1-\xD0\x90"), std::string_view::npos) << "step " << step;
     EXPECT_EQ(text.find("1-A"), std::string_view::npos) << "step " << step;
   }
@@ -136,7 +140,7 @@ TEST(GuideTexts, StatedRangesAreTheFieldsRanges) {
   int ranges = 0;
   bool frequencyNamed = false;
   for (std::int32_t step = 1; step <= guide::kStepCount; ++step) {
-    const std::string text(texts::guideStepText(step));
+    const std::string text(texts::guideStepText(kRussian, step));
     for (auto m = std::sregex_iterator(text.begin(), text.end(), range);
          m != std::sregex_iterator(); ++m) {
       ++ranges;
@@ -154,8 +158,8 @@ TEST(GuideTexts, StatedRangesAreTheFieldsRanges) {
   }
   EXPECT_EQ(ranges, 3);  // the frequency in step 1, the intensity in steps 2 and 18
   EXPECT_TRUE(frequencyNamed);
-  EXPECT_NE(texts::guideStepText(19).find("позиция движка - " +
-                                          std::to_string(model::kSliderRange.maximum)),
+  EXPECT_NE(texts::guideStepText(kRussian, 19)
+                .find("позиция движка - " + std::to_string(model::kSliderRange.maximum)),
             std::string_view::npos);
 }
 
@@ -164,7 +168,7 @@ TEST(GuideTexts, StatedRangesAreTheFieldsRanges) {
 TEST(GuideTexts, FrequencyIsTheLights) {
   for (const std::string_view text : texts::guideStepTexts())
     EXPECT_EQ(text.find("частоты электрона"), std::string_view::npos) << text;
-  EXPECT_NE(texts::guideStepText(26).find("от частоты света."), std::string_view::npos);
+  EXPECT_NE(texts::guideStepText(kRussian, 26).find("от частоты света."), std::string_view::npos);
 }
 
 }  // namespace

@@ -11,9 +11,12 @@
 #include <sstream>
 #include <string>
 
+#include "lexicons.h"
 #include "model/bench_readings.h"
 #include "model/photoelectric.h"
 #include "texts/meter_texts.h"
+
+using test_support::kRussian;
 
 namespace {
 
@@ -63,9 +66,9 @@ const PhotonCase kPhotonCases[] = {
 class PhotonEnergyBox : public testing::TestWithParam<PhotonCase> {};
 
 TEST_P(PhotonEnergyBox, ShowsTruncatedThousandths) {
-  EXPECT_EQ(
-      texts::photonEnergyText(readingsAt(50, GetParam().frequencyTHz, 0).photonEnergyThousandths),
-      GetParam().text);
+  EXPECT_EQ(texts::photonEnergyText(
+                kRussian, readingsAt(50, GetParam().frequencyTHz, 0).photonEnergyThousandths),
+            GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frequencies, PhotonEnergyBox, testing::ValuesIn(kPhotonCases),
@@ -79,7 +82,9 @@ TEST(PhotonEnergyBox, ShowsTheExactDecimalProductAtEveryFrequency) {
     std::string expected = std::to_string(exact / 1000) + ",";
     const std::string fraction = std::to_string(exact % 1000);
     expected += std::string(3 - fraction.size(), '0') + fraction;
-    ASSERT_EQ(texts::photonEnergyText(readingsAt(50, f, 0).photonEnergyThousandths), expected) << f;
+    ASSERT_EQ(texts::photonEnergyText(kRussian, readingsAt(50, f, 0).photonEnergyThousandths),
+              expected)
+        << f;
   }
 }
 
@@ -112,8 +117,9 @@ const VoltmeterCase kVoltmeterCases[] = {
 class Voltmeter : public testing::TestWithParam<VoltmeterCase> {};
 
 TEST_P(Voltmeter, ShowsRoundedHundredthsAndTheSign) {
-  EXPECT_EQ(texts::voltmeterText(readingsAt(50, 300, GetParam().position).voltageHundredths),
-            GetParam().text);
+  EXPECT_EQ(
+      texts::voltmeterText(kRussian, readingsAt(50, 300, GetParam().position).voltageHundredths),
+      GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, Voltmeter, testing::ValuesIn(kVoltmeterCases),
@@ -122,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, Voltmeter, testing::ValuesIn(kVoltmeterCases
 TEST(Voltmeter, HundredthsNeverReadAHundredInTheSliderRange) {
   for (std::int32_t position = 0; position <= 1040; ++position) {
     const std::string text =
-        texts::voltmeterText(model::voltmeterHundredths(model::voltageFor(position)));
+        texts::voltmeterText(kRussian, model::voltmeterHundredths(model::voltageFor(position)));
     const std::size_t comma = text.find(',');
     ASSERT_NE(comma, std::string::npos) << position;
     EXPECT_EQ(text.substr(comma + 3), " вольт") << position << ": " << text;
@@ -180,9 +186,9 @@ class Microammeter : public testing::TestWithParam<CurrentCase> {};
 
 TEST_P(Microammeter, ShowsTheCurrentOfTheLaw) {
   const CurrentCase& c = GetParam();
-  EXPECT_EQ(texts::microammeterText(
-                readingsAt(c.intensity, c.frequencyTHz, c.position, c.lightOn, c.workFunction)
-                    .photocurrentThousandths),
+  EXPECT_EQ(texts::microammeterText(kRussian, readingsAt(c.intensity, c.frequencyTHz, c.position,
+                                                         c.lightOn, c.workFunction)
+                                                  .photocurrentThousandths),
             std::string(c.reading) + "  мкА");
 }
 
@@ -209,7 +215,7 @@ const MicroammeterTextCase kMicroammeterTextCases[] = {
 class MicroammeterText : public testing::TestWithParam<MicroammeterTextCase> {};
 
 TEST_P(MicroammeterText, PadsTheThousandths) {
-  EXPECT_EQ(texts::microammeterText(model::microammeterThousandths(GetParam().current)),
+  EXPECT_EQ(texts::microammeterText(kRussian, model::microammeterThousandths(GetParam().current)),
             GetParam().text);
 }
 
@@ -236,13 +242,13 @@ TEST(Readings, IntegersMatchTheTextsTheyStandFor) {
   for (std::int32_t f = -1000; f <= 3000; ++f) {
     const double e = model::photonEnergyFor(f);
     ASSERT_EQ(shown(model::photonEnergyThousandths(e), 3),
-              texts::photonEnergyText(model::photonEnergyThousandths(e)))
+              texts::photonEnergyText(kRussian, model::photonEnergyThousandths(e)))
         << f;
   }
   for (std::int32_t p = -2000; p <= 3000; ++p) {
     const double v = model::voltageFor(p);
     ASSERT_EQ(shown(model::voltmeterHundredths(v), 2) + " вольт",
-              texts::voltmeterText(model::voltmeterHundredths(v)))
+              texts::voltmeterText(kRussian, model::voltmeterHundredths(v)))
         << p;
   }
   for (std::int32_t i = 0; i <= 500; i += 7) {
@@ -250,7 +256,7 @@ TEST(Readings, IntegersMatchTheTextsTheyStandFor) {
       const double c =
           model::photocurrentFor(model::voltageFor(p), model::photonEnergyFor(1500), 2.0, i, true);
       ASSERT_EQ(shown(model::microammeterThousandths(c), 3) + "  мкА",
-                texts::microammeterText(model::microammeterThousandths(c)))
+                texts::microammeterText(kRussian, model::microammeterThousandths(c)))
           << i << " " << p;
     }
   }

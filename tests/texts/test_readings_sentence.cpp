@@ -7,8 +7,11 @@
 #include <ostream>
 #include <string>
 
+#include "lexicons.h"
 #include "model/bench_readings.h"
 #include "texts/readings_sentence.h"
+
+using test_support::kRussian;
 
 namespace {
 
@@ -50,7 +53,7 @@ TEST_P(ReadingsSentence, SaysTheShownNumbersAndTheLight) {
   readings.voltageHundredths = c.voltmeter;
   readings.photocurrentThousandths = c.microammeter;
   readings.photonEnergyThousandths = c.photonEnergy;
-  EXPECT_EQ(texts::readingsSentence(readings, c.lightOn), c.sentence);
+  EXPECT_EQ(texts::readingsSentence(kRussian, readings, c.lightOn), c.sentence);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadingsSentence, testing::ValuesIn(kSentenceCases),
@@ -62,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadingsSentence, testing::ValuesIn(kSentenceCas
 // function gives, as the instruments show them.
 TEST(ReadingsSentenceOfTheBench, AtStart) {
   const model::BenchReadings readings = model::readingsFor({50, 300, 0, false}, 2.0);
-  EXPECT_EQ(texts::readingsSentence(readings, false),
+  EXPECT_EQ(texts::readingsSentence(kRussian, readings, false),
             "Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,242 "
             "электронвольт, свет выключен");
 }

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "lexicons.h"
 #include "texts/summary_text.h"
+
+using test_support::kRussian;
 
 namespace {
 
@@ -25,11 +28,12 @@ fit::PlanckFit fitOf(double planck, double planckError) {
 
 TEST(SummaryText, GivesTheThresholdsErrorAndTheDeviationInStandardErrors) {
   const fit::PlanckFit f = fitOf(6.622e-34, 0.007e-34);
-  EXPECT_EQ(texts::thresholdWithErrorText(f), "ν₀ = (482,5 ± 0,6) ТГц");
+  EXPECT_EQ(texts::thresholdWithErrorText(kRussian, f), "ν₀ = (482,5 ± 0,6) ТГц");
   // |6,622 − 6,62607| / 0,007 = 0,58…
-  EXPECT_EQ(texts::deviationInErrorsText(f), "табличное значение отличается на 0,6σ");
-  EXPECT_EQ(texts::deviationInErrorsText(fitOf(6.63e-34, 0.0)), "");
-  const std::vector<std::string> lines = texts::planckSummaryLines("Серия 1, 100 мВт/м²", f, 15);
+  EXPECT_EQ(texts::deviationInErrorsText(kRussian, f), "табличное значение отличается на 0,6σ");
+  EXPECT_EQ(texts::deviationInErrorsText(kRussian, fitOf(6.63e-34, 0.0)), "");
+  const std::vector<std::string> lines =
+      texts::planckSummaryLines(kRussian, "Серия 1, 100 мВт/м²", f, 15);
   ASSERT_EQ(lines.size(), 3U);
   EXPECT_EQ(lines[0], "Серия 1, 100 мВт/м² (частот: 5, точек: 15)");
   EXPECT_EQ(lines[1].rfind("h = (6,622 ± 0,007)·10⁻³⁴ Дж·с, отклонение", 0), 0U) << lines[1];

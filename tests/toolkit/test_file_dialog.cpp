@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialog takes a name typed and confirmed with Return: an absolute
 // path, a path relative to the folder shown, or a bare name, to open or to
-// save, with the program started from the project's folder or another.
+// save, with the program started from the project's folder or another; and
+// the files' dates show whole in a language with long ones.
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 #include "temp_home.h"
 #include "toolkit/file_dialog.h"
+#include "toolkit/fonts.h"
 
 namespace {
 
@@ -126,6 +130,38 @@ class TestFileDialog : public QObject {
     path = toolkit::askFilePath(nullptr, toolkit::FileDialogMode::Open, QStringLiteral("Файл"),
                                 shown, QStringLiteral("Все файлы (*)"));
     QCOMPARE(path, root.filePath(QStringLiteral("другая/чужой.journal")));
+  }
+
+  // The files' dates show whole in a language whose dates are longer than
+  // the dates' column (the test runs with Russian dates: "04.01.2027 00:01").
+  void datesShowWhole() {
+    QCOMPARE(QLocale::system().toString(QDate(2027, 1, 4), QLocale::ShortFormat),
+             QStringLiteral("04.01.2027"));
+    // In the program's face and size.
+    const QFont before = QApplication::font();
+    QApplication::setFont(toolkit::uiFont(11));
+    QFileDialog dialog(nullptr, QStringLiteral("Файл"), shown, QStringLiteral("Все файлы (*)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    toolkit::fitDatesColumn(dialog);
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(view);
+    // As narrow as a width kept from an earlier run in English may leave it.
+    view->setColumnWidth(3, 60);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // The folder's dates, once its files are read (the model reads in a
+    // thread of its own).
+    const auto dateShown = [view] {
+      return view->model()->index(0, 3, view->rootIndex()).data().toString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(dateShown().contains(QStringLiteral(".20")), 10000);
+    const QString date = dateShown();
+    QTRY_VERIFY2(
+        view->columnWidth(3) >= QFontMetrics(view->font()).horizontalAdvance(date) +
+                                    2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin),
+        qPrintable(QStringLiteral("%1 px for %2").arg(view->columnWidth(3)).arg(date)));
+    QApplication::setFont(before);
   }
 };
 

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <cmath>
 
 #include "accessibility_recorder.h"
 #include "toolkit/spin_edit.h"
@@ -314,6 +315,70 @@ class TestSpinEdit : public QObject {
       QAccessibleInterface* partFace = QAccessible::queryAccessibleInterface(part);
       QVERIFY(!partFace || !partFace->isValid());
     }
+  }
+
+  // A value a reader sets (AT-SPI gives it as a double) is held to the range
+  // and rounded to the nearest integer, halves to even, as the field can hold
+  // it; what is no number changes nothing. A text a reader writes into the
+  // field while the focus is elsewhere is held to the range at once, since no
+  // focus will leave the field to hold it; with the focus in the field it
+  // counts as typed until the focus leaves.
+  void readerSetsValue_data() {
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("within the range") << QVariant(300.0) << "300";
+    QTest::newRow("above the range") << QVariant(9000.0) << "500";
+    QTest::newRow("far above any integer") << QVariant(1e12) << "500";
+    QTest::newRow("far below any integer") << QVariant(-1e12) << "50";
+    QTest::newRow("a half goes to even") << QVariant(300.5) << "300";
+    QTest::newRow("a fraction rounds") << QVariant(300.7) << "301";
+    QTest::newRow("not a number") << QVariant(std::nan("")) << "120";
+    QTest::newRow("infinity") << QVariant(HUGE_VAL) << "500";
+    QTest::newRow("a word") << QVariant(QStringLiteral("много")) << "120";
+  }
+
+  void readerSetsValue() {
+    QFETCH(QVariant, value);
+    spin->setRange(50, 500);
+    spin->setValue(120);
+    QAccessible::queryAccessibleInterface(spin)->valueInterface()->setCurrentValue(value);
+    QTEST(spin->text(), "text");
+  }
+
+  void readerWritesText_data() {
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("text");  // right after the write
+    QTest::addColumn<QString>("left");  // once the focus has left
+    QTest::newRow("unfocused, above the range") << false << "5000"
+                                                << "500"
+                                                << "500";
+    QTest::newRow("unfocused, below the range") << false << "7"
+                                                << "50"
+                                                << "50";
+    QTest::newRow("unfocused, no number") << false << "x"
+                                          << "x"
+                                          << "x";
+    QTest::newRow("focused, above the range") << true << "5000"
+                                              << "5000"
+                                              << "500";
+  }
+
+  void readerWritesText() {
+    QFETCH(bool, focused);
+    QFETCH(QString, written);
+    spin->setRange(50, 500);
+    spin->setValue(120);
+    if (focused)
+      spin->editor()->setFocus(Qt::TabFocusReason);
+    else
+      elsewhere->setFocus(Qt::TabFocusReason);
+    QAccessibleEditableTextInterface* editable =
+        QAccessible::queryAccessibleInterface(spin)->editableTextInterface();
+    editable->replaceText(0, static_cast<int>(spin->text().size()), written);
+    QTEST(spin->text(), "text");
+    elsewhere->setFocus(Qt::TabFocusReason);
+    QTEST(spin->text(), "left");
   }
 
   void accessibleActions() {

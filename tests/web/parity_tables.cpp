@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,19 @@
 #include "model/photoelectric.h"
 #include "model/work_function.h"
 #include "numeric/extended.h"
-#include "plots/plot_data.h"
+#include "picture/canvas.h"
+#include "plot_data/plot_data.h"
+#include "scene/bench_scene.h"
 #include "texts/guide_texts.h"
 #include "texts/journal_tables.h"
+#include "texts/lexicon.h"
 #include "texts/meter_texts.h"
 #include "texts/readings_sentence.h"
 
 namespace {
+
+// The bench's own language, which the page speaks too.
+const texts::Lexicon kRussian;
 
 // A double's 64 bits (memcpy: the page's standard library has no bit_cast).
 std::uint64_t bitsOf(double value) {
@@ -100,8 +107,8 @@ void extendedArithmetic() {
                                       1.0L / 3.0L,
                                       123456789.123456789L};
   for (const numeric::Extended a : values) {
-    line(extendedBits(a) + " " + extendedBits(std::sqrt(std::fabs(a))) + " " +
-         extendedBits(std::trunc(a * 1000.0L)) + " " + extendedBits(std::rint(a * 100.0L)));
+    line(extendedBits(a) + " " + extendedBits(numeric::sqrt(numeric::fabs(a))) + " " +
+         extendedBits(numeric::trunc(a * 1000.0L)) + " " + extendedBits(numeric::rint(a * 100.0L)));
     for (const numeric::Extended b : values) {
       line(extendedBits(a + b) + " " + extendedBits(a - b) + " " + extendedBits(a * b) + " " +
            (b == 0.0L ? std::string("-") : extendedBits(a / b)));
@@ -115,7 +122,7 @@ void photonEnergies() {
        f <= model::kFrequencyRange.maximum + 10; ++f) {
     const double e = model::photonEnergyFor(f);
     line(number(f) + " " + bits(e) + " " + number(model::photonEnergyThousandths(e)) + " " +
-         texts::photonEnergyText(model::photonEnergyThousandths(e)));
+         texts::photonEnergyText(kRussian, model::photonEnergyThousandths(e)));
   }
 }
 
@@ -125,7 +132,7 @@ void voltages() {
        ++p) {
     const double v = model::voltageFor(p);
     line(number(p) + " " + bits(v) + " " + number(model::voltmeterHundredths(v)) + " " +
-         texts::voltmeterText(model::voltmeterHundredths(v)));
+         texts::voltmeterText(kRussian, model::voltmeterHundredths(v)));
   }
 }
 
@@ -137,7 +144,8 @@ void photocurrents() {
         const double e = model::photonEnergyFor(f);
         for (std::int32_t p = 0; p <= 1040; p += 40) {
           const double c = model::photocurrentFor(model::voltageFor(p), e, w, i, true);
-          line(bits(c) + " " + texts::microammeterText(model::microammeterThousandths(c)));
+          line(bits(c) + " " +
+               texts::microammeterText(kRussian, model::microammeterThousandths(c)));
         }
       }
     }
@@ -218,13 +226,14 @@ void electronRun(journal::Journal& journal) {
              (m.left ? " left" : ""));
       }
     }
-    line(number(t) + " " + texts::photonEnergyText(step.readings.photonEnergyThousandths) + "|" +
-         texts::voltmeterText(step.readings.voltageHundredths) + "|" +
-         texts::microammeterText(step.readings.photocurrentThousandths) + " " +
+    line(number(t) + " " +
+         texts::photonEnergyText(kRussian, step.readings.photonEnergyThousandths) + "|" +
+         texts::voltmeterText(kRussian, step.readings.voltageHundredths) + "|" +
+         texts::microammeterText(kRussian, step.readings.photocurrentThousandths) + " " +
          number(step.moves.count) + " " + bits(bench.emissionCounter()) + " " +
          std::to_string(hash));
     if (t % 37 == 0) {
-      line(texts::readingsSentence(step.readings, settings.lightOn));
+      line(texts::readingsSentence(kRussian, step.readings, settings.lightOn));
       const int second = t % 60;
       const std::string time = "2026-12-22T10:" + std::string(t / 60 % 60 < 10 ? "0" : "") +
                                number(t / 60 % 60) + ":" + (second < 10 ? "0" : "") +
@@ -236,23 +245,84 @@ void electronRun(journal::Journal& journal) {
   }
 }
 
+// A canvas that folds every drawing call into one hash and counts them.
+class HashingCanvas final : public picture::Canvas {
+ public:
+  std::uint64_t hash = 14695981039346656037ull;
+  int calls = 0;
+
+  void setPenColor(picture::Rgb c) override {
+    pen_ = c;
+    put(1, {c.r, c.g, c.b});
+  }
+  void setPenWidth(int w) override {
+    width_ = w;
+    put(2, {w});
+  }
+  void setBrushColor(picture::Rgb c) override {
+    brush_ = c;
+    put(3, {c.r, c.g, c.b});
+  }
+  picture::Rgb penColor() const override { return pen_; }
+  int penWidth() const override { return width_; }
+  picture::Rgb brushColor() const override { return brush_; }
+  void moveTo(int x, int y) override { put(4, {x, y}); }
+  void lineTo(int x, int y) override { put(5, {x, y}); }
+  void ellipse(int l, int t, int r, int b) override { put(6, {l, t, r, b}); }
+
+ private:
+  void put(int op, std::initializer_list<int> operands) {
+    ++calls;
+    hash = (hash ^ static_cast<std::uint32_t>(op)) * 1099511628211ull;
+    for (const int v : operands)
+      hash = (hash ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
+  }
+
+  picture::Rgb pen_{0, 0, 0};
+  int width_ = 1;
+  picture::Rgb brush_{255, 255, 255};
+};
+
+// The frames of a scene: the rays of every intensity band and colour, the
+// light switched off and on, the electrons' discs, as the desktop draws them.
+void sceneFrames() {
+  line("# a run of frames: rays and electrons drawn");
+  HashingCanvas canvas;
+  scene::BenchScene frames(20261222, [&canvas]() -> picture::Canvas& { return canvas; });
+  frames.bench().setWorkFunction(1.89);
+  for (int t = 0; t < 2000; ++t) {
+    const model::BenchSettings settings = runSettings(t);
+    frames.tick(settings);
+    if (t % 50 == 0 || t < 20)
+      line(number(t) + " " + number(canvas.calls) + " " + std::to_string(canvas.hash));
+  }
+  line("frames " + number(canvas.calls) + " " + std::to_string(canvas.hash));
+}
+
 void journalTexts(const journal::Journal& journal) {
   line("# the journal's file, CSV and tables");
   line(journal::journalText({"1.0.0", 20261222}, journal));
   line(journal::pointsCsv(journal.points()));
   const journal::Analysis analysis = journal::analyse(journal.points());
   for (const journal::CurveGroup& group : analysis.groups) {
-    line(texts::groupTitle(group.key));
-    for (const auto& row : texts::curveTable(journal.points(), group).rows) {
+    line(texts::groupTitle(kRussian, group.key));
+    for (const auto& row : texts::curveTable(kRussian, journal.points(), group).rows) {
       std::string text;
       for (const texts::TextCell& cell : row)
         text += cell.text + "|";
       line(text);
     }
   }
-  for (const texts::TableChoice& choice : texts::intensityChoices(analysis).items) {
+  for (const texts::TableChoice& choice : texts::intensityChoices(kRussian, analysis).items) {
+    for (const auto& row :
+         texts::frequencyTable(kRussian, analysis, choice.series, choice.value).rows) {
+      std::string text;
+      for (const texts::TextCell& cell : row)
+        text += cell.text + "|" + cell.tooltip + "|";
+      line(text);
+    }
     const auto plot = plots::stoppingPlotOf(analysis, choice);
-    for (const std::string& result : plots::planckLines(plot.outcome))
+    for (const std::string& result : plots::planckLines(kRussian, plot))
       line(result);
   }
 }
@@ -275,7 +345,7 @@ void planckFits() {
            bits(f.planckError) + " " + bits(f.workFunction) + " " + bits(f.thresholdTHz) + " " +
            bits(f.reducedChiSquare));
     }
-    for (const std::string& result : plots::planckLines(outcome))
+    for (const std::string& result : plots::planckLines(kRussian, outcome))
       line(result);
   }
 }
@@ -293,7 +363,7 @@ int csvRoundTrip(const char* path) {
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
     text.append(buffer, n);
   std::fclose(file);
-  const journal::PointsCsvRead read = journal::readPointsCsv(text);
+  const journal::PointsCsvRead read = journal::readPointsCsv(kRussian, text);
   if (!read.ok) {
     std::fprintf(stderr, "%s\n", read.error.c_str());
     return 1;
@@ -314,6 +384,7 @@ int main(int argc, char** argv) {
   layouts();
   journal::Journal journal;
   electronRun(journal);
+  sceneFrames();
   journalTexts(journal);
   planckFits();
   return 0;

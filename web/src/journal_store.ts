@@ -36,19 +36,39 @@ export class JournalStore {
     return this.db.transaction(store, mode, { durability: 'strict' });
   }
 
+  // A value of the bench kept under `key`, or undefined.
+  private async value(key: string): Promise<unknown> {
+    const transaction = this.transaction('readonly', kBench);
+    const request = transaction.objectStore(kBench).get(key);
+    await done(transaction);
+    return request.result;
+  }
+
+  private setValue(key: string, value: unknown): Promise<void> {
+    const transaction = this.transaction('readwrite', kBench);
+    transaction.objectStore(kBench).put(value, key);
+    return done(transaction);
+  }
+
   // The cathode's work function of the run, kept so that a reload goes on
   // with the same cathode; null before the first visit.
   async workFunction(): Promise<number | null> {
-    const transaction = this.transaction('readonly', kBench);
-    const request = transaction.objectStore(kBench).get('workFunction');
-    await done(transaction);
-    return typeof request.result === 'number' ? request.result : null;
+    const kept = await this.value('workFunction');
+    return typeof kept === 'number' ? kept : null;
   }
 
   setWorkFunction(electronVolts: number): Promise<void> {
-    const transaction = this.transaction('readwrite', kBench);
-    transaction.objectStore(kBench).put(electronVolts, 'workFunction');
-    return done(transaction);
+    return this.setValue('workFunction', electronVolts);
+  }
+
+  // The name the journal is saved under; null before it has one.
+  async fileName(): Promise<string | null> {
+    const kept = await this.value('fileName');
+    return typeof kept === 'string' ? kept : null;
+  }
+
+  setFileName(name: string): Promise<void> {
+    return this.setValue('fileName', name);
   }
 
   // Every line in the order written.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The journal on the page: every point, tables 1-А, 1-1 and 1-2 with their
-// choices, plots and results. Every cell and result is the core's text.
+// choices, plots and results, and the points the student selected to
+// delete (a check box on each row of the tables whose rows are points).
+// Every cell and result is the core's text.
 import uPlot from 'uplot';
 import 'uplot/dist/uPlot.min.css';
 
@@ -15,26 +17,96 @@ function element<K extends keyof HTMLElementTagNameMap>(
   return e;
 }
 
-function tableElement(table: TextTable): HTMLTableElement {
+// The rows of a table that are points: their numbers, and the selection
+// their check boxes show and change.
+interface PointRows {
+  kind: string;
+  numbers: number[];
+  selection: Selection;
+}
+
+let tableCount = 0;
+
+// A table, in a box that scrolls it sideways when it is wider than the page.
+function tableElement(table: TextTable, points?: PointRows): HTMLElement {
   const t = element('table');
+  const id = `table-${++tableCount}`;
   const head = t.createTHead().insertRow();
+  if (points) head.append(element('th'));
   if (table.rowTitles.length > 0) head.append(element('th'));
-  for (const title of table.titles) head.append(element('th', title));
+  table.titles.forEach((title, c) => {
+    const th = element('th', title);
+    th.id = `${id}-title-${c}`;
+    head.append(th);
+  });
   const body = t.createTBody();
   table.rows.forEach((row, r) => {
     const tr = body.insertRow();
+    const number = points?.numbers[r];
+    if (points && number !== undefined) {
+      // Named by the number column's title and the row's number: "№ 7".
+      const box = element('input');
+      box.type = 'checkbox';
+      box.className = 'point-box';
+      box.dataset.kind = points.kind;
+      box.dataset.number = String(number);
+      box.dataset.row = String(r);
+      box.checked = points.selection.has(number);
+      box.setAttribute('aria-labelledby', `${id}-title-0 ${id}-cell-${r}`);
+      box.addEventListener('change', () => points.selection.set(number, box.checked));
+      const cell = tr.insertCell();
+      cell.className = 'select';
+      cell.append(box);
+    }
     if (table.rowTitles.length > 0) {
       const th = element('th', table.rowTitles[r] ?? '');
       th.scope = 'row';
       tr.append(th);
     }
-    for (const cell of row) tr.insertCell().textContent = cell;
+    row.forEach((text, c) => {
+      const cell = tr.insertCell();
+      cell.textContent = text;
+      if (c === 0) cell.id = `${id}-cell-${r}`;
+    });
   });
   if (table.notes.length > 0) {
     const caption = t.createCaption();
     caption.textContent = table.notes.filter((n) => n !== '').join(' ');
   }
-  return t;
+  const scroller = element('div');
+  scroller.className = 'table-scroll';
+  scroller.append(t);
+  return scroller;
+}
+
+// The points selected in the tables, by number: the same point checked in
+// every table that shows it.
+class Selection {
+  private readonly numbers = new Set<number>();
+
+  constructor(private readonly changed: () => void) {}
+
+  has(number: number): boolean {
+    return this.numbers.has(number);
+  }
+
+  set(number: number, on: boolean): void {
+    if (on) this.numbers.add(number);
+    else this.numbers.delete(number);
+    for (const box of document.querySelectorAll<HTMLInputElement>(`.point-box[data-number="${number}"]`))
+      box.checked = on;
+    this.changed();
+  }
+
+  // Keeps only the numbers still in the journal.
+  keep(numbers: number[]): void {
+    const kept = new Set(numbers);
+    for (const n of [...this.numbers]) if (!kept.has(n)) this.numbers.delete(n);
+  }
+
+  list(): number[] {
+    return [...this.numbers].sort((a, b) => a - b);
+  }
 }
 
 // One table of choices: a select, the table, a plot and result lines.
@@ -79,6 +151,7 @@ function commaValues(_u: uPlot, values: number[]): string[] {
 }
 
 function plot(
+  width: number,
   title: string,
   xLabel: string,
   yLabel: string,
@@ -100,7 +173,7 @@ function plot(
   new uPlot(
     {
       title,
-      width: 420,
+      width,
       height: 260,
       scales: { x: { time: false } },
       axes: [
@@ -121,12 +194,15 @@ export class JournalView {
   private readonly curves: ChoicePage;
   private readonly intensity: ChoicePage;
   private readonly frequency: ChoicePage;
+  readonly selection: Selection;
 
   constructor(
-    root: HTMLElement,
+    private readonly root: HTMLElement,
     private readonly journal: Journal,
     texts: BenchTexts,
+    selectionChanged: () => void,
   ) {
+    this.selection = new Selection(selectionChanged);
     const all = element('section');
     all.className = 'journal-page';
     all.append(element('h3', texts.allPoints), this.points);
@@ -140,16 +216,28 @@ export class JournalView {
   // Rebuilds every table from the journal; after a record the choices
   // follow the latest point.
   refresh(followLatest: boolean): void {
-    this.points.replaceChildren(tableElement(this.journal.pointsTable()));
+    // The focus stays on the check box of the same point, or of the row
+    // that took its place.
+    const focused = document.activeElement;
+    const kept =
+      focused instanceof HTMLInputElement && focused.classList.contains('point-box') && this.root.contains(focused)
+        ? { kind: focused.dataset.kind ?? '', number: focused.dataset.number, row: Number(focused.dataset.row) }
+        : null;
+    const numbers = this.journal.pointNumbers();
+    this.selection.keep(numbers);
+    this.points.replaceChildren(
+      tableElement(this.journal.pointsTable(), { kind: 'points', numbers, selection: this.selection }),
+    );
     const tables = this.journal.tables();
+    const width = Math.max(200, Math.min(420, this.root.clientWidth - 4));
 
     const c = this.curves.choice(tables.curves.map((x) => x.title), tables.latestCurve, followLatest);
     const curve = tables.curves[c];
     if (curve) {
       const sorted = [...curve.points].sort((a, b) => a[0] - b[0]);
       this.curves.show([
-        tableElement(curve.table),
-        plot(curve.title, 'U, В', 'I, мкА', sorted.map((p) => p[0]), sorted.map((p) => p[1]), null),
+        tableElement(curve.table, { kind: 'curve', numbers: curve.numbers, selection: this.selection }),
+        plot(width, curve.title, 'U, В', 'I, мкА', sorted.map((p) => p[0]), sorted.map((p) => p[1]), null),
       ]);
     } else {
       this.curves.show([]);
@@ -163,7 +251,7 @@ export class JournalView {
       const slope = saturation.slope;
       this.intensity.show([
         tableElement(saturation.table),
-        plot(saturation.title, 'J, мВт/м²', 'Iнас, мкА', xs, sorted.map((p) => p[1]),
+        plot(width, saturation.title, 'J, мВт/м²', 'Iнас, мкА', xs, sorted.map((p) => p[1]),
              slope === null ? null : xs.map((x) => slope * x)),
         element('p', saturation.result),
       ]);
@@ -182,12 +270,21 @@ export class JournalView {
       for (const line of stopping.results) results.append(element('p', line));
       this.frequency.show([
         tableElement(stopping.table),
-        plot(stopping.title, 'ν, ТГц', 'U₀, В', xs, sorted.map((p) => p.middle),
+        plot(width, stopping.title, 'ν, ТГц', 'U₀, В', xs, sorted.map((p) => p.middle),
              slope === undefined || intercept === undefined ? null : xs.map((x) => slope * x + intercept)),
         results,
       ]);
     } else {
       this.frequency.show([]);
     }
+    if (kept) this.focusRow(kept.kind, kept.row, kept.number);
+  }
+
+  // Focuses the check box of point `number` in the table `kind` ('points'
+  // or 'curve'), or the one at `row` (the last when fewer rows are left).
+  focusRow(kind: string, row: number, number?: string): void {
+    const boxes = [...this.root.querySelectorAll<HTMLInputElement>(`.point-box[data-kind="${kind}"]`)];
+    const box = boxes.find((b) => b.dataset.number === number) ?? boxes[Math.min(row, boxes.length - 1)];
+    box?.focus();
   }
 }

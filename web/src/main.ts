@@ -3,12 +3,13 @@
 // bench object for a step every 15 ms and shows what it returns, as the
 // desktop's main window does. No rule of the bench lives here.
 import createPhotoCore from './photo_core.mjs';
-import type { Bench, FieldRange, Journal, PhotoCore, Readings } from './photo_core.mjs';
+import type { Bench, CommandTexts, FieldRange, Journal, Lexicon, Outcome, PhotoCore, Readings } from './photo_core.mjs';
 import { JournalStore } from './journal_store';
 import { JournalView } from './journal_view';
 import { PictureView } from './picture';
+import { QuestionBox } from './question_box';
+import { SliderDrag } from './slider_drag';
 
-const kProgramVersion = '1.0.0';
 const kTickMs = 15;
 // The slider indicator's top and height in picture pixels: the desktop
 // window's designed indicator (2 x 20 px in a 512 px wide view of the 850 px
@@ -23,17 +24,44 @@ function byId<T extends HTMLElement>(id: string): T {
   return e as T;
 }
 
-// A local time with its UTC offset, as the journal keeps it.
+function two(n: number): string {
+  return String(n).padStart(2, '0');
+}
+
+// A local time with its UTC offset, as the desktop's journal keeps it (ISO
+// 8601, "Z" for UTC itself): "2026-12-22T10:15:03+03:00".
 function journalTime(d: Date): string {
-  const two = (n: number) => String(n).padStart(2, '0');
   const offset = -d.getTimezoneOffset();
-  const sign = offset >= 0 ? '+' : '-';
   const abs = Math.abs(offset);
+  const zone = offset === 0 ? 'Z' : `${offset > 0 ? '+' : '-'}${two(Math.floor(abs / 60))}:${two(abs % 60)}`;
   return (
     `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())}T` +
-    `${two(d.getHours())}:${two(d.getMinutes())}:${two(d.getSeconds())}` +
-    `${sign}${two(Math.floor(abs / 60))}:${two(abs % 60)}`
+    `${two(d.getHours())}:${two(d.getMinutes())}:${two(d.getSeconds())}${zone}`
   );
+}
+
+// A journal file's name as the desktop names a run's: its start time,
+// "2026-12-22_10-15-03.journal".
+function journalFileName(d: Date): string {
+  return (
+    `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())}_` +
+    `${two(d.getHours())}-${two(d.getMinutes())}-${two(d.getSeconds())}.journal`
+  );
+}
+
+// A command's name as a button shows it: without the "&" of its menu letter.
+function buttonText(command: string): string {
+  return command.replace(/&(.)/g, '$1');
+}
+
+// Offers `bytes` to the browser to save as `name`.
+function download(bytes: BlobPart, type: string, name: string): void {
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(new Blob([bytes], { type }));
+  a.download = name;
+  a.click();
+  // Not at once: the browser may still be reading it.
+  window.setTimeout(() => URL.revokeObjectURL(a.href), 60000);
 }
 
 function randomSeed(): string {
@@ -48,7 +76,9 @@ function randomSeed(): string {
 // holds an integer to the range (a text that is no number stays). Up and
 // Down step by 1, PageUp and PageDown by the page step, held to the range.
 // Typing takes only digits, signs and the decimal separator; a paste is not
-// filtered.
+// filtered. A value set while the focus is elsewhere (an assistive tool's
+// SetValue, which Chromium passes on as an input event) is held to the range
+// at once, since no blur will come to hold it.
 class Field {
   constructor(
     readonly input: HTMLInputElement,
@@ -59,6 +89,7 @@ class Field {
     input.setAttribute('aria-valuemin', String(range.minimum));
     input.setAttribute('aria-valuemax', String(range.maximum));
     input.addEventListener('input', () => {
+      if (document.activeElement !== input && this.integer() !== null) this.set(this.value());
       this.showValue();
       onChange();
     });
@@ -125,22 +156,39 @@ class BenchPage {
   private readonly status = byId<HTMLElement>('status');
   private readonly guideBox = byId<HTMLElement>('guide-box');
   private readonly guideNext = byId<HTMLButtonElement>('guide-next');
-  private readonly recordButton = byId<HTMLButtonElement>('record');
+  private readonly workFunctionDialog = byId<HTMLDialogElement>('work-function-dialog');
+  private readonly journalSection = byId<HTMLElement>('journal');
+  private readonly question = new QuestionBox(byId<HTMLDialogElement>('question'));
   private readonly view: JournalView;
+  private readonly commandTexts: CommandTexts;
+  // The journal's buttons that change it: disabled in a tab that only shows it.
+  private readonly editButtons = ['record', 'undo', 'redo', 'delete', 'clear', 'open-journal', 'import-csv'].map(
+    (id) => byId<HTMLButtonElement>(id),
+  );
   private guideStep = 0;
   // Tells the other tabs of the page that the journal changed.
   private readonly channel = new BroadcastChannel('photoeffect-journal');
   private shown: Readings | null = null;
+  // Whether the rays on the canvas are those of the light on: the radio may be
+  // checked without a change event (a script, an assistive tool's action), so
+  // the tick compares.
+  private raysLit = false;
   private holdsJournal = false;
+  // How many of the journal's events the store holds.
+  private stored = 0;
+  // The name the journal is saved under.
+  private fileName = '';
   steps = 0;
 
   constructor(
     private readonly core: PhotoCore,
+    private readonly lexicon: Lexicon,
     private readonly store: JournalStore,
     seed: string,
   ) {
-    this.bench = new core.Bench(seed);
-    this.journal = new core.Journal(kProgramVersion, seed);
+    this.bench = new core.Bench(seed, lexicon);
+    this.journal = new core.Journal(seed, lexicon);
+    this.commandTexts = core.commandTexts(lexicon);
     const geometry = core.pictureGeometry();
     this.picture = new PictureView(byId('picture'), geometry, 'apparatus.svg');
     const ranges = core.ranges();
@@ -155,7 +203,20 @@ class BenchPage {
     this.frequency.set(300);
     this.slider.set(0);
     for (const id of ['light-on', 'light-off']) byId(id).addEventListener('change', onLight);
-    this.view = new JournalView(byId('journal-tables'), this.journal, core.benchTexts());
+    new SliderDrag(
+      this.indicator,
+      byId('picture-frame'),
+      geometry.width,
+      () => core.indicatorLeft(this.slider.value()),
+      (left) => core.sliderForIndicatorLeft(left),
+      (position) => {
+        this.slider.set(position);
+        this.placeIndicator();
+      },
+    );
+    this.view = new JournalView(byId('journal-tables'), this.journal, core.benchTexts(lexicon), () =>
+      this.updateCommands(),
+    );
     this.wireGuide();
     this.wireDialog();
     this.wireJournal();
@@ -175,6 +236,7 @@ class BenchPage {
     await this.picture.resize();
     const box = byId('picture').getBoundingClientRect();
     byId('picture-frame').style.setProperty('--picture-scale', String(box.width / 850));
+    this.bench.pictureRedrawn();
     this.lightChanged();
   }
 
@@ -183,6 +245,7 @@ class BenchPage {
   }
 
   tick(): void {
+    if (this.lightOn.checked !== this.raysLit) this.lightChanged();
     const readings = this.bench.step(...this.settings());
     this.steps += 1;
     if (!this.shown || this.shown.voltmeterText !== readings.voltmeterText)
@@ -195,6 +258,7 @@ class BenchPage {
 
   private lightChanged(): void {
     const [intensity, frequency, , lightOn] = this.settings();
+    this.raysLit = lightOn;
     this.bench.rays(intensity, frequency, lightOn);
     this.picture.drawCommands(this.bench);
   }
@@ -226,14 +290,55 @@ class BenchPage {
     window.setTimeout(() => (this.live.textContent = text), 50);
   }
 
+  private showOutcome(outcome: { status?: string; spoken?: string }): void {
+    if (outcome.status) this.status.textContent = outcome.status;
+    if (outcome.spoken) this.say(outcome.spoken);
+  }
+
+  // Whether a modal box is open: then, as on the desktop, the bench and the
+  // journal take no key.
+  private modalOpen(): boolean {
+    return this.workFunctionDialog.open || this.question.open;
+  }
+
   private keyDown(e: KeyboardEvent): void {
+    const ctrl = e.ctrlKey || e.metaKey;
+    // The letter's key, whatever the keyboard's layout (Ctrl+R is Ctrl+К in
+    // a Russian one).
+    const key = e.code.startsWith('Key') ? e.code.slice(3).toLowerCase() : '';
+    const recordKey = ctrl && !e.shiftKey && !e.altKey && key === 'r';
+    if (this.modalOpen()) {
+      // Nor does the browser reload the page under the box.
+      if (e.key === 'F5' || recordKey) e.preventDefault();
+      return;
+    }
     if (e.key === 'F5') {
       e.preventDefault();
       this.say(this.bench.sentence(...this.settings()));
-    } else if ((e.ctrlKey || e.metaKey) && (e.key === 'r' || e.key === 'R' || e.key === 'к' || e.key === 'К')) {
+    } else if (recordKey) {
       e.preventDefault();
       void this.record();
+    } else if (ctrl && !e.shiftKey && !e.altKey && key === 'j') {
+      // The journal, which the desktop shows in its own window.
+      e.preventDefault();
+      this.journalSection.scrollIntoView({ block: 'start' });
+      this.journalSection.focus({ preventScroll: true });
+    } else if (this.journalSection.contains(document.activeElement)) {
+      this.journalKey(e, ctrl, key);
     }
+  }
+
+  // The journal window's keys, while the focus is in the journal.
+  private journalKey(e: KeyboardEvent, ctrl: boolean, key: string): void {
+    const plain = ctrl && !e.shiftKey && !e.altKey;
+    let command: (() => Promise<void>) | null = null;
+    if (ctrl && !e.altKey && key === 'z') command = e.shiftKey ? () => this.redo() : () => this.undo();
+    else if (plain && key === 'o') command = () => this.chooseJournal();
+    else if (plain && key === 's') command = () => this.saveJournal();
+    else if (e.key === 'Delete' && !ctrl && !e.shiftKey && !e.altKey) command = () => this.deleteSelected();
+    if (!command) return;
+    e.preventDefault();
+    void command();
   }
 
   private wireGuide(): void {
@@ -243,22 +348,33 @@ class BenchPage {
       this.guideBox.textContent = screen.text;
       this.say(screen.text);
     };
-    byId('guide-start').addEventListener('click', () => show(this.core.guideStart()));
-    this.guideNext.addEventListener('click', () => show(this.core.guideNext(this.guideStep)));
+    byId('guide-start').addEventListener('click', () => show(this.core.guideStart(this.lexicon)));
+    this.guideNext.addEventListener('click', () => show(this.core.guideNext(this.lexicon, this.guideStep)));
   }
 
   private wireDialog(): void {
-    const dialog = byId<HTMLDialogElement>('work-function-dialog');
+    const dialog = this.workFunctionDialog;
     const field = byId<HTMLInputElement>('work-function');
+    const ok = byId<HTMLButtonElement>('work-function-ok');
     let draw = true;
     byId('set-work-function').addEventListener('click', () => {
       dialog.showModal();
       field.focus();
       field.select();
     });
-    // No button answers Esc, so it leaves the dialog open.
+    // No button answers Esc, so it leaves the dialog open (the key is taken
+    // here as well, or the browser would close the dialog at a second Esc).
     dialog.addEventListener('cancel', (e) => e.preventDefault());
-    byId('work-function-ok').addEventListener('click', () => {
+    dialog.addEventListener('keydown', (e) => {
+      if (e.key === 'Escape') e.preventDefault();
+    });
+    // Enter in the field is OK, the default button.
+    field.addEventListener('keydown', (e) => {
+      if (e.key !== 'Enter' || e.isComposing) return;
+      e.preventDefault();
+      ok.click();
+    });
+    ok.addEventListener('click', () => {
       draw = false;
       dialog.close();
     });
@@ -278,11 +394,37 @@ class BenchPage {
   }
 
   private async startSeries(): Promise<void> {
-    const line = this.journal.startSeries();
-    if (line !== '' && this.holdsJournal) {
-      await this.store.append([line]);
-      this.journalChanged();
+    this.journal.startSeries();
+    if (this.holdsJournal && (await this.commit())) this.journalChanged();
+  }
+
+  // Writes every event the store does not hold yet; false, with the reason
+  // on the status line, when the store did not take them (they stay in the
+  // journal, and the next write takes them too).
+  private async commit(): Promise<boolean> {
+    const lines = this.journal.eventLines(this.stored).map((l) => l.replace(/\n$/, ''));
+    if (lines.length === 0) return true;
+    try {
+      await this.store.append(lines);
+    } catch (error) {
+      this.status.textContent = String(error);
+      return false;
     }
+    this.stored += lines.length;
+    return true;
+  }
+
+  // Writes the whole journal in place of what the store held.
+  private async commitWhole(): Promise<boolean> {
+    const lines = this.journal.fileText().split('\n').filter((l) => l !== '');
+    try {
+      await this.store.replace(lines);
+    } catch (error) {
+      this.status.textContent = String(error);
+      return false;
+    }
+    this.stored = this.journal.eventCount();
+    return true;
   }
 
   // The work function kept from an earlier visit, or this bench's first.
@@ -298,7 +440,7 @@ class BenchPage {
     this.channel.onmessage = async () => {
       if (this.holdsJournal) return;
       const read = this.journal.load((await this.store.lines()).join('\n') + '\n');
-      if (read.ok) this.view.refresh(true);
+      if (read.ok) this.refreshJournal(true);
     };
   }
 
@@ -306,78 +448,196 @@ class BenchPage {
     this.channel.postMessage('changed');
   }
 
+  private refreshJournal(followLatest: boolean): void {
+    this.view.refresh(followLatest);
+    this.updateCommands();
+  }
+
   async loadJournal(lines: string[]): Promise<void> {
     if (lines.length > 0) {
       const read = this.journal.load(lines.join('\n') + '\n');
       if (!read.ok) this.status.textContent = read.error;
+      this.stored = this.journal.eventCount();
     } else if (this.holdsJournal) {
-      await this.store.append([this.journal.headerLine()]);
+      await this.store.append([this.journal.headerLine().replace(/\n$/, '')]);
+      this.stored = this.journal.eventCount();
     }
-    this.view.refresh(true);
+    this.fileName = (await this.store.fileName()) ?? '';
+    if (this.fileName === '' && this.holdsJournal) await this.nameJournal(journalFileName(new Date()));
+    this.refreshJournal(true);
+  }
+
+  private async nameJournal(name: string): Promise<void> {
+    this.fileName = name;
+    await this.store.setFileName(name);
   }
 
   // Holds the journal for this tab, or says that another tab holds it.
   holdJournal(held: boolean, texts: { [key: string]: string }): void {
     this.holdsJournal = held;
-    this.recordButton.disabled = !held;
-    byId<HTMLButtonElement>('import-csv').disabled = !held;
-    if (!held) {
-      this.status.textContent = texts.otherTab;
-      this.followJournal();
-    }
+    this.status.textContent = held ? this.commandTexts.shortcutsHint : texts.otherTab;
+    if (!held) this.followJournal();
+    this.updateCommands();
+  }
+
+  // Enables the journal's commands as the desktop's window does.
+  private updateCommands(): void {
+    const held = this.holdsJournal;
+    const has = this.journal.pointCount() > 0;
+    const state: { [id: string]: boolean } = {
+      record: held,
+      undo: held && this.journal.canUndo(),
+      redo: held && this.journal.canRedo(),
+      delete: held && this.view.selection.list().length > 0,
+      clear: held && has,
+      'open-journal': held,
+      'import-csv': held,
+    };
+    for (const button of this.editButtons) button.disabled = !state[button.id];
+    byId<HTMLButtonElement>('export-csv').disabled = !has;
   }
 
   private async record(): Promise<void> {
     if (!this.holdsJournal) return;
     const recorded = this.journal.record(journalTime(new Date()), ...this.settings(), this.bench);
-    if (recorded.error !== undefined || recorded.line === undefined) {
-      this.status.textContent = recorded.error ?? '';
+    if (recorded.error !== undefined) {
+      this.status.textContent = recorded.error;
       return;
     }
-    try {
-      await this.store.append([recorded.line]);
-    } catch (error) {
-      this.status.textContent = String(error);
-      return;
-    }
+    const saved = await this.commit();
+    this.refreshJournal(true);
     // Said only once the point is committed.
+    if (!saved) return;
     this.journalChanged();
-    this.view.refresh(true);
-    const text = this.core.benchTexts().recordedPoint.replace('%1', String(recorded.number));
-    this.status.textContent = text;
-    this.say(text);
+    this.showOutcome(recorded);
+  }
+
+  // A change of the journal by `change` (through the core's journal):
+  // written to the store before it is shown and said.
+  private async edit(change: () => Outcome, followLatest = false): Promise<Outcome | null> {
+    if (!this.holdsJournal) return null;
+    const outcome = change();
+    if (!outcome.done) return null;
+    const saved = await this.commit();
+    this.refreshJournal(followLatest);
+    if (!saved) return null;
+    this.journalChanged();
+    this.showOutcome(outcome);
+    return outcome;
+  }
+
+  private async undo(): Promise<void> {
+    await this.edit(() => this.journal.undo());
+  }
+
+  private async redo(): Promise<void> {
+    await this.edit(() => this.journal.redo());
+  }
+
+  // Deletes the points checked in the tables; with none checked, the point
+  // of the row whose box has the focus. The focus goes to the row that takes
+  // the first deleted row's place.
+  private async deleteSelected(): Promise<void> {
+    if (!this.holdsJournal) return;
+    const focused = document.activeElement;
+    const onRow = focused instanceof HTMLInputElement && focused.classList.contains('point-box');
+    let numbers = this.view.selection.list();
+    if (numbers.length === 0 && onRow && focused.dataset.number) numbers = [Number(focused.dataset.number)];
+    if (numbers.length === 0) return;
+    const kind = onRow ? (focused.dataset.kind ?? 'points') : 'points';
+    const rows = kind === 'curve'
+      ? [...document.querySelectorAll<HTMLInputElement>('.point-box[data-kind="curve"]')].map((b) => Number(b.dataset.number))
+      : this.journal.pointNumbers();
+    const first = Math.min(...numbers.map((n) => rows.indexOf(n)).filter((i) => i >= 0));
+    if (focused instanceof HTMLElement) focused.blur();
+    if (await this.edit(() => this.journal.remove(numbers))) this.view.focusRow(kind, Number.isFinite(first) ? first : 0);
+  }
+
+  private async askClear(): Promise<void> {
+    if (!this.holdsJournal || this.journal.pointCount() === 0) return;
+    if (await this.question.ask(this.journal.clearQuestion())) await this.edit(() => this.journal.clear());
+  }
+
+  private async chooseJournal(): Promise<void> {
+    if (this.holdsJournal) byId<HTMLInputElement>('journal-file').click();
+  }
+
+  // Opens a journal file as the desktop does: this run goes on with it in a
+  // new series, and the store holds it in place of the page's journal, which
+  // is asked about first when it has points.
+  async openJournal(name: string, bytes: Uint8Array): Promise<boolean> {
+    if (!this.holdsJournal) return false;
+    if (this.journal.pointCount() > 0 && !(await this.question.ask(this.journal.replaceQuestion(name))))
+      return false;
+    const opened = this.journal.open(bytes, name);
+    const title = this.commandTexts.openTitle;
+    if (!opened.ok) {
+      await this.question.tell(title, opened.error ?? '');
+      return false;
+    }
+    if (!(await this.commitWhole())) return false;
+    await this.nameJournal(name);
+    this.journalChanged();
+    this.refreshJournal(true);
+    if (opened.warnings) await this.question.tell(title, opened.warnings);
+    this.showOutcome(opened);
+    return true;
+  }
+
+  // The journal file as the desktop writes it.
+  journalFile(): string {
+    return this.journal.fileText();
+  }
+
+  private async saveJournal(): Promise<void> {
+    const name = this.fileName || journalFileName(new Date());
+    download(this.journal.fileText(), 'text/plain;charset=utf-8', name);
+    this.showOutcome(this.journal.saved(name));
   }
 
   private wireJournal(): void {
-    this.recordButton.addEventListener('click', () => void this.record());
-    byId('export-csv').addEventListener('click', () => {
-      const blob = new Blob([this.journal.csvBytes()], { type: 'text/csv;charset=utf-8' });
-      const a = document.createElement('a');
-      a.href = URL.createObjectURL(blob);
-      a.download = 'журнал.csv';
-      a.click();
-      URL.revokeObjectURL(a.href);
-    });
-    const file = byId<HTMLInputElement>('csv-file');
-    byId('import-csv').addEventListener('click', () => file.click());
-    file.addEventListener('change', async () => {
-      const chosen = file.files?.[0];
-      file.value = '';
-      if (!chosen) return;
-      await this.importCsv(new Uint8Array(await chosen.arrayBuffer()));
-    });
+    const commands: [string, string, () => Promise<void>][] = [
+      ['undo', this.commandTexts.undo, () => this.undo()],
+      ['redo', this.commandTexts.redo, () => this.redo()],
+      ['delete', this.commandTexts.remove, () => this.deleteSelected()],
+      ['clear', this.commandTexts.clear, () => this.askClear()],
+      ['open-journal', this.commandTexts.open, () => this.chooseJournal()],
+      ['save-journal', this.commandTexts.save, () => this.saveJournal()],
+    ];
+    for (const [id, text, command] of commands) {
+      const button = byId<HTMLButtonElement>(id);
+      button.textContent = buttonText(text);
+      button.addEventListener('click', () => void command());
+    }
+    byId('record').addEventListener('click', () => void this.record());
+    byId('export-csv').addEventListener('click', () =>
+      download(this.journal.csvBytes(), 'text/csv;charset=utf-8', 'журнал.csv'),
+    );
+    const chosenFile = (id: string, read: (file: File) => Promise<unknown>) => {
+      const input = byId<HTMLInputElement>(id);
+      input.addEventListener('change', async () => {
+        const chosen = input.files?.[0];
+        input.value = '';
+        if (chosen) await read(chosen);
+      });
+    };
+    chosenFile('journal-file', async (f) => this.openJournal(f.name, new Uint8Array(await f.arrayBuffer())));
+    chosenFile('csv-file', async (f) => this.importCsv(new Uint8Array(await f.arrayBuffer())));
+    byId('import-csv').addEventListener('click', () => byId('csv-file').click());
     byId('print-report').addEventListener('click', () => window.print());
   }
 
   async importCsv(text: string | Uint8Array): Promise<boolean> {
+    if (!this.holdsJournal) return false;
     const read = this.journal.importCsv(text);
     if (!read.ok) {
       this.status.textContent = read.error;
       return false;
     }
-    await this.store.replace(this.journal.fileText().split('\n').filter((l) => l !== ''));
+    if (!(await this.commitWhole())) return false;
+    await this.nameJournal(journalFileName(new Date()));
     this.journalChanged();
-    this.view.refresh(true);
+    this.refreshJournal(true);
     return true;
   }
 
@@ -403,14 +663,17 @@ function applyTexts(texts: { [key: string]: string }): void {
 
 async function main(): Promise<void> {
   const core = await createPhotoCore();
-  const texts = { ...core.benchTexts(), otherTab: '' };
+  // The page speaks the bench's own Russian.
+  const lexicon = new core.Lexicon();
+  const texts = { ...core.benchTexts(lexicon), otherTab: '' };
   applyTexts(texts);
   const store = await JournalStore.open();
   const lines = await store.lines();
-  // A journal kept from an earlier visit goes on with its run's seed.
-  const probe = new core.Journal(kProgramVersion, randomSeed());
+  // A journal kept from an earlier visit goes on with the seed of the run
+  // that records into it.
+  const probe = new core.Journal(randomSeed(), lexicon);
   if (lines.length > 0) probe.load(lines.join('\n') + '\n');
-  const page = new BenchPage(core, store, probe.seed());
+  const page = new BenchPage(core, lexicon, store, probe.runSeed());
   probe.delete();
   (window as unknown as { photoPage: BenchPage }).photoPage = page;
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The apparatus picture on a canvas at the device's pixel ratio: the
 // desktop's artwork (an SVG) under the core's drawing commands, the rays and
-// the electrons, replayed in picture pixels like the desktop's image canvas.
+// the electrons, replayed in picture coordinates like the desktop's image
+// canvas and filled in whole device pixels, so that an erase leaves no trace.
 import type { Bench, PictureGeometry } from './photo_core.mjs';
 
 // The operations of web/core/command_canvas.h.
@@ -16,6 +17,14 @@ const enum Op {
 
 function cssColor(rgb: number): string {
   return '#' + rgb.toString(16).padStart(6, '0');
+}
+
+// The part of the interval `span` of x where |a·x + b| <= r.
+function within(span: [number, number], a: number, b: number, r: number): [number, number] {
+  if (Math.abs(a) < 1e-12) return Math.abs(b) <= r ? span : [1, 0];
+  const p = (-r - b) / a;
+  const q = (r - b) / a;
+  return [Math.max(span[0], Math.min(p, q)), Math.min(span[1], Math.max(p, q))];
 }
 
 export class PictureView {
@@ -91,13 +100,7 @@ export class PictureView {
         case Op.LineTo: {
           const x = commands[i + 1];
           const y = commands[i + 2];
-          c.strokeStyle = this.pen;
-          c.lineWidth = this.penWidth;
-          c.lineCap = 'square';
-          c.beginPath();
-          c.moveTo(this.x + 0.5, this.y + 0.5);
-          c.lineTo(x + 0.5, y + 0.5);
-          c.stroke();
+          this.stroke(this.x, this.y, x, y);
           this.x = x;
           this.y = y;
           i += 3;
@@ -113,6 +116,43 @@ export class PictureView {
       }
     }
     bench.clearCommands();
+  }
+
+  // A straight line of the pen from pixel (x0, y0) to pixel (x1, y1), square
+  // capped, through the pixels' centres, in whole device pixels: each pixel
+  // whose centre lies inside the stroke is filled edge to edge and no other,
+  // with no antialiasing, so that the same line drawn again in the
+  // background's colour takes back every pixel it drew.
+  private stroke(x0: number, y0: number, x1: number, y1: number): void {
+    const s = this.scale;
+    const ax = (x0 + 0.5) * s;
+    const ay = (y0 + 0.5) * s;
+    const bx = (x1 + 0.5) * s;
+    const by = (y1 + 0.5) * s;
+    const length = Math.hypot(bx - ax, by - ay);
+    // The stroke's direction; a line of no length is a square of the pen.
+    const ux = length > 0 ? (bx - ax) / length : 1;
+    const uy = length > 0 ? (by - ay) / length : 0;
+    const across = (this.penWidth * s) / 2;
+    const along = length / 2 + across;
+    const cx = (ax + bx) / 2;
+    const cy = (ay + by) / 2;
+    const reachY = Math.abs(uy) * along + Math.abs(ux) * across;
+    const top = Math.max(0, Math.ceil(cy - reachY - 0.5));
+    const bottom = Math.min(this.canvas.height - 1, Math.floor(cy + reachY - 0.5));
+    const c = this.context;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.fillStyle = this.pen;
+    for (let row = top; row <= bottom; ++row) {
+      // The pixel centres (x, row + 0.5) inside: |(x - cx)·u + dy·uy| <= along
+      // and |-(x - cx)·uy + dy·ux| <= across.
+      const dy = row + 0.5 - cy;
+      const span = within(within([-Infinity, Infinity], ux, dy * uy, along), -uy, dy * ux, across);
+      const first = Math.ceil(cx + span[0] - 0.5);
+      const last = Math.floor(cx + span[1] - 0.5);
+      if (last >= first) c.fillRect(first, row, last - first + 1, 1);
+    }
+    c.setTransform(s, 0, 0, s, 0, 0);
   }
 
   // A filled ellipse in whole picture pixels, each pixel whose centre lies

@@ -1,80 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page end to end in Debian's headless Chromium, driven by puppeteer-core:
-// its readings against the core's for the same inputs, the exercise (work
-// function 2 through the dialog, five frequencies, boundary pairs recorded,
-// h and A as the core writes them), a reload in the middle that keeps every
-// point, the page opened offline after one visit, a second tab, the CSV
-// round trip, the manifest, and screenshots at 1x and 2x.
+// its readings against the core's for the same inputs, the work-function
+// dialog's keys and its modality, the rays erased without trace at 1x and 2x,
+// the exercise (work function 2 through the dialog, five frequencies,
+// boundary pairs recorded, h and A as the core writes them), a reload in the
+// middle that keeps every point, the desktop's status lines, times and
+// journal header, the page opened offline after one visit, a second tab, the
+// CSV round trip, the manifest, and screenshots at 1x and 2x.
 //   node page_test.mjs <page folder> <output folder> [desktop parity_tables]
 // Exits 77 (skipped) only when Chromium cannot start here.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
-import puppeteer from 'puppeteer-core';
-
-import { servePage } from '../serve.mjs';
+import {
+  check, finish, loadCore, open, pointRows, record, setBench, startBrowser, type, waitForText,
+} from './support/harness.mjs';
 
 const [pageDir, outDir, desktopTables] = process.argv.slice(2);
 mkdirSync(outDir, { recursive: true });
+const core = await loadCore(pageDir);
+const russian = new core.Lexicon();
+const texts = core.benchTexts(russian);
+const run = await startBrowser(pageDir);
+const { browser, url } = run;
 
-// The core as the page loads it, here under Node.js.
-globalThis.__dirname = pageDir;
-globalThis.require = createRequire(import.meta.url);
-const { default: createPhotoCore } = await import(pathToFileURL(join(pageDir, 'photo_core.mjs')).href);
-const core = await createPhotoCore();
-const texts = core.benchTexts();
-
-let browser;
-try {
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
-  });
-} catch (error) {
-  console.log(`SKIPPED: Chromium could not start here (${error.message.split('\n')[0]})`);
-  process.exit(77);
-}
-
-const server = await servePage(pageDir);
-const url = `http://127.0.0.1:${server.address().port}/`;
-const failures = [];
-
-async function check(name, body) {
-  try {
-    await body();
-    console.log(`ok - ${name}`);
-  } catch (error) {
-    failures.push(name);
-    console.log(`not ok - ${name}\n${error.stack}`);
-  }
-}
-
-async function open(context, viewport = { width: 1000, height: 900, deviceScaleFactor: 1 }) {
-  const page = await context.newPage();
-  page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
-  await page.setViewport(viewport);
-  await page.goto(url);
-  await page.waitForSelector('body[data-ready=true]', { timeout: 15000 });
-  return page;
-}
-
-async function type(page, selector, value) {
-  await page.click(selector, { clickCount: 3 });
-  await page.keyboard.type(String(value));
-  await page.keyboard.press('Tab');
-}
-
-async function setBench(page, [intensity, frequency, slider, lightOn]) {
-  await type(page, '#intensity', intensity);
-  await type(page, '#frequency', frequency);
-  await type(page, '#slider', slider);
-  await page.click(lightOn ? '#light-on' : '#light-off');
-}
+// The project's version, as its build file gives it to both doors.
+const projectVersion = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../../CMakeLists.txt'), 'utf8')
+  .match(/project\(photoeffect VERSION ([0-9.]+)/)[1];
 
 // The readouts once a tick has run with the settings.
 async function readouts(page) {
@@ -87,27 +42,23 @@ async function readouts(page) {
   }));
 }
 
-async function pointRows(page) {
-  return page.evaluate(() => document.querySelectorAll('#journal-tables section:first-child tbody tr').length);
-}
-
-async function record(page, n) {
-  await page.keyboard.down('Control');
-  await page.keyboard.press('KeyR');
-  await page.keyboard.up('Control');
-  const said = texts.recordedPoint.replace('%1', String(n));
-  await page.waitForFunction((t) => document.querySelector('#status').textContent === t, { timeout: 5000 }, said);
-}
-
 const context = await browser.createBrowserContext();
-let page = await open(context);
+let page = await open(context, url);
+await page.emulateTimezone('UTC');
 
-await check('the page shows the desktop texts', async () => {
+await check('the page shows the desktop texts and its first status line', async () => {
   assert.equal(await page.title(), texts.windowTitle);
   const caption = await page.$eval('label[for=intensity]', (e) => e.textContent);
   assert.equal(caption, texts.intensityCaption);
   const light = await page.$eval('#light-switch legend', (e) => e.textContent);
   assert.equal(light, texts.lightCaption);
+  assert.equal(await page.$eval('#status', (e) => e.textContent), 'Ctrl+R — записать показания, Ctrl+J — журнал');
+});
+
+await check('the start button is named by its caption alone', async () => {
+  const button = await page.$('#guide-start');
+  const node = await page.accessibility.snapshot({ root: button });
+  assert.equal(node.name, texts.guideStart);
 });
 
 await check('Tab goes through the controls in the desktop window\'s order', async () => {
@@ -121,8 +72,27 @@ await check('Tab goes through the controls in the desktop window\'s order', asyn
   assert.deepEqual(order, ['guide-start', 'slider', 'light-off', 'intensity', 'frequency', 'set-work-function']);
 });
 
+await check('a table of translations gives the core\'s texts in its language', async () => {
+  const english = core.Lexicon.fromTable([
+    ['texts::Numbers', ',', '.'],
+    ['texts::Meters', ' вольт', ' V'],
+    ['texts::Bench', 'Частота', 'Frequency'],
+  ]);
+  const bench = new core.Bench('1', english);
+  english.delete(); // the bench keeps its own copy
+  assert.equal(bench.readingsFor(50, 300, 0, false).voltmeterText, '-5.00 V');
+  const other = new core.Bench('1', russian);
+  assert.equal(other.readingsFor(50, 300, 0, false).voltmeterText, '-5,00 вольт');
+  bench.delete();
+  other.delete();
+  const words = core.Lexicon.fromTable([['texts::Bench', 'Частота', 'Frequency']]);
+  assert.equal(core.benchTexts(words).frequencyCaption, 'Frequency');
+  assert.equal(core.benchTexts(words).intensityCaption, texts.intensityCaption);
+  assert.equal(words.decimalSign(), ',');
+  words.delete();
+});
+
 await check('the fields take typed values as the desktop\'s spin edits do', async () => {
-  const bench = new core.Bench('1');
   const value = () => page.evaluate(() => window.photoPage.settings());
   // Typed beyond the range: counts as it stands until the focus leaves.
   await page.click('#frequency', { clickCount: 3 });
@@ -148,22 +118,21 @@ await check('the fields take typed values as the desktop\'s spin edits do', asyn
   await page.keyboard.press('PageDown');
   assert.equal(await page.$eval('#slider', (e) => e.value), '0');
   await setBench(page, [50, 300, 0, false]);
-  bench.delete();
 });
 
 await check('F5 says the readings in the polite live region', async () => {
   await page.keyboard.press('F5');
-  const bench = new core.Bench('1');
+  const bench = new core.Bench('1', russian);
   bench.setWorkFunction(await page.evaluate(() => window.photoPage.bench.workFunction()));
   const expected = bench.sentence(50, 300, 0, false);
-  await page.waitForFunction((t) => document.querySelector('#live').textContent === t, { timeout: 2000 }, expected);
+  await waitForText(page, '#live', expected, 2000);
   assert.equal(await page.$eval('#live', (e) => e.getAttribute('aria-live')), 'polite');
   bench.delete();
 });
 
 await check('the page reads what the core reads for the same inputs', async () => {
   const workFunction = await page.evaluate(() => window.photoPage.bench.workFunction());
-  const bench = new core.Bench('1');
+  const bench = new core.Bench('1', russian);
   bench.setWorkFunction(workFunction);
   for (const settings of [
     [50, 300, 0, false],
@@ -184,22 +153,90 @@ await check('the page reads what the core reads for the same inputs', async () =
   bench.delete();
 });
 
+await check('the dialog takes Enter as OK, leaves Esc alone and keeps every other key from the bench', async () => {
+  await page.evaluate(() => (window.notReloaded = true));
+  await page.click('#set-work-function');
+  await page.waitForSelector('#work-function-dialog[open]');
+  await page.keyboard.type('4.25');
+  // No button answers Esc, not even a second time.
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.$eval('#work-function-dialog', (d) => d.open), true);
+  // Ctrl+R records nothing and F5 says nothing, and neither reloads the page.
+  const rows = await pointRows(page);
+  await page.$eval('#live', (e) => (e.textContent = ''));
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyR');
+  await page.keyboard.up('Control');
+  await page.keyboard.press('F5');
+  await new Promise((r) => setTimeout(r, 300));
+  assert.equal(await page.evaluate(() => window.notReloaded), true);
+  assert.equal(await pointRows(page), rows);
+  assert.equal(await page.$eval('#live', (e) => e.textContent), '');
+  assert.equal(await page.$eval('#work-function-dialog', (d) => d.open), true);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('#work-function-dialog').open);
+  await page.waitForFunction(() => window.photoPage.bench.workFunction() === 4.25, { timeout: 2000 });
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'set-work-function');
+});
+
+// The pixels of the rays' field (picture x 220..330, y 0..64) in device pixels.
+async function rayField(shot) {
+  return shot.evaluate(() => {
+    const canvas = document.querySelector('#picture');
+    const s = canvas.width / 850;
+    const x = Math.floor(220 * s);
+    const y = 0;
+    const w = Math.ceil(330 * s) - x;
+    const h = Math.ceil(64 * s);
+    return Array.from(canvas.getContext('2d').getImageData(x, y, w, h).data);
+  });
+}
+
+function differing(a, b) {
+  let n = 0;
+  for (let i = 0; i < a.length; i += 4) {
+    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) n += 1;
+  }
+  return n;
+}
+
+await check('the rays are erased without trace at 1x and 2x', async () => {
+  const own = await browser.createBrowserContext();
+  for (const scale of [1, 2]) {
+    const shot = await open(own, url, { width: 1000, height: 900, deviceScaleFactor: scale });
+    const dark = await rayField(shot);
+    await shot.click('#light-on');
+    const oneRay = await rayField(shot);
+    await type(shot, '#intensity', 300);
+    const threeRays = await rayField(shot);
+    assert.ok(differing(threeRays, oneRay) > 100 * scale, 'the three rays are drawn');
+    await type(shot, '#intensity', 50);
+    assert.equal(differing(await rayField(shot), oneRay), 0, `from three rays back to one at ${scale}x`);
+    await shot.click('#light-off');
+    assert.equal(differing(await rayField(shot), dark), 0, `the light off at ${scale}x`);
+    await shot.close();
+  }
+  await own.close();
+});
+
 // The exercise: work function 2, five frequencies, at each the last slider
 // position with no current and the first with some.
 const frequencies = [600, 800, 1000, 1200, 1400];
-const probe = new core.Bench('1');
+const probe = new core.Bench('1', russian);
 probe.setWorkFunction(2);
 const pairs = frequencies.map((f) => {
   let p = 0;
   while (probe.readingsFor(50, f, p + 1, true).photocurrent === 0) p += 1;
   return [[50, f, p, true], [50, f, p + 1, true]];
 }).flat();
+probe.delete();
 
 await check('the exercise, with a reload in the middle, keeps every point', async () => {
   await page.click('#set-work-function');
   await page.waitForSelector('#work-function-dialog[open]');
   await page.keyboard.type('2');
-  await page.click('#work-function-ok');
+  await page.keyboard.press('Enter');
   await page.waitForFunction(() => !document.querySelector('#work-function-dialog').open);
   await page.waitForFunction(() => window.photoPage.bench.workFunction() === 2, { timeout: 2000 });
   let n = 0;
@@ -213,11 +250,12 @@ await check('the exercise, with a reload in the middle, keeps every point', asyn
     await setBench(page, settings);
     await readouts(page);
     await record(page, ++n);
+    await waitForText(page, '#live', `Записано: точка ${n}`);
   }
   assert.equal(await pointRows(page), pairs.length);
 
-  const journal = new core.Journal('1.0.0', '1');
-  const bench = new core.Bench('1');
+  const journal = new core.Journal('1', russian);
+  const bench = new core.Bench('1', russian);
   bench.setWorkFunction(2);
   journal.startSeries();
   for (const settings of pairs) journal.record('2026-12-22T10:00:00+03:00', ...settings, bench);
@@ -231,13 +269,30 @@ await check('the exercise, with a reload in the middle, keeps every point', asyn
   bench.delete();
 });
 
+await check('the journal names the version of the build and the time as the desktop writes it', async () => {
+  const lines = (await page.evaluate(() => window.photoPage.journalFile())).split('\n');
+  assert.equal(core.programVersion(), projectVersion);
+  assert.match(lines[0], new RegExp(`\tпрограмма=${projectVersion.replace(/\./g, '\\.')}\t`));
+  const times = lines.filter((l) => l.startsWith('запись\t')).map((l) => l.match(/\tвремя=([^\t]*)\t/)[1]);
+  assert.equal(times.length, pairs.length);
+  for (const t of times) assert.match(t, /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$/);
+  // Elsewhere, its offset.
+  await page.emulateTimezone('Asia/Yekaterinburg');
+  await record(page, pairs.length + 1);
+  const last = (await page.evaluate(() => window.photoPage.journalFile())).trim().split('\n').pop();
+  assert.match(last, /\tвремя=\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\+05:00\t/);
+  await page.emulateTimezone('UTC');
+});
+
 await check('the CSV goes from the page to the desktop\'s core and back', async () => {
   const file = Buffer.from(await page.evaluate(() => window.photoPage.csvFile()), 'base64');
   assert.deepEqual([...file.subarray(0, 3)], [0xef, 0xbb, 0xbf], 'the byte-order mark of the desktop\'s CSV');
-  const journal = new core.Journal('1.0.0', '1');
+  const rows = file.toString('utf8').split('\r\n').filter((r) => r !== '');
+  assert.match(rows[1], /;\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ;/, 'the time field as the desktop writes it');
+  const journal = new core.Journal('1', russian);
   const read = journal.importCsv(new Uint8Array(file));
   assert.ok(read.ok, read.error);
-  assert.equal(read.count, pairs.length);
+  assert.equal(read.count, pairs.length + 1);
   assert.ok(Buffer.from(journal.csvBytes()).equals(file));
   if (desktopTables) {
     // The desktop's build of the core reads the page's CSV and writes the same bytes.
@@ -249,21 +304,23 @@ await check('the CSV goes from the page to the desktop\'s core and back', async 
   }
   const back = Buffer.from(journal.csvBytes()).toString('base64');
   assert.equal(await page.evaluate((b) => window.photoPage.importCsv(Uint8Array.from(atob(b), (c) => c.charCodeAt(0))), back), true);
-  assert.equal(await pointRows(page), pairs.length);
+  assert.equal(await pointRows(page), pairs.length + 1);
   journal.delete();
 });
 
 await check('a second tab sees the journal and says another tab holds it', async () => {
-  const second = await open(context);
-  assert.equal(await pointRows(second), pairs.length);
-  assert.equal(await second.$eval('#record', (b) => b.disabled), true);
+  const second = await open(context, url);
+  assert.equal(await pointRows(second), pairs.length + 1);
+  for (const id of ['record', 'undo', 'redo', 'delete', 'clear', 'open-journal', 'import-csv'])
+    assert.equal(await second.$eval(`#${id}`, (b) => b.disabled), true, id);
   assert.notEqual(await second.$eval('#status', (s) => s.textContent), '');
-  // A point recorded in the first tab appears in the second.
+  // A point recorded in the first tab appears in the second. The import
+  // began a new series, as the desktop's does.
   await page.bringToFront();
-  await record(page, pairs.length + 1);
+  await record(page, pairs.length + 2, 2);
   await second.waitForFunction(
     (n) => document.querySelectorAll('#journal-tables section:first-child tbody tr').length === n,
-    { timeout: 5000 }, pairs.length + 1);
+    { timeout: 5000 }, pairs.length + 2);
   await second.close();
 });
 
@@ -285,14 +342,14 @@ await check('the page opens offline after one visit', async () => {
   await page.setOfflineMode(true);
   await page.reload();
   await page.waitForSelector('body[data-ready=true]', { timeout: 15000 });
-  assert.equal(await pointRows(page), pairs.length + 1);
+  assert.equal(await pointRows(page), pairs.length + 2);
   await page.setOfflineMode(false);
 });
 
 await page.close();
 await check('screenshots at 1x and 2x', async () => {
   for (const scale of [1, 2]) {
-    const shot = await open(context, { width: 1000, height: 900, deviceScaleFactor: scale });
+    const shot = await open(context, url, { width: 1000, height: 900, deviceScaleFactor: scale });
     await setBench(shot, [300, 1300, 560, true]);
     await shot.click('#guide-start');
     await new Promise((r) => setTimeout(r, 1200));
@@ -302,11 +359,5 @@ await check('screenshots at 1x and 2x', async () => {
   }
 });
 
-await browser.close();
-server.close();
-probe.delete();
-if (failures.length > 0) {
-  console.log(`${failures.length} failed: ${failures.join('; ')}`);
-  process.exit(1);
-}
+await finish(run);
 console.log(`screenshots in ${outDir}`);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plots' points and fits from the journal's analysis.
-#include "plots/plot_data.h"
+#include "plot_data/plot_data.h"
 
 #include <algorithm>
 #include <utility>
@@ -26,9 +26,9 @@ double microAOf(std::int64_t thousandths) {
 
 }  // namespace
 
-CurvePlotData curvePlotOf(const journal::CurveGroup& group) {
+CurvePlotData curvePlotOf(const texts::Lexicon& lexicon, const journal::CurveGroup& group) {
   CurvePlotData data;
-  data.title = texts::groupTitle(group.key);
+  data.title = texts::groupTitle(lexicon, group.key);
   std::vector<std::pair<std::int64_t, std::int64_t>> shown;
   shown.reserve(group.points.size());
   for (const journal::GroupPoint& gp : group.points)
@@ -40,10 +40,10 @@ CurvePlotData curvePlotOf(const journal::CurveGroup& group) {
     data.points.push_back({voltsOf(hundredths), microAOf(thousandths)});
   data.saturationVolts = voltsOf(group.saturationHundredths);
   data.saturationMicroA = microAOf(group.saturationThousandths);
-  data.saturationText = texts::voltsText(group.saturationHundredths);
+  data.saturationText = texts::voltsText(lexicon, group.saturationHundredths);
   if (group.stopping.known) {
-    data.stoppingVolts = voltsOf(-group.stopping.hundredths);
-    data.stoppingText = texts::stoppingText(group.stopping);
+    data.stoppingVolts = -journal::middleVolts(group.stopping);
+    data.stoppingText = texts::stoppingWithUnitText(lexicon, group.stopping);
   }
   return data;
 }
@@ -76,27 +76,34 @@ StoppingPlotData stoppingPlotOf(const journal::Analysis& analysis,
     }
   }
   data.outcome = fit::fitPlanck(data.points);
+  data.threshold = journal::thresholdOf(analysis, intensity.series);
   return data;
 }
 
 double middleVolts(const fit::StoppingPoint& point) {
-  const numeric::Extended lower = point.lowerVolts;
-  return static_cast<double>((lower + point.upperVolts) / 2.0L);
+  return fit::stoppingEstimate(point.lowerVolts, point.upperVolts).volts;
 }
 
-std::vector<std::string> planckLines(const fit::PlanckOutcome& outcome) {
+std::vector<std::string> planckLines(const texts::Lexicon& lexicon,
+                                     const fit::PlanckOutcome& outcome) {
   if (!outcome.fit) {
-    return {texts::planckProblemText(outcome.problem)};
+    return {texts::planckProblemText(lexicon, outcome.problem)};
   }
-  return {texts::planckText(*outcome.fit), texts::workFunctionText(*outcome.fit),
-          texts::thresholdText(*outcome.fit)};
+  return {texts::planckText(lexicon, *outcome.fit), texts::workFunctionText(lexicon, *outcome.fit),
+          texts::thresholdText(lexicon, *outcome.fit)};
 }
 
-std::string saturationLine(const fit::SaturationOutcome& outcome) {
+std::vector<std::string> planckLines(const texts::Lexicon& lexicon, const StoppingPlotData& data) {
+  std::vector<std::string> lines = planckLines(lexicon, data.outcome);
+  lines.push_back(texts::thresholdLineText(lexicon, data.threshold));
+  return lines;
+}
+
+std::string saturationLine(const texts::Lexicon& lexicon, const fit::SaturationOutcome& outcome) {
   if (!outcome.fit) {
-    return texts::saturationProblemText(outcome.problem);
+    return texts::saturationProblemText(lexicon, outcome.problem);
   }
-  return texts::saturationSlopeText(*outcome.fit);
+  return texts::saturationSlopeText(lexicon, *outcome.fit);
 }
 
 }  // namespace plots

@@ -15,7 +15,7 @@
 #include "journal/curve_analysis.h"
 #include "journal/journal.h"
 #include "journal_file/journal_file.h"
-#include "plots/plot_data.h"
+#include "plot_data/plot_data.h"
 #include "texts/journal_tables.h"
 
 namespace report {
@@ -54,12 +54,9 @@ struct ReportOptions {
 // at two or more frequencies (table 1-2). `version` is this program's,
 // `today` the date when the journal has no point (the work's date is its
 // points' otherwise).
-ReportContent reportOf(const journal::JournalHeader& header, const journal::Journal& journal,
-                       const ReportOptions& options, std::string version, const std::string& today);
-
-// The date of a journal time "2026-12-22T10:15:03+03:00" as the report
-// prints it, "22 декабря 2026 г."; the text unchanged when it is no time.
-std::string dateText(const std::string& time);
+ReportContent reportOf(const texts::Lexicon& lexicon, const journal::JournalHeader& header,
+                       const journal::Journal& journal, const ReportOptions& options,
+                       std::string version, const std::string& today);
 
 // A blank to write on, for an empty line of the signature.
 inline constexpr const char* kBlank = "________________________________";

@@ -5,7 +5,7 @@
 #include "model/electron_pool.h"
 #include "picture/canvas.h"
 
-namespace shell {
+namespace scene {
 
 // Draws one tick's moves in their order: each electron's disc is erased in
 // the photocell's white where it was, then drawn in red where it is now
@@ -14,4 +14,4 @@ namespace shell {
 // `canvas`; the pen's width stays whatever it is.
 void drawElectronMoves(picture::Canvas& canvas, const model::ElectronMoves& moves);
 
-}  // namespace shell
+}  // namespace scene

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The discs of the electrons, erased and drawn through the picture's canvas.
-#include "shell/electron_drawing.h"
+#include "scene/electron_drawing.h"
 
 #include <cmath>
 
+#include "numeric/extended.h"
 #include "picture/picture_geometry.h"
 
-namespace shell {
+namespace scene {
 
 namespace {
 
@@ -16,7 +17,7 @@ void drawDisc(picture::Canvas& canvas, picture::Rgb color, double x, std::int32_
   canvas.setPenColor(color);
   // Rounded half to even in the default rounding mode.
   const auto column =
-      static_cast<int>(std::rint(x * picture::kPixelsPerMetre) + picture::kCathodeColumn);
+      static_cast<int>(numeric::rint(x * picture::kPixelsPerMetre) + picture::kCathodeColumn);
   canvas.ellipse(column, row, column + picture::kDiscSize, row + picture::kDiscSize);
 }
 
@@ -30,4 +31,4 @@ void drawElectronMoves(picture::Canvas& canvas, const model::ElectronMoves& move
   }
 }
 
-}  // namespace shell
+}  // namespace scene

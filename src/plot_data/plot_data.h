@@ -26,7 +26,7 @@ struct PlotPoint {
 // One group's current against voltage (table 1-А): each distinct reading
 // once, by voltage and then current (V, uA), so that a reading recorded
 // again adds nothing to draw; the saturation voltage and current, and the
-// voltmeter's reading at the stopping voltage, -U0 (V), when U0 is known.
+// voltage at the stopping voltage, -U0 (V), when U0 is known.
 struct CurvePlotData {
   std::string title;  // the group's, "Серия 1, 100 мВт/м², 1000 ТГц"
   std::vector<PlotPoint> points;
@@ -34,10 +34,10 @@ struct CurvePlotData {
   double saturationMicroA = 0.0;
   std::optional<double> stoppingVolts;
   std::string saturationText;  // "1,00"
-  std::string stoppingText;    // U0 as the table shows it, "2,14"
+  std::string stoppingText;    // U0 as table 1-А's note gives it, "(0,445 ± 0,004) В"
 };
 
-CurvePlotData curvePlotOf(const journal::CurveGroup& group);
+CurvePlotData curvePlotOf(const texts::Lexicon& lexicon, const journal::CurveGroup& group);
 
 // The saturation current against intensity of one series and frequency
 // (table 1-1): one point per intensity (mW/m^2, uA) and the line through the
@@ -52,12 +52,14 @@ SaturationPlotData saturationPlotOf(const journal::Analysis& analysis,
                                     const texts::TableChoice& frequency);
 
 // The stopping voltage against frequency of one series and intensity (table
-// 1-2): every group with a known stopping voltage as its interval, and the
-// weighted line through their middles.
+// 1-2): every group with a known stopping voltage as its interval, drawn and
+// fitted as its stopping estimate (middle and standard deviation), the
+// weighted line, and the series' threshold as its points bracket it.
 struct StoppingPlotData {
   std::string title;                       // the choice's, "Серия 1, 100 мВт/м²"
   std::vector<fit::StoppingPoint> points;  // by frequency
   fit::PlanckOutcome outcome;
+  journal::Threshold threshold;
 };
 
 StoppingPlotData stoppingPlotOf(const journal::Analysis& analysis,
@@ -66,10 +68,14 @@ StoppingPlotData stoppingPlotOf(const journal::Analysis& analysis,
 // The middle of a stopping-voltage interval, where its point is drawn (V).
 double middleVolts(const fit::StoppingPoint& point);
 
-// The results under the 1-2 plot: h, A and nu0, or the fit's message.
-std::vector<std::string> planckLines(const fit::PlanckOutcome& outcome);
+// The fit's results: h, A and nu0, or the fit's message.
+std::vector<std::string> planckLines(const texts::Lexicon& lexicon,
+                                     const fit::PlanckOutcome& outcome);
+
+// The results under the 1-2 plot: the fit's, then the threshold by the points.
+std::vector<std::string> planckLines(const texts::Lexicon& lexicon, const StoppingPlotData& data);
 
 // The result under the 1-1 plot: the slope, or the fit's message.
-std::string saturationLine(const fit::SaturationOutcome& outcome);
+std::string saturationLine(const texts::Lexicon& lexicon, const fit::SaturationOutcome& outcome);
 
 }  // namespace plots

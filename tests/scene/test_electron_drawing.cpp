@@ -7,7 +7,7 @@
 
 #include "model/electron_pool.h"
 #include "recording_canvas.h"
-#include "shell/electron_drawing.h"
+#include "scene/electron_drawing.h"
 #include "toolkit/image_canvas.h"
 
 using testing_support::CanvasCall;
@@ -65,7 +65,7 @@ class TestElectronDrawing : public QObject {
     QFETCH(int, drawnColumn);
     RecordingCanvas canvas;
     canvas.setPenWidth(3);
-    shell::drawElectronMoves(canvas, movesOf({{250, 180, from, to, left}}));
+    scene::drawElectronMoves(canvas, movesOf({{250, 180, from, to, left}}));
     QCOMPARE(canvas.calls.size(), drawnColumn < 0 ? std::size_t{1} : std::size_t{2});
     compareDisc(canvas.calls[0], kWhite, erasedColumn, 180);
     if (drawnColumn >= 0)
@@ -78,7 +78,7 @@ class TestElectronDrawing : public QObject {
   // Each electron is erased and drawn before the next one is touched.
   void drawsTheMovesInTheirOrder() {
     RecordingCanvas canvas;
-    shell::drawElectronMoves(canvas, movesOf({{3, 150, 0.0, 0.0, false},
+    scene::drawElectronMoves(canvas, movesOf({{3, 150, 0.0, 0.0, false},
                                               {120, 200, 0.01, 0.01, false},
                                               {250, 219, 0.02, 0.02, false}}));
     QCOMPARE(canvas.calls.size(), std::size_t{6});
@@ -98,12 +98,12 @@ class TestElectronDrawing : public QObject {
     const QImage before = image.copy();
     toolkit::ImageCanvas canvas(&image);
     canvas.setPenWidth(3);
-    shell::drawElectronMoves(canvas, movesOf({{250, 180, 170.0, 0.0, false}}));
+    scene::drawElectronMoves(canvas, movesOf({{250, 180, 170.0, 0.0, false}}));
     canvas.finish();
     QCOMPARE(image.pixel(173, 183), qRgb(255, 0, 0));
     QCOMPARE(image.pixel(160, 183), qRgb(255, 255, 255));
-    shell::drawElectronMoves(canvas, movesOf({{250, 180, 0.0, 0.03, false}}));
-    shell::drawElectronMoves(canvas, movesOf({{250, 180, 0.03, 0.11, true}}));
+    scene::drawElectronMoves(canvas, movesOf({{250, 180, 0.0, 0.03, false}}));
+    scene::drawElectronMoves(canvas, movesOf({{250, 180, 0.03, 0.11, true}}));
     canvas.finish();
     QVERIFY(image == before);
   }

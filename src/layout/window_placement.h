@@ -4,10 +4,9 @@
 // fields and buttons.
 #pragma once
 
-#include <QRect>
-#include <QSize>
+#include "layout/overlay_layout.h"
 
-namespace journal_ui {
+namespace layout {
 
 // The narrowest journal window put beside the main window, in pixels: its
 // tables and a plot side by side.
@@ -15,7 +14,7 @@ inline constexpr int kNarrowestBeside = 640;
 // The gap left between the two windows, in pixels.
 inline constexpr int kWindowGap = 8;
 
-// The frame of the journal window, all in the screen's coordinates:
+// The frame of the journal window, all boxes in the screen's coordinates:
 // `screen` the screen's available area, `main` the main window's frame,
 // `picture` the main window's picture, whose fields and buttons lie right of
 // it and below it, `preferred` the frame's size wanted. Beside `main` on the
@@ -23,7 +22,7 @@ inline constexpr int kWindowGap = 8;
 // otherwise in the part of the screen up to the picture's right and bottom
 // edges, as large as `preferred` allows, its corner on the picture's,
 // unless the wider side is larger still.
-QRect journalPlace(const QRect& screen, const QRect& main, const QRect& picture,
-                   const QSize& preferred);
+OverlayBox journalPlace(const OverlayBox& screen, const OverlayBox& main, const OverlayBox& picture,
+                        OverlaySize preferred);
 
-}  // namespace journal_ui
+}  // namespace layout
