@@ -78,12 +78,8 @@
 <context>
     <name>journal_ui::JournalPlots</name>
     <message>
-        <source>&amp;Отчёт…</source>
-        <translation>Re&amp;port…</translation>
-    </message>
-    <message>
         <source>Сохранить &amp;PDF…</source>
-        <translation>Save &amp;PDF…</translation>
+        <translation>Save PD&amp;F…</translation>
     </message>
     <message>
         <source>&amp;График</source>
@@ -118,16 +114,60 @@
         <translation>In the report</translation>
     </message>
     <message>
-        <source>Печатать эту группу в отчёте (таблица 1-А и её график)</source>
-        <translation>Print this group in the report (table 1-A and its plot)</translation>
-    </message>
-    <message>
         <source>График записан в %1</source>
         <translation>Plot written to %1</translation>
     </message>
     <message>
         <source>Отчёт записан в %1</source>
         <translation>Report written to %1</translation>
+    </message>
+    <message>
+        <source>Печатать эту группу в отчёте (таблица 1-А и её график); для всех групп сразу — выбор «Таблицы 1-А» на вкладке «Отчёт»</source>
+        <translation>Print this group in the report (table 1-A and its plot); for all groups at once, the choice “Tables 1-A” on the tab “Report”</translation>
+    </message>
+    <message>
+        <source>вольт-амперные характеристики</source>
+        <translation>current-voltage curves</translation>
+    </message>
+    <message>
+        <source>все группы</source>
+        <translation>every group</translation>
+    </message>
+    <message>
+        <source>ни одной</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Какие группы войдут в отчёт своей таблицей 1-А и графиком; флажок «В отчёт» на вкладке «Таблица 1-А» меняет это для одной группы</source>
+        <translation>Which groups the report gives their own table 1-A and plot; the box “In the report” on the tab “Table 1-A” changes it for one group</translation>
+    </message>
+    <message>
+        <source>&amp;Таблицы 1-А:</source>
+        <translation>&amp;Tables 1-A:</translation>
+    </message>
+    <message>
+        <source>О&amp;тчёт…</source>
+        <translation>Re&amp;port…</translation>
+    </message>
+    <message>
+        <source>Отчёт готовится…</source>
+        <translation>Preparing the report…</translation>
+    </message>
+    <message>
+        <source>Отчёт готовится</source>
+        <translation>Preparing the report</translation>
+    </message>
+    <message>
+        <source>Отчёт не записан</source>
+        <translation>The report was not saved</translation>
+    </message>
+    <message>
+        <source>Отчёт готов: %1 стр.</source>
+        <translation>The report is ready: %1 pages</translation>
+    </message>
+    <message>
+        <source>Отчёт отменён</source>
+        <translation>Report cancelled</translation>
     </message>
 </context>
 <context>
@@ -229,6 +269,21 @@
     </message>
 </context>
 <context>
+    <name>journal_ui::ReportProgress</name>
+    <message>
+        <source>Отменить отчёт</source>
+        <translation>Cancel the report</translation>
+    </message>
+    <message>
+        <source>Отчёт готовится</source>
+        <translation>Preparing the report</translation>
+    </message>
+    <message>
+        <source>Отчёт: %p%</source>
+        <translation>Report: %p%</translation>
+    </message>
+</context>
+<context>
     <name>journal_ui::SignaturePage</name>
     <message>
         <source>Студент</source>
@@ -243,16 +298,16 @@
         <translation>Conclusion</translation>
     </message>
     <message>
-        <source>&amp;Студент:</source>
+        <source>&amp;Вывод:</source>
+        <translation>&amp;Conclusion:</translation>
+    </message>
+    <message>
+        <source>Студе&amp;нт:</source>
         <translation>&amp;Student:</translation>
     </message>
     <message>
-        <source>&amp;Группа:</source>
+        <source>Гр&amp;уппа:</source>
         <translation>&amp;Group:</translation>
-    </message>
-    <message>
-        <source>&amp;Вывод:</source>
-        <translation>&amp;Conclusion:</translation>
     </message>
 </context>
 <context>
@@ -295,10 +350,6 @@ The points stay in the program’s journal and are added to the file at the next
         <translation> V</translation>
     </message>
     <message>
-        <source>Запирание: U₀ = </source>
-        <translation>Cut-off: U₀ = </translation>
-    </message>
-    <message>
         <source>Напряжение U, В</source>
         <translation>Voltage U, V</translation>
     </message>
@@ -309,6 +360,26 @@ The points stay in the program’s journal and are added to the file at the next
     <message>
         <source>Фототок от напряжения</source>
         <translation>Photocurrent against voltage</translation>
+    </message>
+    <message>
+        <source>U, В</source>
+        <translation>U, V</translation>
+    </message>
+    <message>
+        <source>I, мкА</source>
+        <translation>I, µA</translation>
+    </message>
+    <message>
+        <source>Напряжение насыщения: </source>
+        <translation>Saturation voltage: </translation>
+    </message>
+    <message>
+        <source>U₀ = </source>
+        <translation>U₀ = </translation>
+    </message>
+    <message>
+        <source>Задерживающее напряжение: </source>
+        <translation>Stopping voltage: </translation>
     </message>
 </context>
 <context>
@@ -390,6 +461,18 @@ The points stay in the program’s journal and are added to the file at the next
         <source>Фототок насыщения от интенсивности</source>
         <translation>Saturation photocurrent against intensity</translation>
     </message>
+    <message>
+        <source>P, мВт/м²</source>
+        <translation>P, mW/m²</translation>
+    </message>
+    <message>
+        <source>I, мкА</source>
+        <translation>I, µA</translation>
+    </message>
+    <message>
+        <source>I = k·P</source>
+        <translation>I = k·P</translation>
+    </message>
 </context>
 <context>
     <name>plots::SaveDialog</name>
@@ -417,12 +500,24 @@ The points stay in the program’s journal and are added to the file at the next
         <translation>Measurements</translation>
     </message>
     <message>
-        <source>Прямая U₀ = (h/e)·ν − A/e</source>
-        <translation>Line U₀ = (h/e)·ν − A/e</translation>
-    </message>
-    <message>
         <source>Задерживающее напряжение от частоты</source>
         <translation>Stopping voltage against frequency</translation>
+    </message>
+    <message>
+        <source>ν, ТГц</source>
+        <translation>ν, THz</translation>
+    </message>
+    <message>
+        <source>U₀, В</source>
+        <translation>U₀, V</translation>
+    </message>
+    <message>
+        <source>Прямая U₀ = (h/e)·ν - A/e</source>
+        <translation>Line U₀ = (h/e)·ν - A/e</translation>
+    </message>
+    <message>
+        <source>U₀ = (h/e)·ν - A/e</source>
+        <translation>U₀ = (h/e)·ν - A/e</translation>
     </message>
 </context>
 <context>
@@ -520,6 +615,15 @@ The points stay in the program’s journal and are added to the file at the next
         <source>Вывод</source>
         <translation>Conclusion</translation>
     </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Таблицы 1-А, групп %1 из %2: %3</source>
+        <extracomment>%1 the groups with a table 1-А, %2 all groups, %3 the list of the first.</extracomment>
+        <translation>Tables 1-A, %1 of %2 groups: %3</translation>
+    </message>
 </context>
 <context>
     <name>report::ReportDocument</name>
@@ -537,6 +641,10 @@ The points stay in the program’s journal and are added to the file at the next
     <message>
         <source>стр. %1 из %2</source>
         <translation>p. %1 of %2</translation>
+    </message>
+    <message>
+        <source>Не удалось начать запись PDF.</source>
+        <translation>Could not start writing the PDF.</translation>
     </message>
 </context>
 <context>
@@ -1262,10 +1370,6 @@ Options:
         <translation>Intensity</translation>
     </message>
     <message>
-        <source>мВт/м*м</source>
-        <translation>mW/m*m</translation>
-    </message>
-    <message>
         <source>милливатт на квадратный метр</source>
         <translation>milliwatts per square metre</translation>
     </message>
@@ -1409,6 +1513,10 @@ Options:
         <source>электронвольт</source>
         <translation>electronvolts</translation>
     </message>
+    <message>
+        <source>мВт/м²</source>
+        <translation>mW/m²</translation>
+    </message>
 </context>
 <context>
     <name>texts::Files</name>
@@ -1459,10 +1567,6 @@ Options:
     <message>
         <source>%1 вне пределов %2</source>
         <translation>%1 is out of the range %2</translation>
-    </message>
-    <message>
-        <source>%1 не целое число от 0 до 2⁶⁴−1</source>
-        <translation>%1 is not an integer from 0 to 2⁶⁴−1</translation>
     </message>
     <message>
         <source>неизвестная запись %1</source>
@@ -1576,6 +1680,10 @@ Options:
         <source>подпись отчёта уже такая</source>
         <translation>the report’s signature is so already</translation>
     </message>
+    <message>
+        <source>%1 не целое число от 0 до 2⁶⁴-1</source>
+        <translation>%1 is not an integer from 0 to 2⁶⁴-1</translation>
+    </message>
 </context>
 <context>
     <name>texts::Fits</name>
@@ -1597,14 +1705,6 @@ Options:
         <translation> µA/(mW/m²)</translation>
     </message>
     <message>
-        <source>Для расчёта постоянной Планка нужны напряжения запирания хотя бы при двух разных частотах.</source>
-        <translation>Planck’s constant needs stopping voltages at two different frequencies at least.</translation>
-    </message>
-    <message>
-        <source>Напряжение запирания не растёт с частотой: по этим точкам постоянную Планка не определить.</source>
-        <translation>The stopping voltage does not rise with the frequency: these points do not give Planck’s constant.</translation>
-    </message>
-    <message>
         <source>Для расчёта нужна хотя бы одна точка с ненулевой интенсивностью.</source>
         <translation>The fit needs one point with a non-zero intensity at least.</translation>
     </message>
@@ -1616,13 +1716,17 @@ Options:
         <source>%1 (частот: %2, точек: %3)</source>
         <translation>%1 (frequencies: %2, points: %3)</translation>
     </message>
+    <message>
+        <source>Для расчёта постоянной Планка нужны задерживающие напряжения хотя бы при двух разных частотах.</source>
+        <translation>Planck’s constant needs stopping voltages at two different frequencies at least.</translation>
+    </message>
+    <message>
+        <source>Задерживающее напряжение не растёт с частотой: по этим точкам постоянную Планка не определить.</source>
+        <translation>The stopping voltage does not rise with the frequency: these points do not give Planck’s constant.</translation>
+    </message>
 </context>
 <context>
     <name>texts::Guide</name>
-    <message>
-        <source>Задайте интенсивность в пределах от 50 до 500 мВт/м^2, запишите в табл. 1-А</source>
-        <translation>Set the intensity between 50 and 500 mW/m^2, write it in table 1-A</translation>
-    </message>
     <message>
         <source>Переместите движок реостата в крайнее правое положение.</source>
         <translation>Move the rheostat’s slider to its far right position.</translation>
@@ -1642,10 +1746,6 @@ Options:
     <message>
         <source>Теперь, продолжая перемещать движок реостата влево определите напряжение при котором фототок прекращается (задерживающее напряжение)</source>
         <translation>Now, moving the slider on to the left, find the voltage at which the photocurrent stops (the stopping voltage)</translation>
-    </message>
-    <message>
-        <source>Разделите промежуток от задерживающего напряжения до наряжения насыщения на 8-10 примерно равных интервалов и снимите через эти интервалы точки вольт-амперной характеристики фотоэлемента.</source>
-        <translation>Divide the range from the stopping voltage to the saturation voltage into 8-10 about equal steps and take the photocell’s current-voltage curve at these steps.</translation>
     </message>
     <message>
         <source>Обязательно измерьте фототок при напряжении насыщения и напряжении несколько большем напряжения насыщения. Результаты запишите в таблицу 1-А, постройте график зависимости тока от напряжения.</source>
@@ -1684,14 +1784,6 @@ Options:
         <translation>TASK 1-2</translation>
     </message>
     <message>
-        <source>Задайте значение интенсивности света в пределах от 50 мВт/м*м до 500 мВт/м*м и запишите в заголовок табл. 1-2.</source>
-        <translation>Set the light’s intensity between 50 mW/m*m and 500 mW/m*m and write it in the heading of table 1-2.</translation>
-    </message>
-    <message>
-        <source>Переместите движок реостата в крайнее правое положение (позиция движка - 1040).</source>
-        <translation>Move the rheostat’s slider to its far right position (slider position 1040).</translation>
-    </message>
-    <message>
         <source>Включите источник света.</source>
         <translation>Switch the light source on.</translation>
     </message>
@@ -1726,6 +1818,22 @@ Options:
     <message>
         <source>По результатам измерений постройте график &quot;экспериментальной&quot; зависимости задерживающего напряжения от частоты света.</source>
         <translation>From the measurements, plot the &quot;experimental&quot; stopping voltage against the light’s frequency.</translation>
+    </message>
+    <message>
+        <source>Задайте интенсивность в пределах от 50 до 500 мВт/м², запишите в табл. 1-А</source>
+        <translation>Set the intensity between 50 and 500 mW/m², write it in table 1-A</translation>
+    </message>
+    <message>
+        <source>Разделите промежуток от задерживающего напряжения до наряжения насыщения на 8–10 примерно равных интервалов и снимите через эти интервалы точки вольт-амперной характеристики фотоэлемента.</source>
+        <translation>Divide the range from the stopping voltage to the saturation voltage into 8–10 about equal steps and take the photocell’s current-voltage curve at these steps.</translation>
+    </message>
+    <message>
+        <source>Задайте значение интенсивности света в пределах от 50 мВт/м² до 500 мВт/м² и запишите в заголовок табл. 1-2.</source>
+        <translation>Set the light’s intensity between 50 mW/m² and 500 mW/m² and write it in the heading of table 1-2.</translation>
+    </message>
+    <message>
+        <source>Переместите движок реостата в крайнее правое положение (позиция движка — 1040).</source>
+        <translation>Move the rheostat’s slider to its far right position (slider position 1040).</translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2164,14 @@ Options:
     <message>
         <source>выключено</source>
         <translation>off</translation>
+    </message>
+    <message>
+        <source>Напряжение насыщения: по точкам не видно</source>
+        <translation>Saturation voltage: not shown by the points</translation>
+    </message>
+    <message>
+        <source>Где ток перестаёт расти, видно по двум точкам с током насыщения или больше: запишите точки при напряжении ниже и выше.</source>
+        <translation>Where the current stops rising shows at two points or more with the saturation current: record points at voltages below and above.</translation>
     </message>
 </context>
 <context>

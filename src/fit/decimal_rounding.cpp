@@ -131,7 +131,7 @@ std::string fixedText(const DecimalNumber& number) {
       digits.insert(0, decimals + 1 - digits.size(), '0');
     digits.insert(digits.size() - decimals, 1, ',');
   }
-  std::string text = number.negative ? "−" : "";
+  std::string text = number.negative ? "-" : "";
   text += digits;
   return text;
 }

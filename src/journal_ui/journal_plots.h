@@ -6,13 +6,18 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "report_content/report_content.h"
 
 class QAction;
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QMenu;
+class QPrinter;
 
 namespace journal_store {
 class JournalSession;
@@ -22,9 +27,16 @@ namespace plots {
 class PlotPanel;
 }  // namespace plots
 
+namespace report {
+class PdfReport;
+class ReportLayout;
+}  // namespace report
+
 namespace journal_ui {
 
 class JournalWindow;
+class ReportProgress;
+class ReportTask;
 
 // The group of table 1-А chosen in `window`, when there is one.
 std::optional<journal::GroupKey> chosenGroup(const JournalWindow& window);
@@ -36,6 +48,7 @@ class JournalPlots : public QObject {
   // Puts the plots into `window`'s pages and its commands into its menus;
   // owned by the window.
   JournalPlots(JournalWindow& window, journal_store::JournalSession& session);
+  ~JournalPlots() override;
 
   plots::PlotPanel* curve() const { return curve_; }
   plots::PlotPanel* saturation() const { return saturation_; }
@@ -46,15 +59,31 @@ class JournalPlots : public QObject {
   report::ReportContent report() const;
   // "В отчёт" beside the group of table 1-А: whether it is printed.
   QCheckBox* inReport() const { return inReport_; }
-  // Writes it as a PDF; false with a reason (Russian) on failure.
-  // The status line then says where it went.
+  // "Таблицы 1-А:" on the tab "Отчёт": which groups are printed, unless
+  // chosen one by one (curves, all, none); and the groups it prints.
+  QComboBox* curveTables() const { return curveTables_; }
+  QLabel* curveTablesList() const { return curveTablesList_; }
+  // Writes it as a PDF at once; false with a reason (Russian) on failure.
   bool saveReportPdf(const QString& path, QString& error) const;
+  // The commands' way: the report is laid out, and written to `path` or
+  // shown in the print preview, in slices between the window's events, with
+  // its progress and a cancel button on the status bar; the status line
+  // then says what came of it.
+  void startReportPdf(const QString& path);
+  void startPreview();
+  // The report being made, null when none is.
+  ReportTask* task() const { return task_; }
+  ReportProgress* progress() const { return progress_; }
 
   QAction* reportAction;  // "Отчёт…", Ctrl+P
   QAction* pdfAction;     // "Сохранить PDF…"
   QMenu* plotMenu;        // "График"
   QAction* pngAction;     // "Сохранить как PNG…"
   QAction* svgAction;     // "Сохранить как SVG…"
+
+ protected:
+  // Closing the window stops a report being made.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildCommands();
@@ -69,6 +98,16 @@ class JournalPlots : public QObject {
   void chooseReportPdf();
   void showInReport();
   void setInReport(bool in);
+  void setCurveTables(int choice);
+  // The groups the report gives a table 1-А, on the tab "Отчёт".
+  void showCurveTables();
+  // Runs `step` until it is done or cancelled, then calls `end` with
+  // whether it was done.
+  void startTask(std::function<bool()> step, std::function<double()> progress,
+                 std::function<void(bool)> end);
+  void previewLaidOut();
+  void pdfWritten(const QString& path);
+  void cancelled();
 
   JournalWindow& window_;
   journal_store::JournalSession& session_;
@@ -76,7 +115,15 @@ class JournalPlots : public QObject {
   plots::PlotPanel* saturation_;
   plots::PlotPanel* stopping_;
   QCheckBox* inReport_;
+  QComboBox* curveTables_;
+  QLabel* curveTablesList_;
   report::ReportOptions options_;
+  ReportProgress* progress_;
+  ReportTask* task_ = nullptr;
+  // What the task makes: a PDF, or a layout for the printer of the preview.
+  std::unique_ptr<report::PdfReport> pdf_;
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<report::ReportLayout> layout_;
 };
 
 }  // namespace journal_ui

@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -190,17 +189,17 @@ void JournalWindow::buildPages() {
 }
 
 void JournalWindow::buildCentre() {
+  // The bench's command, named in full, at the tabs' right: over every tab
+  // alike, it reads as the record of the readings and not as a tab's own
+  // "save" (under the signature's fields).
   recordButton_ =
-      new QPushButton(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kRecordButton)));
+      new QPushButton(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kRecordCommand)));
   recordButton_->setObjectName(QStringLiteral("RecordButton"));
   recordButton_->setToolTip(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kRecordTip)));
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(recordButton_);
-  buttons->addStretch(1);
+  tabs_->setCornerWidget(recordButton_, Qt::TopRightCorner);
   auto* centre = new QWidget;
   auto* layout = new QVBoxLayout(centre);
   layout->addWidget(tabs_, 1);
-  layout->addLayout(buttons);
   setCentralWidget(centre);
   statusBar()->setSizeGripEnabled(true);
   fileLabel_ = new QLabel;

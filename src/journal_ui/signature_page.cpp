@@ -34,7 +34,8 @@ SignaturePage::SignaturePage(const texts::Lexicon& lexicon, journal_store::Journ
       student_(new QLineEdit),
       group_(new QLineEdit),
       conclusion_(new QPlainTextEdit),
-      seeds_(new QLabel) {
+      seeds_(new QLabel),
+      form_(new QFormLayout) {
   setObjectName(QStringLiteral("SignaturePage"));
   student_->setObjectName(QStringLiteral("StudentField"));
   student_->setAccessibleName(tr("Студент"));
@@ -49,12 +50,11 @@ SignaturePage::SignaturePage(const texts::Lexicon& lexicon, journal_store::Journ
   seeds_->setWordWrap(true);
   seeds_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-  auto* form = new QFormLayout;
-  form->addRow(captionOf(tr("&Студент:"), student_), student_);
-  form->addRow(captionOf(tr("&Группа:"), group_), group_);
-  form->addRow(captionOf(tr("&Вывод:"), conclusion_), conclusion_);
+  form_->addRow(captionOf(tr("Студе&нт:"), student_), student_);
+  form_->addRow(captionOf(tr("Гр&уппа:"), group_), group_);
+  form_->addRow(captionOf(tr("&Вывод:"), conclusion_), conclusion_);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form, 1);
+  layout->addLayout(form_, 1);
   layout->addWidget(seeds_);
 
   connect(student_, &QLineEdit::editingFinished, this,
@@ -94,6 +94,10 @@ void SignaturePage::refresh() {
     texts << toolkit::fromUtf8(line);
   seeds_->setText(texts.join(u'\n'));
   seeds_->setVisible(!texts.isEmpty());
+}
+
+void SignaturePage::addRow(const QString& caption, QWidget* field) {
+  form_->addRow(captionOf(caption, field), field);
 }
 
 bool SignaturePage::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 #include "journal/journal_events.h"
 #include "texts/lexicon.h"
 
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -38,6 +39,8 @@ class SignaturePage : public QWidget {
   void commit();
   // Shows the journal's signature and seeds (after each of its changes).
   void refresh();
+  // Puts a row of the report's own choices under the signature's fields.
+  void addRow(const QString& caption, QWidget* field);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,6 +54,7 @@ class SignaturePage : public QWidget {
   QLineEdit* group_;
   QPlainTextEdit* conclusion_;
   QLabel* seeds_;
+  QFormLayout* form_;
 };
 
 }  // namespace journal_ui

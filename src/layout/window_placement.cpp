@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Choosing the journal window's first place.
+// Choosing the journal window's first place and the main window's beside it.
 #include "layout/window_placement.h"
 
 #include <algorithm>
@@ -17,6 +17,14 @@ int below(const OverlayBox& box) {
   return box.top + box.height;
 }
 
+std::int64_t area(const OverlayBox& box) {
+  return box.width <= 0 || box.height <= 0 ? 0 : static_cast<std::int64_t>(box.width) * box.height;
+}
+
+OverlayBox moved(const OverlayBox& box, int dx, int dy) {
+  return {box.left + dx, box.top + dy, box.width, box.height};
+}
+
 // A frame `width` wide from `left`, as high as `preferred` allows on the
 // screen, its top level with the main window's where it fits.
 OverlayBox besideAt(int left, int width, const OverlayBox& screen, const OverlayBox& main,
@@ -26,35 +34,76 @@ OverlayBox besideAt(int left, int width, const OverlayBox& screen, const Overlay
   return {left, top, width, height};
 }
 
+// Beside `main` on the right (or on the left), `width` wide.
+OverlayBox rightSide(const OverlayBox& main, int width, const OverlayBox& screen,
+                     OverlaySize preferred) {
+  return besideAt(rightOf(main) + kWindowGap, width, screen, main, preferred);
+}
+
+OverlayBox leftSide(const OverlayBox& main, int width, const OverlayBox& screen,
+                    OverlaySize preferred) {
+  return besideAt(main.left - kWindowGap - width, width, screen, main, preferred);
+}
+
+// Below the picture and left of the controls, as large as `preferred`
+// allows, its corner at the screen's left under the picture.
+OverlayBox overTheGuide(const OverlayBox& screen, const OverlayBox& picture,
+                        const OverlayBox& controls, OverlaySize preferred) {
+  const int width = std::min(rightOf(screen), controls.left) - screen.left;
+  const int height = below(screen) - below(picture);
+  if (width <= 0 || height <= 0)
+    return {};
+  return {screen.left, below(picture), std::min(preferred.width, width),
+          std::min(preferred.height, height)};
+}
+
 }  // namespace
 
-OverlayBox journalPlace(const OverlayBox& screen, const OverlayBox& main, const OverlayBox& picture,
-                        OverlaySize preferred) {
-  const int rightRoom = rightOf(screen) - rightOf(main) - kWindowGap;
-  const int leftRoom = main.left - screen.left - kWindowGap;
-  const OverlayBox right =
-      besideAt(rightOf(main) + kWindowGap, std::clamp(preferred.width, 1, std::max(1, rightRoom)),
-               screen, main, preferred);
-  const int leftWidth = std::clamp(preferred.width, 1, std::max(1, leftRoom));
-  const OverlayBox left =
-      besideAt(main.left - kWindowGap - leftWidth, leftWidth, screen, main, preferred);
-  if (rightRoom >= kNarrowestBeside)
-    return right;
-  if (leftRoom >= kNarrowestBeside)
-    return left;
-  // Over the picture, up to its right and bottom edges, unless a side
-  // leaves more room.
-  const OverlayBox room{screen.left, screen.top,
-                        std::min(rightOf(screen), rightOf(picture)) - screen.left,
-                        std::min(below(screen), below(picture)) - screen.top};
-  const int width = std::clamp(preferred.width, 1, std::max(1, room.width));
-  const int height = std::clamp(preferred.height, 1, std::max(1, room.height));
-  const OverlayBox over{rightOf(room) - width, below(room) - height, width, height};
-  const auto area = [](const OverlayBox& r) {
-    return static_cast<std::int64_t>(r.width) * r.height;
-  };
-  const OverlayBox side = rightRoom >= leftRoom ? right : left;
-  return std::max(rightRoom, leftRoom) > 0 && area(side) > area(over) ? side : over;
+WindowPlaces journalPlace(const OverlayBox& screen, const MainWindowPlace& main,
+                          OverlaySize preferred) {
+  const OverlayBox& frame = main.frame;
+  const int rightRoom = rightOf(screen) - rightOf(frame) - kWindowGap;
+  const int leftRoom = frame.left - screen.left - kWindowGap;
+  if (rightRoom >= preferred.width)
+    return {rightSide(frame, preferred.width, screen, preferred), frame.left, frame.top};
+  if (leftRoom >= preferred.width)
+    return {leftSide(frame, preferred.width, screen, preferred), frame.left, frame.top};
+
+  // Both side by side, the main window moved sideways as little as it takes.
+  const int room = screen.width - frame.width - kWindowGap;
+  if (main.movable && room >= kNarrowestBeside) {
+    const int width = std::min(preferred.width, room);
+    const int leftForRight =
+        std::min(frame.left, rightOf(screen) - kWindowGap - width - frame.width);
+    const int leftForLeft = std::max(frame.left, screen.left + width + kWindowGap);
+    const bool right = frame.left - leftForRight <= leftForLeft - frame.left;
+    const OverlayBox aside = moved(frame, (right ? leftForRight : leftForLeft) - frame.left, 0);
+    return {right ? rightSide(aside, width, screen, preferred)
+                  : leftSide(aside, width, screen, preferred),
+            aside.left, aside.top};
+  }
+
+  // Over the guide panel: the main window in the screen's top right corner
+  // when it may move, so that the room below its picture is the largest.
+  const int dx = main.movable ? rightOf(screen) - rightOf(frame) : 0;
+  const int dy = main.movable ? screen.top - frame.top : 0;
+  const OverlayBox guide =
+      overTheGuide(screen, moved(main.picture, dx, dy), moved(main.controls, dx, dy), preferred);
+  const int mainLeft = frame.left + dx;
+  const int mainTop = frame.top + dy;
+  // A main window that stays may leave a side larger than that.
+  const OverlayBox side = rightRoom >= leftRoom
+                              ? rightSide(frame, std::max(1, rightRoom), screen, preferred)
+                              : leftSide(frame, std::max(1, leftRoom), screen, preferred);
+  const bool sideRoom = std::max(rightRoom, leftRoom) > 0;
+  if (sideRoom && (area(guide) == 0 || (!main.movable && area(side) > area(guide))))
+    return {side, mainLeft, mainTop};
+  if (area(guide) == 0)
+    return {{screen.left, screen.top, std::min(preferred.width, screen.width),
+             std::min(preferred.height, screen.height)},
+            mainLeft,
+            mainTop};
+  return {guide, mainLeft, mainTop};
 }
 
 }  // namespace layout

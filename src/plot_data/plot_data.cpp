@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "journal/curve_extent.h"
 #include "numeric/extended.h"
 #include "texts/analysis_texts.h"
 #include "texts/fit_texts.h"
@@ -38,6 +39,8 @@ CurvePlotData curvePlotOf(const texts::Lexicon& lexicon, const journal::CurveGro
   data.points.reserve(shown.size());
   for (const auto& [hundredths, thousandths] : shown)
     data.points.push_back({voltsOf(hundredths), microAOf(thousandths)});
+  data.curve = journal::isCurrentVoltageCurve(group);
+  data.saturationShown = journal::showsSaturationVoltage(group);
   data.saturationVolts = voltsOf(group.saturationHundredths);
   data.saturationMicroA = microAOf(group.saturationThousandths);
   data.saturationText = texts::voltsText(lexicon, group.saturationHundredths);

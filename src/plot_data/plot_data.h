@@ -26,10 +26,15 @@ struct PlotPoint {
 // One group's current against voltage (table 1-А): each distinct reading
 // once, by voltage and then current (V, uA), so that a reading recorded
 // again adds nothing to draw; the saturation voltage and current, and the
-// voltage at the stopping voltage, -U0 (V), when U0 is known.
+// voltage at the stopping voltage, -U0 (V), when U0 is known. Only what
+// the points show is drawn: a line through them when they are a
+// current-voltage curve, the saturation voltage when two points or more
+// show the saturation current.
 struct CurvePlotData {
   std::string title;  // the group's, "Серия 1, 100 мВт/м², 1000 ТГц"
   std::vector<PlotPoint> points;
+  bool curve = true;            // journal::isCurrentVoltageCurve
+  bool saturationShown = true;  // journal::showsSaturationVoltage
   double saturationVolts = 0.0;
   double saturationMicroA = 0.0;
   std::optional<double> stoppingVolts;

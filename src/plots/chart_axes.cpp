@@ -38,12 +38,14 @@ int decimalsOf(double step) {
   return 6;
 }
 
-QValueAxis* newAxis(const QString& title, AxisRange range) {
+QValueAxis* newAxis(const FittedText& title, AxisRange range) {
   const NiceAxis nice = niceAxisOf(range);
   auto* axis = new QValueAxis;
-  axis->setTitleText(title);
+  setFittedTitle(*axis, title);
   axis->setRange(nice.min, nice.max);
   axis->setTickCount(nice.ticks);
+  // For fitTexts: every so many of these ticks is labelled on a small plot.
+  axis->setProperty(kTickStepProperty, (nice.max - nice.min) / std::max(1, nice.ticks - 1));
   axis->setLabelFormat(QStringLiteral("%.%1f").arg(nice.decimals));
   return axis;
 }
@@ -112,7 +114,7 @@ void prepareChart(const texts::Lexicon& lexicon, QChart& chart) {
   chart.setLocalizeNumbers(true);
 }
 
-void setAxes(QChart& chart, const QString& xTitle, AxisRange x, const QString& yTitle,
+void setAxes(QChart& chart, const FittedText& xTitle, AxisRange x, const FittedText& yTitle,
              AxisRange y) {
   for (QAbstractAxis* axis : chart.axes()) {
     chart.removeAxis(axis);
@@ -147,9 +149,14 @@ void clearChart(QChart& chart) {
 }
 
 void setEmptyChart(const texts::Lexicon& lexicon, QChart& chart, const QString& subject,
-                   const std::string* choice, const QString& xTitle, AxisRange x,
-                   const QString& yTitle, AxisRange y) {
-  chart.setTitle(toolkit::fromUtf8(texts::noPointsTitle(lexicon, subject.toStdString(), choice)));
+                   const std::string* choice, const FittedText& xTitle, AxisRange x,
+                   const FittedText& yTitle, AxisRange y) {
+  const QString full =
+      toolkit::fromUtf8(texts::noPointsTitle(lexicon, subject.toStdString(), choice));
+  // Short: "<choice>: точек нет".
+  const QString brief =
+      choice ? toolkit::fromUtf8(texts::noPointsTitle(lexicon, *choice, nullptr)) : full;
+  setFittedTitle(chart, {full, brief});
   setAxes(chart, xTitle, x, yTitle, y);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "plots/chart_fit.h"
 #include "texts/lexicon.h"
 
 class QChart;
@@ -44,9 +45,11 @@ NiceAxis niceAxisOf(AxisRange range);
 void prepareChart(const texts::Lexicon& lexicon, QChart& chart);
 
 // Replaces the chart's axes by a bottom axis titled `xTitle` and a left axis
-// titled `yTitle` over these ranges (rounded by NiceAxisOf), and
-// attaches every series of the chart to both.
-void setAxes(QChart& chart, const QString& xTitle, AxisRange x, const QString& yTitle, AxisRange y);
+// titled `yTitle` (each its full form where it fits, see fitTexts) over these
+// ranges (rounded by NiceAxisOf), and attaches every series of the chart to
+// both.
+void setAxes(QChart& chart, const FittedText& xTitle, AxisRange x, const FittedText& yTitle,
+             AxisRange y);
 
 // The chart's bottom and left axes, null before SetAxes.
 QValueAxis* axisX(const QChart& chart);
@@ -56,9 +59,10 @@ QValueAxis* axisY(const QChart& chart);
 void clearChart(QChart& chart);
 
 // The title and axes of a plot with no point (texts::noPointsTitle): "<subject>: <choice>, точек
-// нет", or "<subject>: точек нет" when there is no choice to name.
+// нет", or "<subject>: точек нет" when there is no choice to name; "<choice>:
+// точек нет" where the subject does not fit.
 void setEmptyChart(const texts::Lexicon& lexicon, QChart& chart, const QString& subject,
-                   const std::string* choice, const QString& xTitle, AxisRange x,
-                   const QString& yTitle, AxisRange y);
+                   const std::string* choice, const FittedText& xTitle, AxisRange x,
+                   const FittedText& yTitle, AxisRange y);
 
 }  // namespace plots

@@ -10,6 +10,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 
+#include "plots/chart_fit.h"
 #include "plots/error_bars_item.h"
 
 namespace plots {
@@ -131,6 +132,8 @@ void styleChart(QChart& chart, const QPalette& palette) {
   }
   if (ErrorBarsItem* bars = ErrorBarsItem::find(chart))
     bars->setPen(errorBarPen(palette));
+  // With the fonts set: each text in the form that fits.
+  fitTexts(chart);
 }
 
 QPen errorBarPen(const QPalette& palette) {

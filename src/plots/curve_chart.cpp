@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
 #include "plots/chart_axes.h"
+#include "plots/chart_fit.h"
 #include "plots/chart_series.h"
 #include "plots/chart_style.h"
 
@@ -30,39 +32,63 @@ void setMark(QLineSeries* mark, double volts, const QValueAxis& current) {
   mark->replace({QPointF(volts, current.min()), QPointF(volts, current.max())});
 }
 
+constexpr const char* kVolts = QT_TRANSLATE_NOOP("plots::CurveChart", " В");
+
+QString text(const char* source) {
+  return QCoreApplication::translate("plots::CurveChart", source);
+}
+
+FittedText voltageTitle() {
+  return {text(QT_TRANSLATE_NOOP("plots::CurveChart", "Напряжение U, В")),
+          text(QT_TRANSLATE_NOOP("plots::CurveChart", "U, В"))};
+}
+
+FittedText currentTitle() {
+  return {text(QT_TRANSLATE_NOOP("plots::CurveChart", "Фототок I, мкА")),
+          text(QT_TRANSLATE_NOOP("plots::CurveChart", "I, мкА"))};
+}
+
 void fillGroup(QChart& chart, const CurvePlotData& data, const QPalette& palette) {
-  chart.setTitle(QCoreApplication::translate("plots::CurveChart", "Фототок от напряжения: ") +
-                 toolkit::fromUtf8(data.title));
+  const QString group = toolkit::fromUtf8(data.title);
+  setFittedTitle(
+      chart,
+      {text(QT_TRANSLATE_NOOP("plots::CurveChart", "Фототок от напряжения: ")) + group, group});
   const QList<QPointF> points = pointsOf(data);
-  addLine(chart, palette, PlotRole::Curve, QString(), points);
-  addPoints(chart, palette, PlotRole::Points,
-            QCoreApplication::translate("plots::CurveChart", "Измерения"), points);
+  if (data.curve)
+    addLine(chart, palette, PlotRole::Curve, QString(), points);
+  setLegendOptional(*addPoints(chart, palette, PlotRole::Points,
+                               text(QT_TRANSLATE_NOOP("plots::CurveChart", "Измерения")), points));
   std::vector<double> volts;
   std::vector<double> currents;
   for (const PlotPoint& p : data.points) {
     volts.push_back(p.x);
     currents.push_back(p.y);
   }
-  volts.push_back(data.saturationVolts);
-  QLineSeries* saturation =
-      addLine(chart, palette, PlotRole::SaturationMark,
-              QCoreApplication::translate("plots::CurveChart", "Насыщение: ") +
-                  toolkit::fromUtf8(data.saturationText) +
-                  QCoreApplication::translate("plots::CurveChart", " В"),
-              {});
+  QLineSeries* saturation = nullptr;
+  if (data.saturationShown) {
+    volts.push_back(data.saturationVolts);
+    const QString shown = toolkit::fromUtf8(data.saturationText) + text(kVolts);
+    const FittedText name{
+        text(QT_TRANSLATE_NOOP("plots::CurveChart", "Напряжение насыщения: ")) + shown,
+        text(QT_TRANSLATE_NOOP("plots::CurveChart", "Насыщение: ")) + shown};
+    saturation = addLine(chart, palette, PlotRole::SaturationMark, name.full, {});
+    setFittedName(*saturation, name);
+  }
   QLineSeries* stopping = nullptr;
   if (data.stoppingVolts) {
     volts.push_back(*data.stoppingVolts);
-    stopping = addLine(chart, palette, PlotRole::StoppingMark,
-                       QCoreApplication::translate("plots::CurveChart", "Запирание: U₀ = ") +
-                           toolkit::fromUtf8(data.stoppingText),
-                       {});
+    // U0 as table 1-А's note gives it, with its unit.
+    const QString u0 = text(QT_TRANSLATE_NOOP("plots::CurveChart", "U₀ = ")) +
+                       toolkit::fromUtf8(data.stoppingText);
+    const FittedText name{
+        text(QT_TRANSLATE_NOOP("plots::CurveChart", "Задерживающее напряжение: ")) + u0, u0};
+    stopping = addLine(chart, palette, PlotRole::StoppingMark, name.full, {});
+    setFittedName(*stopping, name);
   }
-  setAxes(chart, QCoreApplication::translate("plots::CurveChart", "Напряжение U, В"),
-          rangeOf(volts, {}, kVoltageRange),
-          QCoreApplication::translate("plots::CurveChart", "Фототок I, мкА"),
+  setAxes(chart, voltageTitle(), rangeOf(volts, {}, kVoltageRange), currentTitle(),
           rangeOf(currents, {0.0}, kCurrentRange));
-  setMark(saturation, data.saturationVolts, *axisY(chart));
+  if (saturation)
+    setMark(saturation, data.saturationVolts, *axisY(chart));
   if (stopping)
     setMark(stopping, *data.stoppingVolts, *axisY(chart));
 }
@@ -77,11 +103,9 @@ void fillCurveChart(const texts::Lexicon& lexicon, QChart& chart, const CurvePlo
     styleChart(chart, palette);
     return;
   }
-  setEmptyChart(lexicon, chart,
-                QCoreApplication::translate("plots::CurveChart", "Фототок от напряжения"),
-                data ? &data->title : nullptr,
-                QCoreApplication::translate("plots::CurveChart", "Напряжение U, В"), kVoltageRange,
-                QCoreApplication::translate("plots::CurveChart", "Фототок I, мкА"), kCurrentRange);
+  setEmptyChart(
+      lexicon, chart, text(QT_TRANSLATE_NOOP("plots::CurveChart", "Фототок от напряжения")),
+      data ? &data->title : nullptr, voltageTitle(), kVoltageRange, currentTitle(), kCurrentRange);
   styleChart(chart, palette);
 }
 

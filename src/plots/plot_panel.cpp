@@ -3,6 +3,7 @@
 #include "plots/plot_panel.h"
 
 #include <QCoreApplication>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "plots/curve_chart.h"
@@ -42,7 +43,17 @@ PlotPanel::PlotPanel(const texts::Lexicon& lexicon, PlotKind kind, QWidget* pare
     results_ =
         new ResultsLabel(kind == PlotKind::Stopping ? tr("Результаты") : tr("Наклон прямой"), this);
     results_->setContentsMargins(8, 4, 8, 6);
-    layout->addWidget(results_);
+    // Where the panel is short the lines scroll, and the plot keeps its
+    // least height.
+    auto* area = new QScrollArea(this);
+    area->setWidget(results_);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    area->setMinimumHeight(2 * results_->fontMetrics().lineSpacing() + 10);
+    layout->addWidget(area);
   }
   showCurve(nullptr);
   showSaturation(nullptr);

@@ -18,7 +18,7 @@ PlotView::PlotView(const texts::Lexicon& lexicon, const QString& name, QWidget* 
   setAccessibleName(name);
   setRenderHint(QPainter::Antialiasing);
   setFocusPolicy(Qt::StrongFocus);
-  setMinimumSize(360, 260);
+  setMinimumSize(320, 200);
   prepareChart(lexicon, *chart());
   restyle();
 }

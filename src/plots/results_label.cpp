@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include "toolkit/qt_text.h"
+
 namespace plots {
 
 ResultsLabel::ResultsLabel(const QString& name, QWidget* parent) : QLabel(parent), name_(name) {
@@ -19,7 +21,9 @@ void ResultsLabel::setLines(const std::vector<std::string>& lines) {
   for (const std::string& line : lines)
     texts.append(QString::fromStdString(line));
   const QString text = texts.join(QLatin1Char('\n'));
-  setText(text);
+  // On the screen a unit stays on the line of its number; a reader, which
+  // wraps nothing, hears the lines as they are.
+  setText(toolkit::keepUnitsWithNumbers(text));
   // A reader says a label by its name: the heading, then the lines.
   setAccessibleName(text.isEmpty() ? name_ : QStringLiteral("%1: %2").arg(name_, text));
 }

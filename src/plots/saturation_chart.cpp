@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
 #include "plots/chart_axes.h"
+#include "plots/chart_fit.h"
 #include "plots/chart_series.h"
 #include "plots/chart_style.h"
 
@@ -17,18 +19,27 @@ namespace {
 constexpr AxisRange kIntensityRange{0.0, 500.0};
 constexpr AxisRange kCurrentRange{0.0, 1.0};
 
-QString intensityTitle() {
-  return QCoreApplication::translate("plots::SaturationChart", "Интенсивность P, мВт/м²");
+QString text(const char* source) {
+  return QCoreApplication::translate("plots::SaturationChart", source);
 }
 
-QString currentTitle() {
-  return QCoreApplication::translate("plots::SaturationChart", "Фототок насыщения I, мкА");
+FittedText intensityTitle() {
+  return {text(QT_TRANSLATE_NOOP("plots::SaturationChart", "Интенсивность P, мВт/м²")),
+          text(QT_TRANSLATE_NOOP("plots::SaturationChart", "P, мВт/м²"))};
+}
+
+FittedText currentTitle() {
+  return {text(QT_TRANSLATE_NOOP("plots::SaturationChart", "Фототок насыщения I, мкА")),
+          text(QT_TRANSLATE_NOOP("plots::SaturationChart", "I, мкА"))};
 }
 
 void fillPoints(QChart& chart, const SaturationPlotData& data, const QPalette& palette) {
-  chart.setTitle(QCoreApplication::translate("plots::SaturationChart",
-                                             "Фототок насыщения от интенсивности: ") +
-                 toolkit::fromUtf8(data.title));
+  const QString choice = toolkit::fromUtf8(data.title);
+  setFittedTitle(
+      chart,
+      {text(QT_TRANSLATE_NOOP("plots::SaturationChart", "Фототок насыщения от интенсивности: ")) +
+           choice,
+       choice});
   QList<QPointF> points;
   std::vector<double> intensities;
   std::vector<double> currents;
@@ -37,8 +48,9 @@ void fillPoints(QChart& chart, const SaturationPlotData& data, const QPalette& p
     intensities.push_back(p.x);
     currents.push_back(p.y);
   }
-  addPoints(chart, palette, PlotRole::SaturationRate,
-            QCoreApplication::translate("plots::SaturationChart", "Измерения"), points);
+  setLegendOptional(*addPoints(chart, palette, PlotRole::SaturationRate,
+                               QCoreApplication::translate("plots::SaturationChart", "Измерения"),
+                               points));
   if (!data.outcome.fit) {
     setAxes(chart, intensityTitle(), rangeOf(intensities, {0.0}, kIntensityRange), currentTitle(),
             rangeOf(currents, {0.0}, kCurrentRange));
@@ -47,9 +59,10 @@ void fillPoints(QChart& chart, const SaturationPlotData& data, const QPalette& p
   const double slope = data.outcome.fit->slope;
   const AxisRange x = rangeOf(intensities, {0.0}, kIntensityRange);
   currents.push_back(slope * x.max);
-  QLineSeries* line =
-      addLine(chart, palette, PlotRole::Fit,
-              QCoreApplication::translate("plots::SaturationChart", "Прямая I = k·P"), {});
+  const FittedText name{text(QT_TRANSLATE_NOOP("plots::SaturationChart", "Прямая I = k·P")),
+                        text(QT_TRANSLATE_NOOP("plots::SaturationChart", "I = k·P"))};
+  QLineSeries* line = addLine(chart, palette, PlotRole::Fit, name.full, {});
+  setFittedName(*line, name);
   setAxes(chart, intensityTitle(), x, currentTitle(), rangeOf(currents, {0.0}, kCurrentRange));
   const double end = axisX(chart)->max();
   line->replace({QPointF(0.0, 0.0), QPointF(end, slope * end)});

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "plots/chart_axes.h"
+#include "plots/chart_fit.h"
 #include "plots/chart_series.h"
 #include "plots/chart_style.h"
 #include "plots/error_bars_item.h"
@@ -25,12 +26,18 @@ constexpr AxisRange kVoltageRange{0.0, 1.0};
 // and a little beyond (THz); a fit of wild points must not squash the plot.
 constexpr double kThresholdReach = 3000.0;
 
-QString frequencyTitle() {
-  return QCoreApplication::translate("plots::StoppingChart", "Частота ν, ТГц");
+QString text(const char* source) {
+  return QCoreApplication::translate("plots::StoppingChart", source);
 }
 
-QString voltageTitle() {
-  return QCoreApplication::translate("plots::StoppingChart", "Задерживающее напряжение U₀, В");
+FittedText frequencyTitle() {
+  return {text(QT_TRANSLATE_NOOP("plots::StoppingChart", "Частота ν, ТГц")),
+          text(QT_TRANSLATE_NOOP("plots::StoppingChart", "ν, ТГц"))};
+}
+
+FittedText voltageTitle() {
+  return {text(QT_TRANSLATE_NOOP("plots::StoppingChart", "Задерживающее напряжение U₀, В")),
+          text(QT_TRANSLATE_NOOP("plots::StoppingChart", "U₀, В"))};
 }
 
 // The fitted line U0 = intercept + slope nu inside the axes' box.
@@ -49,9 +56,12 @@ bool thresholdShown(const fit::PlanckOutcome& outcome) {
 
 void fillPoints(const texts::Lexicon& lexicon, QChart& chart, const StoppingPlotData& data,
                 const QPalette& palette) {
-  chart.setTitle(
-      QCoreApplication::translate("plots::StoppingChart", "Задерживающее напряжение от частоты: ") +
-      toolkit::fromUtf8(data.title));
+  const QString choice = toolkit::fromUtf8(data.title);
+  setFittedTitle(
+      chart,
+      {text(QT_TRANSLATE_NOOP("plots::StoppingChart", "Задерживающее напряжение от частоты: ")) +
+           choice,
+       choice});
   QList<QPointF> middles;
   QList<ErrorBar> bars;
   std::vector<double> frequencies;
@@ -68,11 +78,15 @@ void fillPoints(const texts::Lexicon& lexicon, QChart& chart, const StoppingPlot
   QScatterSeries* points =
       addPoints(chart, palette, PlotRole::StoppingPoints,
                 QCoreApplication::translate("plots::StoppingChart", "Измерения"), middles);
+  setLegendOptional(*points);
   QLineSeries* line = nullptr;
-  if (data.outcome.fit)
-    line = addLine(chart, palette, PlotRole::Fit,
-                   QCoreApplication::translate("plots::StoppingChart", "Прямая U₀ = (h/e)·ν − A/e"),
-                   {});
+  if (data.outcome.fit) {
+    const FittedText name{
+        text(QT_TRANSLATE_NOOP("plots::StoppingChart", "Прямая U₀ = (h/e)·ν - A/e")),
+        text(QT_TRANSLATE_NOOP("plots::StoppingChart", "U₀ = (h/e)·ν - A/e"))};
+    line = addLine(chart, palette, PlotRole::Fit, name.full, {});
+    setFittedName(*line, name);
+  }
   if (thresholdShown(data.outcome)) {
     const double nu0 = data.outcome.fit->thresholdTHz;
     frequencies.push_back(nu0);

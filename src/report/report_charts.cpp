@@ -4,6 +4,8 @@
 #include "report/report_charts.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGraphicsLayout>
 #include <QPainter>
 #include <QTextCursor>
@@ -12,6 +14,7 @@
 #include <QtCharts/QLegend>
 
 #include "plots/chart_axes.h"
+#include "plots/chart_fit.h"
 #include "plots/chart_style.h"
 #include "plots/curve_chart.h"
 #include "plots/plot_export.h"
@@ -27,7 +30,7 @@ constexpr int kIndexProperty = QTextFormat::UserProperty + 1;
 // are the plot's on the page, and at its width on A4 (kWidthOfText of the
 // text's) a pixel is about a quarter of a millimetre, so the fonts print at
 // about 9 pt.
-constexpr QSizeF kDrawingSize(540.0, 315.0);
+constexpr QSizeF kDrawingSize(540.0, 350.0);
 // The plot's width on the page, of the text's: small enough that a table of
 // a few rows and its plot share a page with the next ones.
 constexpr qreal kWidthOfText = 0.62;
@@ -39,41 +42,44 @@ const Data* orNull(const std::optional<Data>& data) {
 
 }  // namespace
 
-ReportCharts::ReportCharts(const texts::Lexicon& lexicon, const ReportContent& content,
-                           QObject* parent)
-    : QObject(parent) {
-  const QPalette paper = plots::paperPalette();
-  for (std::size_t i = 0; i < content.sections.size(); ++i) {
-    const ReportSection& section = content.sections[i];
-    auto* chart = new QChart;
-    plots::prepareChart(lexicon, *chart);
-    scene_.addItem(chart);
-    chart->setGeometry(
-        QRectF(QPointF(0.0, kDrawingSize.height() * 1.5 * static_cast<double>(i)), kDrawingSize));
-    switch (section.kind) {
-      case ReportSection::Kind::Curve:
-        plots::fillCurveChart(lexicon, *chart, orNull(section.curvePlot), paper);
-        break;
-      case ReportSection::Kind::Saturation:
-        plots::fillSaturationChart(lexicon, *chart, orNull(section.saturationPlot), paper);
-        break;
-      case ReportSection::Kind::Stopping:
-        plots::fillStoppingChart(lexicon, *chart, orNull(section.stoppingPlot), paper);
-        break;
-    }
-    chart->layout()->activate();
-    charts_.push_back(chart);
-  }
-}
+ReportCharts::ReportCharts(const texts::Lexicon& lexicon, QObject* parent)
+    : QObject(parent), lexicon_(lexicon) {}
 
 void ReportCharts::install(QTextDocument& document) {
   document.documentLayout()->registerHandler(kObjectType, this);
 }
 
-void ReportCharts::insert(QTextCursor& cursor, std::size_t index) {
+void ReportCharts::insert(QTextCursor& cursor, const ReportSection& section) {
+  const QPalette paper = plots::paperPalette();
+  auto* chart = new QChart;
+  plots::prepareChart(lexicon_, *chart);
+  scenes_.push_back(std::make_unique<QGraphicsScene>());
+  scenes_.back()->addItem(chart);
+  chart->setGeometry(QRectF(QPointF(0.0, 0.0), kDrawingSize));
+  switch (section.kind) {
+    case ReportSection::Kind::Curve:
+      plots::fillCurveChart(lexicon_, *chart, orNull(section.curvePlot), paper);
+      break;
+    case ReportSection::Kind::Saturation:
+      plots::fillSaturationChart(lexicon_, *chart, orNull(section.saturationPlot), paper);
+      break;
+    case ReportSection::Kind::Stopping:
+      plots::fillStoppingChart(lexicon_, *chart, orNull(section.stoppingPlot), paper);
+      break;
+  }
+  // Laid out now, with each text in the form that fits there: the report
+  // may be painted before the event loop runs again.
+  for (int pass = 0; pass < 2; ++pass) {
+    chart->layout()->activate();
+    plots::fitTexts(*chart);
+    // The legend lays its entries out again at a posted request.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  }
+  chart->layout()->activate();
   QTextCharFormat format;
   format.setObjectType(kObjectType);
-  format.setProperty(kIndexProperty, static_cast<int>(index));
+  format.setProperty(kIndexProperty, static_cast<int>(charts_.size()));
+  charts_.push_back(chart);
   cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
 }
 

@@ -9,16 +9,23 @@
 #include "report_content/report_content.h"
 
 class QPagedPaintDevice;
+class QPrinter;
 class QWidget;
 
 namespace report {
 
+class ReportLayout;
+
 // Today's date as the report prints it, "22 декабря 2026 г.".
 std::string todayText(const texts::Lexicon& lexicon);
 
-// Paints the report onto `device`'s pages, with its page layout's margins.
+// Lays the report out and paints it onto `device`'s pages, with its page
+// layout's margins (named by the report's title on a printer).
 void printReport(const texts::Lexicon& lexicon, const ReportContent& content,
                  QPagedPaintDevice& device);
+
+// Paints the pages of `layout`, laid out for `device`, onto it.
+void paintReport(const ReportLayout& layout, QPagedPaintDevice& device);
 
 // Writes the report to `path` as a PDF on A4, replacing the file only when
 // the whole report was written; false with a reason (Russian) otherwise.
@@ -28,7 +35,12 @@ bool saveReportPdf(const texts::Lexicon& lexicon, const ReportContent& content, 
 // The page layout of the report: A4 portrait with margins for binding.
 void setReportPage(QPagedPaintDevice& device);
 
-// Opens the print preview of the report over `parent` and waits for it.
-void previewReport(const texts::Lexicon& lexicon, const ReportContent& content, QWidget* parent);
+// The report's title and program as the document's on `printer`, so that
+// a PDF it prints to a file carries them.
+void setReportPrinter(QPrinter& printer, const ReportContent& content);
+
+// Opens the print preview of `layout`, laid out for `printer`, over
+// `parent` and waits for it.
+void previewReport(const ReportLayout& layout, QPrinter& printer, QWidget* parent);
 
 }  // namespace report

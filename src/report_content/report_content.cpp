@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "journal/curve_extent.h"
 #include "journal/journal_runs.h"
 #include "journal/table_defaults.h"
 #include "texts/fit_texts.h"
@@ -41,7 +42,7 @@ void addSeries(const texts::Lexicon& lexicon, ReportContent& report,
                const ReportOptions& options, std::int32_t series) {
   using Kind = ReportSection::Kind;
   for (const journal::CurveGroup& g : analysis.groups) {
-    if (g.key.series != series || options.leftOut.contains(g.key))
+    if (g.key.series != series || !printsCurveTable(options, g))
       continue;
     ReportSection s{Kind::Curve,
                     texts::reportTableHeading(lexicon, texts::ReportTable::Curve),
@@ -95,6 +96,30 @@ void addSeries(const texts::Lexicon& lexicon, ReportContent& report,
 
 }  // namespace
 
+bool printsCurveTable(const ReportOptions& options, const journal::CurveGroup& group) {
+  if (const auto chosen = options.chosen.find(group.key); chosen != options.chosen.end())
+    return chosen->second;
+  switch (options.groups) {
+    case ReportOptions::Groups::Curves:
+      return journal::isCurrentVoltageCurve(group);
+    case ReportOptions::Groups::All:
+      return true;
+    case ReportOptions::Groups::None:
+      return false;
+  }
+  return false;
+}
+
+std::string curveTablesLine(const texts::Lexicon& lexicon, const journal::Analysis& analysis,
+                            const ReportOptions& options) {
+  std::vector<std::string> printed;
+  for (const journal::CurveGroup& g : analysis.groups) {
+    if (printsCurveTable(options, g))
+      printed.push_back(texts::groupTitle(lexicon, g.key));
+  }
+  return texts::reportCurveTablesLine(lexicon, printed, analysis.groups.size());
+}
+
 ReportContent reportOf(const texts::Lexicon& lexicon, const journal::JournalHeader& header,
                        const journal::Journal& journal, const ReportOptions& options,
                        std::string version, const std::string& today) {
@@ -112,6 +137,7 @@ ReportContent reportOf(const texts::Lexicon& lexicon, const journal::JournalHead
     report.lines.push_back(std::move(line));
   report.lines.push_back(texts::reportPointCountLine(lexicon, points.size()));
   const journal::Analysis analysis = journal::analyse(points);
+  report.lines.push_back(curveTablesLine(lexicon, analysis, options));
   for (const std::int32_t series : seriesOf(analysis))
     addSeries(lexicon, report, points, analysis, options, series);
   if (report.summary.empty()) {

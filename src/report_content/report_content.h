@@ -7,8 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -43,13 +43,26 @@ struct ReportContent {
   std::vector<ReportSection> sections;
 };
 
-// What the student left out of the report: current-voltage groups.
+// Which groups the report gives a table 1-А: by default each current-voltage
+// curve (journal::isCurrentVoltageCurve), the other groups' points showing
+// only in tables 1-1 and 1-2; or every group, or none; and then any group
+// as the student chose it alone.
 struct ReportOptions {
-  std::set<journal::GroupKey> leftOut;
+  enum class Groups { Curves, All, None };
+  Groups groups = Groups::Curves;
+  std::map<journal::GroupKey, bool> chosen;  // a group's own choice, over `groups`
 };
 
+// Whether the report with `options` gives `group` its table 1-А.
+bool printsCurveTable(const ReportOptions& options, const journal::CurveGroup& group);
+
+// The line of the report's first page that names the groups with a table
+// 1-А: "Таблицы 1-А, групп 1 из 11: Серия 1, 100 мВт/м², 1000 ТГц".
+std::string curveTablesLine(const texts::Lexicon& lexicon, const journal::Analysis& analysis,
+                            const ReportOptions& options);
+
 // The report of `journal`, whose file began with `header`: for every series,
-// each current-voltage group not left out (table 1-А), each frequency with
+// each group that `options` print (table 1-А), each frequency with
 // two or more intensities (table 1-1), each intensity with stopping voltages
 // at two or more frequencies (table 1-2). `version` is this program's,
 // `today` the date when the journal has no point (the work's date is its

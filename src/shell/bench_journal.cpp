@@ -118,16 +118,25 @@ void BenchJournal::placeJournal(QWidget& journal) {
   // stands in for it.
   const QRect main = form_.frameGeometry();
   const QSize frame = main.size() - form_.geometry().size();
-  const QRect picture(form_.picturePanel->mapToGlobal(QPoint(0, 0)), form_.picturePanel->size());
+  const auto onScreen = [](const QWidget* w) {
+    const QRect box(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return layout::boxOf(&box);
+  };
   const QRect available = screen->availableGeometry();
   const QSize preferred = journal.size() + frame;
-  const layout::OverlayBox box =
-      layout::journalPlace(layout::boxOf(&available), layout::boxOf(&main), layout::boxOf(&picture),
-                           {preferred.width(), preferred.height()});
-  const QRect place(box.left, box.top, box.width, box.height);
+  const layout::WindowPlaces places = layout::journalPlace(
+      layout::boxOf(&available),
+      {layout::boxOf(&main), onScreen(form_.picturePanel), onScreen(form_.controlPanel),
+       !(form_.isMaximized() || form_.isFullScreen())},
+      {preferred.width(), preferred.height()});
+  // Out of the journal's way, or to give it room.
+  if (QPoint(places.mainLeft, places.mainTop) != main.topLeft())
+    form_.move(places.mainLeft, places.mainTop);
+  const QRect place(places.journal.left, places.journal.top, places.journal.width,
+                    places.journal.height);
   // The window's own area inside that frame: a window not yet shown has no
   // frame to move by.
-  const QPoint inset = form_.geometry().topLeft() - main.topLeft();
+  const QPoint inset = form_.geometry().topLeft() - form_.frameGeometry().topLeft();
   journal.setGeometry(QRect(place.topLeft() + inset, place.size() - frame));
 }
 

@@ -81,6 +81,8 @@ int main(int argc, char* argv[]) {
     QApplication reportApp(argc, argv);
     shell::restoreCLibraryLocale(characterSet);
     translations.install(reportApp);
+    // The plots' face is the application's, as in the window's report.
+    reportApp.setFont(toolkit::uiFont(11));
     QString error;
     try {
       const int status = shell::reportWriter()(translations.lexicon(), commandLine.report->journal,

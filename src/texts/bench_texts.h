@@ -30,7 +30,7 @@ inline constexpr std::string_view kControlPanelName =
     QT_TRANSLATE_NOOP("texts::Bench", "Управление");
 inline constexpr std::string_view kIntensityCaption =
     QT_TRANSLATE_NOOP("texts::Bench", "Интенсивность");
-inline constexpr std::string_view kIntensityUnit = QT_TRANSLATE_NOOP("texts::Bench", "мВт/м*м");
+inline constexpr std::string_view kIntensityUnit = QT_TRANSLATE_NOOP("texts::Bench", "мВт/м²");
 inline constexpr std::string_view kIntensityDescription =
     QT_TRANSLATE_NOOP("texts::Bench", "милливатт на квадратный метр");
 inline constexpr std::string_view kFrequencyCaption = QT_TRANSLATE_NOOP("texts::Bench", "Частота");

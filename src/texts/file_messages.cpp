@@ -75,7 +75,7 @@ std::string journalFileProblemText(const Lexicon& lexicon, const journal::FilePr
                              {std::to_string(p.number), rangeText(p.low, p.high)});
     case Kind::NotASeed:
       return field + message(lexicon,
-                             QT_TRANSLATE_NOOP("texts::Files", "%1 не целое число от 0 до 2⁶⁴−1"),
+                             QT_TRANSLATE_NOOP("texts::Files", "%1 не целое число от 0 до 2⁶⁴-1"),
                              {quoted(p.value)});
     case Kind::NotATime:
       return field + notATimeText(lexicon, p.value);

@@ -88,15 +88,13 @@ std::string planckProblemText(const Lexicon& lexicon, fit::PlanckProblem problem
     case fit::PlanckProblem::None:
       return {};
     case fit::PlanckProblem::TooFewFrequencies:
-      return lexicon.localized(
-          "texts::Fits",
-          "Для расчёта постоянной Планка нужны напряжения запирания хотя бы при двух "
-          "разных частотах.");
+      return lexicon.localized("texts::Fits",
+                               "Для расчёта постоянной Планка нужны задерживающие напряжения хотя "
+                               "бы при двух разных частотах.");
     case fit::PlanckProblem::NotRising:
-      return lexicon.localized(
-          "texts::Fits",
-          "Напряжение запирания не растёт с частотой: по этим точкам постоянную Планка "
-          "не определить.");
+      return lexicon.localized("texts::Fits",
+                               "Задерживающее напряжение не растёт с частотой: по этим точкам "
+                               "постоянную Планка не определить.");
   }
   return {};
 }

@@ -15,9 +15,8 @@ namespace {
 // step of its own in the first task.
 constexpr std::array<std::string_view, guide::kStepCount> kSteps{
     QT_TRANSLATE_NOOP("texts::Guide", "Задайте частоту в пределах от 300 до 2000 ТГц"),
-    QT_TRANSLATE_NOOP(
-        "texts::Guide",
-        "Задайте интенсивность в пределах от 50 до 500 мВт/м^2, запишите в табл. 1-А"),
+    QT_TRANSLATE_NOOP("texts::Guide",
+                      "Задайте интенсивность в пределах от 50 до 500 мВт/м², запишите в табл. 1-А"),
     QT_TRANSLATE_NOOP("texts::Guide", "Переместите движок реостата в крайнее правое положение."),
     QT_TRANSLATE_NOOP(
         "texts::Guide",
@@ -35,7 +34,7 @@ constexpr std::array<std::string_view, guide::kStepCount> kSteps{
         "фототок прекращается (задерживающее напряжение)"),
     QT_TRANSLATE_NOOP(
         "texts::Guide",
-        "Разделите промежуток от задерживающего напряжения до наряжения насыщения на 8-10 примерно "
+        "Разделите промежуток от задерживающего напряжения до наряжения насыщения на 8–10 примерно "
         "равных интервалов и снимите через эти интервалы точки вольт-амперной характеристики "
         "фотоэлемента."),
     QT_TRANSLATE_NOOP(
@@ -68,11 +67,11 @@ constexpr std::array<std::string_view, guide::kStepCount> kSteps{
     QT_TRANSLATE_NOOP("texts::Guide", "ЗАДАНИЕ 1-2"),
     QT_TRANSLATE_NOOP(
         "texts::Guide",
-        "Задайте значение интенсивности света в пределах от 50 мВт/м*м до 500 мВт/м*м и запишите "
+        "Задайте значение интенсивности света в пределах от 50 мВт/м² до 500 мВт/м² и запишите "
         "в заголовок табл. 1-2."),
     QT_TRANSLATE_NOOP(
         "texts::Guide",
-        "Переместите движок реостата в крайнее правое положение (позиция движка - 1040)."),
+        "Переместите движок реостата в крайнее правое положение (позиция движка — 1040)."),
     QT_TRANSLATE_NOOP("texts::Guide", "Включите источник света."),
     QT_TRANSLATE_NOOP(
         "texts::Guide",

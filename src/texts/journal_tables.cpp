@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "journal/curve_extent.h"
 #include "texts/analysis_texts.h"
 #include "texts/meter_texts.h"
 #include "texts/translation.h"
@@ -190,9 +191,15 @@ TextTable curveTable(const Lexicon& lexicon, const std::vector<Point>& points,
       {withArgs(lexicon.localized("texts::Tables", "Фототок насыщения: %1 мкА"),
                 {microampsText(lexicon, group.saturationThousandths)}),
        ""},
-      {withArgs(lexicon.localized("texts::Tables", "Напряжение насыщения: %1 В"),
-                {voltsText(lexicon, group.saturationHundredths)}),
-       ""},
+      journal::showsSaturationVoltage(group)
+          ? TextCell{withArgs(lexicon.localized("texts::Tables", "Напряжение насыщения: %1 В"),
+                              {voltsText(lexicon, group.saturationHundredths)}),
+                     ""}
+          : TextCell{lexicon.localized("texts::Tables", "Напряжение насыщения: по точкам не видно"),
+                     lexicon.localized("texts::Tables",
+                                       "Где ток перестаёт расти, видно по двум точкам с током "
+                                       "насыщения или больше: запишите точки при напряжении ниже "
+                                       "и выше.")},
       {withArgs(lexicon.localized("texts::Tables", "Задерживающее напряжение U₀: %1"),
                 {stoppingWithUnitText(lexicon, group.stopping)}),
        stopping.tooltip},

@@ -60,6 +60,18 @@ std::string reportPointCountLine(const Lexicon& lexicon, std::size_t points) {
                    std::to_string(points));
 }
 
+std::string reportCurveTablesLine(const Lexicon& lexicon, const std::vector<std::string>& printed,
+                                  std::size_t groups) {
+  std::string list;
+  for (const std::string& title : printed)
+    list += (list.empty() ? "" : "; ") + title;
+  if (printed.empty())
+    list = lexicon.localized("report::ReportContent", "нет");
+  //: %1 the groups with a table 1-А, %2 all groups, %3 the list of the first.
+  return withArgs(lexicon.localized("report::ReportContent", "Таблицы 1-А, групп %1 из %2: %3"),
+                  {std::to_string(printed.size()), std::to_string(groups), list});
+}
+
 std::string reportConclusionTitle(const Lexicon& lexicon) {
   return lexicon.localized("report::ReportContent", "Вывод");
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "texts/lexicon.h"
 
@@ -26,6 +27,10 @@ std::string reportDateLine(const Lexicon& lexicon, const std::string& date);
 std::string reportVersionLine(const Lexicon& lexicon, const std::string& version);
 // "Точек в журнале: %1".
 std::string reportPointCountLine(const Lexicon& lexicon, std::size_t points);
+// "Таблицы 1-А, групп 1 из 11: Серия 1, 100 мВт/м², 1000 ТГц": the groups
+// `printed` with a table 1-А (their titles) of `groups` in the journal.
+std::string reportCurveTablesLine(const Lexicon& lexicon, const std::vector<std::string>& printed,
+                                  std::size_t groups);
 // "Вывод".
 std::string reportConclusionTitle(const Lexicon& lexicon);
 

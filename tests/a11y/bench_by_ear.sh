@@ -22,7 +22,7 @@ expect_spoken 'notification Задайте частоту в пределах о
 press Tab
 expect_spoken 'далее >> push button'
 press space
-expect_spoken 'notification Задайте интенсивность в пределах от 50 до 500 мВт/м\^2, запишите в табл. 1-А'
+expect_spoken 'notification Задайте интенсивность в пределах от 50 до 500 мВт/м², запишите в табл. 1-А'
 
 press Tab
 expect_spoken 'Управление panel'

@@ -59,7 +59,7 @@ press F5
 expect_spoken 'notification Напряжение -4,9[0-9] вольт, фототок [0-9,]+ микроампер, энергия фотона 1,242 электронвольт, свет включён'
 # Tab leaves the table.
 press Tab
-expect_spoken 'Записать push button'
+expect_spoken 'Записать показания push button'
 
 press ctrl+Next
 expect_spoken 'Таблица 1-А page tab'
@@ -91,3 +91,9 @@ press F10
 expect_spoken 'Журнал'
 press Down
 expect_spoken 'Записать показания.*Ctrl\+R'
+press Escape Escape
+
+# The report is made beside the bench, and its preview follows.
+press ctrl+p
+expect_spoken 'Отчёт — предварительный просмотр dialog'
+press Escape

@@ -61,7 +61,7 @@ expect_line "$tree" 'table row header \| Threshold \|'
 expect_line "$tree" 'label \| Results: h = \(.*\)·10⁻³⁴ J·s'
 expect_line "$tree" 'label \| Slope of the line: k = '
 expect_line "$tree" '\| Stopping voltage U₀: \(-?\d+\.\d+ ± \d+\.\d+\) V'
-expect_line "$tree" 'push button \| Record \|'
+expect_line "$tree" 'push button \| Record readings \|'
 expect_line "$tree" 'menu item \| Save PDF… \|'
 expect_line "$tree" 'menu item \| Teacher’s check… \|'
 

@@ -331,7 +331,7 @@ class TestBenchJournal : public QObject {
     QTest::keyClick(window->setWorkFunctionButton, Qt::Key_J, Qt::ControlModifier);
     QCOMPARE(bench->window(), journal);
     QTRY_COMPARE(QApplication::activeWindow(), journal);
-    // Ctrl+R and "Записать" in the journal window record the bench too.
+    // Ctrl+R and "Записать показания" in the journal window record the bench too.
     QTest::keyClick(journal, Qt::Key_R, Qt::ControlModifier);
     QTest::mouseClick(journal->recordButton(), Qt::LeftButton);
     QCOMPARE(points().size(), 2U);

@@ -110,7 +110,9 @@ class TestJournalWindow : public QObject {
     QCOMPARE(window->tabs()->count(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
       QCOMPARE(window->tabs()->tabText(i), expected[i]);
-    QCOMPARE(window->recordButton()->text(), QStringLiteral("Записать"));
+    // The bench's command in full, at the tabs' right, over every tab.
+    QCOMPARE(window->recordButton()->text(), QStringLiteral("Записать показания"));
+    QCOMPARE(window->tabs()->cornerWidget(Qt::TopRightCorner), window->recordButton());
     // With no point, every list is empty and disabled, and the tables keep their titles.
     for (TablePage* page :
          {window->curvePage(), window->intensityPage(), window->frequencyPage()}) {
@@ -133,10 +135,10 @@ class TestJournalWindow : public QObject {
     TablePage* curve = window->curvePage();
     QCOMPARE(curve->choices()->currentText(), QStringLiteral("Серия 1, 100 мВт/м², 1000 ТГц"));
     QCOMPARE(rowTexts(curve->view()->model(), 2), (QStringList{"3", "-2,13", "0,005"}));
-    QCOMPARE(curve->notes(),
-             (QStringList{"Фототок насыщения: 3,141 мкА", "Напряжение насыщения: 5,00 В",
-                          "Задерживающее напряжение U₀: (2,136 ± 0,004) В",
-                          "Максимальная скорость электрона v: 8,67·10⁵ м/с"}));
+    QCOMPARE(curve->notes(), (QStringList{"Фототок насыщения: 3,141 мкА",
+                                          "Напряжение насыщения: по точкам не видно",
+                                          "Задерживающее напряжение U₀: (2,136 ± 0,004) В",
+                                          "Максимальная скорость электрона v: 8,67·10⁵ м/с"}));
 
     const QAbstractItemModel* t11 = window->intensityPage()->view()->model();
     QCOMPARE(window->intensityPage()->choices()->currentText(),

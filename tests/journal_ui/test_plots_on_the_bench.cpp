@@ -141,8 +141,11 @@ void TestPlotsOnTheBench::planckConstantFromFiveFrequencies() {
       5);
 
   const QString results = plots->stopping()->results()->text();
-  const QRegularExpression h(QStringLiteral("h = \\((\\d+,\\d+) ± \\d+,\\d+\\)·10(\\S+) Дж·с"));
-  const QRegularExpression w(QStringLiteral("A = \\((\\d+,\\d+) ± \\d+,\\d+\\) эВ"));
+  // A unit after a number is held to it by a no-break space.
+  const QRegularExpression h(QStringLiteral("h = \\((\\d+,\\d+)\\s± \\d+,\\d+\\)·10(\\S+)\\sДж·с"),
+                             QRegularExpression::UseUnicodePropertiesOption);
+  const QRegularExpression w(QStringLiteral("A = \\((\\d+,\\d+)\\s± \\d+,\\d+\\) эВ"),
+                             QRegularExpression::UseUnicodePropertiesOption);
   const QRegularExpressionMatch hm = h.match(results);
   const QRegularExpressionMatch wm = w.match(results);
   QVERIFY2(hm.hasMatch() && wm.hasMatch(), qPrintable(results));

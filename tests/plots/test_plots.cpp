@@ -6,6 +6,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtCharts/QChart>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QValueAxis>
 #include <QtTest>
 
@@ -14,6 +16,7 @@
 #include "plot_data/plot_data.h"
 #include "plot_probe.h"
 #include "plots/chart_axes.h"
+#include "plots/chart_fit.h"
 #include "plots/error_bars_item.h"
 #include "plots/plot_panel.h"
 #include "plots/plot_view.h"
@@ -21,6 +24,7 @@
 #include "sample_journal.h"
 #include "texts/analysis_texts.h"
 #include "texts/fit_texts.h"
+#include "toolkit/qt_text.h"
 
 using test_support::kRussian;
 
@@ -59,6 +63,11 @@ QString lines(const std::vector<std::string>& texts) {
   return list.join(QLatin1Char('\n'));
 }
 
+// The lines as the results under a plot show them: a unit held to its number.
+QString shown(const std::vector<std::string>& texts) {
+  return toolkit::keepUnitsWithNumbers(lines(texts));
+}
+
 }  // namespace
 
 class TestPlots : public QObject {
@@ -70,6 +79,8 @@ class TestPlots : public QObject {
   void saturationPlot_data();
   void saturationPlot();
   void stoppingPlot();
+  void textsFitTheirRoom_data();
+  void textsFitTheirRoom();
   void stoppingPlotWithoutFit_data();
   void stoppingPlotWithoutFit();
   void hiddenPlotRedrawnWhenShown();
@@ -82,30 +93,41 @@ class TestPlots : public QObject {
 void TestPlots::curvePlot_data() {
   QTest::addColumn<std::vector<journal::Point>>("points");
   QTest::addColumn<QList<QPointF>>("expected");
+  QTest::addColumn<bool>("joined");
   QTest::addColumn<QList<QPointF>>("saturationMark");
   QTest::addColumn<QList<QPointF>>("stoppingMark");
   QTest::addColumn<QString>("stoppingName");
   // Points out of voltage order come back sorted; the marks span the current
-  // axis, which the nice numbers round to 0..4 here.
-  QTest::newRow("stopping and saturation")
+  // axis, which the nice numbers round to 0..4 here. A line joins the points
+  // of a current-voltage curve only, and the saturation voltage is marked
+  // where two points show the saturation current.
+  QTest::newRow("a curve") << std::vector<journal::Point>{shownPoint(1, "1,00", "3,141"),
+                                                          shownPoint(2, "-2,14", "0,000"),
+                                                          shownPoint(3, "-3,00", "0,000"),
+                                                          shownPoint(4, "-2,13", "0,005"),
+                                                          shownPoint(5, "5,00", "3,141"),
+                                                          shownPoint(6, "-1,00", "1,212")}
+                           << QList<QPointF>{{-3.0, 0.0},   {-2.14, 0.0}, {-2.13, 0.005},
+                                             {-1.0, 1.212}, {1.0, 3.141}, {5.0, 3.141}}
+                           << true << QList<QPointF>{{1.0, 0.0}, {1.0, 4.0}}
+                           << QList<QPointF>{{-2.135500224125877, 0.0}, {-2.135500224125877, 4.0}}
+                           << QStringLiteral("Задерживающее напряжение: U₀ = (2,136 ± 0,004) В");
+  QTest::newRow("stopping voltage and saturation, one point on the rise")
       << std::vector<journal::Point>{shownPoint(1, "1,00", "3,141"),
                                      shownPoint(2, "-2,14", "0,000"),
-                                     shownPoint(3, "-3,00", "0,000"),
                                      shownPoint(4, "-2,13", "0,005"),
                                      shownPoint(5, "5,00", "3,141")}
-      << QList<QPointF>{{-3.0, 0.0}, {-2.14, 0.0}, {-2.13, 0.005}, {1.0, 3.141}, {5.0, 3.141}}
+      << QList<QPointF>{{-2.14, 0.0}, {-2.13, 0.005}, {1.0, 3.141}, {5.0, 3.141}} << false
       << QList<QPointF>{{1.0, 0.0}, {1.0, 4.0}}
       << QList<QPointF>{{-2.135500224125877, 0.0}, {-2.135500224125877, 4.0}}
-      << QStringLiteral("Запирание: U₀ = (2,136 ± 0,004) В");
-  QTest::newRow("no zero below the current, no stopping mark")
+      << QStringLiteral("Задерживающее напряжение: U₀ = (2,136 ± 0,004) В");
+  QTest::newRow("no zero below the current, one point of saturation")
       << std::vector<journal::Point>{shownPoint(1, "0,00", "2,141"), shownPoint(2, "1,00", "3,141")}
-      << QList<QPointF>{{0.0, 2.141}, {1.0, 3.141}} << QList<QPointF>{{1.0, 0.0}, {1.0, 4.0}}
-      << kNone << QString();
+      << QList<QPointF>{{0.0, 2.141}, {1.0, 3.141}} << false << kNone << kNone << QString();
   QTest::newRow("no current at all")
       << std::vector<journal::Point>{shownPoint(1, "-1,00", "0,000"),
                                      shownPoint(2, "2,00", "0,000")}
-      << QList<QPointF>{{-1.0, 0.0}, {2.0, 0.0}} << QList<QPointF>{{-1.0, 0.0}, {-1.0, 1.0}}
-      << kNone << QString();
+      << QList<QPointF>{{-1.0, 0.0}, {2.0, 0.0}} << false << kNone << kNone << QString();
 }
 
 void TestPlots::curvePlot() {
@@ -118,16 +140,17 @@ void TestPlots::curvePlot() {
   panel.showCurve(&data);
   const QChart& chart = *panel.view()->chart();
   QFETCH(QList<QPointF>, expected);
+  QFETCH(bool, joined);
   QVERIFY(samePoints(pointsOf(chart, PlotRole::Points), expected));
-  QVERIFY(samePoints(pointsOf(chart, PlotRole::Curve), expected));
+  QVERIFY(samePoints(pointsOf(chart, PlotRole::Curve), joined ? expected : kNone));
   QFETCH(QList<QPointF>, saturationMark);
   QFETCH(QList<QPointF>, stoppingMark);
   QFETCH(QString, stoppingName);
   QVERIFY(samePoints(pointsOf(chart, PlotRole::SaturationMark), saturationMark));
   QVERIFY(samePoints(pointsOf(chart, PlotRole::StoppingMark), stoppingMark));
-  QCOMPARE(plots_test::nameOf(chart, PlotRole::StoppingMark), stoppingName);
-  QCOMPARE(plots::axisX(chart)->titleText(), QStringLiteral("Напряжение U, В"));
-  QCOMPARE(plots::axisY(chart)->titleText(), QStringLiteral("Фототок I, мкА"));
+  QCOMPARE(plots_test::fullNameOf(chart, PlotRole::StoppingMark), stoppingName);
+  QCOMPARE(plots::fullTitle(*plots::axisX(chart)), QStringLiteral("Напряжение U, В"));
+  QCOMPARE(plots::fullTitle(*plots::axisY(chart)), QStringLiteral("Фототок I, мкА"));
   QVERIFY(panel.results() == nullptr);
 }
 
@@ -163,14 +186,14 @@ void TestPlots::saturationPlot() {
   if (outcome.fit) {
     const double end = plots::axisX(chart)->max();
     QVERIFY(samePoints(line, {{0.0, 0.0}, {end, outcome.fit->slope * end}}));
-    QCOMPARE(panel.results()->text(),
-             QString::fromStdString(texts::saturationSlopeText(kRussian, *outcome.fit)));
+    QCOMPARE(panel.results()->text(), toolkit::keepUnitsWithNumbers(QString::fromStdString(
+                                          texts::saturationSlopeText(kRussian, *outcome.fit))));
   } else {
     QVERIFY(line.isEmpty());
     QCOMPARE(panel.results()->text(),
              QString::fromStdString(texts::saturationProblemText(kRussian, outcome.problem)));
   }
-  QCOMPARE(plots::axisX(chart)->titleText(), QStringLiteral("Интенсивность P, мВт/м²"));
+  QCOMPARE(plots::fullTitle(*plots::axisX(chart)), QStringLiteral("Интенсивность P, мВт/м²"));
 }
 
 // A student's five frequencies with the work function 2 eV: at each the
@@ -218,14 +241,57 @@ void TestPlots::stoppingPlot() {
   // says what is missing.
   const fit::PlanckOutcome outcome = fit::fitPlanck(data.points);
   QCOMPARE(panel.results()->text(),
-           lines({texts::planckText(kRussian, *outcome.fit),
+           shown({texts::planckText(kRussian, *outcome.fit),
                   texts::workFunctionText(kRussian, *outcome.fit),
                   texts::thresholdText(kRussian, *outcome.fit),
                   "Порог по точкам не найден: Ток есть на 600 ТГц, но ниже нет частоты, где тока "
                   "нет при положительном напряжении: запишите такую точку (например, при "
                   "положении движка 1040)."}));
-  QCOMPARE(plots::axisX(chart)->titleText(), QStringLiteral("Частота ν, ТГц"));
-  QCOMPARE(plots::axisY(chart)->titleText(), QStringLiteral("Задерживающее напряжение U₀, В"));
+  QCOMPARE(plots::fullTitle(*plots::axisX(chart)), QStringLiteral("Частота ν, ТГц"));
+  QCOMPARE(plots::fullTitle(*plots::axisY(chart)),
+           QStringLiteral("Задерживающее напряжение U₀, В"));
+}
+
+void TestPlots::textsFitTheirRoom_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<bool>("full");
+  QTest::newRow("the smallest panel") << QSize(360, 260) << false;
+  QTest::newRow("a large panel") << QSize(900, 600) << true;
+}
+
+// Each title and legend name in its full form where it fits, else in its
+// short one, so that none is cut; chosen again after a resize.
+void TestPlots::textsFitTheirRoom() {
+  QFETCH(QSize, size);
+  QFETCH(bool, full);
+  const journal::Journal j = plots_test::stoppingSession({600, 800, 1000, 1200, 1500}, 2.0);
+  const journal::Analysis analysis = journal::analyse(j.points());
+  const plots::StoppingPlotData data = plots::stoppingPlotOf(analysis, choiceOf(1, 100));
+  plots::PlotPanel panel(kRussian, plots::PlotKind::Stopping);
+  panel.resize(size);
+  panel.show();
+  panel.showStopping(&data);
+  QCoreApplication::processEvents();
+  const QChart& chart = *panel.view()->chart();
+  const QRectF area = chart.plotArea();
+  const QAbstractAxis& y = *plots::axisY(chart);
+  QCOMPARE(y.titleText(),
+           full ? QStringLiteral("Задерживающее напряжение U₀, В") : QStringLiteral("U₀, В"));
+  QVERIFY(QFontMetricsF(y.titleFont()).horizontalAdvance(y.titleText()) <= area.height());
+  const QAbstractAxis& x = *plots::axisX(chart);
+  QVERIFY(QFontMetricsF(x.titleFont()).horizontalAdvance(x.titleText()) <= area.width());
+  QVERIFY(QFontMetricsF(chart.titleFont()).horizontalAdvance(chart.title()) <=
+          chart.size().width());
+  QCOMPARE(
+      plots_test::nameOf(chart, PlotRole::Fit),
+      full ? QStringLiteral("Прямая U₀ = (h/e)·ν - A/e") : QStringLiteral("U₀ = (h/e)·ν - A/e"));
+  // Short of room even for the short names, the legend leaves out the
+  // measured points, which the plot shows by their markers.
+  const QList<QXYSeries*> measured = plots_test::seriesOf(chart, PlotRole::StoppingPoints);
+  QCOMPARE(measured.size(), 1);
+  const QList<QLegendMarker*> markers = chart.legend()->markers(measured.front());
+  QCOMPARE(markers.size(), 1);
+  QCOMPARE(markers.front()->isVisible(), full);
 }
 
 void TestPlots::stoppingPlotWithoutFit_data() {
@@ -257,7 +323,7 @@ void TestPlots::stoppingPlotWithoutFit() {
   std::vector<std::string> results{texts::planckProblemText(kRussian, fit::fitPlanck({}).problem)};
   if (chosen)
     results.push_back(texts::thresholdLineText(kRussian, data.threshold));
-  QCOMPARE(panel.results()->text(), lines(results));
+  QCOMPARE(panel.results()->text(), shown(results));
 }
 
 // A plot on a tab not in view waits; its results do not.
@@ -269,7 +335,7 @@ void TestPlots::hiddenPlotRedrawnWhenShown() {
   panel.showStopping(&data);
   QVERIFY(panel.stale());
   QVERIFY(pointsOf(*panel.view()->chart(), PlotRole::StoppingPoints).isEmpty());
-  QCOMPARE(panel.results()->text(), lines(plots::planckLines(kRussian, data)));
+  QCOMPARE(panel.results()->text(), shown(plots::planckLines(kRussian, data)));
   panel.show();
   QVERIFY(!panel.stale());
   QCOMPARE(pointsOf(*panel.view()->chart(), PlotRole::StoppingPoints).size(), 2);

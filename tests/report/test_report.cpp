@@ -6,18 +6,18 @@
 // its plot, numbered "стр. 2 из 5".
 #include <QAbstractTextDocumentLayout>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QtTest>
 
+#include "exercise_journal.h"
 #include "journal/curve_analysis.h"
 #include "journal_file/journal_file.h"
 #include "lexicons.h"
+#include "pdf_text.h"
 #include "report/report_document.h"
 #include "report/report_printer.h"
 #include "report_content/report_content.h"
@@ -30,16 +30,7 @@ namespace {
 
 constexpr std::uint64_t kSeed = 12345;
 
-// The output of a poppler tool on `pdf`.
-QString popplerOutput(const QString& tool, const QStringList& arguments) {
-  const QString program = QStandardPaths::findExecutable(tool);
-  if (program.isEmpty())
-    return QStringLiteral("(%1 is not installed)").arg(tool);
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(60000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+using pdf_test::popplerOutput;
 
 QString flattened(QString text) {
   return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
@@ -81,7 +72,10 @@ class TestReport : public QObject {
  private slots:
   void holdsEveryTableAndFit_data();
   void holdsEveryTableAndFit();
-  void leavesOutTheGroupsLeftOut();
+  void exerciseGivesItsCurve();
+  void longTableUnderItsHeaderOnEveryPage();
+  void choosesItsGroups_data();
+  void choosesItsGroups();
   void signedAndSeeded();
   void emptyJournal();
   void tablesWithTheirPlots();
@@ -105,15 +99,19 @@ void TestReport::holdsEveryTableAndFit() {
   writePdf(content, pdf, viaPrinter);
   const QStringList pages = pagesOf(pdf);
   const QString text = pages.join(u' ');
-  // Series 1: five stopping groups and two more at 1000 THz; series 2: three.
-  QCOMPARE(text.count(QStringLiteral("Таблица 1-А. Фототок от напряжения")), 10);
+  // Of the ten groups, the one swept across the slider at 1000 THz is the
+  // only current-voltage curve.
+  QCOMPARE(text.count(QStringLiteral("Таблица 1-А. Фототок от напряжения")), 1);
+  QVERIFY2(pages.front().contains(
+               QStringLiteral("Таблицы 1-А, групп 1 из 10: Серия 1, 100 мВт/м², 1000 ТГц")),
+           qPrintable(pages.front()));
   QCOMPARE(text.count(QStringLiteral("Таблица 1-1. Фототок насыщения от интенсивности")), 1);
   QCOMPARE(text.count(QStringLiteral("Таблица 1-2. Задерживающее напряжение от частоты")), 2);
   for (const char* part :
        {"Отчёт по лабораторной работе №1 «Фотоэффект»",
         "Серия 1, 100 мВт/м² (частот: 5, точек: 20)", "Серия 2, 200 мВт/м² (частот: 3, точек: 9)",
-        "Серия 1, 1000 ТГц", "Серия 2, 200 мВт/м², 1000 ТГц", "табличное значение отличается на",
-        "ν₀ = (", "Дата выполнения работы: 22 декабря 2026 г.", "Версия программы: 1.1.0",
+        "Серия 1, 1000 ТГц", "табличное значение отличается на", "ν₀ = (",
+        "Дата выполнения работы: 22 декабря 2026 г.", "Версия программы: 1.1.0",
         "Зерно опыта: 12345 (точки 1–31)", "k = ("})
     QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(QString::fromUtf8(part)));
   // The two fits in the summary and again under their plots.
@@ -133,21 +131,103 @@ void TestReport::holdsEveryTableAndFit() {
   const QStringList images =
       popplerOutput("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
   QCOMPARE(images.size(), 2);
+  // The document's title, printed to a file too.
+  const QString info = popplerOutput("pdfinfo", {pdf});
+  QVERIFY2(info.contains(QRegularExpression(
+               QStringLiteral("Title: +Отчёт по лабораторной работе №1 «Фотоэффект»\n"))),
+           qPrintable(info));
 }
 
-void TestReport::leavesOutTheGroupsLeftOut() {
+// The whole exercise of 48 points: its one current-voltage curve gets a
+// table 1-А, its other ten groups only their rows in tables 1-1 and 1-2.
+void TestReport::exerciseGivesItsCurve() {
+  const report::ReportContent content =
+      contentOf(exercise::exerciseJournal(exercise::kPointsPerSeries));
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("report.pdf");
+  writePdf(content, pdf, false);
+  const QStringList pages = pagesOf(pdf);
+  const QString text = pages.join(u' ');
+  QCOMPARE(text.count(QStringLiteral("Таблица 1-А. Фототок от напряжения")), 1);
+  QCOMPARE(text.count(QStringLiteral("Таблица 1-1. Фототок насыщения от интенсивности")), 1);
+  QCOMPARE(text.count(QStringLiteral("Таблица 1-2. Задерживающее напряжение от частоты")), 1);
+  QVERIFY2(pages.front().contains(
+               QStringLiteral("Таблицы 1-А, групп 1 из 11: Серия 1, 100 мВт/м², 1000 ТГц")),
+           qPrintable(pages.front()));
+  QVERIFY2(pages.size() <= 4, qPrintable(QString::number(pages.size())));
+}
+
+// A table longer than a page goes on from page to page, each page's rows
+// under the table's header, and the plot follows the last of them.
+void TestReport::longTableUnderItsHeaderOnEveryPage() {
+  journal::Journal j;
+  exercise::Recorder r(j, 300, 2.0);
+  for (std::int32_t i = 0; r.at(100, 1000, (i * 7) % 1041); ++i) {
+  }
+  const report::ReportContent content = contentOf(j);
+  QCOMPARE(content.sections.front().table.rows.size(), std::size_t{300});
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("report.pdf");
+  writePdf(content, pdf, false);
+  const QStringList pages = pagesOf(pdf);
+  const QString header = QStringLiteral("№ Напряжение, В Фототок, мкА");
+  const auto tablePages = std::count_if(pages.begin(), pages.end(),
+                                        [&](const QString& page) { return page.contains(header); });
+  QVERIFY2(tablePages >= 6, qPrintable(QString::number(tablePages)));
+  for (qsizetype i = 1; i < tablePages; ++i)
+    QVERIFY2(pages[i].startsWith(header), qPrintable(pages[i].left(80)));
+  // Every point once, in voltage order, and the plot under the last row.
+  const QString text = pages.join(u' ');
+  QCOMPARE(text.count(header), tablePages);
+  QVERIFY(text.indexOf(QStringLiteral("Фототок от напряжения: Серия 1")) >
+          text.lastIndexOf(QStringLiteral(" 5,00 ")));
+}
+
+void TestReport::choosesItsGroups_data() {
+  using Groups = report::ReportOptions::Groups;
+  QTest::addColumn<int>("groups");
+  QTest::addColumn<bool>("chooseTwo");
+  QTest::addColumn<int>("tables");
+  QTest::newRow("the curves") << static_cast<int>(Groups::Curves) << false << 1;
+  QTest::newRow("the curves and two more") << static_cast<int>(Groups::Curves) << true << 3;
+  QTest::newRow("every group") << static_cast<int>(Groups::All) << false << 10;
+  QTest::newRow("every group but two") << static_cast<int>(Groups::All) << true << 8;
+  QTest::newRow("none") << static_cast<int>(Groups::None) << false << 0;
+}
+
+// One choice for every group, and each group's own over it.
+void TestReport::choosesItsGroups() {
+  QFETCH(int, groups);
+  QFETCH(bool, chooseTwo);
+  QFETCH(int, tables);
   const journal::Journal j = plots_test::twoSeriesJournal();
   report::ReportOptions options;
-  options.leftOut = {{1, 50, 1000}, {2, 200, 800}};
-  const report::ReportContent all = contentOf(j);
-  const report::ReportContent some = contentOf(j, options);
-  QCOMPARE(some.sections.size(), all.sections.size() - 2);
-  for (const report::ReportSection& s : some.sections) {
-    QVERIFY(s.subject != "Серия 1, 50 мВт/м², 1000 ТГц");
-    QVERIFY(s.subject != "Серия 2, 200 мВт/м², 800 ТГц");
+  options.groups = static_cast<report::ReportOptions::Groups>(groups);
+  const std::vector<journal::GroupKey> two = {{1, 50, 1000}, {2, 200, 800}};
+  if (chooseTwo) {
+    for (const journal::GroupKey& key : two)
+      options.chosen[key] = options.groups != report::ReportOptions::Groups::All;
   }
-  // The tables 1-1 and 1-2 stay: only current-voltage groups are left out.
-  QCOMPARE(some.summary, all.summary);
+  const report::ReportContent content = contentOf(j, options);
+  std::vector<std::string> curves;
+  for (const report::ReportSection& s : content.sections) {
+    if (s.kind == report::ReportSection::Kind::Curve)
+      curves.push_back(s.subject);
+  }
+  QCOMPARE(static_cast<int>(curves.size()), tables);
+  for (const char* subject : {"Серия 1, 50 мВт/м², 1000 ТГц", "Серия 2, 200 мВт/м², 800 ТГц"}) {
+    const bool printed = std::find(curves.begin(), curves.end(), subject) != curves.end();
+    QCOMPARE(printed,
+             options.groups == report::ReportOptions::Groups::All ? !chooseTwo : chooseTwo);
+  }
+  const QString line = QStringLiteral("Таблицы 1-А, групп %1 из 10: ").arg(tables);
+  QVERIFY2(
+      std::any_of(content.lines.begin(), content.lines.end(),
+                  [&](const std::string& l) { return QString::fromStdString(l).startsWith(line); }),
+      qPrintable(line));
+  // The tables 1-1 and 1-2 stay: only current-voltage groups are chosen.
+  QCOMPARE(content.summary, contentOf(j).summary);
+  QCOMPARE(content.sections.size() - curves.size(), std::size_t{3});
 }
 
 // The student's lines go through the journal's file and onto the first page.

@@ -8,7 +8,10 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,6 +22,7 @@
 #include "journal/curve_analysis.h"
 #include "journal_store/journal_session.h"
 #include "journal_ui/journal_window.h"
+#include "journal_ui/signature_page.h"
 #include "report/report_printer.h"
 #include "report_content/report_content.h"
 #include "sample_journal.h"
@@ -326,6 +330,64 @@ class TestLanguages : public QObject {
     QVERIFY2(russian.isEmpty(),
              qPrintable(QStringLiteral("%1 texts in Russian").arg(russian.size())));
     QVERIFY(texts.found().size() > 100);  // the harvest reached the windows' texts
+    QLocale::setDefault(QLocale::c());
+  }
+
+  void mnemonicsDistinct_data() {
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Russian") << Language::Russian;
+    QTest::newRow("English") << Language::English;
+  }
+  // In each menu of the journal window no two commands share their
+  // underlined letter, nor do the menu bar and the fields of the tab
+  // "Отчёт", which Alt and the letter reach from anywhere in the window.
+  void mnemonicsDistinct() {
+    QFETCH(Language, language);
+    journal_ui_test::TempHome home;
+    shell::Translations translations = installed(language);
+    translations.install(*qApp);
+    shell::BenchWindow window(translations.lexicon(), 7);
+    auto* bench = new shell::BenchJournal(window, home.journals());
+    bench->showJournal();
+    journal_ui::JournalWindow* journal = bench->window();
+    QVERIFY(journal);
+    const auto letterOf = [](const QString& text) {
+      const qsizetype at = QString(text).replace(QStringLiteral("&&"), QString()).indexOf(u'&');
+      return at < 0 ? QChar()
+                    : QString(text).replace(QStringLiteral("&&"), QString())[at + 1].toLower();
+    };
+    const auto distinct = [&letterOf](const QStringList& texts) {
+      QStringList seen;
+      for (const QString& text : texts) {
+        const QChar letter = letterOf(text);
+        if (letter.isNull())
+          continue;
+        for (const QString& other : seen) {
+          if (letterOf(other) == letter)
+            return QStringLiteral("%1 and %2").arg(other, text);
+        }
+        seen << text;
+      }
+      return QString();
+    };
+    QStringList bar;
+    for (QAction* menu : journal->menuBar()->actions()) {
+      bar << menu->text();
+      QStringList items;
+      for (QAction* item : menu->menu()->actions()) {
+        if (!item->isSeparator())
+          items << item->text();
+      }
+      const QString clash = distinct(items);
+      QVERIFY2(clash.isEmpty(), qPrintable(clash));
+    }
+    for (const QLabel* label : journal->signaturePage()->findChildren<QLabel*>()) {
+      if (label->buddy())
+        bar << label->text();
+    }
+    QVERIFY(bar.size() >= 8);
+    const QString clash = distinct(bar);
+    QVERIFY2(clash.isEmpty(), qPrintable(clash));
     QLocale::setDefault(QLocale::c());
   }
 

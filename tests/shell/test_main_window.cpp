@@ -176,6 +176,8 @@ class TestMainWindow : public QObject {
 
   void accessibleNames() {
     QCOMPARE(window->intensityField->accessibleName(), QStringLiteral("Интенсивность"));
+    // The unit as the guide, the tables and the plots write it.
+    QCOMPARE(window->intensityUnit->text(), QStringLiteral("мВт/м²"));
     QCOMPARE(window->frequencyField->accessibleName(), QStringLiteral("Частота"));
     QCOMPARE(window->sliderPositionField->accessibleName(), QStringLiteral("Позиция движка"));
     QCOMPARE(window->photonEnergyBox->accessibleDescription(),

@@ -16,8 +16,10 @@
 #include "journal_ui/journal_window.h"
 #include "journal_ui/table_page.h"
 #include "lexicons.h"
+#include "pdf_text.h"
 #include "sample_journal.h"
 #include "temp_home.h"
+#include "toolkit/fonts.h"
 
 using test_support::kRussian;
 
@@ -46,16 +48,13 @@ Run runProgram(const QStringList& arguments) {
   return run;
 }
 
+// The PDF's text, its whitespace runs made single spaces.
 QString pdfText(const QString& pdf) {
-  const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (program.isEmpty())
-    return QStringLiteral("(pdftotext is not installed)");
-  QProcess process;
-  process.start(program, {pdf, QStringLiteral("-")});
-  process.waitForFinished(60000);
-  return QString::fromUtf8(process.readAllStandardOutput())
-      .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+  return pdf_test::pdfText(pdf).replace(QRegularExpression(QStringLiteral("\\s+")),
+                                        QStringLiteral(" "));
 }
+
+using pdf_test::pdfFonts;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -72,7 +71,11 @@ class TestReportCommand : public QObject {
   QString journalPath;
 
  private slots:
-  void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("photoeffect")); }
+  void initTestCase() {
+    QCoreApplication::setApplicationName(QStringLiteral("photoeffect"));
+    // The program's face, which its windows and its report command both use.
+    QApplication::setFont(toolkit::uiFont(11));
+  }
   void init() {
     home = std::make_unique<journal_ui_test::TempHome>();
     journalPath = home->root() + QStringLiteral("/класс/иванова.journal");
@@ -88,7 +91,7 @@ class TestReportCommand : public QObject {
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     const QString text = pdfText(pdf);
-    QCOMPARE(text.count(QStringLiteral("Таблица 1-А. Фототок от напряжения")), 10);
+    QCOMPARE(text.count(QStringLiteral("Таблица 1-А. Фототок от напряжения")), 1);
     QCOMPARE(text.count(QStringLiteral("Таблица 1-1. Фототок насыщения")), 1);
     QCOMPARE(text.count(QStringLiteral("Таблица 1-2. Задерживающее напряжение")), 2);
     QVERIFY2(text.contains(QStringLiteral("Зерно опыта: 42 (точки 1–31)")), qPrintable(text));
@@ -106,6 +109,8 @@ class TestReportCommand : public QObject {
     QString error;
     QVERIFY2(plots->saveReportPdf(windowPdf, error), qPrintable(error));
     QCOMPARE(pdfText(windowPdf), text);
+    // In the same faces, the plots' included.
+    QCOMPARE(pdfFonts(pdf), pdfFonts(windowPdf));
   }
 
   void refusals_data() {

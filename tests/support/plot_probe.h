@@ -8,6 +8,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QXYSeries>
 
+#include "plots/chart_fit.h"
 #include "plots/chart_style.h"
 
 namespace plots_test {
@@ -32,6 +33,13 @@ inline QList<QPointF> pointsOf(const QChart& chart, plots::PlotRole role) {
 inline QString nameOf(const QChart& chart, plots::PlotRole role) {
   const QList<QXYSeries*> found = seriesOf(chart, role);
   return found.size() == 1 ? found.front()->name() : QString();
+}
+
+// The full legend name of the one series with `role`, whichever form the
+// plot's size shows (plots::fitTexts).
+inline QString fullNameOf(const QChart& chart, plots::PlotRole role) {
+  const QList<QXYSeries*> found = seriesOf(chart, role);
+  return found.size() == 1 ? plots::fullName(*found.front()) : QString();
 }
 
 }  // namespace plots_test

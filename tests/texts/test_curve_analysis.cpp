@@ -49,7 +49,7 @@ struct GroupCase {
   double lower, upper;                                     // the interval of U0, V
   std::string_view reason;
   const char* saturationCurrent;
-  const char* saturationVoltage;
+  const char* saturationVoltage;  // null when one point alone shows the saturation current
 };
 
 void PrintTo(const GroupCase& c, std::ostream* os) {
@@ -64,7 +64,7 @@ const GroupCase kGroupCases[] = {
      2.1460004482517543,
      "",
      "2,141",
-     "0,00"},
+     nullptr},
     {"gap_between_zero_and_current",
      {{"-3,00", "0,000"}, {"-1,00", "1,000"}, {"1,00", "3,141"}},
      "2,0 ± 0,6",
@@ -72,7 +72,7 @@ const GroupCase kGroupCases[] = {
      3.0061373433188203,
      "",
      "3,141",
-     "1,00"},
+     nullptr},
     {"zero_above_the_first_current_ignored",
      {{"-2,50", "0,000"}, {"-2,00", "0,100"}, {"-1,00", "0,000"}, {"0,00", "2,141"}},
      "2,25 ± 0,14",
@@ -80,7 +80,7 @@ const GroupCase kGroupCases[] = {
      2.5060577531635495,
      "",
      "2,141",
-     "0,00"},
+     nullptr},
     {"zero_at_the_first_current_voltage_and_slider_place_is_not_below_it",
      {{"-2,14", "0,004"}, {"-2,14", "0,000"}, {"-2,16", "0,000"}},
      "2,151 ± 0,007",
@@ -88,7 +88,7 @@ const GroupCase kGroupCases[] = {
      2.1660036318579654,
      "",
      "0,004",
-     "-2,14"},
+     nullptr},
     {"no_zero_point_below",
      {{"-1,00", "1,000"}, {"0,00", "2,141"}, {"2,00", "0,000"}},
      "—",
@@ -96,7 +96,7 @@ const GroupCase kGroupCases[] = {
      0.0,
      kNoZeroBelowReason,
      "2,141",
-     "0,00"},
+     nullptr},
     {"no_current_at_all",
      {{"-3,00", "0,000"}, {"1,00", "0,000"}},
      "—",
@@ -104,7 +104,7 @@ const GroupCase kGroupCases[] = {
      0.0,
      kNoCurrentReason,
      "0,000",
-     "-3,00"},
+     nullptr},
     {"saturation_at_the_lowest_voltage_of_the_plateau",
      {{"2,00", "3,141"}, {"0,50", "2,900"}, {"1,00", "3,141"}, {"-2,20", "0,000"}},
      "0,9 ± 0,8",
@@ -152,7 +152,8 @@ TEST_P(GroupRule, GivesStoppingVoltageAndSaturation) {
   ASSERT_EQ(table.notes.size(), 4u);
   EXPECT_EQ(table.notes[0].text, "Фототок насыщения: " + std::string(c.saturationCurrent) + " мкА");
   EXPECT_EQ(table.notes[1].text,
-            "Напряжение насыщения: " + std::string(c.saturationVoltage) + " В");
+            c.saturationVoltage ? "Напряжение насыщения: " + std::string(c.saturationVoltage) + " В"
+                                : "Напряжение насыщения: по точкам не видно");
   const std::string_view note = table.notes[2].text;
   const std::string_view stopping = c.stopping;
   EXPECT_TRUE(note.starts_with("Задерживающее напряжение U₀: ")) << note;

@@ -54,8 +54,8 @@ const FixedCase kFixed[] = {
     {"ValueHalfToEvenUp", 2.375, 0.03, "2,38", "0,03"},
     {"ValueHalfToEvenDown", 2.125, 0.03, "2,12", "0,03"},
     {"ValueHalfAsReadNotAsStored", 2.335, 0.03, "2,34", "0,03"},
-    {"NegativeValue", -0.5, 0.01, "−0,500", "0,010"},
-    {"NegativeHalfToEven", -2.375, 0.03, "−2,38", "0,03"},
+    {"NegativeValue", -0.5, 0.01, "-0,500", "0,010"},
+    {"NegativeHalfToEven", -2.375, 0.03, "-2,38", "0,03"},
     {"NegativeRoundingToZeroLosesItsSign", -0.004, 0.03, "0,00", "0,03"},
     {"ZeroValue", 0.0, 0.25, "0,00", "0,25"},
     {"WholeUnits", 483.09, 9.6, "483", "10"},
@@ -95,7 +95,7 @@ const ScientificCase kScientific[] = {
     {"PlanckMagnitude", 6.63301126476e-34, 2.1e-36, "6,633", "0,021", -34},
     {"OneFigureError", 6.633e-34, 3.4e-36, "6,63", "0,03", -34},
     {"CarryRaisesTheExponent", 9.9996e-34, 3e-37, "1,0000", "0,0003", -33},
-    {"Negative", -6.633e-34, 2.1e-36, "−6,633", "0,021", -34},
+    {"Negative", -6.633e-34, 2.1e-36, "-6,633", "0,021", -34},
     {"ZeroValueTakesTheErrorsExponent", 0.0, 2.5e-36, "0,0", "2,5", -36},
     {"Hundredths", 0.0314159, 0.00012, "3,142", "0,012", -2},
     {"ExponentZero", 3.5, 0.4, "3,5", "0,4", 0},
@@ -167,7 +167,7 @@ struct LineCase {
 
 const std::vector<LineCase> kLines = {
     {"BenchPlanck", [] { return texts::planckText(kRussian, fitOf(kBench)); },
-     "h = (6,620 ± 0,007)·10⁻³⁴ Дж·с, отклонение от табличного значения −0,09 %"},
+     "h = (6,620 ± 0,007)·10⁻³⁴ Дж·с, отклонение от табличного значения -0,09 %"},
     {"BenchWorkFunction", [] { return texts::workFunctionText(kRussian, fitOf(kBench)); },
      "A = (1,994 ± 0,004) эВ"},
     {"BenchThreshold", [] { return texts::thresholdText(kRussian, fitOf(kBench)); },
@@ -177,7 +177,7 @@ const std::vector<LineCase> kLines = {
      "h = (6,633 ± 0,007)·10⁻³⁴ Дж·с, отклонение от табличного значения 0,10 %"},
     {"PlanckWithoutError",
      [] { return texts::planckText(kRussian, handMade(6.6e-34, 0.0, -0.39344)); },
-     "h = 6,60·10⁻³⁴ Дж·с, отклонение от табличного значения −0,393 %"},
+     "h = 6,60·10⁻³⁴ Дж·с, отклонение от табличного значения -0,393 %"},
     {"PlanckLargeError",
      [] { return texts::planckText(kRussian, handMade(6.9e-34, 0.3e-34, 4.13)); },
      "h = (6,9 ± 0,3)·10⁻³⁴ Дж·с, отклонение от табличного значения 4 %"},
@@ -215,10 +215,10 @@ INSTANTIATE_TEST_SUITE_P(Text, LineCases, testing::ValuesIn(kLines), rowName<Lin
 // Why a fit is missing, as the plots show it in place of its results.
 TEST(FitProblems, SayWhyThereIsNoFit) {
   EXPECT_EQ(texts::planckProblemText(kRussian, fit::PlanckProblem::TooFewFrequencies),
-            "Для расчёта постоянной Планка нужны напряжения запирания хотя бы при двух разных "
+            "Для расчёта постоянной Планка нужны задерживающие напряжения хотя бы при двух разных "
             "частотах.");
   EXPECT_EQ(texts::planckProblemText(kRussian, fit::PlanckProblem::NotRising),
-            "Напряжение запирания не растёт с частотой: по этим точкам постоянную Планка не "
+            "Задерживающее напряжение не растёт с частотой: по этим точкам постоянную Планка не "
             "определить.");
   EXPECT_EQ(texts::planckProblemText(kRussian, fit::PlanckProblem::None), "");
   EXPECT_EQ(texts::saturationProblemText(kRussian, fit::SaturationProblem::NoIntensity),

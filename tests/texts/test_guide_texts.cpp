@@ -126,15 +126,14 @@ TEST(GuideTable, TableNameUsesCyrillicA) {
   }
 }
 
-// Every range a step names ("от 300 до 2000 ТГц", "от 50 мВт/м*м до 500
-// мВт/м*м") is the range of the field it speaks of, and the slider's far
+// Every range a step names ("от 300 до 2000 ТГц", "от 50 мВт/м² до 500
+// мВт/м²") is the range of the field it speaks of, and the slider's far
 // right is the slider field's maximum: the guide never sends the student
 // beyond what the fields hold.
 TEST(GuideTexts, StatedRangesAreTheFieldsRanges) {
   const std::map<std::string, model::FieldRange> fieldOfUnit{
       {"ТГц", model::kFrequencyRange},
-      {"мВт/м^2", model::kIntensityRange},
-      {"мВт/м*м", model::kIntensityRange},
+      {"мВт/м²", model::kIntensityRange},
   };
   const std::regex range("от (\\d+)(?: (\\S+?))? до (\\d+) (\\S+?)[,.]?(?= |$)");
   int ranges = 0;
@@ -159,7 +158,7 @@ TEST(GuideTexts, StatedRangesAreTheFieldsRanges) {
   EXPECT_EQ(ranges, 3);  // the frequency in step 1, the intensity in steps 2 and 18
   EXPECT_TRUE(frequencyNamed);
   EXPECT_NE(texts::guideStepText(kRussian, 19)
-                .find("позиция движка - " + std::to_string(model::kSliderRange.maximum)),
+                .find("позиция движка — " + std::to_string(model::kSliderRange.maximum)),
             std::string_view::npos);
 }
 

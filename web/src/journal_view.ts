@@ -147,7 +147,7 @@ class ChoicePage {
 
 // Tick labels with the decimal comma the tables use.
 function commaValues(_u: uPlot, values: number[]): string[] {
-  return values.map((v) => (v === null ? '' : String(Number(v.toPrecision(6))).replace('.', ',').replace('-', '−')));
+  return values.map((v) => (v === null ? '' : String(Number(v.toPrecision(6))).replace('.', ',')));
 }
 
 function plot(
