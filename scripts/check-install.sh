@@ -36,7 +36,9 @@ needed_libraries() {
   for library in $seen; do echo "$libdir/photoeffect/libraries/$library"; done
 }
 
-# The install tree: exactly these files, the program executable, the rest not.
+# The install tree: exactly these files, the program executable, the rest not
+# (the libraries: those that the program, the module and the zip reader,
+# which the teacher's check loads for an archive, need).
 DESTDIR="$work/dest" cmake --install "$build" --prefix /usr >/dev/null
 root=$work/dest/usr
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
@@ -45,7 +47,8 @@ module=$root/$libdir/photoeffect/modules/photoeffect-journal.so
 [ -f "$module" ] || fail "the journal window's module is not installed"
 expected="bin/photoeffect
 $libdir/photoeffect/modules/photoeffect-journal.so
-$(needed_libraries "$root/bin/photoeffect" "$module")
+$libdir/photoeffect/libraries/libphotoeffect-zip.so
+$(needed_libraries "$root/bin/photoeffect" "$module" "$private/libphotoeffect-zip.so")
 share/applications/$id.desktop
 share/doc/photoeffect/LICENSE
 share/doc/photoeffect/changelog.gz

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the journal window as the program gets it: from its module, loaded
 // the first time the window is asked for. Before that neither the module nor
-// Qt Charts or Qt PrintSupport are mapped; afterwards the window made by the
+// Qt Charts or Qt PrintSupport are mapped, nor the zip reader with libarchive,
+// which only the teacher's check of an archive loads; afterwards the window made by the
 // module shows what the bench records into the journal the program keeps,
 // and its classes are the program's.
 #include <QFile>
@@ -51,9 +52,10 @@ class TestJournalModule : public QObject {
     // Recording needs no window, and loads nothing.
     bench->record();
     QVERIFY(!bench->windowWidget());
-    for (const char* library : {"/modules/photoeffect-journal.so", "/libphotoeffect-journal_ui.so",
-                                "/libphotoeffect-plots.so", "/libphotoeffect-report.so",
-                                "libQt6Charts", "libQt6PrintSupport"})
+    for (const char* library :
+         {"/modules/photoeffect-journal.so", "/libphotoeffect-journal_ui.so",
+          "/libphotoeffect-plots.so", "/libphotoeffect-report.so", "libQt6Charts",
+          "libQt6PrintSupport", "/libphotoeffect-zip.so", "libarchive"})
       QVERIFY2(!mapped(library), library);
 
     bench->showJournal();
