@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loads the zip reader's library by its file name on the first call; the
-// dynamic loader finds it beside this library through this library's
-// RUNPATH. It stays loaded until the program ends.
+// Loads the zip reader's library on the first call, from the folder this
+// library was loaded from, where the two always lie side by side (a bare name
+// would depend on whose RUNPATH the dynamic loader takes, and a sanitizer's
+// interposed dlopen() is not this library). It stays loaded until the
+// program ends.
 #include "teacher/zip_reader.h"
 
 #include "zip/zip_entry_point.h"
 
 #ifdef PHOTO_ZIP_LIBRARY
 #include <dlfcn.h>
+
+#include <string>
 #endif
 
 namespace teacher {
@@ -21,9 +25,20 @@ struct LoadedReader {
   std::string error;
 };
 
+// The zip reader's library beside this one.
+std::string readerPath() {
+  Dl_info info{};
+  if (::dladdr(reinterpret_cast<const void*>(&readZipArchive), &info) == 0 || !info.dli_fname)
+    return PHOTO_ZIP_LIBRARY;
+  const std::string self = info.dli_fname;
+  const std::size_t slash = self.rfind('/');
+  return slash == std::string::npos ? std::string(PHOTO_ZIP_LIBRARY)
+                                    : self.substr(0, slash + 1) + PHOTO_ZIP_LIBRARY;
+}
+
 LoadedReader load() {
   LoadedReader loaded;
-  void* library = ::dlopen(PHOTO_ZIP_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  void* library = ::dlopen(readerPath().c_str(), RTLD_NOW | RTLD_LOCAL);
   if (library)
     loaded.entry = reinterpret_cast<zip::ReadZipEntry>(::dlsym(library, zip::kReadZipSymbol));
   if (!loaded.entry) {
