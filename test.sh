@@ -36,7 +36,7 @@ stage_done "the format and licence checks"
 build=${BUILD_DIR:-build}
 jobs=$(nproc)
 # Everything a test needs is installed above, so a test that reports itself
-# skipped fails the run (tests/support/may_skip.sh).
+# skipped fails the run (scripts/run-tests.sh).
 export PHOTO_NO_SKIP=1
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPHOTO_WERROR=ON -DPHOTO_BUILD_WEB="$web_option"
@@ -55,7 +55,7 @@ stage_done "the install and package checks"
 
 # More tests at a time than cores: the slowest wait on the screen reader or
 # the browser most of their time (on two cores 6 take 21 s where 2 take 45 s).
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$((jobs + 4))"
+./scripts/run-tests.sh "$build" "$((jobs + 4))"
 stage_done "the Release tests"
 
 # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer;

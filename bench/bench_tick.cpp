@@ -72,6 +72,19 @@ void BM_Tick(benchmark::State& state) {
 }
 BENCHMARK(BM_Tick)->Arg(0)->Arg(10)->Arg(250);
 
+// The same with the live curve off (a teacher's examination): what its feed
+// costs a tick.
+void BM_TickWithoutLiveCurve(benchmark::State& state) {
+  auto window = makeForm();
+  window->setLiveCurveOn(false);
+  prepareBench(*window, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    window->tick();
+    benchmark::DoNotOptimize(window->pictureView->picture().constBits());
+  }
+}
+BENCHMARK(BM_TickWithoutLiveCurve)->Arg(0)->Arg(10)->Arg(250);
+
 // The floor: the same ellipse pairs painted straight onto an image of the
 // picture's size with one painter.
 void BM_PaintFloor(benchmark::State& state) {

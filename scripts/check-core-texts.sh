@@ -10,7 +10,7 @@ set -euo pipefail
 root="${1:-$(dirname "$0")/..}"
 cd "$root"
 core=(src/model src/guide src/journal src/journal_file src/fit src/layout src/light src/picture src/scene
-      src/plot_data src/report_content src/teacher)
+      src/plot_data src/report_content src/teacher src/spin_rules src/teacher_record src/live_curve)
 allowed="src/journal_file/file_keywords.h"
 for dir in "${core[@]}"; do
   if [[ ! -d "$dir" ]]; then

@@ -32,5 +32,6 @@ export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # More tests at a time than cores, as in test.sh: the slowest mostly wait.
 started=$SECONDS
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$((jobs + 4))"
+# (A skip fails the run where PHOTO_NO_SKIP=1, as in test.sh.)
+"$root/scripts/run-tests.sh" "$build" "$((jobs + 4))"
 echo "sanitize.sh: the tests took $((SECONDS - started)) s"

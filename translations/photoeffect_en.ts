@@ -205,10 +205,6 @@
         <translation>Part of the journal is not written to the file %1 (%2). If another journal is opened, these points are lost; the “Export CSV…” command can save them. Open another journal?</translation>
     </message>
     <message>
-        <source>журнал.csv</source>
-        <translation>journal.csv</translation>
-    </message>
-    <message>
         <source>Таблица не импортирована. %1</source>
         <translation>The table is not imported. %1</translation>
     </message>
@@ -519,6 +515,10 @@ The points stay in the program’s journal and are added to the file at the next
         <source>U₀ = (h/e)·ν - A/e</source>
         <translation>U₀ = (h/e)·ν - A/e</translation>
     </message>
+    <message>
+        <source>Не в подгонке</source>
+        <translation>Left out of the fit</translation>
+    </message>
 </context>
 <context>
     <name>report::ReportContent</name>
@@ -671,6 +671,10 @@ The points stay in the program’s journal and are added to the file at the next
     <message>
         <source>Ключ преподавателя не читается — см. «О программе»</source>
         <translation>The teacher&apos;s key does not read — see “About”</translation>
+    </message>
+    <message>
+        <source>Катод из металла %1: серия %2</source>
+        <translation>Cathode of %1: series %2</translation>
     </message>
 </context>
 <context>
@@ -1133,8 +1137,20 @@ Options:
         <translation>passed: A within %1 σ and %2 eV of the true value, h within %3 % of the tabulated one, every reading from the bench</translation>
     </message>
     <message>
-        <source>, A не задана вручную</source>
-        <translation>, A not typed in</translation>
+        <source>металл из списка</source>
+        <translation>metal from the list</translation>
+    </message>
+    <message>
+        <source>исключено из подгонки U₀: %1</source>
+        <translation>U₀ left out of the fit: %1</translation>
+    </message>
+    <message>
+        <source>A взята из списка металлов</source>
+        <translation>A taken from the list of metals</translation>
+    </message>
+    <message>
+        <source>, A не задана вручную и не взята из списка металлов</source>
+        <translation>, A neither typed in nor taken from the list of metals</translation>
     </message>
 </context>
 <context>
@@ -1207,40 +1223,12 @@ Options:
 <context>
     <name>teacher_ui::KeyLoad</name>
     <message>
-        <source>это не файл ключа этой программы</source>
-        <translation>this is not a key file of this program</translation>
-    </message>
-    <message>
-        <source>в файле другой ключ (открытый и секретный перепутаны)</source>
-        <translation>the file holds the other key (public and secret mixed up)</translation>
-    </message>
-    <message>
-        <source>ключ формата %1, а эта версия читает формат %2</source>
-        <translation>the key is of format %1, and this version reads format %2</translation>
-    </message>
-    <message>
-        <source>строка ключа повреждена</source>
-        <translation>the key’s line is damaged</translation>
-    </message>
-    <message>
-        <source>половины ключа не подходят друг к другу</source>
-        <translation>the key’s halves do not match</translation>
-    </message>
-    <message>
         <source>секретный ключ «%1» не читается: %2</source>
         <translation>the secret key “%1” cannot be read: %2</translation>
     </message>
     <message>
-        <source>ключ преподавателя «%1» не читается: %2; работа выхода не запечатывается, установка работает как без ключа</source>
-        <translation>the teacher’s key “%1” cannot be read: %2; the work function is not sealed, the bench runs as without a key</translation>
-    </message>
-    <message>
         <source>Ключ преподавателя: %1.</source>
         <translation>Teacher’s key: %1.</translation>
-    </message>
-    <message>
-        <source>Работа выхода запечатывается для преподавателя ключом «%1».</source>
-        <translation>The work function is sealed for the teacher with the key “%1”.</translation>
     </message>
     <message>
         <source>секретный ключ «%1» могут читать другие пользователи (права %2); оставьте его только себе: chmod 600 «%1»</source>
@@ -1517,6 +1505,74 @@ Options:
         <source>мВт/м²</source>
         <translation>mW/m²</translation>
     </message>
+    <message>
+        <source>журнал.csv</source>
+        <translation>journal.csv</translation>
+    </message>
+    <message>
+        <source>Напечатать отчёт…</source>
+        <translation>Print the report…</translation>
+    </message>
+    <message>
+        <source>Журнал открыт в другой вкладке: здесь он только показывается.</source>
+        <translation>The journal is open in another tab: here it is only shown.</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Студент:</source>
+        <translation>Student:</translation>
+    </message>
+    <message>
+        <source>Вывод:</source>
+        <translation>Conclusion:</translation>
+    </message>
+    <message>
+        <source>Или катод из металла для тренировки:</source>
+        <translation>Or a cathode of a metal to practise on:</translation>
+    </message>
+    <message>
+        <source>Выбрать</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Катод из выбранного металла с его табличной работой выхода (Enter в списке)</source>
+        <translation>A cathode of the chosen metal with its tabulated work function (Enter in the list)</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Остановить или продолжить полёт электронов (Пробел, Ctrl+Пробел)</source>
+        <translation>Stop or resume the electrons&apos; flight (Space, Ctrl+Space)</translation>
+    </message>
+    <message>
+        <source>Один шаг полёта электронов на паузе (F6)</source>
+        <translation>One step of the electrons&apos; flight while paused (F6)</translation>
+    </message>
+    <message>
+        <source>На паузе</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Пауза: электроны стоят, приборы показывают. F6 — шаг, Ctrl+Пробел — продолжить</source>
+        <translation>Paused: the electrons stand, the meters read. F6 steps, Ctrl+Space resumes</translation>
+    </message>
+    <message>
+        <source>Электроны снова летят</source>
+        <translation>The electrons fly again</translation>
+    </message>
+    <message>
+        <source>Шаг: электронов в полёте %1</source>
+        <translation>Step: %1 electrons in flight</translation>
+    </message>
 </context>
 <context>
     <name>texts::Files</name>
@@ -1684,6 +1740,14 @@ Options:
         <source>%1 не целое число от 0 до 2⁶⁴-1</source>
         <translation>%1 is not an integer from 0 to 2⁶⁴-1</translation>
     </message>
+    <message>
+        <source>задерживающее напряжение уже исключено из подгонки</source>
+        <translation>the stopping voltage is left out of the fit already</translation>
+    </message>
+    <message>
+        <source>задерживающее напряжение уже в подгонке</source>
+        <translation>the stopping voltage is in the fit already</translation>
+    </message>
 </context>
 <context>
     <name>texts::Fits</name>
@@ -1723,6 +1787,11 @@ Options:
     <message>
         <source>Задерживающее напряжение не растёт с частотой: по этим точкам постоянную Планка не определить.</source>
         <translation>The stopping voltage does not rise with the frequency: these points do not give Planck’s constant.</translation>
+    </message>
+    <message>
+        <source>Не в подгонке: %1</source>
+        <extracomment>The stopping voltages left out of the fit: %1 their frequencies.</extracomment>
+        <translation>Left out of the fit: %1</translation>
     </message>
 </context>
 <context>
@@ -2008,6 +2077,168 @@ Options:
         <source>&amp;Сохранить журнал…</source>
         <translation>&amp;Save journal…</translation>
     </message>
+    <message>
+        <source>%1: %2 ТГц вне подгонки</source>
+        <translation>%1: %2 THz out of the fit</translation>
+    </message>
+    <message>
+        <source>%1: %2 ТГц снова в подгонке</source>
+        <translation>%1: %2 THz back in the fit</translation>
+    </message>
+    <message>
+        <source>U₀ при %1 ТГц исключено из подгонки, точки остались в журнале; вернуть — Ctrl+Z</source>
+        <translation>U₀ at %1 THz left out of the fit, its points kept in the journal; Ctrl+Z brings it back</translation>
+    </message>
+    <message>
+        <source>%1 ТГц исключено из подгонки</source>
+        <translation>%1 THz left out of the fit</translation>
+    </message>
+    <message>
+        <source>U₀ при %1 ТГц снова в подгонке</source>
+        <translation>U₀ at %1 THz back in the fit</translation>
+    </message>
+    <message>
+        <source>%1 ТГц снова в подгонке</source>
+        <translation>%1 THz back in the fit</translation>
+    </message>
+    <message>
+        <source>&amp;Исключить из подгонки</source>
+        <translation>L&amp;eave out of the fit</translation>
+    </message>
+    <message>
+        <source>&amp;Вернуть в подгонку</source>
+        <translation>Bring back into the &amp;fit</translation>
+    </message>
+</context>
+<context>
+    <name>texts::Light</name>
+    <message>
+        <source>λ = —</source>
+        <translation>λ = —</translation>
+    </message>
+    <message>
+        <source>λ = %1 нм</source>
+        <extracomment>The light&apos;s wavelength in nanometres beside the frequency field.</extracomment>
+        <translation>λ = %1 nm</translation>
+    </message>
+    <message>
+        <source>%1 нанометр</source>
+        <translation>%1 nanometres</translation>
+    </message>
+    <message>
+        <source>%1 нанометра</source>
+        <translation>%1 nanometres</translation>
+    </message>
+    <message>
+        <source>%1 нанометров</source>
+        <translation>%1 nanometres</translation>
+    </message>
+    <message>
+        <source>Лучи окрашены по частоте света. Глаз видит свет примерно от %1 до %2 ТГц (от %3 до %4 нм). До %5 ТГц лучи красные, хотя ниже %1 ТГц свет уже инфракрасный; от %6 ТГц (%7 нм и короче) свет ультрафиолетовый и лучи серые, а выше %8 ТГц (короче %9 нм) — чёрные: такого света глаз не видит.</source>
+        <extracomment>The frequency field&apos;s tooltip: %1-%2 the visible light in THz, %3-%4 the same in nm, %5 the red band&apos;s top, %6 the grey band&apos;s bottom (THz) and %7 its wavelength, %8 the grey band&apos;s top and %9 its wavelength.</extracomment>
+        <translation>The rays are coloured by the light&apos;s frequency. The eye sees light from about %1 to %2 THz (%3 to %4 nm). Up to %5 THz the rays are red, though below %1 THz the light is already infrared; from %6 THz (%7 nm and shorter) the light is ultraviolet and the rays are grey, and above %8 THz (shorter than %9 nm) they are black: the eye sees no such light.</translation>
+    </message>
+</context>
+<context>
+    <name>texts::Live</name>
+    <message>
+        <source>Характеристика: %1, свет выключен</source>
+        <translation>Characteristic: %1, light off</translation>
+    </message>
+    <message>
+        <source>Характеристика: %1, %2 мВт/м², %3 ТГц</source>
+        <extracomment>%1 the series, %2 the intensity in mW/m², %3 the frequency in THz.</extracomment>
+        <translation>Characteristic: %1, %2 mW/m², %3 THz</translation>
+    </message>
+    <message>
+        <source>Передвигайте движок реостата: кривая строится по показаниям приборов.</source>
+        <translation>Move the rheostat&apos;s slider: the curve is drawn from the meters&apos; readings.</translation>
+    </message>
+    <message>
+        <source>Показания в положениях движка: %1, от %2 до %3 В, наибольший ток %4 мкА; записано точек: %5</source>
+        <extracomment>%1 the places, %2 and %3 the lowest and highest voltage, %4 the largest current, %5 the points of the curve recorded in the journal.</extracomment>
+        <translation>Readings at slider positions: %1, from %2 to %3 V, largest current %4 µA; points recorded: %5</translation>
+    </message>
+    <message>
+        <source>Характеристика</source>
+        <translation>Characteristic</translation>
+    </message>
+    <message>
+        <source>Живая характеристика отключена преподавателем: снимайте точки по приборам и записывайте их (Ctrl+R).</source>
+        <translation>The live characteristic is turned off by the teacher: take the points from the meters and record them (Ctrl+R).</translation>
+    </message>
+    <message>
+        <source>Точки — показания приборов там, где побывал движок; кружки — записанные точки; ромб — где движок сейчас.</source>
+        <translation>Dots: the meters&apos; readings where the slider has been; rings: the points recorded; diamond: where the slider is now.</translation>
+    </message>
+</context>
+<context>
+    <name>texts::Metals</name>
+    <message>
+        <source>цезий</source>
+        <translation>caesium</translation>
+    </message>
+    <message>
+        <source>Цезий</source>
+        <translation>Caesium</translation>
+    </message>
+    <message>
+        <source>калий</source>
+        <translation>potassium</translation>
+    </message>
+    <message>
+        <source>Калий</source>
+        <translation>Potassium</translation>
+    </message>
+    <message>
+        <source>натрий</source>
+        <translation>sodium</translation>
+    </message>
+    <message>
+        <source>Натрий</source>
+        <translation>Sodium</translation>
+    </message>
+    <message>
+        <source>кальций</source>
+        <translation>calcium</translation>
+    </message>
+    <message>
+        <source>Кальций</source>
+        <translation>Calcium</translation>
+    </message>
+    <message>
+        <source>цинк</source>
+        <translation>zinc</translation>
+    </message>
+    <message>
+        <source>Цинк</source>
+        <translation>Zinc</translation>
+    </message>
+    <message>
+        <source>медь</source>
+        <translation>copper</translation>
+    </message>
+    <message>
+        <source>Медь</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>платина</source>
+        <translation>platinum</translation>
+    </message>
+    <message>
+        <source>Платина</source>
+        <translation>Platinum</translation>
+    </message>
+    <message>
+        <source>%1 (%2) — %3 эВ</source>
+        <extracomment>An entry of the dialog&apos;s list of metals: %1 the name, %2 the symbol, %3 the work function in electron-volts.</extracomment>
+        <translation>%1 (%2) — %3 eV</translation>
+    </message>
+    <message>
+        <source>Катод: %1 (%2)</source>
+        <translation>Cathode: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>texts::Meters</name>
@@ -2055,7 +2286,7 @@ Options:
     <name>texts::Sentence</name>
     <message>
         <source>Напряжение %1 вольт, фототок %2 микроампер, энергия фотона %3 электронвольт, %4</source>
-        <extracomment>The readings spoken on F5: %1 the volts, %2 the microamperes, %3 the photon energy in electron-volts, %4 the light switch.</extracomment>
+        <extracomment>The readings spoken on F5 without a wavelength (a frequency typed at or below zero): %1 the volts, %2 the microamperes, %3 the photon energy in electron-volts, %4 the light switch.</extracomment>
         <translation>Voltage %1 volts, photocurrent %2 microamperes, photon energy %3 electron-volts, %4</translation>
     </message>
     <message>
@@ -2065,6 +2296,11 @@ Options:
     <message>
         <source>свет выключен</source>
         <translation>light off</translation>
+    </message>
+    <message>
+        <source>Напряжение %1 вольт, фототок %2 микроампер, энергия фотона %3 электронвольт, длина волны %4, %5</source>
+        <extracomment>The readings spoken on F5: %1 the volts, %2 the microamperes, %3 the photon energy in electron-volts, %4 the wavelength with its unit, %5 the light switch.</extracomment>
+        <translation>Voltage %1 volts, photocurrent %2 microamperes, photon energy %3 electron-volts, wavelength %4, %5</translation>
     </message>
 </context>
 <context>
@@ -2172,6 +2408,26 @@ Options:
     <message>
         <source>Где ток перестаёт расти, видно по двум точкам с током насыщения или больше: запишите точки при напряжении ниже и выше.</source>
         <translation>Where the current stops rising shows at two points or more with the saturation current: record points at voltages below and above.</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Исключено из подгонки; точки этой частоты остаются в журнале</source>
+        <translation>Left out of the fit; the points at this frequency stay in the journal</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>В подгонке</source>
+        <translation>In the fit</translation>
+    </message>
+    <message>
+        <source>Серия %1 (%2)</source>
+        <translation>Series %1 (%2)</translation>
     </message>
 </context>
 <context>

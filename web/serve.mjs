@@ -15,7 +15,8 @@ const kTypes = {
   '.webmanifest': 'application/manifest+json',
 };
 
-export function servePage(root, port = 0) {
+// `served(path, bytes)`, when given, hears of every file served.
+export function servePage(root, port = 0, served = null) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
@@ -30,6 +31,7 @@ export function servePage(root, port = 0) {
         'Cache-Control': 'no-cache',
       });
       response.end(body);
+      served?.(path, body.length);
     } catch {
       response.writeHead(404).end();
     }

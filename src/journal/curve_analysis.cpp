@@ -80,7 +80,7 @@ Analysis analyse(const std::vector<Point>& points) {
   std::size_t latestIndex = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (i == 0 || entries[i].key != entries[i - 1].key) {
-      analysis.groups.push_back(CurveGroup{entries[i].key, {}, 0, 0, 0, {}, {}});
+      analysis.groups.push_back(CurveGroup{entries[i].key, {}, 0, 0, 0, {}, {}, {}, false});
     }
     analysis.groups.back().points.push_back(entries[i].point);
     if (!analysis.latest || entries[i].point.index > latestIndex) {

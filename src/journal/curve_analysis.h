@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "journal/journal_point.h"
+#include "model/metals.h"
 #include "numeric/extended.h"
 
 namespace journal {
@@ -88,6 +89,11 @@ struct CurveGroup {
   std::int64_t saturationHundredths = 0;
   StoppingVoltage stopping;
   ElectronSpeed speed;
+  // What the journal says of the group beyond its points (analyseJournal):
+  // its series' cathode when that is a named metal, and whether the student
+  // left its stopping voltage out of the fit of table 1-2.
+  std::optional<model::Metal> cathode;
+  bool outOfFit = false;
 };
 
 // Every group of a list of points, ordered by series, intensity, frequency.

@@ -107,6 +107,14 @@ void Journal::seal(std::string run, std::string sealed) {
   apply(WorkFunctionSealed{series_, std::move(run), std::move(sealed)});
 }
 
+void Journal::nameCathode(model::Metal metal) {
+  apply(CathodeNamed{series_, metal});
+}
+
+bool Journal::leaveOutOfFit(const GroupKey& key, bool outOfFit) {
+  return !apply(FitChoice{key, outOfFit}).refused();
+}
+
 Refusal Journal::apply(Event event) {
   Refusal reason = std::visit(Overloaded{
                                   [this](const Recorded& e) { return applyRecorded(e); },
@@ -118,6 +126,11 @@ Refusal Journal::apply(Event event) {
                                   [this](const RunContinued& e) { return applySeries(e.series); },
                                   [](const WorkFunctionSealed&) { return Refusal{}; },
                                   [this](const SignatureChanged& e) { return applySignature(e); },
+                                  [this](const CathodeNamed& e) {
+                                    cathodes_[e.series] = e.metal;
+                                    return Refusal{};
+                                  },
+                                  [this](const FitChoice& e) { return applyFitChoice(e); },
                               },
                               event);
   if (!reason.refused()) {
@@ -142,7 +155,7 @@ Refusal Journal::applyRecorded(const Recorded& e) {
     series_ = p.series;
     seriesUsed_ = true;
   }
-  edit(Edit{true, {p}, std::nullopt});
+  edit(Edit{true, {p}, std::nullopt, std::nullopt});
   return {};
 }
 
@@ -151,7 +164,7 @@ Refusal Journal::applyDeleted(const Deleted& e) {
                                               std::greater_equal<>()) != e.numbers.end()) {
     return {Refusal::Kind::DeletesOutOfOrder, 0, 0, {}};
   }
-  Edit removed{false, {}, std::nullopt};
+  Edit removed{false, {}, std::nullopt, std::nullopt};
   for (std::int64_t n : e.numbers) {
     const auto it = findNumber(points_, n);
     if (it == points_.end()) {
@@ -167,7 +180,7 @@ Refusal Journal::applyCleared() {
   if (points_.empty()) {
     return {Refusal::Kind::AlreadyEmpty, 0, 0, {}};
   }
-  edit(Edit{false, points_, std::nullopt});
+  edit(Edit{false, points_, std::nullopt, std::nullopt});
   return {};
 }
 
@@ -206,12 +219,25 @@ Refusal Journal::applySignature(const SignatureChanged& e) {
   const std::string& before = signatureText(signature_, e.field);
   if (before == e.text)
     return {Refusal::Kind::SignatureSame, 0, 0, {}};
-  edit(Edit{true, {}, SignatureEdit{e.field, before, e.text}});
+  edit(Edit{true, {}, SignatureEdit{e.field, before, e.text}, std::nullopt});
+  return {};
+}
+
+Refusal Journal::applyFitChoice(const FitChoice& e) {
+  if (outOfFit_.contains(e.key) == e.outOfFit)
+    return {Refusal::Kind::FitSame, e.outOfFit ? 1 : 0, 0, {}};
+  edit(Edit{true, {}, std::nullopt, e});
   return {};
 }
 
 void Journal::perform(const Edit& e, bool forward) {
-  if (e.signature) {
+  if (e.fit) {
+    // Forward the choice, backward its opposite: the state before it.
+    if (e.fit->outOfFit == forward)
+      outOfFit_.insert(e.fit->key);
+    else
+      outOfFit_.erase(e.fit->key);
+  } else if (e.signature) {
     lineOf(signature_, e.signature->field) = forward ? e.signature->after : e.signature->before;
   } else if (e.adds == forward) {
     put(e.points);

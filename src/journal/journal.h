@@ -5,14 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "journal/curve_analysis.h"
 #include "journal/journal_events.h"
 #include "journal/journal_point.h"
 #include "model/bench_readings.h"
+#include "model/metals.h"
 
 namespace journal {
 
@@ -41,6 +45,7 @@ struct Refusal {
     NothingToRedo,       // a redo with nothing to redo
     SeriesBelowCurrent,  // a new series `number` below the current one, `last`
     SignatureSame,       // a line of the signature set to the text it holds
+    FitSame,             // a stopping voltage left out (`number` 1) or brought back (0) as it was
   };
   Kind kind = Kind::None;
   std::int64_t number = 0;
@@ -76,6 +81,11 @@ class Journal {
   const Signature& signature() const { return signature_; }
   // The series the next record goes into.
   std::int32_t series() const { return series_; }
+  // The series whose cathode is a named metal, with the metal.
+  const std::map<std::int32_t, model::Metal>& cathodes() const { return cathodes_; }
+  // The groups (rows of table 1-2) whose stopping voltage is left out of
+  // the fit.
+  const std::set<GroupKey>& outOfFit() const { return outOfFit_; }
   bool canUndo() const { return !undo_.empty(); }
   bool canRedo() const { return !redo_.empty(); }
 
@@ -108,6 +118,12 @@ class Journal {
   // Keeps a sealed work function of the current series made by the run
   // `run`; the points and the series stay as they are.
   void seal(std::string run, std::string sealed);
+  // The cathode of the current series is `metal` (after its series start).
+  void nameCathode(model::Metal metal);
+  // Leaves the stopping voltage of the group `key` out of the fit, or
+  // brings it back, as an edit that undo takes back; false, and no event,
+  // when it is so already.
+  bool leaveOutOfFit(const GroupKey& key, bool outOfFit);
 
   // Applies one event as read from a file. Returns a refusal of kind None
   // when it was applied, otherwise why it cannot be and was skipped, e.g. an
@@ -125,11 +141,13 @@ class Journal {
     friend bool operator==(const SignatureEdit&, const SignatureEdit&) = default;
   };
   // One undoable edit: the points it added or the points it removed, or a
-  // line of the signature it rewrote.
+  // line of the signature it rewrote, or a stopping voltage it left out of
+  // the fit or brought back.
   struct Edit {
     bool adds = true;
     std::vector<Point> points;  // in increasing number
     std::optional<SignatureEdit> signature;
+    std::optional<FitChoice> fit;
     friend bool operator==(const Edit&, const Edit&) = default;
   };
 
@@ -140,6 +158,7 @@ class Journal {
   Refusal applyRedone();
   Refusal applySeries(std::int32_t series);
   Refusal applySignature(const SignatureChanged& e);
+  Refusal applyFitChoice(const FitChoice& e);
   void perform(const Edit& e, bool forward);
   std::int32_t nextSeries() const;
   void edit(Edit e);
@@ -148,6 +167,8 @@ class Journal {
 
   std::vector<Point> points_;
   Signature signature_;
+  std::map<std::int32_t, model::Metal> cathodes_;
+  std::set<GroupKey> outOfFit_;
   std::vector<Event> events_;
   std::vector<Edit> undo_;
   std::vector<Edit> redo_;

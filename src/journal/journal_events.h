@@ -8,7 +8,9 @@
 #include <variant>
 #include <vector>
 
+#include "journal/curve_analysis.h"
 #include "journal/journal_point.h"
+#include "model/metals.h"
 
 namespace journal {
 
@@ -78,7 +80,24 @@ struct WorkFunctionSealed {
   friend bool operator==(const WorkFunctionSealed&, const WorkFunctionSealed&) = default;
 };
 
+// The cathode of `series` is a named metal, chosen in the work-function
+// dialog with its tabulated work function (the series started with it).
+struct CathodeNamed {
+  std::int32_t series = 1;
+  model::Metal metal = model::Metal::kCaesium;
+  friend bool operator==(const CathodeNamed&, const CathodeNamed&) = default;
+};
+
+// The stopping voltage of the group `key` (a row of table 1-2) was left out
+// of the fit (`outOfFit`), or brought back into it. The points stay in the
+// journal and in every table; undone and redone like an edit of the points.
+struct FitChoice {
+  GroupKey key;
+  bool outOfFit = true;
+  friend bool operator==(const FitChoice&, const FitChoice&) = default;
+};
+
 using Event = std::variant<Recorded, Deleted, Cleared, Undone, Redone, SeriesStarted, RunContinued,
-                           WorkFunctionSealed, SignatureChanged>;
+                           WorkFunctionSealed, SignatureChanged, CathodeNamed, FitChoice>;
 
 }  // namespace journal

@@ -25,6 +25,8 @@ inline constexpr std::string_view kSeriesKind = "смена работы вых�
 inline constexpr std::string_view kRunKind = "продолжение";
 inline constexpr std::string_view kSealedKind = "работа выхода запечатана";
 inline constexpr std::string_view kSignatureKind = "подпись";
+inline constexpr std::string_view kCathodeKind = "катод";
+inline constexpr std::string_view kFitKind = "подгонка";
 
 // The journal file's field keys.
 inline constexpr std::string_view kFormatKey = "формат";
@@ -51,6 +53,17 @@ inline constexpr std::string_view kTextKey = "текст";
 inline constexpr std::string_view kStudentLine = "студент";
 inline constexpr std::string_view kGroupLine = "группа";
 inline constexpr std::string_view kConclusionLine = "вывод";
+// A series' named cathode: the metal, by its word below.
+inline constexpr std::string_view kMetalKey = "металл";
+// A stopping voltage in the fit or left out of it: "да" or "нет".
+inline constexpr std::string_view kInFitKey = "в подгонке";
+inline constexpr std::string_view kYes = "да";
+inline constexpr std::string_view kNo = "нет";
+
+// The named cathodes' words, in the order of model::kMetals.
+inline constexpr std::array<std::string_view, 7> kMetalWords = {
+    "цезий", "калий", "натрий", "кальций", "цинк", "медь", "платина",
+};
 
 // The light switch in both files: the switch's own items.
 inline constexpr std::string_view kLightOn = "включено";

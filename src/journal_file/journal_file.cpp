@@ -75,6 +75,14 @@ std::string_view signatureLineName(SignatureField field) {
   return kStudentLine;
 }
 
+std::string_view metalWord(model::Metal metal) {
+  for (std::size_t i = 0; i < model::kMetals.size(); ++i) {
+    if (model::kMetals[i].metal == metal)
+      return kMetalWords[i];
+  }
+  return kMetalWords.front();
+}
+
 std::string numbersText(const std::vector<std::int64_t>& numbers) {
   std::string out;
   for (std::int64_t n : numbers) {
@@ -255,6 +263,37 @@ SignatureChanged parseSignature(FieldCursor& c) {
   return e;
 }
 
+CathodeNamed parseCathode(FieldCursor& c) {
+  CathodeNamed e;
+  e.series = int32Field(c, kSeriesKey, 1);
+  const std::string word = c.text(kMetalKey);
+  for (std::size_t i = 0; i < kMetalWords.size(); ++i) {
+    if (word == kMetalWords[i]) {
+      e.metal = model::kMetals[i].metal;
+      return e;
+    }
+  }
+  LineError error = problem(Kind::NotOneOf, kMetalKey, word);
+  for (std::string_view w : kMetalWords)
+    error.problem.allowed.emplace_back(w);
+  throw error;
+}
+
+FitChoice parseFitChoice(FieldCursor& c) {
+  FitChoice e;
+  e.key.series = int32Field(c, kSeriesKey, 1);
+  e.key.intensity = int32Field(c, kIntensityKey);
+  e.key.frequency = int32Field(c, kFrequencyKey);
+  const std::string inFit = c.text(kInFitKey);
+  if (inFit != kYes && inFit != kNo) {
+    LineError error = problem(Kind::NotOneOf, kInFitKey, inFit);
+    error.problem.allowed = {std::string(kYes), std::string(kNo)};
+    throw error;
+  }
+  e.outOfFit = inFit == kNo;
+  return e;
+}
+
 Event parseEvent(std::string_view line, bool& ownTexts) {
   FieldCursor c(line);
   Event event;
@@ -280,6 +319,10 @@ Event parseEvent(std::string_view line, bool& ownTexts) {
     event = std::move(run);
   } else if (kind == kSignatureKind) {
     event = parseSignature(c);
+  } else if (kind == kCathodeKind) {
+    event = parseCathode(c);
+  } else if (kind == kFitKind) {
+    event = parseFitChoice(c);
   } else if (kind == kSealedKind) {
     WorkFunctionSealed sealed;
     sealed.series = int32Field(c, kSeriesKey, 1);
@@ -383,6 +426,20 @@ std::string journalEventLine(const Event& event) {
         .number(kSeriesKey, sealed->series)
         .text(kRunIdKey, sealed->run)
         .text(kSealedKey, sealed->sealed)
+        .done();
+  }
+  if (const auto* cathode = std::get_if<CathodeNamed>(&event)) {
+    return LineWriter(kCathodeKind)
+        .number(kSeriesKey, cathode->series)
+        .text(kMetalKey, metalWord(cathode->metal))
+        .done();
+  }
+  if (const auto* fit = std::get_if<FitChoice>(&event)) {
+    return LineWriter(kFitKind)
+        .number(kSeriesKey, fit->key.series)
+        .number(kIntensityKey, fit->key.intensity)
+        .number(kFrequencyKey, fit->key.frequency)
+        .text(kInFitKey, fit->outOfFit ? kNo : kYes)
         .done();
   }
   if (const auto* sign = std::get_if<SignatureChanged>(&event)) {

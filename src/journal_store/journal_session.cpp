@@ -82,6 +82,18 @@ void JournalSession::seal(std::string run, std::string sealed) {
   save();
 }
 
+void JournalSession::nameCathode(model::Metal metal) {
+  journal_.nameCathode(metal);
+  changedAndSaved();
+}
+
+bool JournalSession::leaveOutOfFit(const journal::GroupKey& key, bool outOfFit) {
+  if (!journal_.leaveOutOfFit(key, outOfFit))
+    return false;
+  changedAndSaved();
+  return true;
+}
+
 bool JournalSession::remove(const std::vector<std::int64_t>& numbers) {
   if (!journal_.remove(numbers))
     return false;

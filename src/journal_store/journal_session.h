@@ -16,6 +16,7 @@
 #include "journal_file/points_csv.h"
 #include "journal_store/journal_store.h"
 #include "model/bench_readings.h"
+#include "model/metals.h"
 #include "texts/lexicon.h"
 
 namespace journal_store {
@@ -63,6 +64,12 @@ class JournalSession : public QObject {
   // journal::Journal::seal); written with the next record when the file is
   // not created yet.
   void seal(std::string run, std::string sealed);
+  // The cathode of the current series is the named metal `metal` (after the
+  // series' start); the tables' titles name it.
+  void nameCathode(model::Metal metal);
+  // Leaves the stopping voltage of the group `key` out of the fit, or brings
+  // it back; false when it is so already.
+  bool leaveOutOfFit(const journal::GroupKey& key, bool outOfFit);
   bool remove(const std::vector<std::int64_t>& numbers);
   bool clear();
   bool undo();
@@ -83,7 +90,8 @@ class JournalSession : public QObject {
 
  signals:
   // The journal changed (a record, delete, clear, undo, redo, signature,
-  // open, import).
+  // a named cathode, a stopping voltage left out of the fit or brought
+  // back, open, import).
   void changed();
   // The point numbered `number` was recorded (after changed()).
   void recorded(qint64 number);

@@ -17,6 +17,7 @@
 
 #include "app_info.h"
 #include "journal_store/journal_session.h"
+#include "journal_ui/fit_choice.h"
 #include "journal_ui/journal_actions.h"
 #include "journal_ui/journal_window.h"
 #include "journal_ui/report_progress.h"
@@ -98,6 +99,7 @@ JournalPlots::JournalPlots(JournalWindow& window, journal_store::JournalSession&
   window.installEventFilter(this);
   buildCommands();
   wire();
+  new FitChoice(window, session, *stopping_);
   redrawAll();
   updateCommands();
   showInReport();

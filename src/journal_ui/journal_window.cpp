@@ -23,9 +23,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "journal/journal.h"
-#include "journal/table_defaults.h"
+#include "journal/journal_analysis.h"
+#include "journal/table_selection.h"
 #include "journal_store/journal_session.h"
 #include "journal_ui/action_text.h"
 #include "journal_ui/journal_actions.h"
@@ -82,19 +84,9 @@ QStringList titlesOf(const texts::TableChoices& choices) {
   return titles;
 }
 
-// The entry of `choices` with the same series and value as `kept`.
-std::optional<std::size_t> indexIn(const texts::TableChoices& choices,
-                                   const std::optional<texts::TableChoice>& kept) {
-  for (std::size_t i = 0; kept && i < choices.items.size(); ++i) {
-    if (choices.items[i].series == kept->series && choices.items[i].value == kept->value)
-      return i;
-  }
-  return std::nullopt;
-}
-
-// The entry of `choices` for the default series and value, 0 without one.
-std::size_t defaultIn(const texts::TableChoices& choices,
-                      const std::optional<journal::SeriesValue>& pick) {
+// The entry of `choices` for the series and value shown, 0 without one.
+std::size_t indexIn(const texts::TableChoices& choices,
+                    const std::optional<journal::SeriesValue>& pick) {
   for (std::size_t i = 0; pick && i < choices.items.size(); ++i) {
     if (choices.items[i].series == pick->series && choices.items[i].value == pick->value)
       return i;
@@ -108,11 +100,23 @@ std::optional<texts::TableChoice> chosen(const texts::TableChoices& choices, int
   return choices.items[static_cast<std::size_t>(index)];
 }
 
-std::optional<std::size_t> groupIndex(const journal::Analysis& analysis,
-                                      const std::optional<journal::GroupKey>& kept) {
-  for (std::size_t i = 0; kept && i < analysis.groups.size(); ++i) {
-    if (analysis.groups[i].key == *kept)
-      return i;
+// The series and value of a choice of table 1-1 or 1-2.
+std::optional<journal::SeriesValue> seriesValue(const std::optional<texts::TableChoice>& choice) {
+  if (!choice)
+    return std::nullopt;
+  return journal::SeriesValue{choice->series, choice->value};
+}
+
+// The stopping voltage an undo or redo left out of the fit or brought back.
+std::optional<texts::FitChange> fitChangeOf(const std::set<journal::GroupKey>& before,
+                                            const std::set<journal::GroupKey>& after) {
+  for (const journal::GroupKey& key : after) {
+    if (!before.contains(key))
+      return texts::FitChange{key.frequency, true};
+  }
+  for (const journal::GroupKey& key : before) {
+    if (!after.contains(key))
+      return texts::FitChange{key.frequency, false};
   }
   return std::nullopt;
 }
@@ -260,23 +264,23 @@ void JournalWindow::wireActions() {
   }
   connect(curvePage_, &TablePage::choiceChanged, this, guarded([this](int i) {
             if (i >= 0 && static_cast<std::size_t>(i) < analysis_.groups.size())
-              curveChosen_ = analysis_.groups[static_cast<std::size_t>(i)].key;
+              selection_.chooseCurve(analysis_.groups[static_cast<std::size_t>(i)].key);
             showCurve(i);
             emit tablesChanged();
           }));
   connect(intensityPage_, &TablePage::choiceChanged, this, guarded([this](int i) {
-            frequencyChosen_ = chosen(frequencyChoices_, i);
+            selection_.chooseFrequency(seriesValue(chosen(frequencyChoices_, i)));
             showIntensities(i);
             emit tablesChanged();
           }));
   connect(frequencyPage_, &TablePage::choiceChanged, this, guarded([this](int i) {
-            intensityChosen_ = chosen(intensityChoices_, i);
+            selection_.chooseIntensity(seriesValue(chosen(intensityChoices_, i)));
             showFrequencies(i);
             emit tablesChanged();
           }));
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { signaturePage_->commit(); });
   connect(&session_, &journal_store::JournalSession::fileChanged, this,
-          [this] { fileReplaced_ = true; });
+          [this] { selection_.replaceFile(); });
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { updateCommands(); });
   connect(&session_, &journal_store::JournalSession::changed, this, guarded([this] {
     refresh();
@@ -296,49 +300,19 @@ void JournalWindow::refresh() {
   // unless the student chose another: that choice stays until another file
   // comes in or a point is recorded into another group.
   const auto& points = session_.journal().points();
-  const std::int64_t newest = points.empty() ? 0 : points.back().number;
-  const bool recorded = newest > newestSeen_;
-  newestSeen_ = fileReplaced_ ? newest : std::max(newestSeen_, newest);
-  if (fileReplaced_) {
-    defaultChoices();
-    fileReplaced_ = false;
-  } else if (recorded && points.back().settings.lightOn) {
-    const journal::Point& p = points.back();
-    if (curveChosen_ &&
-        !(*curveChosen_ == journal::GroupKey{p.series, p.settings.intensity, p.settings.frequency}))
-      curveChosen_.reset();
-    if (frequencyChosen_ &&
-        (frequencyChosen_->series != p.series || frequencyChosen_->value != p.settings.frequency))
-      frequencyChosen_.reset();
-    if (intensityChosen_ &&
-        (intensityChosen_->series != p.series || intensityChosen_->value != p.settings.intensity))
-      intensityChosen_.reset();
-  }
-
-  analysis_ = journal::analyse(points);
+  analysis_ = journal::analyseJournal(session_.journal());
   frequencyChoices_ = texts::frequencyChoices(lexicon_, analysis_);
   intensityChoices_ = texts::intensityChoices(lexicon_, analysis_);
   pointsModel_->refresh();
   QStringList groups;
   for (const journal::CurveGroup& g : analysis_.groups)
-    groups << toolkit::fromUtf8(texts::groupTitle(lexicon_, g.key));
-  const auto curve = groupIndex(analysis_, curveChosen_);
-  const auto frequency = indexIn(frequencyChoices_, frequencyChosen_);
-  const auto intensity = indexIn(intensityChoices_, intensityChosen_);
-  if (!curve)
-    curveChosen_.reset();
-  if (!frequency)
-    frequencyChosen_.reset();
-  if (!intensity)
-    intensityChosen_.reset();
-  curvePage_->setChoices(groups,
-                         static_cast<int>(curve.value_or(journal::defaultGroup(analysis_))));
+    groups << toolkit::fromUtf8(texts::groupTitle(lexicon_, g));
+  const journal::TableSelection::Shown shown = selection_.follow(points, analysis_);
+  curvePage_->setChoices(groups, static_cast<int>(shown.curve));
   intensityPage_->setChoices(titlesOf(frequencyChoices_),
-                             static_cast<int>(frequency.value_or(defaultIn(
-                                 frequencyChoices_, journal::defaultFrequency(analysis_)))));
+                             static_cast<int>(indexIn(frequencyChoices_, shown.frequency)));
   frequencyPage_->setChoices(titlesOf(intensityChoices_),
-                             static_cast<int>(intensity.value_or(defaultIn(
-                                 intensityChoices_, journal::defaultIntensity(analysis_)))));
+                             static_cast<int>(indexIn(intensityChoices_, shown.intensity)));
   showCurve(curvePage_->currentChoice());
   showIntensities(intensityPage_->currentChoice());
   showFrequencies(frequencyPage_->currentChoice());
@@ -347,12 +321,6 @@ void JournalWindow::refresh() {
   signaturePage_->refresh();
   updateCommands();
   emit tablesChanged();
-}
-
-void JournalWindow::defaultChoices() {
-  curveChosen_.reset();
-  frequencyChosen_.reset();
-  intensityChosen_.reset();
 }
 
 void JournalWindow::showStatus(const QString& text) {
@@ -485,6 +453,7 @@ void JournalWindow::deleteSelected() {
 void JournalWindow::undoOrRedo(bool undo) {
   const std::vector<std::int64_t> before = allNumbers();
   const journal::Signature signature = session_.journal().signature();
+  const std::set<journal::GroupKey> outBefore = session_.journal().outOfFit();
   if (!(undo ? session_.undo() : session_.redo()))
     return;
   const std::vector<std::int64_t> after = allNumbers();
@@ -505,7 +474,8 @@ void JournalWindow::undoOrRedo(bool undo) {
             at == curveNumbers_.end() ? 0 : static_cast<int>(at - curveNumbers_.begin()));
   }
   showOutcome(texts::undoneOutcome(lexicon_, undo, added, removed,
-                                   !(signature == session_.journal().signature())));
+                                   !(signature == session_.journal().signature()),
+                                   fitChangeOf(outBefore, session_.journal().outOfFit())));
 }
 
 void JournalWindow::askClear() {
@@ -566,10 +536,10 @@ bool JournalWindow::askImport(const QString& path) {
 }
 
 void JournalWindow::chooseCsvToExport() {
-  const QString path =
-      toolkit::askFilePath(this, toolkit::FileDialogMode::Save,
-                           toolkit::fromUtf8(texts::benchText(lexicon_, texts::kExportCsv)),
-                           QString(), csvFilter(), tr("журнал.csv"), QStringLiteral("csv"));
+  const QString path = toolkit::askFilePath(
+      this, toolkit::FileDialogMode::Save,
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kExportCsv)), QString(), csvFilter(),
+      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kCsvFileName)), QStringLiteral("csv"));
   if (!path.isEmpty())
     exportCsvFile(path);
 }

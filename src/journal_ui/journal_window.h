@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "journal/curve_analysis.h"
+#include "journal/table_selection.h"
 #include "texts/journal_tables.h"
 
 class QLabel;
@@ -114,7 +115,6 @@ class JournalWindow : public QMainWindow {
   void showFrequencies(int choice);
   void updateCommands();
   void showFileState();
-  void defaultChoices();
   bool askImport(const QString& path);
   void copySelection();
   void deleteSelected();
@@ -143,17 +143,12 @@ class JournalWindow : public QMainWindow {
   SignaturePage* signaturePage_ = nullptr;
   QLabel* fileLabel_ = nullptr;
   bool remembered_ = false;
-  // The student's own choice in each list; none while the list shows its
-  // default. Dropped when the journal changes under it.
-  std::optional<journal::GroupKey> curveChosen_;
-  std::optional<texts::TableChoice> frequencyChosen_;
-  std::optional<texts::TableChoice> intensityChosen_;
-  bool fileReplaced_ = false;  // the next refresh follows another file
+  // The student's own choice in each list, kept while the journal changes.
+  journal::TableSelection selection_;
   journal::Analysis analysis_;
   texts::TableChoices frequencyChoices_;
   texts::TableChoices intensityChoices_;
   std::vector<std::int64_t> curveNumbers_;  // the point of each row of table 1-А
-  std::int64_t newestSeen_ = 0;             // the highest point number shown so far
   std::function<void(QWidget*)> aboutBox_;
 };
 

@@ -15,6 +15,10 @@ namespace journal_store {
 class JournalSession;
 }  // namespace journal_store
 
+namespace live {
+class LiveCurve;
+}  // namespace live
+
 namespace texts {
 class Lexicon;
 }  // namespace texts
@@ -31,6 +35,10 @@ struct JournalWindowHooks {
   std::function<void(QMenu* journalMenu, QAction* close)> addJournalCommands;
   // Places the new window, when it has no place remembered from a run before.
   std::function<void(QWidget* window)> place;
+  // The bench's live current-voltage curve, which the tab "Характеристика"
+  // draws; null while the teacher has it off (the tab says so). Plain data
+  // crossing by reference, as the session does.
+  const live::LiveCurve* liveCurve = nullptr;
 };
 
 // The entry point's type, and its name in the module.

@@ -53,7 +53,7 @@ class TablePage : public QWidget {
   // splitter is resized, until the student moves its handle.
   void fitTableWidth();
 
-  static constexpr int kWidestTable = 600;    // in pixels
+  static constexpr int kWidestTable = 700;    // in pixels
   static constexpr int kNarrowestSide = 300;  // in pixels
 
  protected:

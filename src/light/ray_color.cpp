@@ -16,13 +16,13 @@ struct ColorBand {
 };
 
 constexpr std::array<ColorBand, 7> kBands{{
-    {300, 400, {255, 0, 0}},
+    {kRedBandFrom, kRedBandTo, {255, 0, 0}},
     {401, 500, {194, 194, 0}},
     {501, 580, {0, 255, 0}},
     {581, 625, {0, 204, 255}},
     {626, 667, {0, 0, 255}},
     {668, 773, {255, 0, 255}},
-    {774, 1500, {128, 128, 128}},
+    {kGreyBandFrom, kGreyBandTo, {128, 128, 128}},
 }};
 
 constexpr picture::Rgb kBlack{0, 0, 0};

@@ -35,14 +35,24 @@ Bench::Bench(std::uint64_t seed)
 double Bench::drawWorkFunction() {
   workFunction_ = draw_ ? draw_() : pickWorkFunction(workFunctions_);
   origin_ = WorkFunctionOrigin::kDrawn;
+  metal_.reset();
   ++workFunctionsDrawn_;
+  ++workFunctionChanges_;
   return workFunction_;
+}
+
+void Bench::setMetal(Metal metal) {
+  setWorkFunction(workFunctionOf(metal), WorkFunctionOrigin::kNamed);
+  metal_ = metal;
 }
 
 void Bench::drawFrom(std::function<double()> draw) {
   draw_ = std::move(draw);
-  if (draw_)
+  if (draw_) {
     workFunction_ = draw_();
+    metal_.reset();
+    ++workFunctionChanges_;
+  }
 }
 
 BenchReadings Bench::readingsFor(const BenchSettings& settings) const {

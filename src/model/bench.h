@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "model/bench_readings.h"
 #include "model/electron_pool.h"
+#include "model/metals.h"
 #include "model/random_source.h"
 #include "model/work_function_origin.h"
 
@@ -45,7 +47,17 @@ class Bench {
                        WorkFunctionOrigin origin = WorkFunctionOrigin::kTyped) {
     workFunction_ = electronVolts;
     origin_ = origin;
+    metal_.reset();
+    ++workFunctionChanges_;
   }
+  // Makes the cathode `metal`, with its tabulated work function.
+  void setMetal(Metal metal);
+  // The named metal the cathode is, until another work function is set or
+  // drawn; none for a drawn or typed one.
+  std::optional<Metal> metal() const { return metal_; }
+  // How often the work function was set or drawn since the bench was made,
+  // so that what follows it (a curve seen on the meters) can tell a change.
+  std::int64_t workFunctionChanges() const { return workFunctionChanges_; }
   // Draws the next work function of the run from its stream, sets it and
   // returns it.
   double drawWorkFunction();
@@ -94,6 +106,8 @@ class Bench {
   double workFunction_ = 0.0;
   BenchSettings settings_{};
   WorkFunctionOrigin origin_ = WorkFunctionOrigin::kStart;
+  std::optional<Metal> metal_;
+  std::int64_t workFunctionChanges_ = 0;
   BenchReadings readings_{};
   bool hasRead_ = false;
   ElectronPool electrons_{};

@@ -22,6 +22,8 @@ constexpr std::int64_t kGridPerEv = 100000;
 // above the 8.9 MeV of the largest 32-bit frequency, and low enough that
 // its hundred-thousandths fit in 64 bits.
 constexpr numeric::Extended kGridLimit = 1.0e12L;
+// The speed of light in nanometres times terahertz: 299 792 458 m/s.
+constexpr numeric::Extended kLightSpeedNanometreTHz = 299792.458L;
 // Saturation current per unit of intensity, in uA per mW/m^2.
 constexpr numeric::Extended kSaturationPerIntensity = 0.03141592L;
 
@@ -37,6 +39,13 @@ std::int64_t truncatedFraction(double value, numeric::Extended scale) {
 
 double photonEnergyFor(std::int32_t frequencyTHz) {
   return static_cast<double>(static_cast<numeric::Extended>(frequencyTHz) * kElectronVoltsPerTHz);
+}
+
+std::optional<std::int64_t> wavelengthNanometres(std::int32_t frequencyTHz) {
+  if (frequencyTHz <= 0)
+    return std::nullopt;
+  return static_cast<std::int64_t>(
+      numeric::nearbyint(kLightSpeedNanometreTHz / static_cast<numeric::Extended>(frequencyTHz)));
 }
 
 double voltageFor(std::int32_t sliderPosition) {

@@ -4,12 +4,20 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace model {
 
 // The photon energy, in electron-volts, of light of `frequencyTHz` terahertz:
 // 0.00414 eV per THz.
 double photonEnergyFor(std::int32_t frequencyTHz);
+
+// The light's wavelength in vacuum, in whole nanometres, at `frequencyTHz`
+// terahertz: lambda = c / nu with c = 299 792 458 m/s, rounded to the
+// nearest nanometre, half to even; 300 THz gives 999 nm, 2000 THz 150 nm.
+// None for a frequency at or below zero (typed, before the field holds it to
+// its range), which has no wavelength.
+std::optional<std::int64_t> wavelengthNanometres(std::int32_t frequencyTHz);
 
 // The anode's voltage against the cathode, in volts, at rheostat slider
 // position `sliderPosition`: (position - 520) * 5 / 520, so 0 gives -5 V, 520

@@ -54,6 +54,12 @@ inline constexpr PixelBox kRheostatBox{216, 466, 450, 503};
 // the rheostat's mid-height; the window's track mark lies over it.
 inline constexpr PixelBox kRheostatTrack{224, 472, 448, 494};
 
+// The slider indicator's rows over the picture: the main window's designed
+// indicator (2 x 20 px in its 512 px wide view of the picture) taken to the
+// picture's scale, across the slider's rail and into the rheostat.
+inline constexpr int kSliderIndicatorTop = 440;
+inline constexpr int kSliderIndicatorHeight = 33;
+
 // The light rays: where rays 1, 2 and 3 start, and the field of plain
 // background that holds every ray pixel.
 inline constexpr std::array<PicturePoint, 3> kRayOrigins{{{270, 10}, {290, 12}, {310, 14}}};

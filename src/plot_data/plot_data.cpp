@@ -29,7 +29,7 @@ double microAOf(std::int64_t thousandths) {
 
 CurvePlotData curvePlotOf(const texts::Lexicon& lexicon, const journal::CurveGroup& group) {
   CurvePlotData data;
-  data.title = texts::groupTitle(lexicon, group.key);
+  data.title = texts::groupTitle(lexicon, group);
   std::vector<std::pair<std::int64_t, std::int64_t>> shown;
   shown.reserve(group.points.size());
   for (const journal::GroupPoint& gp : group.points)
@@ -74,8 +74,9 @@ StoppingPlotData stoppingPlotOf(const journal::Analysis& analysis,
   for (const journal::CurveGroup& g : analysis.groups) {
     if (g.key.series == intensity.series && g.key.intensity == intensity.value &&
         g.stopping.known) {
-      data.points.push_back(
-          {static_cast<double>(g.key.frequency), g.stopping.lowerVolts, g.stopping.upperVolts});
+      (g.outOfFit ? data.outOfFit : data.points)
+          .push_back(
+              {static_cast<double>(g.key.frequency), g.stopping.lowerVolts, g.stopping.upperVolts});
     }
   }
   data.outcome = fit::fitPlanck(data.points);
@@ -98,6 +99,12 @@ std::vector<std::string> planckLines(const texts::Lexicon& lexicon,
 
 std::vector<std::string> planckLines(const texts::Lexicon& lexicon, const StoppingPlotData& data) {
   std::vector<std::string> lines = planckLines(lexicon, data.outcome);
+  if (!data.outOfFit.empty()) {
+    std::vector<double> frequencies;
+    for (const fit::StoppingPoint& p : data.outOfFit)
+      frequencies.push_back(p.frequencyTHz);
+    lines.push_back(texts::outOfFitText(lexicon, frequencies));
+  }
   lines.push_back(texts::thresholdLineText(lexicon, data.threshold));
   return lines;
 }

@@ -59,10 +59,13 @@ SaturationPlotData saturationPlotOf(const journal::Analysis& analysis,
 // The stopping voltage against frequency of one series and intensity (table
 // 1-2): every group with a known stopping voltage as its interval, drawn and
 // fitted as its stopping estimate (middle and standard deviation), the
-// weighted line, and the series' threshold as its points bracket it.
+// weighted line, and the series' threshold as its points bracket it. The
+// stopping voltages the student left out of the fit are drawn apart and
+// the fit goes without them.
 struct StoppingPlotData {
-  std::string title;                       // the choice's, "Серия 1, 100 мВт/м²"
-  std::vector<fit::StoppingPoint> points;  // by frequency
+  std::string title;                         // the choice's, "Серия 1, 100 мВт/м²"
+  std::vector<fit::StoppingPoint> points;    // in the fit, by frequency
+  std::vector<fit::StoppingPoint> outOfFit;  // left out of it, by frequency
   fit::PlanckOutcome outcome;
   journal::Threshold threshold;
 };
@@ -77,7 +80,8 @@ double middleVolts(const fit::StoppingPoint& point);
 std::vector<std::string> planckLines(const texts::Lexicon& lexicon,
                                      const fit::PlanckOutcome& outcome);
 
-// The results under the 1-2 plot: the fit's, then the threshold by the points.
+// The results under the 1-2 plot: the fit's, the stopping voltages left out
+// of it when there are any, then the threshold by the points.
 std::vector<std::string> planckLines(const texts::Lexicon& lexicon, const StoppingPlotData& data);
 
 // The result under the 1-1 plot: the slope, or the fit's message.

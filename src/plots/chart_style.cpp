@@ -63,6 +63,10 @@ void styleSeries(QAbstractSeries& series, const QPalette& palette) {
       if (scatter)
         styleScatter(*scatter, QScatterSeries::MarkerShapeTriangle, text, text, kMarkerSize + 2);
       break;
+    case PlotRole::OutOfFit:
+      if (scatter)
+        styleScatter(*scatter, QScatterSeries::MarkerShapeTriangle, base, text, kMarkerSize + 2);
+      break;
     case PlotRole::Threshold:
       if (scatter)
         styleScatter(*scatter, QScatterSeries::MarkerShapeStar, accent, text, kThresholdMarkerSize);

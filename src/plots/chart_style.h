@@ -18,6 +18,7 @@ enum class PlotRole {
   Curve,           // the thin line joining a curve's points
   SaturationRate,  // saturation currents, squares
   StoppingPoints,  // stopping voltages, triangles, with error bars
+  OutOfFit,        // stopping voltages left out of the fit, hollow triangles
   Fit,             // a fitted line, solid and wide
   SaturationMark,  // the saturation voltage, dashed
   StoppingMark,    // the stopping voltage, dash-dotted

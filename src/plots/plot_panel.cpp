@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QScatterSeries>
 
 #include "plots/curve_chart.h"
 #include "plots/plot_view.h"
@@ -54,10 +56,16 @@ PlotPanel::PlotPanel(const texts::Lexicon& lexicon, PlotKind kind, QWidget* pare
     area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     area->setMinimumHeight(2 * results_->fontMetrics().lineSpacing() + 10);
     layout->addWidget(area);
+    resultsArea_ = area;
   }
   showCurve(nullptr);
   showSaturation(nullptr);
   showStopping(nullptr);
+}
+
+void PlotPanel::setResultsShown(bool shown) {
+  if (resultsArea_)
+    resultsArea_->setVisible(shown);
 }
 
 void PlotPanel::showCurve(const CurvePlotData* data) {
@@ -110,6 +118,12 @@ void PlotPanel::redraw() {
       break;
   }
   stale_ = false;
+  // Every point set of the new chart tells its clicks.
+  for (QAbstractSeries* series : view_->chart()->series()) {
+    if (auto* points = qobject_cast<QScatterSeries*>(series))
+      connect(points, &QScatterSeries::clicked, this,
+              [this](const QPointF& at) { emit pointClicked(at.x()); });
+  }
 }
 
 }  // namespace plots

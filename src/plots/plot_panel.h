@@ -38,6 +38,14 @@ class PlotPanel : public QWidget {
 
   // Whether the chart still waits for a redraw.
   bool stale() const { return stale_; }
+  // Shows or hides the lines of the fit under the plot (a small plot whose
+  // table shows them elsewhere goes without).
+  void setResultsShown(bool shown);
+
+ signals:
+  // A point of the plot was clicked: `x` is where it stands on the plot's
+  // horizontal axis (a stopping voltage's frequency, in THz).
+  void pointClicked(double x);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -50,6 +58,7 @@ class PlotPanel : public QWidget {
   PlotKind kind_;
   PlotView* view_;
   ResultsLabel* results_ = nullptr;
+  QWidget* resultsArea_ = nullptr;
   std::optional<CurvePlotData> curve_;
   std::optional<SaturationPlotData> saturation_;
   std::optional<StoppingPlotData> stopping_;

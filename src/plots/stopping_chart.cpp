@@ -79,6 +79,19 @@ void fillPoints(const texts::Lexicon& lexicon, QChart& chart, const StoppingPlot
       addPoints(chart, palette, PlotRole::StoppingPoints,
                 QCoreApplication::translate("plots::StoppingChart", "Измерения"), middles);
   setLegendOptional(*points);
+  // Those left out of the fit, hollow and without bars, where they lie.
+  if (!data.outOfFit.empty()) {
+    QList<QPointF> left;
+    for (const fit::StoppingPoint& p : data.outOfFit) {
+      const double middle = fit::stoppingEstimate(p.lowerVolts, p.upperVolts).volts;
+      left.append(QPointF(p.frequencyTHz, middle));
+      frequencies.push_back(p.frequencyTHz);
+      volts.push_back(middle);
+    }
+    setLegendOptional(*addPoints(chart, palette, PlotRole::OutOfFit,
+                                 text(QT_TRANSLATE_NOOP("plots::StoppingChart", "Не в подгонке")),
+                                 left));
+  }
   QLineSeries* line = nullptr;
   if (data.outcome.fit) {
     const FittedText name{
@@ -106,7 +119,7 @@ void fillPoints(const texts::Lexicon& lexicon, QChart& chart, const StoppingPlot
 void fillStoppingChart(const texts::Lexicon& lexicon, QChart& chart, const StoppingPlotData* data,
                        const QPalette& palette) {
   clearChart(chart);
-  if (data && !data->points.empty()) {
+  if (data && (!data->points.empty() || !data->outOfFit.empty())) {
     fillPoints(lexicon, chart, *data, palette);
     styleChart(chart, palette);
     return;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "journal/curve_extent.h"
+#include "journal/journal_analysis.h"
 #include "journal/journal_runs.h"
 #include "journal/table_defaults.h"
 #include "texts/fit_texts.h"
@@ -46,7 +47,7 @@ void addSeries(const texts::Lexicon& lexicon, ReportContent& report,
       continue;
     ReportSection s{Kind::Curve,
                     texts::reportTableHeading(lexicon, texts::ReportTable::Curve),
-                    texts::groupTitle(lexicon, g.key),
+                    texts::groupTitle(lexicon, g),
                     texts::curveTable(lexicon, points, g),
                     plots::curvePlotOf(lexicon, g),
                     {},
@@ -90,6 +91,13 @@ void addSeries(const texts::Lexicon& lexicon, ReportContent& report,
       report.summary.push_back(c.title + ": " +
                                texts::planckProblemText(lexicon, s.stoppingPlot->outcome.problem));
     }
+    // The stopping voltages the student left out, under the fit's summary.
+    if (!s.stoppingPlot->outOfFit.empty()) {
+      std::vector<double> frequencies;
+      for (const fit::StoppingPoint& p : s.stoppingPlot->outOfFit)
+        frequencies.push_back(p.frequencyTHz);
+      report.summary.push_back(texts::outOfFitText(lexicon, frequencies));
+    }
     report.sections.push_back(std::move(s));
   }
 }
@@ -115,7 +123,7 @@ std::string curveTablesLine(const texts::Lexicon& lexicon, const journal::Analys
   std::vector<std::string> printed;
   for (const journal::CurveGroup& g : analysis.groups) {
     if (printsCurveTable(options, g))
-      printed.push_back(texts::groupTitle(lexicon, g.key));
+      printed.push_back(texts::groupTitle(lexicon, g));
   }
   return texts::reportCurveTablesLine(lexicon, printed, analysis.groups.size());
 }
@@ -136,7 +144,7 @@ ReportContent reportOf(const texts::Lexicon& lexicon, const journal::JournalHead
            lexicon, journal::recordingRuns(header.programVersion, header.seed, journal)))
     report.lines.push_back(std::move(line));
   report.lines.push_back(texts::reportPointCountLine(lexicon, points.size()));
-  const journal::Analysis analysis = journal::analyse(points);
+  const journal::Analysis analysis = journal::analyseJournal(journal);
   report.lines.push_back(curveTablesLine(lexicon, analysis, options));
   for (const std::int32_t series : seriesOf(analysis))
     addSeries(lexicon, report, points, analysis, options, series);

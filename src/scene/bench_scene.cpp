@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of a tick: the rays when the light's settings changed them, the
-// readings, then the electrons' emission and flight, drawn as they move.
+// readings, then the electrons' emission and flight, drawn as they move;
+// while paused, the rays and the readings alone.
 #include "scene/bench_scene.h"
 
 #include <utility>
@@ -44,6 +45,20 @@ const model::ElectronMoves& BenchScene::advance() {
 }
 
 model::BenchStep BenchScene::tick(const model::BenchSettings& settings) {
+  if (paused_) {
+    showLight(settings);
+    return {read(settings), standing_};
+  }
+  return frame(settings);
+}
+
+const model::ElectronMoves* BenchScene::step(const model::BenchSettings& settings) {
+  if (!paused_)
+    return nullptr;
+  return &frame(settings).moves;
+}
+
+model::BenchStep BenchScene::frame(const model::BenchSettings& settings) {
   showLight(settings);
   read(settings);
   return {bench_.readings(), advance()};

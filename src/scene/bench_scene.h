@@ -44,8 +44,19 @@ class BenchScene {
   // One frame of the animation at the settings last read: one emission and
   // one flight step, each move erased and drawn in its order.
   const model::ElectronMoves& advance();
-  // One timer tick: the rays, the readings, then one frame.
+  // One timer tick: the rays, the readings, then one frame; while paused,
+  // the rays and the readings only, so that the meters, the journal and the
+  // speech follow the controls while the electrons stand.
   model::BenchStep tick(const model::BenchSettings& settings);
+
+  // Pauses or resumes the animation. Nothing else changes: the electrons
+  // stay in flight where they are and the emission counter keeps its count.
+  void setPaused(bool paused) { paused_ = paused; }
+  bool paused() const { return paused_; }
+  // One tick of the animation while paused, as a running tick makes it (the
+  // rays, the readings, one frame), and its moves; null, and nothing done,
+  // while running, where the timer's ticks step already.
+  const model::ElectronMoves* step(const model::BenchSettings& settings);
 
   // The canvas was drawn anew from the bare picture (no rays, no
   // electrons), as the page's is after a resize: the rays the light calls
@@ -64,9 +75,15 @@ class BenchScene {
     friend bool operator==(const RaysShown&, const RaysShown&) = default;
   };
 
+  // The full tick, paused or not.
+  model::BenchStep frame(const model::BenchSettings& settings);
+
   model::Bench bench_;
   CanvasSource canvas_;
   RaysShown rays_{};
+  bool paused_ = false;
+  // The moves of a paused tick: none.
+  model::ElectronMoves standing_{};
 };
 
 }  // namespace scene

@@ -18,6 +18,7 @@
 #include "model/bench_readings.h"
 #include "shell/about_box.h"
 #include "shell/bench_menu.h"
+#include "shell/bench_pause.h"
 #include "shell/bench_speech.h"
 #include "shell/bench_window.h"
 #include "shell/journal_window_source.h"
@@ -25,6 +26,8 @@
 #include "shell/work_function_dialog.h"
 #include "teacher_ui/teacher_check_dialog.h"
 #include "texts/journal_command_texts.h"
+#include "texts/metal_texts.h"
+#include "toolkit/announcer.h"
 #include "toolkit/application.h"
 #include "toolkit/menu_command.h"
 #include "toolkit/panel.h"
@@ -51,13 +54,31 @@ BenchJournal::BenchJournal(BenchWindow& form, QString folder,
   }
   connect(&form, &BenchWindow::workFunctionChanged, this, guarded([this] {
     session_->startSeries();
+    const std::optional<model::Metal> metal = form_.bench().metal();
+    if (metal)
+      session_->nameCathode(*metal);
     if (seal_)
       seal_->sealCurrent();
     // The value is never shown; that it was taken, and which series the next
-    // record goes into, is.
-    form_.statusBar->showMessage(
-        tr("Работа выхода задана: серия %1").arg(session_->journal().series()));
+    // record goes into, is, and a named metal by its name.
+    const QString series = QString::number(session_->journal().series());
+    const QString said =
+        metal ? tr("Катод из металла %1: серия %2")
+                    .arg(toolkit::fromUtf8(texts::metalChoiceText(form_.lexicon(), *metal)), series)
+              : tr("Работа выхода задана: серия %1").arg(series);
+    form_.statusBar->showMessage(said);
+    if (auto* speech = form_.findChild<BenchSpeech*>())
+      speech->announcer()->say(said);
   }));
+  // A journal opened or imported goes on in a new series of the same cathode.
+  connect(session_.get(), &journal_store::JournalSession::fileChanged, this, guarded([this] {
+            if (const std::optional<model::Metal> metal = form_.bench().metal())
+              session_->nameCathode(*metal);
+          }));
+  // The pause and the step, then "Сказать показания", right before "О
+  // программе".
+  if (auto* pause = form.findChild<BenchPause*>())
+    pause->joinMenu(*menu_);
   if (auto* speech = form.findChild<BenchSpeech*>())
     speech->joinJournal(*menu_, *session_);
   // The status bar, empty by design, tells the two commands that have no
@@ -98,10 +119,13 @@ void BenchJournal::showJournal() {
                           connect(check, &QAction::triggered, this,
                                   toolkit::guarded([this] { showTeacherCheck(); }));
                         },
-                        [this](QWidget* journal) { placeJournal(*journal); }}));
-    // F5 speaks the bench's readings here as it does on the bench.
+                        [this](QWidget* journal) { placeJournal(*journal); }, form_.liveCurve()}));
+    // F5 speaks the bench's readings here as it does on the bench; Ctrl+Space
+    // and F6 pause and step it.
     if (auto* speech = form_.findChild<BenchSpeech*>())
       window_->addAction(speech->readingsAction());
+    if (auto* pause = form_.findChild<BenchPause*>())
+      pause->addKeysTo(*window_);
   }
   if (window_->isMinimized())
     window_->showNormal();

@@ -61,6 +61,17 @@ bool BenchMenu::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
+void BenchMenu::insertBeforeAbout(QAction* action) {
+  QAction* before = nullptr;
+  for (QAction* item : menu_->actions()) {
+    if (item->isSeparator()) {
+      before = item;
+      break;
+    }
+  }
+  menu_->insertAction(before, action);
+}
+
 void BenchMenu::openAtFocus() {
   QWidget* focus = QApplication::focusWidget();
   if (!focus || focus->window() != &window_)

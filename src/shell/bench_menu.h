@@ -40,6 +40,9 @@ class BenchMenu : public QObject {
   QAction* aboutAction() const { return about_; }
   // A last paragraph for the about box (empty for none).
   void setAboutNote(QString note) { aboutNote_ = std::move(note); }
+  // Puts `action` among the bench's commands, before the separator that
+  // sets "О программе" apart.
+  void insertBeforeAbout(QAction* action);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

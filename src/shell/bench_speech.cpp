@@ -49,8 +49,8 @@ QString BenchSpeech::readingsSentence() const {
   // The meters as the last tick wrote them (before the first tick, as it
   // will), and the photon-energy box as it stands, which the frequency's
   // handler writes at once.
-  return QString::fromStdString(
-      texts::readingsSentence(form_->lexicon(), form_->shownReadings(), form_->lightOn()));
+  return QString::fromStdString(texts::readingsSentence(
+      form_->lexicon(), form_->shownReadings(), form_->lightOn(), form_->shownWavelength()));
 }
 
 void BenchSpeech::sayReadings() {
@@ -66,14 +66,7 @@ void BenchSpeech::sayGuideStep() {
 
 void BenchSpeech::joinJournal(BenchMenu& menu, const journal_store::JournalSession& session) {
   // With the journal's commands, before the separator that sets "О программе" apart.
-  QAction* before = nullptr;
-  for (QAction* action : menu.menu()->actions()) {
-    if (action->isSeparator()) {
-      before = action;
-      break;
-    }
-  }
-  menu.menu()->insertAction(before, readingsAction_);
+  menu.insertBeforeAbout(readingsAction_);
   connect(
       &session, &journal_store::JournalSession::recorded, this,
       toolkit::guarded([this](qint64 number) {

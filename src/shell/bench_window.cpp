@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -23,11 +24,14 @@
 #include "picture/picture_geometry.h"
 #include "scene/bench_scene.h"
 #include "shell/apparatus_picture.h"
+#include "shell/bench_pause.h"
 #include "shell/bench_speech.h"
 #include "shell/slider_drag.h"
 #include "shell/work_function_dialog.h"
 #include "texts/bench_texts.h"
 #include "texts/guide_texts.h"
+#include "texts/light_texts.h"
+#include "texts/metal_texts.h"
 #include "texts/meter_texts.h"
 #include "toolkit/anchors.h"
 #include "toolkit/application.h"
@@ -69,6 +73,9 @@ constexpr layout::OverlayBox kAmmeterReadoutBox{265, 176, 59, 16};
 constexpr int kReadoutPoints = 10;  // the readouts' designed font size
 // The pixels between the photon-energy box's sunken edge and its text.
 constexpr int kPhotonEnergyIndent = 4;
+// The wavelength's label, under the frequency field, in the control panel.
+constexpr int kWavelengthLeft = 18;
+constexpr int kWavelengthTop = 137;
 // The pixels a readout's text keeps clear of its instrument's face, at least.
 constexpr int kReadoutSpare = 1;
 
@@ -195,6 +202,7 @@ BenchWindow::BenchWindow(const texts::Lexicon& lexicon, std::optional<std::uint6
   workFunctionDialog_ = new WorkFunctionDialog(lexicon_, this);
   wireEvents();
   attachBenchSpeech(this);
+  attachBenchPause(*this);
 }
 
 BenchWindow::~BenchWindow() = default;
@@ -226,6 +234,12 @@ void BenchWindow::buildStatusBar() {
   statusBar->setAccessibleName(
       toolkit::fromUtf8(texts::benchText(lexicon_, texts::kStatusBarName)));
   toolkit::setAnchors(statusBar, Anchor::Left | Anchor::Right | Anchor::Bottom);
+  // Beyond the design: the named metal the cathode is, while it is one, at
+  // the bar's right, where messages do not hide it.
+  cathodeLabel = named(new QLabel, "cathodeLabel");
+  cathodeLabel->setTextFormat(Qt::PlainText);
+  cathodeLabel->hide();
+  statusBar->addPermanentWidget(cathodeLabel);
 }
 
 void BenchWindow::buildGuidePanel() {
@@ -332,6 +346,17 @@ void BenchWindow::buildInstrumentPanel() {
   photonEnergyUnit =
       panelLabel(controlPanel, "photonEnergyUnit",
                  toolkit::fromUtf8(texts::benchText(lexicon_, texts::kPhotonEnergyUnit)), 101, 184);
+
+  // The wavelength in the free row under the frequency field, in the guide's
+  // smaller font; the tooltip, on the field too, says why the rays take the
+  // colours they do outside the visible light.
+  wavelengthLabel = named(new toolkit::StaticText(controlPanel), "wavelengthLabel");
+  wavelengthLabel->setFont(toolkit::uiFont(13));
+  wavelengthLabel->setAutoSize(true);
+  wavelengthLabel->move(kWavelengthLeft, kWavelengthTop);
+  const QString colours = toolkit::fromUtf8(texts::rayColoursNote(lexicon_));
+  wavelengthLabel->setToolTip(colours);
+  frequencyField->setToolTip(colours);
 
   // The fields' names and descriptions say what their captions and units
   // beside them show, so a reader meets each once.
@@ -485,17 +510,30 @@ model::BenchReadings BenchWindow::shownReadings() const {
 void BenchWindow::commitTypedValues() {
   for (toolkit::SpinEdit* field : {sliderPositionField, intensityField, frequencyField})
     field->holdTypedValueToRange();
-  showReadings(scene_.read(benchSettings()));
+  const model::BenchSettings settings = benchSettings();
+  showReadings(settings, scene_.read(settings));
 }
 
 void BenchWindow::tick() {
-  showReadings(scene_.tick(benchSettings()).readings);
+  const model::BenchSettings settings = benchSettings();
+  showReadings(settings, scene_.tick(settings).readings);
 }
 
-void BenchWindow::showReadings(const model::BenchReadings& readings) {
+bool BenchWindow::stepAnimation() {
+  const model::BenchSettings settings = benchSettings();
+  if (!scene_.step(settings))
+    return false;
+  showReadings(settings, scene_.bench().readings());
+  return true;
+}
+
+void BenchWindow::showReadings(const model::BenchSettings& settings,
+                               const model::BenchReadings& readings) {
   voltmeterReadout->setText(fromUtf8(texts::voltmeterText(lexicon_, readings.voltageHundredths)));
   microammeterReadout->setText(
       fromUtf8(texts::microammeterText(lexicon_, readings.photocurrentThousandths)));
+  if (liveCurveOn_)
+    liveCurve_.feed(settings, readings, scene_.bench().workFunctionChanges());
 }
 
 void BenchWindow::onFrequencyChanged() {
@@ -504,6 +542,8 @@ void BenchWindow::onFrequencyChanged() {
   photonEnergyShown_ = scene_.bench().readingsFor(benchSettings());
   photonEnergyBox->setText(
       fromUtf8(texts::photonEnergyText(lexicon_, photonEnergyShown_.photonEnergyThousandths)));
+  wavelengthShown_ = model::wavelengthNanometres(frequencyField->value());
+  wavelengthLabel->setText(fromUtf8(texts::wavelengthText(lexicon_, wavelengthShown_)));
 }
 
 void BenchWindow::onIntensityChanged() {
@@ -535,17 +575,29 @@ void BenchWindow::onGuideNext() {
 }
 
 void BenchWindow::onSetWorkFunction() {
-  const bool ok = workFunctionDialog_->exec() == QDialog::Accepted;
+  const int result = workFunctionDialog_->exec();
   std::optional<double> typed;
-  if (ok)
+  if (result == QDialog::Accepted)
     typed = model::parseWorkFunction(workFunctionDialog_->workFunctionField->text().toStdString());
+  const std::optional<model::Metal> metal = result == WorkFunctionDialog::kMetalChosen
+                                                ? workFunctionDialog_->chosenMetal()
+                                                : std::nullopt;
   if (workFunctionDialog_->forgetsText())
     workFunctionDialog_->workFunctionField->setText(QString());  // its undo history too
-  if (typed)
+  if (metal)
+    scene_.bench().setMetal(*metal);
+  else if (typed)
     scene_.bench().setWorkFunction(*typed);
   else
     scene_.bench().drawWorkFunction();
+  showCathode();
   emit workFunctionChanged();
+}
+
+void BenchWindow::showCathode() {
+  const std::optional<model::Metal> metal = scene_.bench().metal();
+  cathodeLabel->setText(metal ? fromUtf8(texts::cathodeText(lexicon_, *metal)) : QString());
+  cathodeLabel->setVisible(metal.has_value());
 }
 
 void BenchWindow::fitReadout(toolkit::Label* readout, double fontRatio, double centerX,

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "layout/overlay_layout.h"
+#include "live_curve/live_curve.h"
 #include "model/bench.h"
 #include "model/bench_readings.h"
 #include "picture/picture_geometry.h"
 #include "scene/bench_scene.h"
 #include "texts/lexicon.h"
 
+class QLabel;
 class QTimer;
 
 namespace toolkit {
@@ -73,6 +75,10 @@ class BenchWindow : public QWidget {
   toolkit::StaticText* intensityUnit;
   toolkit::StaticText* frequencyUnit;
   toolkit::Label* photonEnergyUnit;
+  // Beyond the design: the light's wavelength under the frequency field, and
+  // the cathode's metal at the status bar's right when it is a named one.
+  toolkit::StaticText* wavelengthLabel;
+  QLabel* cathodeLabel;
 
   // The handlers of the controls' events and of the timer.
   void onSliderPositionChanged();
@@ -99,7 +105,22 @@ class BenchWindow : public QWidget {
   // and the photon-energy box as the frequency's handler last wrote it.
   model::Bench& bench() { return scene_.bench(); }
   const model::Bench& bench() const { return scene_.bench(); }
+  // The scene the window drives: paused or not, as its pause says.
+  scene::BenchScene& scene() { return scene_; }
+  const scene::BenchScene& scene() const { return scene_; }
+  // While paused, one tick of the animation at the controls as they read,
+  // the meters shown as a tick shows them; false while running.
+  bool stepAnimation();
   model::BenchReadings shownReadings() const;
+  // The wavelength the label under the frequency shows, in nanometres (none
+  // for a frequency typed at or below zero), as the frequency's handler
+  // last wrote it.
+  std::optional<std::int64_t> shownWavelength() const { return wavelengthShown_; }
+
+  // The current-voltage curve the meters have shown for the present light,
+  // gathered at every tick; null while the teacher has it off.
+  const live::LiveCurve* liveCurve() const { return liveCurveOn_ ? &liveCurve_ : nullptr; }
+  void setLiveCurveOn(bool on) { liveCurveOn_ = on; }
 
   // The language of the window's texts, which whatever the bench attaches
   // to it speaks too.
@@ -110,7 +131,7 @@ class BenchWindow : public QWidget {
   std::int32_t guideStep() const { return guideStep_; }
 
  signals:
-  // The dialog has set a new work function.
+  // The dialog has set a new work function (a named metal's included).
   void workFunctionChanged();
 
  protected:
@@ -127,7 +148,11 @@ class BenchWindow : public QWidget {
   void centreOnDesktop();
   void wireEvents();
   void startBench();
-  void showReadings(const model::BenchReadings& readings);
+  // Shows the meters' readings of `settings`, and gathers them into the
+  // live curve.
+  void showReadings(const model::BenchSettings& settings, const model::BenchReadings& readings);
+  // Names the cathode's metal on the status bar, or hides its label.
+  void showCathode();
   // Gives a readout the font and the size at which its widest reading,
   // centred where the refit places it, stays inside its instrument's face.
   void fitReadout(toolkit::Label* readout, double fontRatio, double centerX, double centerY,
@@ -138,6 +163,9 @@ class BenchWindow : public QWidget {
   scene::BenchScene scene_;
   // The readings whose photon energy the box shows.
   model::BenchReadings photonEnergyShown_{};
+  std::optional<std::int64_t> wavelengthShown_;
+  live::LiveCurve liveCurve_;
+  bool liveCurveOn_ = true;
   std::int32_t guideStep_ = 0;
   // The overlays' geometry captured against the picture control at creation
   // (the indicator's centre is recorded again on every slider change), and

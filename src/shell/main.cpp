@@ -19,6 +19,7 @@
 #include "app_info.h"
 #include "shell/bench_journal.h"
 #include "shell/bench_window.h"
+#include "shell/classroom_settings.h"
 #include "shell/command_line.h"
 #include "shell/journal_window_source.h"
 #include "shell/teacher_commands.h"
@@ -134,10 +135,12 @@ int main(int argc, char* argv[]) {
     teacher::forbidCoreDumps();
 
   shell::BenchWindow window(translations.lexicon(), commandLine.run->seed);
+  // The teacher's classroom settings: the live curve may be off.
+  window.setLiveCurveOn(shell::liveCurveAllowed());
   // The journal and the main window's context menu, owned by the window.
   auto* journal =
       new shell::BenchJournal(window, journal_store::JournalStore::defaultFolder(), teacherKey.key);
-  journal->setAboutNote(teacher_ui::aboutNote(teacherKey));
+  journal->setAboutNote(teacher_ui::aboutNote(translations.lexicon(), teacherKey));
   if (!teacherKey.warning.isEmpty())
     journal->showKeyWarning(teacherKey.warning);
 

@@ -3,9 +3,11 @@
 #include "shell/work_function_dialog.h"
 
 #include <QKeyEvent>
+#include <QListWidget>
 #include <algorithm>
 
 #include "texts/bench_texts.h"
+#include "texts/metal_texts.h"
 #include "toolkit/bit_btn.h"
 #include "toolkit/edit.h"
 #include "toolkit/fonts.h"
@@ -17,7 +19,13 @@ namespace shell {
 
 namespace {
 constexpr int kClientWidth = 426;  // in pixels
-constexpr int kClientHeight = 80;
+constexpr int kClientHeight = 80;  // as designed, before the list of metals
+// The list of metals and its button, under the designed row; the dialog
+// grows downward to hold the list's every row, and a margin under it.
+constexpr QPoint kMetalsLabelAt(8, 80);
+constexpr QRect kMetalListAt(16, 102, 313, 0);
+constexpr QRect kMetalButtonAt(344, 102, 75, 25);
+constexpr int kBottomMargin = 10;
 constexpr int kUnitGap = 6;  // from the field to its unit, in pixels
 }  // namespace
 
@@ -67,8 +75,68 @@ WorkFunctionDialog::WorkFunctionDialog(const texts::Lexicon& lexicon, QWidget* p
   okButton->setDefault(true);
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
+  metalsLabel = new toolkit::Label(this);
+  metalsLabel->setObjectName("metalsLabel");
+  metalsLabel->setFont(promptLabel->font());
+  metalsLabel->move(kMetalsLabelAt);
+  metalsLabel->setText(toolkit::fromUtf8(texts::benchText(lexicon, texts::kMetalsPrompt)));
+  metalsLabel->setHiddenFromReaders(true);  // the list's name says it
+
+  metalList = new QListWidget(this);
+  metalList->setObjectName("metalList");
+  metalList->setGeometry(kMetalListAt);
+  metalList->setAccessibleName(toolkit::fromUtf8(texts::benchText(lexicon, texts::kMetalsPrompt)));
+  for (const model::MetalEntry& entry : model::kMetals) {
+    auto* item = new QListWidgetItem(
+        toolkit::fromUtf8(texts::metalChoiceText(lexicon, entry.metal)), metalList);
+    item->setData(Qt::UserRole, static_cast<int>(entry.metal));
+  }
+  metalList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  metalList->setFixedHeight(metalList->sizeHintForRow(0) * metalList->count() +
+                            2 * metalList->frameWidth());
+  setFixedSize(kClientWidth, metalList->geometry().bottom() + 1 + kBottomMargin);
+  metalList->installEventFilter(this);
+  connect(metalList, &QListWidget::itemDoubleClicked, this, [this] { done(kMetalChosen); });
+
+  metalButton =
+      new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(lexicon, texts::kMetalsChoose)), this);
+  metalButton->setObjectName("metalButton");
+  metalButton->setGeometry(kMetalButtonAt);
+  metalButton->setToolTip(toolkit::fromUtf8(texts::benchText(lexicon, texts::kMetalsChooseTip)));
+  connect(metalButton, &QPushButton::clicked, this, [this] { done(kMetalChosen); });
+  metalButton->setEnabled(false);
+  connect(metalList, &QListWidget::currentRowChanged, this,
+          [this](int row) { metalButton->setEnabled(row >= 0); });
+
   setTabOrder(workFunctionField, okButton);
   setTabOrder(okButton, drawButton);
+  setTabOrder(drawButton, metalList);
+  setTabOrder(metalList, metalButton);
+}
+
+void WorkFunctionDialog::done(int result) {
+  chosen_.reset();
+  if (result == kMetalChosen) {
+    const QListWidgetItem* item = metalList->currentItem();
+    if (!item)
+      return;
+    chosen_ = static_cast<model::Metal>(item->data(Qt::UserRole).toInt());
+  }
+  metalList->setCurrentRow(-1);
+  QDialog::done(result);
+}
+
+bool WorkFunctionDialog::eventFilter(QObject* watched, QEvent* event) {
+  // Enter in the list takes its metal, rather than OK (the default button)
+  // taking the field's text.
+  if (watched == metalList && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      done(kMetalChosen);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 int WorkFunctionDialog::exec() {
@@ -87,8 +155,10 @@ int WorkFunctionDialog::exec() {
     }
   }
   // Every opening starts in the field, its kept text selected, ready to be
-  // typed over or taken with Enter.
+  // typed over or taken with Enter; the list has its first metal current, so
+  // that a reader entering it names one and Enter takes it.
   workFunctionField->setFocus(Qt::OtherFocusReason);
+  metalList->setCurrentRow(0);
   return QDialog::exec();
 }
 

@@ -19,14 +19,4 @@ std::string newRunId() {
   return std::string(hex.data(), kRunIdDigits);
 }
 
-bool isRunId(std::string_view text) {
-  if (text.size() != kRunIdDigits)
-    return false;
-  for (const char c : text) {
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-      return false;
-  }
-  return true;
-}
-
 }  // namespace teacher

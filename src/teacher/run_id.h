@@ -5,15 +5,11 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "teacher_record/record_text.h"
 
 namespace teacher {
 
-inline constexpr std::size_t kRunIdDigits = 32;
-
 std::string newRunId();
-
-// 32 lowercase hexadecimal digits.
-bool isRunId(std::string_view text);
 
 }  // namespace teacher

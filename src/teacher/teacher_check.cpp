@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "journal/curve_analysis.h"
+#include "journal/journal_analysis.h"
 #include "model/bench_readings.h"
 #include "teacher/sealed_record.h"
 
@@ -106,7 +107,7 @@ std::vector<fit::StoppingPoint> stoppingPoints(const journal::Analysis& analysis
                                                std::int32_t series, std::int32_t& intensity) {
   std::map<std::int32_t, std::vector<fit::StoppingPoint>> byIntensity;
   for (const journal::CurveGroup& g : analysis.groups) {
-    if (g.key.series == series && g.stopping.known)
+    if (g.key.series == series && g.stopping.known && !g.outOfFit)
       byIntensity[g.key.intensity].push_back(
           {static_cast<double>(g.key.frequency), g.stopping.lowerVolts, g.stopping.upperVolts});
   }
@@ -144,7 +145,9 @@ void judge(CheckRow& row, const fit::PlanckFit& f, const CheckThresholds& t) {
   row.misses.planckPercent =
       !(std::fabs(static_cast<long double>(f.deviationPercent)) <= t.planckPercent);
   row.misses.readings = row.readings.disagreeing > 0;
-  row.misses.typed = row.origin && model::chosenByStudent(*row.origin) && !t.allowTyped;
+  const bool chosen = row.origin && model::chosenByStudent(*row.origin) && !t.allowTyped;
+  row.misses.named = chosen && *row.origin == model::WorkFunctionOrigin::kNamed;
+  row.misses.typed = chosen && !row.misses.named;
   row.passed = !row.misses.any();
 }
 
@@ -167,7 +170,9 @@ void checkJournal(std::size_t index, const journal::JournalRead& read, const Sec
     return;
   }
   const std::map<std::int32_t, SealedInJournal> records = lastRecords(read);
-  const journal::Analysis analysis = journal::analyse(read.journal.points());
+  // The fit the student's table 1-2 shows: without the stopping voltages
+  // the student left out of it.
+  const journal::Analysis analysis = journal::analyseJournal(read.journal);
   const Recording recording = recordingOf(read.journal);
   whole.notes.torn = read.tornLastLine;
   whole.notes.missingNumbers = recording.missingNumbers;
@@ -176,6 +181,8 @@ void checkJournal(std::size_t index, const journal::JournalRead& read, const Sec
     CheckRow row = whole;
     row.series = series;
     row.points = count;
+    for (const journal::CurveGroup& g : analysis.groups)
+      row.notes.outOfFit += g.key.series == series && g.outOfFit && g.stopping.known ? 1 : 0;
     if (const auto recorded = recording.recordedBySeries.find(series);
         recorded != recording.recordedBySeries.end())
       row.notes.deletedPoints = static_cast<std::int64_t>(recorded->second.size()) - count;

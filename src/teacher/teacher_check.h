@@ -23,7 +23,8 @@ namespace teacher {
 // |A - A_true| <= electronVolts, and |h - h_table| / h_table <= planckPercent,
 // every recorded point of the series is one the bench gives with the sealed
 // work function, and the student did not choose that work function (unless
-// `allowTyped`: a value typed in the dialog then passes like a drawn one).
+// `allowTyped`: a value typed in the dialog, or a named metal's chosen
+// there, then passes like a drawn one).
 // sigma_A is the error the meters' resolution leaves, and means what it
 // says: the true value lies within it for about 4 in 5 of the best
 // measurements a student can make, and beyond 2 sigma_A for 1 in 30 to 40
@@ -41,9 +42,11 @@ struct Misses {
   bool workFunctionElectronVolts = false;
   bool planckPercent = false;
   bool readings = false;  // a recorded point the bench cannot have given
-  bool typed = false;     // a work function the student chose
+  bool typed = false;     // a work function the student typed
+  bool named = false;     // a named metal's work function, which the student chose
   bool any() const {
-    return workFunctionSigmas || workFunctionElectronVolts || planckPercent || readings || typed;
+    return workFunctionSigmas || workFunctionElectronVolts || planckPercent || readings || typed ||
+           named;
   }
   friend bool operator==(const Misses&, const Misses&) = default;
 };
@@ -65,7 +68,10 @@ struct JournalNotes {
   std::int64_t deletedPoints = 0;   // of the row's series
   std::int64_t missingNumbers = 0;  // of the whole journal
   std::int64_t skippedLines = 0;
-  bool any() const { return torn || deletedPoints > 0 || missingNumbers > 0 || skippedLines > 0; }
+  std::int64_t outOfFit = 0;  // stopping voltages of the row's series left out of the fit
+  bool any() const {
+    return torn || deletedPoints > 0 || missingNumbers > 0 || skippedLines > 0 || outOfFit > 0;
+  }
 };
 
 // Another journal checked that is a copy of this one, or this one of it:

@@ -4,21 +4,12 @@
 
 #include <sodium.h>
 
-#include <charconv>
-#include <vector>
-
 #include "teacher/sodium_setup.h"
 
 namespace teacher {
 namespace {
 
 static_assert(crypto_box_PUBLICKEYBYTES == kKeyBytes && crypto_box_SECRETKEYBYTES == kKeyBytes);
-
-constexpr std::string_view kMagic = "photoeffect teacher ";
-constexpr std::string_view kPublicKind = "public";
-constexpr std::string_view kSecretKind = "secret";
-constexpr std::string_view kFormatWords = " key, format ";
-constexpr int kLargestFormat = 999999;
 
 std::string base64Of(const unsigned char* bytes, std::size_t size) {
   std::string text(sodium_base64_ENCODED_LEN(size, sodium_base64_VARIANT_ORIGINAL), '\0');
@@ -27,83 +18,19 @@ std::string base64Of(const unsigned char* bytes, std::size_t size) {
   return text;
 }
 
-std::string keyText(std::string_view kind, const std::string& base64) {
-  return std::string(kMagic) + std::string(kind) + std::string(kFormatWords) +
-         std::to_string(kKeyFormat) + "\n" + base64 + "\n";
-}
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kBlanks = " \t\r\v\f";
-
-// The lines of a key file that hold anything, without the blanks around
-// them: a byte-order mark, CR LF, trailing spaces and blank lines, which an
-// editor or a copy by mail may add, change nothing. Views into `text`, so
-// that a secret key's text is not copied.
-std::vector<std::string_view> linesOf(std::string_view text) {
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-    text.remove_prefix(kByteOrderMark.size());
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    const std::size_t first = line.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-      continue;
-    line = line.substr(first, line.find_last_not_of(kBlanks) - first + 1);
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-struct Header {
-  KeyError error = KeyError::kNone;
-  int format = kKeyFormat;
-};
-
-Header headerOf(std::string_view line, std::string_view kind) {
-  if (line.substr(0, kMagic.size()) != kMagic)
-    return {KeyError::kNotAKeyFile};
-  line.remove_prefix(kMagic.size());
-  const std::string_view other = kind == kPublicKind ? kSecretKind : kPublicKind;
-  const bool ours = line.substr(0, kind.size()) == kind;
-  if (!ours && line.substr(0, other.size()) != other)
-    return {KeyError::kNotAKeyFile};
-  line.remove_prefix(kind.size());  // both kinds' words are six letters long
-  if (line.substr(0, kFormatWords.size()) != kFormatWords)
-    return {KeyError::kNotAKeyFile};
-  line.remove_prefix(kFormatWords.size());
-  int format = 0;
-  const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), format);
-  if (line.empty() || ec != std::errc() || end != line.data() + line.size() || format < 0 ||
-      format > kLargestFormat)
-    return {KeyError::kNotAKeyFile};
-  if (!ours)
-    return {KeyError::kOtherKind, format};
-  if (format != kKeyFormat)
-    return {KeyError::kOtherFormat, format};
-  return {KeyError::kNone, format};
-}
-
 // The key file's bytes after its first line, or the error.
 template <std::size_t N>
-KeyError bytesOf(std::string_view text, std::string_view kind, std::array<unsigned char, N>& out,
+KeyError bytesOf(std::string_view text, KeyKind kind, std::array<unsigned char, N>& out,
                  int& format) {
-  const std::vector<std::string_view> lines = linesOf(text);
-  if (lines.empty())
-    return KeyError::kNotAKeyFile;
-  const Header header = headerOf(lines.front(), kind);
-  format = header.format;
-  if (header.error != KeyError::kNone)
-    return header.error;
-  if (lines.size() != 2)
-    return KeyError::kMalformed;
-  const std::string_view base64 = lines[1];
+  const KeyLine line = keyLineOf(text, kind);
+  format = line.format;
+  if (line.error != KeyError::kNone)
+    return line.error;
   std::size_t size = 0;
   const char* end = nullptr;
-  if (sodium_base642bin(out.data(), out.size(), base64.data(), base64.size(), nullptr, &size, &end,
-                        sodium_base64_VARIANT_ORIGINAL) != 0 ||
-      size != N || end != base64.data() + base64.size())
+  if (sodium_base642bin(out.data(), out.size(), line.base64.data(), line.base64.size(), nullptr,
+                        &size, &end, sodium_base64_VARIANT_ORIGINAL) != 0 ||
+      size != N || end != line.base64.data() + line.base64.size())
     return KeyError::kMalformed;
   return KeyError::kNone;
 }
@@ -124,7 +51,7 @@ KeyPair makeKeyPair() {
 
 std::string publicKeyText(const PublicKey& key) {
   requireSodium();
-  return keyText(kPublicKind, base64Of(key.bytes.data(), key.bytes.size()));
+  return keyFileText(KeyKind::kPublic, base64Of(key.bytes.data(), key.bytes.size()));
 }
 
 std::string secretKeyText(const SecretKey& key) {
@@ -132,7 +59,7 @@ std::string secretKeyText(const SecretKey& key) {
   std::array<unsigned char, 2 * kKeyBytes> both{};
   std::copy(key.publicKey.bytes.begin(), key.publicKey.bytes.end(), both.begin());
   std::copy(key.bytes.begin(), key.bytes.end(), both.begin() + kKeyBytes);
-  std::string text = keyText(kSecretKind, base64Of(both.data(), both.size()));
+  std::string text = keyFileText(KeyKind::kSecret, base64Of(both.data(), both.size()));
   sodium_memzero(both.data(), both.size());
   return text;
 }
@@ -141,7 +68,7 @@ PublicKeyRead readPublicKey(std::string_view text) {
   requireSodium();
   PublicKeyRead read;
   PublicKey key;
-  read.error = bytesOf(text, kPublicKind, key.bytes, read.format);
+  read.error = bytesOf(text, KeyKind::kPublic, key.bytes, read.format);
   if (read.error == KeyError::kNone)
     read.key = key;
   return read;
@@ -151,7 +78,7 @@ SecretKeyRead readSecretKey(std::string_view text) {
   requireSodium();
   SecretKeyRead read;
   std::array<unsigned char, 2 * kKeyBytes> both{};
-  read.error = bytesOf(text, kSecretKind, both, read.format);
+  read.error = bytesOf(text, KeyKind::kSecret, both, read.format);
   if (read.error == KeyError::kNone) {
     SecretKey key;
     std::copy(both.begin(), both.begin() + kKeyBytes, key.publicKey.bytes.begin());

@@ -1,22 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's key pair for sealed boxes (libsodium's crypto_box: X25519)
-// and its two files as text.
-//
-// A key file is two lines of ASCII, each ended by a line feed:
-//
-//   photoeffect teacher public key, format 1
-//   <base64 of the 32-byte public key>
-//
-// and for the secret key
-//
-//   photoeffect teacher secret key, format 1
-//   <base64 of the 32-byte public key followed by the 32-byte secret key>
-//
-// (base64 with padding, RFC 4648's original alphabet). The first line tells a
-// key file of this program from any other file and says which key it holds
-// and in which format; a reader takes format 1 only. The secret key file
-// carries the public key too, since opening a sealed box needs both, and the
-// reader checks that the two belong together.
+// and its two files as text (their lines: teacher_record/key_text.h). The
+// secret key file carries the public key too, since opening a sealed box
+// needs both, and the reader checks that the two belong together.
 #pragma once
 
 #include <array>
@@ -24,10 +10,9 @@
 #include <string>
 #include <string_view>
 
-namespace teacher {
+#include "teacher_record/key_text.h"
 
-inline constexpr int kKeyFormat = 1;
-inline constexpr std::size_t kKeyBytes = 32;
+namespace teacher {
 
 struct PublicKey {
   std::array<unsigned char, kKeyBytes> bytes{};
@@ -55,16 +40,6 @@ KeyPair makeKeyPair();
 // The files' texts, as described above.
 std::string publicKeyText(const PublicKey& key);
 std::string secretKeyText(const SecretKey& key);
-
-// Why a key file's text gives no key.
-enum class KeyError {
-  kNone,
-  kNotAKeyFile,   // the first line is no key file's of this program
-  kOtherKind,     // a public key where the secret one was asked for, or back
-  kOtherFormat,   // a key file of a format this program does not read
-  kMalformed,     // the key's line is missing, no base64, or of another length
-  kKeysDisagree,  // the secret key's public half is not its own
-};
 
 struct PublicKeyRead {
   std::optional<PublicKey> key;

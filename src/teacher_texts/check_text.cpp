@@ -87,6 +87,8 @@ std::string originText(const texts::Lexicon& lexicon, const CheckRow& row) {
       return lexicon.localized("teacher::Check", "случайная, из окна ввода");
     case model::WorkFunctionOrigin::kTyped:
       return lexicon.localized("teacher::Check", "задана вручную");
+    case model::WorkFunctionOrigin::kNamed:
+      return lexicon.localized("teacher::Check", "металл из списка");
   }
   return {};
 }
@@ -116,6 +118,10 @@ std::string journalText(const texts::Lexicon& lexicon, const JournalNotes& notes
   if (notes.skippedLines > 0)
     parts.push_back(texts::withArgs(lexicon.localized("teacher::Check", "не прочитано строк: %1"),
                                     {std::to_string(notes.skippedLines)}));
+  if (notes.outOfFit > 0)
+    parts.push_back(
+        texts::withArgs(lexicon.localized("teacher::Check", "исключено из подгонки U₀: %1"),
+                        {std::to_string(notes.outOfFit)}));
   std::string text;
   for (const std::string& part : parts)
     text += (text.empty() ? "" : "; ") + part;
@@ -142,6 +148,8 @@ std::string missesText(const texts::Lexicon& lexicon, const Misses& m, const Che
     parts.push_back(lexicon.localized("teacher::Check", "показания не с установки"));
   if (m.typed)
     parts.push_back(lexicon.localized("teacher::Check", "A задана вручную"));
+  if (m.named)
+    parts.push_back(lexicon.localized("teacher::Check", "A взята из списка металлов"));
   std::string text;
   for (const std::string& part : parts)
     text += (text.empty() ? "" : "; ") + part;
@@ -428,7 +436,8 @@ std::string thresholdsText(const texts::Lexicon& lexicon, const CheckThresholds&
       {thresholdValue(lexicon, t.sigmas, 1), thresholdValue(lexicon, t.electronVolts, 3),
        thresholdValue(lexicon, t.planckPercent, 1)});
   if (!t.allowTyped)
-    text += lexicon.localized("teacher::Check", ", A не задана вручную");
+    text +=
+        lexicon.localized("teacher::Check", ", A не задана вручную и не взята из списка металлов");
   return text;
 }
 

@@ -8,6 +8,7 @@
 
 #include "teacher/key_files.h"
 #include "teacher_texts/errno_text.h"
+#include "texts/key_texts.h"
 
 namespace teacher_ui {
 
@@ -15,28 +16,8 @@ namespace {
 
 constexpr std::size_t kLargestKeyFile = 4096;
 
-QString keyErrorText(teacher::KeyError error, int format) {
-  using teacher::KeyError;
-  switch (error) {
-    case KeyError::kNone:
-      return {};
-    case KeyError::kNotAKeyFile:
-      return QCoreApplication::translate("teacher_ui::KeyLoad", "это не файл ключа этой программы");
-    case KeyError::kOtherKind:
-      return QCoreApplication::translate("teacher_ui::KeyLoad",
-                                         "в файле другой ключ (открытый и секретный перепутаны)");
-    case KeyError::kOtherFormat:
-      return QCoreApplication::translate("teacher_ui::KeyLoad",
-                                         "ключ формата %1, а эта версия читает формат %2")
-          .arg(format)
-          .arg(teacher::kKeyFormat);
-    case KeyError::kMalformed:
-      return QCoreApplication::translate("teacher_ui::KeyLoad", "строка ключа повреждена");
-    case KeyError::kKeysDisagree:
-      return QCoreApplication::translate("teacher_ui::KeyLoad",
-                                         "половины ключа не подходят друг к другу");
-  }
-  return {};
+QString errorText(const texts::Lexicon& lexicon, teacher::KeyError error, int format) {
+  return QString::fromStdString(texts::keyErrorText(lexicon, error, format));
 }
 
 // The file's text, or why it cannot be read.
@@ -66,7 +47,7 @@ SecretKeyLoad loadSecretKey(const texts::Lexicon& lexicon, const QString& path) 
     } else {
       teacher::SecretKeyRead read = teacher::readSecretKey(file.text());
       load.key = std::move(read.key);
-      reason = keyErrorText(read.error, read.format);
+      reason = errorText(lexicon, read.error, read.format);
       if (file.readableByOthers())
         load.warning = QCoreApplication::translate(
                            "teacher_ui::KeyLoad",
@@ -94,25 +75,20 @@ PublicKeyLoad findPublicKey(const texts::Lexicon& lexicon, const std::optional<Q
   if (const std::optional<std::string> text = textOf(lexicon, load.path, reason)) {
     const teacher::PublicKeyRead read = teacher::readPublicKey(*text);
     load.key = read.key;
-    reason = keyErrorText(read.error, read.format);
+    reason = errorText(lexicon, read.error, read.format);
   }
   if (!load.key)
-    load.warning =
-        QCoreApplication::translate("teacher_ui::KeyLoad",
-                                    "ключ преподавателя «%1» не читается: %2; работа выхода не "
-                                    "запечатывается, установка работает как без ключа")
-            .arg(load.path, reason);
+    load.warning = QString::fromStdString(
+        texts::publicKeyUnreadText(lexicon, load.path.toStdString(), reason.toStdString()));
   return load;
 }
 
-QString aboutNote(const PublicKeyLoad& load) {
+QString aboutNote(const texts::Lexicon& lexicon, const PublicKeyLoad& load) {
   if (!load.warning.isEmpty())
     return QCoreApplication::translate("teacher_ui::KeyLoad", "Ключ преподавателя: %1.")
         .arg(load.warning);
   if (load.key)
-    return QCoreApplication::translate(
-               "teacher_ui::KeyLoad", "Работа выхода запечатывается для преподавателя ключом «%1».")
-        .arg(load.path);
+    return QString::fromStdString(texts::sealedWithKeyText(lexicon, load.path.toStdString()));
   return {};
 }
 

@@ -35,7 +35,7 @@ PublicKeyLoad findPublicKey(const texts::Lexicon& lexicon, const std::optional<Q
 
 // What the about box says of the key: the warning, or which key seals the
 // work functions; empty without a key.
-QString aboutNote(const PublicKeyLoad& load);
+QString aboutNote(const texts::Lexicon& lexicon, const PublicKeyLoad& load);
 
 // The file name the configuration folders are searched for.
 inline constexpr const char* kPublicKeyConfigName = "photoeffect/teacher.pub";

@@ -71,6 +71,12 @@ inline constexpr std::string_view kDialogDraw =
 inline constexpr std::string_view kDialogUnit = QT_TRANSLATE_NOOP("texts::Bench", "эВ");
 inline constexpr std::string_view kDialogUnitDescription =
     QT_TRANSLATE_NOOP("texts::Bench", "электронвольт");
+// The dialog's list of named metals to practise on, and its button.
+inline constexpr std::string_view kMetalsPrompt =
+    QT_TRANSLATE_NOOP("texts::Bench", "Или катод из металла для тренировки:");
+inline constexpr std::string_view kMetalsChoose = QT_TRANSLATE_NOOP("texts::Bench", "Выбрать");
+inline constexpr std::string_view kMetalsChooseTip = QT_TRANSLATE_NOOP(
+    "texts::Bench", "Катод из выбранного металла с его табличной работой выхода (Enter в списке)");
 
 inline constexpr std::string_view kRecordCommand =
     QT_TRANSLATE_NOOP("texts::Bench", "Записать показания");
@@ -80,6 +86,24 @@ inline constexpr std::string_view kJournalCommand =
 inline constexpr std::string_view kRecordedPoint =
     QT_TRANSLATE_NOOP("texts::Bench", "Записано: точка %1");
 inline constexpr std::string_view kAboutCommand = QT_TRANSLATE_NOOP("texts::Bench", "О программе");
+
+// The animation's pause and single step: the commands, the status bar's
+// panel and messages while it stands, and what a reader hears.
+inline constexpr std::string_view kPauseCommand = QT_TRANSLATE_NOOP("texts::Bench", "Пауза");
+inline constexpr std::string_view kStepCommand = QT_TRANSLATE_NOOP("texts::Bench", "Шаг");
+inline constexpr std::string_view kPauseTip = QT_TRANSLATE_NOOP(
+    "texts::Bench", "Остановить или продолжить полёт электронов (Пробел, Ctrl+Пробел)");
+inline constexpr std::string_view kStepTip =
+    QT_TRANSLATE_NOOP("texts::Bench", "Один шаг полёта электронов на паузе (F6)");
+inline constexpr std::string_view kPausedPanel = QT_TRANSLATE_NOOP("texts::Bench", "На паузе");
+inline constexpr std::string_view kPausedStatus = QT_TRANSLATE_NOOP(
+    "texts::Bench",
+    "Пауза: электроны стоят, приборы показывают. F6 — шаг, Ctrl+Пробел — продолжить");
+inline constexpr std::string_view kResumedStatus =
+    QT_TRANSLATE_NOOP("texts::Bench", "Электроны снова летят");
+// Said after a step; %1 is how many electrons are in flight.
+inline constexpr std::string_view kSteppedStatus =
+    QT_TRANSLATE_NOOP("texts::Bench", "Шаг: электронов в полёте %1");
 
 // The journal window's.
 inline constexpr std::string_view kAllPoints = QT_TRANSLATE_NOOP("texts::Bench", "Все измерения");
@@ -98,5 +122,19 @@ inline constexpr std::string_view kRecordTip =
     QT_TRANSLATE_NOOP("texts::Bench", "Записать показания приборов (Ctrl+R)");
 inline constexpr std::string_view kImportCsv = QT_TRANSLATE_NOOP("texts::Bench", "Импорт CSV");
 inline constexpr std::string_view kExportCsv = QT_TRANSLATE_NOOP("texts::Bench", "Экспорт CSV");
+// The name an exported CSV table is offered under.
+inline constexpr std::string_view kCsvFileName = QT_TRANSLATE_NOOP("texts::Bench", "журнал.csv");
+
+// The page's own: its button that prints the report (or saves it as PDF
+// through the browser's printing), and what a second tab of the page says.
+inline constexpr std::string_view kPrintReport =
+    QT_TRANSLATE_NOOP("texts::Bench", "Напечатать отчёт…");
+// The page's form of the report's signature, under the report's name.
+inline constexpr std::string_view kReportForm = QT_TRANSLATE_NOOP("texts::Bench", "Отчёт");
+inline constexpr std::string_view kStudentCaption = QT_TRANSLATE_NOOP("texts::Bench", "Студент:");
+inline constexpr std::string_view kGroupCaption = QT_TRANSLATE_NOOP("texts::Bench", "Группа:");
+inline constexpr std::string_view kConclusionCaption = QT_TRANSLATE_NOOP("texts::Bench", "Вывод:");
+inline constexpr std::string_view kOtherTab = QT_TRANSLATE_NOOP(
+    "texts::Bench", "Журнал открыт в другой вкладке: здесь он только показывается.");
 
 }  // namespace texts

@@ -163,6 +163,11 @@ std::string refusalText(const Lexicon& lexicon, const journal::Refusal& r) {
                      {std::to_string(r.number), std::to_string(r.last)});
     case R::SignatureSame:
       return lexicon.localized("texts::Files", "подпись отчёта уже такая");
+    case R::FitSame:
+      return r.number != 0
+                 ? lexicon.localized("texts::Files",
+                                     "задерживающее напряжение уже исключено из подгонки")
+                 : lexicon.localized("texts::Files", "задерживающее напряжение уже в подгонке");
   }
   return {};
 }

@@ -110,4 +110,16 @@ std::string saturationProblemText(const Lexicon& lexicon, fit::SaturationProblem
   return {};
 }
 
+std::string outOfFitText(const Lexicon& lexicon, const std::vector<double>& frequenciesTHz) {
+  std::string list;
+  for (const double f : frequenciesTHz) {
+    if (!list.empty())
+      list += ", ";
+    list += withArgs(lexicon.localized("texts::Tables", "%1 ТГц"),
+                     {std::to_string(static_cast<long long>(std::llround(f)))});
+  }
+  //: The stopping voltages left out of the fit: %1 their frequencies.
+  return withArgs(lexicon.localized("texts::Fits", "Не в подгонке: %1"), {list});
+}
+
 }  // namespace texts

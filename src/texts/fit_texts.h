@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "fit/line_fit.h"
 #include "fit/planck_fit.h"
@@ -29,6 +30,10 @@ std::string thresholdText(const Lexicon& lexicon, const fit::PlanckFit& fit);
 // "k = (3,14 ± 0,01)·10⁻² мкА/(мВт/м²)": the saturation current per unit of
 // intensity.
 std::string saturationSlopeText(const Lexicon& lexicon, const fit::OriginLineFit& fit);
+
+// The stopping voltages the student left out of the fit, by their
+// frequencies: "Не в подгонке: 1200 ТГц, 1500 ТГц".
+std::string outOfFitText(const Lexicon& lexicon, const std::vector<double>& frequenciesTHz);
 
 // Why there is no fit, as the plots say it: "Для расчёта постоянной Планка
 // нужны …"; empty when there is one.

@@ -91,7 +91,8 @@ CommandOutcome deletedOutcome(const Lexicon& lexicon, const std::vector<std::int
 
 CommandOutcome undoneOutcome(const Lexicon& lexicon, bool undo,
                              const std::vector<std::int64_t>& added,
-                             const std::vector<std::int64_t>& removed, bool signatureChanged) {
+                             const std::vector<std::int64_t>& removed, bool signatureChanged,
+                             std::optional<FitChange> fit) {
   const std::string done =
       undo ? text(lexicon, QT_TRANSLATE_NOOP("texts::JournalCommands", "Отменено"))
            : text(lexicon, QT_TRANSLATE_NOOP("texts::JournalCommands", "Возвращено"));
@@ -113,6 +114,16 @@ CommandOutcome undoneOutcome(const Lexicon& lexicon, bool undo,
              {done});
     outcome.spoken = outcome.status;
     return outcome;
+  } else if (fit) {
+    outcome.status =
+        fit->outOfFit
+            ? text(lexicon, QT_TRANSLATE_NOOP("texts::JournalCommands", "%1: %2 ТГц вне подгонки"),
+                   {done, std::to_string(fit->frequency)})
+            : text(lexicon,
+                   QT_TRANSLATE_NOOP("texts::JournalCommands", "%1: %2 ТГц снова в подгонке"),
+                   {done, std::to_string(fit->frequency)});
+    outcome.spoken = outcome.status;
+    return outcome;
   }
   const std::string change = changeText(lexicon, added, removed, undo);
   if (undo) {
@@ -127,6 +138,22 @@ CommandOutcome undoneOutcome(const Lexicon& lexicon, bool undo,
             : text(lexicon, QT_TRANSLATE_NOOP("texts::JournalCommands", "Повторено: %1"), {change});
   }
   return outcome;
+}
+
+CommandOutcome fitChoiceOutcome(const Lexicon& lexicon, std::int32_t frequency, bool outOfFit) {
+  const std::string f = std::to_string(frequency);
+  if (outOfFit)
+    return {text(lexicon,
+                 QT_TRANSLATE_NOOP("texts::JournalCommands",
+                                   "U₀ при %1 ТГц исключено из подгонки, точки остались в "
+                                   "журнале; вернуть — Ctrl+Z"),
+                 {f}),
+            text(lexicon,
+                 QT_TRANSLATE_NOOP("texts::JournalCommands", "%1 ТГц исключено из подгонки"), {f})};
+  return {
+      text(lexicon, QT_TRANSLATE_NOOP("texts::JournalCommands", "U₀ при %1 ТГц снова в подгонке"),
+           {f}),
+      text(lexicon, QT_TRANSLATE_NOOP("texts::JournalCommands", "%1 ТГц снова в подгонке"), {f})};
 }
 
 std::string clearTitleText(const Lexicon& lexicon) {

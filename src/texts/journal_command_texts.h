@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ inline constexpr std::string_view kOpenCommand =
 // when asked.
 inline constexpr std::string_view kSaveCommand =
     QT_TRANSLATE_NOOP("texts::JournalCommands", "&Сохранить журнал…");
+// A stopping voltage of table 1-2 left out of the fit, or brought back.
+inline constexpr std::string_view kLeaveOutCommand =
+    QT_TRANSLATE_NOOP("texts::JournalCommands", "&Исключить из подгонки");
+inline constexpr std::string_view kBringBackCommand =
+    QT_TRANSLATE_NOOP("texts::JournalCommands", "&Вернуть в подгонку");
 
 // What a command did: the status line's text and the screen reader's
 // sentence; either may be empty.
@@ -70,9 +76,23 @@ CommandOutcome deletedOutcome(const Lexicon& lexicon, const std::vector<std::int
 // them away undoes their record; a redo is said the other way round. With
 // no point either way, a change of the report's signature
 // (`signatureChanged`) is said, or only "Отменено" ("Повторено").
+// A stopping voltage, by its frequency, that an undo or redo left out of the
+// fit (`outOfFit`) or brought back into it.
+struct FitChange {
+  std::int32_t frequency = 0;  // THz
+  bool outOfFit = true;
+};
+// With no point either way and no signature, `fit` is said: "Отменено:
+// 1200 ТГц снова в подгонке".
 CommandOutcome undoneOutcome(const Lexicon& lexicon, bool undo,
                              const std::vector<std::int64_t>& added,
-                             const std::vector<std::int64_t>& removed, bool signatureChanged);
+                             const std::vector<std::int64_t>& removed, bool signatureChanged,
+                             std::optional<FitChange> fit = std::nullopt);
+
+// The stopping voltage at `frequency` left out of the fit (`outOfFit`) or
+// brought back: "U₀ при 1200 ТГц исключено из подгонки, точки остались в
+// журнале; вернуть — Ctrl+Z", spoken "1200 ТГц исключено из подгонки".
+CommandOutcome fitChoiceOutcome(const Lexicon& lexicon, std::int32_t frequency, bool outOfFit);
 
 // The question before a clear of `count` points: its title, its text, and
 // the buttons that clear and that leave the journal as it is.

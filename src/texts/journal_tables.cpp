@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "journal/curve_extent.h"
 #include "texts/analysis_texts.h"
+#include "texts/metal_texts.h"
 #include "texts/meter_texts.h"
 #include "texts/translation.h"
 
@@ -44,8 +46,13 @@ std::string speedUnit(const Lexicon& lexicon) {
   return lexicon.localized("texts::Analysis", " м/с");
 }
 
-std::string seriesTitle(const Lexicon& lexicon, std::int32_t series) {
-  return withArgs(lexicon.localized("texts::Tables", "Серия %1"), {std::to_string(series)});
+// The series' named cathode, as its groups carry it.
+std::optional<model::Metal> cathodeOf(const Analysis& analysis, std::int32_t series) {
+  for (const CurveGroup& g : analysis.groups) {
+    if (g.key.series == series)
+      return g.cathode;
+  }
+  return std::nullopt;
 }
 
 std::string frequencyTitle(const Lexicon& lexicon, std::int32_t frequency) {
@@ -69,6 +76,18 @@ TextCell speedCell(const Lexicon& lexicon, const CurveGroup& g) {
   return {text, g.speed.known ? "" : stoppingUnknownText(lexicon, g.stopping.unknown)};
 }
 
+// Whether the group's stopping voltage goes into the fit of table 1-2: none
+// to go without one.
+TextCell inFitCell(const Lexicon& lexicon, const CurveGroup& g) {
+  if (!g.stopping.known)
+    return {};
+  if (g.outOfFit)
+    return {lexicon.localized("texts::Tables", "нет"),
+            lexicon.localized("texts::Tables",
+                              "Исключено из подгонки; точки этой частоты остаются в журнале")};
+  return {lexicon.localized("texts::Tables", "да"), {}};
+}
+
 TextCell saturationCell(const Lexicon& lexicon, const CurveGroup& g) {
   return {microampsText(lexicon, g.saturationThousandths), ""};
 }
@@ -88,7 +107,9 @@ TableChoices choicesOf(const Lexicon& lexicon, const Analysis& analysis, bool by
   for (const auto& [series, value] : pairs) {
     const std::string valueTitle =
         byFrequency ? frequencyTitle(lexicon, value) : intensityTitle(lexicon, value);
-    choices.items.push_back({series, value, seriesTitle(lexicon, series) + ", " + valueTitle});
+    choices.items.push_back(
+        {series, value,
+         seriesTitleText(lexicon, series, cathodeOf(analysis, series)) + ", " + valueTitle});
   }
   if (analysis.latest) {
     const auto latest = pairOf(analysis.groups[*analysis.latest].key);
@@ -101,10 +122,11 @@ TableChoices choicesOf(const Lexicon& lexicon, const Analysis& analysis, bool by
 std::vector<TextCell> thresholdRow(const Lexicon& lexicon, const Threshold& t) {
   const std::string why = thresholdReasonText(lexicon, t);
   if (!t.known) {
-    return {{unknownText(), why}, {unknownText(), why}, {}, {}, {}};
+    return {{unknownText(), why}, {unknownText(), why}, {}, {}, {}, {}};
   }
   return {{std::to_string(t.frequency), why},
           {photonEnergyText(lexicon, t.photonEnergyThousandths), why},
+          {},
           {},
           {},
           {}};
@@ -161,9 +183,22 @@ std::string noPointsTitle(const Lexicon& lexicon, const std::string& subject,
   return subject + ": " + (choice ? *choice + ", " + none : none);
 }
 
+std::string frequencyTitleText(const Lexicon& lexicon, std::int32_t frequency) {
+  return frequencyTitle(lexicon, frequency);
+}
+
+std::string intensityTitleText(const Lexicon& lexicon, std::int32_t intensity) {
+  return intensityTitle(lexicon, intensity);
+}
+
 std::string groupTitle(const Lexicon& lexicon, const GroupKey& key) {
-  return seriesTitle(lexicon, key.series) + ", " + intensityTitle(lexicon, key.intensity) + ", " +
-         frequencyTitle(lexicon, key.frequency);
+  return groupTitle(lexicon, CurveGroup{key, {}, 0, 0, 0, {}, {}, {}, false});
+}
+
+std::string groupTitle(const Lexicon& lexicon, const CurveGroup& group) {
+  const GroupKey& key = group.key;
+  return seriesTitleText(lexicon, key.series, group.cathode) + ", " +
+         intensityTitle(lexicon, key.intensity) + ", " + frequencyTitle(lexicon, key.frequency);
 }
 
 TableChoices frequencyChoices(const Lexicon& lexicon, const Analysis& analysis) {
@@ -230,7 +265,10 @@ TextTable frequencyTable(const Lexicon& lexicon, const Analysis& analysis, std::
   TextTable table;
   table.titles = {tableText(lexicon, QT_TRANSLATE_NOOP("texts::Tables", "Частота, ТГц")),
                   tableText(lexicon, QT_TRANSLATE_NOOP("texts::Tables", "Энергия фотона, эВ")),
-                  stoppingTitle(lexicon), saturationTitle(lexicon), speedTitle(lexicon)};
+                  stoppingTitle(lexicon),
+                  saturationTitle(lexicon),
+                  speedTitle(lexicon),
+                  tableText(lexicon, QT_TRANSLATE_NOOP("texts::Tables", "В подгонке"))};
   table.rowTitles = {lexicon.localized("texts::Tables", "Порог")};
   table.rows.push_back(thresholdRow(lexicon, thresholdOf(analysis, series)));
   for (const CurveGroup& g : analysis.groups) {
@@ -240,7 +278,8 @@ TextTable frequencyTable(const Lexicon& lexicon, const Analysis& analysis, std::
                             {photonEnergyText(lexicon, g.photonEnergyThousandths), ""},
                             stoppingCell(lexicon, g.stopping),
                             saturationCell(lexicon, g),
-                            speedCell(lexicon, g)});
+                            speedCell(lexicon, g),
+                            inFitCell(lexicon, g)});
     }
   }
   return table;

@@ -75,9 +75,16 @@ struct TableChoices {
 std::string noPointsTitle(const Lexicon& lexicon, const std::string& subject,
                           const std::string* choice);
 
+// A frequency and an intensity as the lists title them: "1000 ТГц",
+// "100 мВт/м²".
+std::string frequencyTitleText(const Lexicon& lexicon, std::int32_t frequency);
+std::string intensityTitleText(const Lexicon& lexicon, std::int32_t intensity);
+
 // The title of a group for the list of table 1-А:
-// "Серия 1, 100 мВт/м², 1000 ТГц".
+// "Серия 1, 100 мВт/м², 1000 ТГц", with its series' named cathode when it
+// has one, "Серия 2 (цезий), 100 мВт/м², 1000 ТГц" (a bare key has none).
 std::string groupTitle(const Lexicon& lexicon, const journal::GroupKey& key);
+std::string groupTitle(const Lexicon& lexicon, const journal::CurveGroup& group);
 
 // The choices of table 1-1 (series and frequency) and of table 1-2 (series
 // and intensity).
@@ -95,8 +102,9 @@ TextTable intensityTable(const Lexicon& lexicon, const journal::Analysis& analys
                          std::int32_t series, std::int32_t frequency);
 
 // Table 1-2 of one series and intensity: the threshold row, then per
-// frequency the photon energy, the stopping voltage, the saturation current
-// and the speed.
+// frequency the photon energy, the stopping voltage, the saturation current,
+// the speed and whether the stopping voltage goes into the fit ("да",
+// "нет" when the student left it out, empty without one).
 TextTable frequencyTable(const Lexicon& lexicon, const journal::Analysis& analysis,
                          std::int32_t series, std::int32_t intensity);
 

@@ -101,4 +101,14 @@ std::string reportDateText(const Lexicon& lexicon, const std::string& time) {
                    time.substr(0, 4)});
 }
 
+// In the contexts of the desktop's report document and printer, which write
+// them too.
+std::string reportResultsTitle(const Lexicon& lexicon) {
+  return lexicon.localized("report::ReportDocument", "Результаты");
+}
+
+std::string reportPageNumberTemplate(const Lexicon& lexicon) {
+  return lexicon.localized("report::ReportPrinter", "стр. %1 из %2");
+}
+
 }  // namespace texts

@@ -33,6 +33,10 @@ std::string reportCurveTablesLine(const Lexicon& lexicon, const std::vector<std:
                                   std::size_t groups);
 // "Вывод".
 std::string reportConclusionTitle(const Lexicon& lexicon);
+// "Результаты", the heading of the fits' summary.
+std::string reportResultsTitle(const Lexicon& lexicon);
+// The numbering of a page, "стр. %1 из %2" (%1 the page, %2 how many).
+std::string reportPageNumberTemplate(const Lexicon& lexicon);
 
 // The date of a journal time "2026-12-22T10:15:03+03:00" as the report
 // prints it, "22 декабря 2026 г."; `time` unchanged when it is no journal

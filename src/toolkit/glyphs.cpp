@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
 
 namespace toolkit {
 
@@ -48,6 +49,50 @@ QIcon checkMarkGlyph() {
   // The system's highlight and shadow greys of a 3-D face.
   icon.addPixmap(QPixmap::fromImage(embossedImage(normal, Qt::white, QColor(128, 128, 128))),
                  QIcon::Disabled);
+  return icon;
+}
+
+namespace {
+
+// The glyph drawn into a square of `pixels` device pixels.
+QPixmap mediaPixmap(MediaGlyph kind, QColor color, int scale) {
+  const int side = kMediaGlyphSize * scale;
+  QPixmap pixmap(side, side);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(color);
+  painter.scale(scale, scale);
+  const auto triangle = [&painter](qreal left, qreal right) {
+    painter.drawPolygon(QPolygonF({QPointF(left, 1.5), QPointF(right, 6.0), QPointF(left, 10.5)}));
+  };
+  switch (kind) {
+    case MediaGlyph::Pause:
+      painter.drawRect(QRectF(2.5, 1.5, 2.5, 9.0));
+      painter.drawRect(QRectF(7.0, 1.5, 2.5, 9.0));
+      break;
+    case MediaGlyph::Play:
+      triangle(3.0, 10.5);
+      break;
+    case MediaGlyph::Step:
+      triangle(1.5, 8.0);
+      painter.drawRect(QRectF(8.5, 1.5, 2.0, 9.0));
+      break;
+  }
+  painter.end();
+  pixmap.setDevicePixelRatio(scale);
+  return pixmap;
+}
+
+}  // namespace
+
+QIcon mediaGlyph(MediaGlyph kind, QColor color) {
+  QIcon icon;
+  for (int scale : {1, 2}) {
+    icon.addPixmap(mediaPixmap(kind, color, scale), QIcon::Normal);
+    icon.addPixmap(mediaPixmap(kind, QColor(160, 160, 160), scale), QIcon::Disabled);
+  }
   return icon;
 }
 

@@ -23,4 +23,15 @@ QImage embossedImage(const QImage& glyph, QColor highlight, QColor shadow);
 // The check mark in its normal and its disabled mode.
 QIcon checkMarkGlyph();
 
+// The animation's glyphs: two bars (pause), a triangle pointing right (go
+// on) and a triangle before a bar (one step).
+enum class MediaGlyph { Pause, Play, Step };
+
+// The side of a media glyph's square, in device-independent pixels.
+inline constexpr int kMediaGlyphSize = 12;
+
+// A media glyph in `color`, drawn at 1x and 2x so that it stays sharp at
+// either scale, with a grey variant for its disabled mode.
+QIcon mediaGlyph(MediaGlyph kind, QColor color);
+
 }  // namespace toolkit

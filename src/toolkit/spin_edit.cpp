@@ -13,10 +13,10 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <utility>
 
+#include "spin_rules/spin_rules.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/spin_edit_accessible.h"
 
@@ -26,29 +26,9 @@ namespace {
 
 constexpr int kButtonWidth = 16;  // in pixels
 
-// The text as a signed decimal 32-bit integer: an optional sign, then one
-// digit or more, nothing else. Leading zeros are allowed.
-std::optional<int> readInteger(const QString& text) {
-  qsizetype i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-    negative = text[i] == u'-';
-    ++i;
-  }
-  if (i == text.size())
-    return std::nullopt;
-  // The magnitude may reach 2^31 for a negative number.
-  const std::int64_t limit = std::int64_t{std::numeric_limits<int>::max()} + (negative ? 1 : 0);
-  std::int64_t magnitude = 0;
-  for (; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c < u'0' || c > u'9')
-      return std::nullopt;
-    magnitude = magnitude * 10 + (c - u'0');
-    if (magnitude > limit)
-      return std::nullopt;
-  }
-  return static_cast<int>(negative ? -magnitude : magnitude);
+// The text as the spin edit's rules read it.
+std::u16string_view utf16(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 QToolButton* makeButton(QWidget* parent, Qt::ArrowType arrow) {
@@ -116,11 +96,11 @@ void SpinEdit::setMaximum(int maximum) {
 }
 
 int SpinEdit::value() const {
-  return readInteger(editor_->text()).value_or(minimum_);
+  return spin_rules::valueOf(utf16(editor_->text()), {minimum_, maximum_});
 }
 
 void SpinEdit::setValue(int value) {
-  setText(QString::number(std::clamp(value, minimum_, maximum_)));
+  setText(QString::number(spin_rules::heldToRange(value, {minimum_, maximum_})));
 }
 
 QString SpinEdit::text() const {
@@ -139,8 +119,7 @@ void SpinEdit::editorTextChanged(const QString& text) {
 }
 
 void SpinEdit::step(int delta) {
-  const std::int64_t target = std::int64_t{value()} + delta;
-  setValue(static_cast<int>(std::clamp<std::int64_t>(target, minimum_, maximum_)));
+  setValue(spin_rules::stepped(utf16(editor_->text()), delta, {minimum_, maximum_}));
 }
 
 QSize SpinEdit::sizeHint() const {
@@ -222,11 +201,7 @@ bool SpinEdit::filterKey(QKeyEvent* event) {
 }
 
 bool SpinEdit::acceptsTyped(const QString& typed) const {
-  const QString separator = QLocale().decimalPoint();
-  return std::all_of(typed.begin(), typed.end(), [&separator](QChar c) {
-    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || separator.contains(c) ||
-           c.category() == QChar::Other_Control;
-  });
+  return spin_rules::acceptsTyped(utf16(typed), utf16(QLocale().decimalPoint()));
 }
 
 void SpinEdit::refuse() {
@@ -235,9 +210,8 @@ void SpinEdit::refuse() {
 }
 
 void SpinEdit::holdTypedValueToRange() {
-  const std::optional<int> typed = readInteger(editor_->text());
-  if (typed && (*typed < minimum_ || *typed > maximum_))
-    setValue(*typed);
+  if (const auto held = spin_rules::valueOnLeaving(utf16(editor_->text()), {minimum_, maximum_}))
+    setValue(*held);
 }
 
 void SpinEdit::resizeEvent(QResizeEvent* event) {

@@ -12,7 +12,7 @@ expect_spoken 'Указания panel'
 expect_spoken 'начать push button'
 
 press F5
-expect_spoken 'notification Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,242 электронвольт, свет выключен'
+expect_spoken 'notification Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,242 электронвольт, длина волны 999 нанометров, свет выключен'
 # The same readings again are spoken again.
 press F5
 expect_spoken 'notification Напряжение -5,00 вольт, фототок 0,000 микроампер'
@@ -49,7 +49,7 @@ expect_utterance 301
 
 # F5 in a field speaks the readings and leaves the field as it was.
 press F5
-expect_spoken 'notification Напряжение -4,99 вольт, фототок 0,000 микроампер, энергия фотона 1,246 электронвольт, свет включён'
+expect_spoken 'notification Напряжение -4,99 вольт, фототок 0,000 микроампер, энергия фотона 1,246 электронвольт, длина волны 996 нанометров, свет включён'
 expect_not_spoken '(^| \| )301( \| |$)'
 press Up
 expect_utterance 302
@@ -70,4 +70,4 @@ expect_spoken 'О программе'
 press Up
 expect_spoken 'Сказать показания'
 press Return
-expect_spoken 'notification Напряжение -4,99 вольт, фототок 0,000 микроампер, энергия фотона 1,254 электронвольт, свет включён'
+expect_spoken 'notification Напряжение -4,99 вольт, фототок 0,000 микроампер, энергия фотона 1,254 электронвольт, длина волны 989 нанометров, свет включён'

@@ -56,7 +56,7 @@ press ctrl+r
 expect_spoken 'notification Записано: точка 5'
 expect_not_spoken 'Таблица 1-А|table with'
 press F5
-expect_spoken 'notification Напряжение -4,9[0-9] вольт, фототок [0-9,]+ микроампер, энергия фотона 1,242 электронвольт, свет включён'
+expect_spoken 'notification Напряжение -4,9[0-9] вольт, фототок [0-9,]+ микроампер, энергия фотона 1,242 электронвольт, длина волны 999 нанометров, свет включён'
 # Tab leaves the table.
 press Tab
 expect_spoken 'Записать показания push button'
@@ -79,7 +79,7 @@ press ctrl+Next ctrl+Next
 expect_spoken 'Таблица 1-2 page tab'
 # A row's title is read with the row, as its header.
 press Tab Tab
-expect_spoken 'Таблица 1-2\. \| table with [0-9]+ rows 6 columns \| Порог\. \| '
+expect_spoken 'Таблица 1-2\. \| table with [0-9]+ rows 7 columns \| Порог\. \| '
 press Tab Tab
 expect_spoken 'Результаты: Для расчёта постоянной Планка'
 press ctrl+Prior

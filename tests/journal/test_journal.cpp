@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -162,6 +163,55 @@ TEST(Events, RecordTheChangesThatHappened) {
   ASSERT_EQ(j.events().size(), 7u);
   EXPECT_EQ(j.events()[2], journal::Event{journal::Deleted{{2}}});
   EXPECT_EQ(j.events()[6], journal::Event{journal::SeriesStarted{2}});
+}
+
+// A stopping voltage left out of the fit is an edit of its own: undone and
+// redone in its turn among the records and deletes, dropped from the redo
+// by a later edit, refused when it would change nothing; the points stay.
+TEST(FitChoice, IsUndoneAndRedoneLikeAnEdit) {
+  Journal j;
+  run(j, {'R'});
+  run(j, {'R'});
+  const journal::GroupKey key{1, 52, 1000};
+  const journal::GroupKey other{1, 51, 1000};
+  ASSERT_TRUE(j.leaveOutOfFit(key, true));
+  EXPECT_FALSE(j.leaveOutOfFit(key, true));
+  ASSERT_TRUE(j.leaveOutOfFit(other, true));
+  ASSERT_TRUE(j.leaveOutOfFit(key, false));
+  EXPECT_EQ(j.outOfFit(), (std::set<journal::GroupKey>{other}));
+  EXPECT_EQ(j.points().size(), 2u);
+  ASSERT_TRUE(j.undo());  // key left out again
+  EXPECT_EQ(j.outOfFit(), (std::set<journal::GroupKey>{key, other}));
+  ASSERT_TRUE(j.undo());
+  ASSERT_TRUE(j.undo());
+  EXPECT_TRUE(j.outOfFit().empty());
+  ASSERT_TRUE(j.undo());  // the second record
+  EXPECT_EQ(j.points().size(), 1u);
+  ASSERT_TRUE(j.redo());
+  ASSERT_TRUE(j.redo());
+  EXPECT_EQ(j.outOfFit(), (std::set<journal::GroupKey>{key}));
+  run(j, {'D', {1}});
+  EXPECT_FALSE(j.canRedo());
+  EXPECT_EQ(j.outOfFit(), (std::set<journal::GroupKey>{key}));
+  EXPECT_EQ(j.apply(journal::FitChoice{key, true}).kind, journal::Refusal::Kind::FitSame);
+  EXPECT_EQ(j.apply(journal::FitChoice{other, false}).number, 0);
+}
+
+// A named cathode belongs to the series it was chosen in and to no other;
+// it is no edit, so undo passes it by.
+TEST(CathodeNamed, NamesItsSeriesAlone) {
+  Journal j;
+  run(j, {'R'});
+  j.startSeries();
+  j.nameCathode(model::Metal::kCopper);
+  run(j, {'R'});
+  j.startSeries();
+  run(j, {'R'});
+  EXPECT_EQ(j.cathodes(), (std::map<std::int32_t, model::Metal>{{2, model::Metal::kCopper}}));
+  ASSERT_TRUE(j.undo());
+  ASSERT_TRUE(j.undo());
+  EXPECT_EQ(j.cathodes().size(), 1u);
+  EXPECT_EQ(j.events()[2], journal::Event(journal::CathodeNamed{2, model::Metal::kCopper}));
 }
 
 }  // namespace

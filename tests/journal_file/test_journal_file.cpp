@@ -58,6 +58,11 @@ Journal everyEvent() {
   j.redo();
   j.sign(journal::SignatureField::Group, "");
   j.undo();
+  j.startSeries();
+  j.nameCathode(model::Metal::kZinc);
+  j.leaveOutOfFit({2, 100, 1000}, true);
+  j.leaveOutOfFit({2, 100, 1000}, false);
+  j.undo();
   return j;
 }
 
@@ -137,6 +142,26 @@ TEST(JournalFile, LinesAreReadableText) {
             "запечатано=c2VhbGVk+/==\n");
 }
 
+TEST(JournalFile, CathodeAndFitLinesNameWhatTheyChange) {
+  Journal j;
+  j.nameCathode(model::Metal::kCaesium);
+  j.leaveOutOfFit({1, 100, 1200}, true);
+  j.leaveOutOfFit({1, 100, 1200}, false);
+  EXPECT_EQ(journal::journalEventLine(j.events()[0]), "катод\tсерия=1\tметалл=цезий\n");
+  EXPECT_EQ(journal::journalEventLine(j.events()[1]),
+            "подгонка\tсерия=1\tинтенсивность=100\tчастота=1200\tв подгонке=нет\n");
+  EXPECT_EQ(journal::journalEventLine(j.events()[2]),
+            "подгонка\tсерия=1\tинтенсивность=100\tчастота=1200\tв подгонке=да\n");
+  // Every metal's word reads back as its metal.
+  for (const model::MetalEntry& m : model::kMetals) {
+    Journal named;
+    named.nameCathode(m.metal);
+    const JournalRead read = journal::readJournal(kRussian, journal::journalText(kHeader, named));
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.journal.cathodes().at(1), m.metal);
+  }
+}
+
 TEST(JournalFile, ASealedWorkFunctionChangesNeitherThePointsNorTheSeries) {
   Journal j;
   const model::BenchSettings s = journal_test::settingsOf(100, 1000, 297);
@@ -180,7 +205,7 @@ const TornCase kTornCases[] = {
      "оборвана (нет конца строки) и пропущена"},
     {"garbage_last_line", 0, "запись\t№=ab\n\n", 0, "не читается и пропущена: поле «№»"},
     {"an_event_that_cannot_apply", 0, "удаление\t№=99\n", 0,
-     "строка 21 пропущена: точки № 99 нет в журнале"},
+     "строка 26 пропущена: точки № 99 нет в журнале"},
 };
 
 class SkippedLine : public testing::TestWithParam<TornCase> {};
@@ -234,6 +259,13 @@ const BadFileCase kBadFiles[] = {
      "строка 2: поле «программа»: неверная последовательность «\\» в «\\q»"},
     {"field_out_of_order", kGoodHeader + "смена работы выхода\tномер=2\nочистка\n",
      "строка 2: на месте поля «серия=…» стоит «номер=2»"},
+    {"unknown_metal", kGoodHeader + "катод\tсерия=1\tметалл=золото\nочистка\n",
+     "строка 2: поле «металл»: «золото» не «цезий» и не «калий» и не «натрий» и не «кальций» и "
+     "не «цинк» и не «медь» и не «платина»"},
+    {"fit_neither_yes_nor_no",
+     kGoodHeader + "подгонка\tсерия=1\tинтенсивность=100\tчастота=1200\tв подгонке=может\n\n"
+                   "очистка\n",
+     "строка 2: поле «в подгонке»: «может» не «да» и не «нет»"},
 };
 
 class BadFile : public testing::TestWithParam<BadFileCase> {};

@@ -148,7 +148,7 @@ class TestJournalWindow : public QObject {
     const QAbstractItemModel* t12 = window->frequencyPage()->view()->model();
     QCOMPARE(t12->headerData(0, Qt::Vertical).toString(), QStringLiteral("Порог"));
     QCOMPARE(rowTexts(t12, 1),
-             (QStringList{"1000", "4,140", "2,136 ± 0,004", "3,141", "8,67·10⁵"}));
+             (QStringList{"1000", "4,140", "2,136 ± 0,004", "3,141", "8,67·10⁵", "да"}));
     QVERIFY(!window->frequencyPage()->view()->verticalHeader()->isHidden());
   }
 
@@ -334,8 +334,8 @@ class TestJournalWindow : public QObject {
         << 3 << QList<int>{0}
         << QStringList{
                "\tЧастота, ТГц\tЭнергия фотона, эВ\tЗадерживающее напряжение U₀, "
-               "В\tФототок насыщения, мкА\tМаксимальная скорость v, м/с",
-               "Порог\t—\t—\t\t\t"};
+               "В\tФототок насыщения, мкА\tМаксимальная скорость v, м/с\tВ подгонке",
+               "Порог\t—\t—\t\t\t\t"};
   }
   void copyGivesTabSeparatedText() {
     QFETCH(int, tab);
@@ -397,15 +397,18 @@ class TestJournalWindow : public QObject {
           QVERIFY2(header->sectionSize(c) >= header->fontMetrics().horizontalAdvance(line),
                    qPrintable(line));
       }
-      // The table's side keeps every column in view beside the plot.
-      window->resize(1000, 600);
+      // The table's side keeps every column in view beside the plot (table
+      // 1-2 with its column of the fit takes 1100 px).
+      window->resize(1100, 600);
       QTRY_VERIFY2(page->view()->viewport()->width() >= header->length(),
                    qPrintable(QStringLiteral("%1 < %2")
                                   .arg(page->view()->viewport()->width())
                                   .arg(header->length())));
-      const QString speed = model->headerData(model->columnCount() - 1, Qt::Horizontal).toString();
+      // The speed's column, last but the fit's in table 1-2.
+      const int speedColumn = model->columnCount() - (page == window->intensityPage() ? 1 : 2);
+      const QString speed = model->headerData(speedColumn, Qt::Horizontal).toString();
       QVERIFY2(speed.endsWith(QStringLiteral("\nскорость v, м/с")), qPrintable(speed));
-      QVERIFY(!cell(model, page == window->intensityPage() ? 0 : 1, model->columnCount() - 1)
+      QVERIFY(!cell(model, page == window->intensityPage() ? 0 : 1, speedColumn)
                    .contains(QStringLiteral("м/с")));
     }
 

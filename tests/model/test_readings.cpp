@@ -4,8 +4,10 @@
 // carry (their texts are tested with src/texts).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "model/bench_readings.h"
 #include "model/photoelectric.h"
@@ -54,6 +56,27 @@ TEST(Photocurrent, RisesLinearlyBetweenCutoffAndSaturation) {
   const double photonEnergy = model::photonEnergyFor(1000);
   EXPECT_NEAR(model::photocurrentFor(-0.57, photonEnergy, 2.0, 100, true), 3.141592 * 0.5, 1e-12);
   EXPECT_EQ(model::photocurrentFor(2.0 - photonEnergy, photonEnergy, 2.0, 100, true), 0.0);
+}
+
+// The wavelength beside the frequency: c / nu in whole nanometres, the
+// nearest one, at every frequency a field can hold; none without a positive
+// frequency.
+TEST(Wavelength, IsTheNearestWholeNanometre) {
+  struct Case {
+    std::int32_t frequency;
+    std::optional<std::int64_t> nanometres;
+  };
+  for (const Case& c : {Case{300, 999}, Case{400, 749}, Case{500, 600}, Case{545, 550},
+                        Case{774, 387}, Case{1500, 200}, Case{2000, 150}, Case{1, 299792},
+                        Case{std::numeric_limits<std::int32_t>::max(), 0}, Case{0, std::nullopt},
+                        Case{-300, std::nullopt}})
+    EXPECT_EQ(model::wavelengthNanometres(c.frequency), c.nanometres) << c.frequency;
+  for (std::int32_t f = 1; f <= 5000; ++f) {
+    const long double exact = 299792.458L / f;
+    const std::optional<std::int64_t> shown = model::wavelengthNanometres(f);
+    ASSERT_TRUE(shown.has_value()) << f;
+    ASSERT_LE(std::fabs(static_cast<long double>(*shown) - exact), 0.5L) << f;
+  }
 }
 
 // A journal file may hold any number where a reading stood: its units

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QtTest>
+#include <algorithm>
 
 #include "exercise_journal.h"
 #include "journal/curve_analysis.h"
@@ -72,6 +73,7 @@ class TestReport : public QObject {
  private slots:
   void holdsEveryTableAndFit_data();
   void holdsEveryTableAndFit();
+  void saysTheStoppingVoltagesLeftOutOfTheFit();
   void exerciseGivesItsCurve();
   void longTableUnderItsHeaderOnEveryPage();
   void choosesItsGroups_data();
@@ -228,6 +230,37 @@ void TestReport::choosesItsGroups() {
   // The tables 1-1 and 1-2 stay: only current-voltage groups are chosen.
   QCOMPARE(content.summary, contentOf(j).summary);
   QCOMPARE(content.sections.size() - curves.size(), std::size_t{3});
+}
+
+// A stopping voltage left out of the fit stays in its table, marked, and
+// the fit, its summary and the results under its plot go without it and say
+// so; the PDF holds every word of it.
+void TestReport::saysTheStoppingVoltagesLeftOutOfTheFit() {
+  journal::Journal j = plots_test::twoSeriesJournal();
+  QVERIFY(j.leaveOutOfFit({1, 100, 1200}, true));
+  const report::ReportContent content = contentOf(j);
+  const auto stopping = std::find_if(content.sections.begin(), content.sections.end(),
+                                     [](const report::ReportSection& s) {
+                                       return s.kind == report::ReportSection::Kind::Stopping &&
+                                              s.subject == "Серия 1, 100 мВт/м²";
+                                     });
+  QVERIFY(stopping != content.sections.end());
+  QCOMPARE(stopping->table.titles.back(), std::string("В подгонке"));
+  QCOMPARE(stopping->table.rows[4][0].text, std::string("1200"));
+  QCOMPARE(stopping->table.rows[4].back().text, std::string("нет"));
+  QCOMPARE(stopping->stoppingPlot->outcome.fit->points, 4);
+  QVERIFY(std::find(stopping->results.begin(), stopping->results.end(),
+                    "Не в подгонке: 1200 ТГц") != stopping->results.end());
+  QVERIFY(std::find(content.summary.begin(), content.summary.end(),
+                    "Серия 1, 100 мВт/м² (частот: 4, точек: 20)") != content.summary.end());
+  QVERIFY(std::find(content.summary.begin(), content.summary.end(), "Не в подгонке: 1200 ТГц") !=
+          content.summary.end());
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("report.pdf");
+  writePdf(content, pdf, false);
+  const QString text = pagesOf(pdf).join(u' ');
+  QVERIFY(text.contains(QStringLiteral("Не в подгонке: 1200 ТГц")));
+  QVERIFY(text.contains(QStringLiteral("В подгонке")));
 }
 
 // The student's lines go through the journal's file and onto the first page.

@@ -5,6 +5,7 @@
 // settings without the animation advancing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -170,6 +171,73 @@ TEST(BenchScene, ReadingDoesNotAdvanceTheAnimation) {
   for (int m = 0; m < ticked.count; ++m)
     EXPECT_EQ(advanced.moves[m], ticked.moves[m]) << m;
   EXPECT_TRUE(f.scene.bench().electrons().x == twin.scene.bench().electrons().x);
+}
+
+// The whole pool, compared field by field.
+void expectSamePool(const model::ElectronPool& a, const model::ElectronPool& b, int t) {
+  EXPECT_TRUE(a.x == b.x) << t;
+  EXPECT_TRUE(a.row == b.row) << t;
+  EXPECT_TRUE(a.flightTime == b.flightTime) << t;
+  EXPECT_TRUE(a.kineticEnergy == b.kineticEnergy) << t;
+}
+
+// While paused, ticks show the readings of the settings and the rays the
+// light calls for, and nothing of the pool moves: no slot is taken or freed,
+// the emission counter keeps its count. Each step is one tick of a running
+// twin, and after the pause the two go on alike; a step while running does
+// nothing.
+TEST(BenchScene, APauseHoldsThePoolAndAStepIsOneTick) {
+  Fixture f;
+  Fixture twin;
+  for (Fixture* x : {&f, &twin}) {
+    x->scene.bench().setWorkFunction(2.0);
+    for (int t = 0; t < 100; ++t)
+      x->scene.tick(lit(500, 500));
+  }
+  // Slow electrons (0.07 eV), a dozen in flight.
+  const auto inFlight = [&f] {
+    const auto& x = f.scene.bench().electrons().x;
+    return std::count_if(x.begin(), x.end(), [](double at) { return at != model::kFreeSlot; });
+  };
+  EXPECT_GT(inFlight(), 5);
+  EXPECT_FALSE(f.scene.step(lit(500, 500)));
+  expectSamePool(f.scene.bench().electrons(), twin.scene.bench().electrons(), -1);
+
+  f.scene.setPaused(true);
+  EXPECT_TRUE(f.scene.paused());
+  const model::ElectronPool held = f.scene.bench().electrons();
+  const double counter = f.scene.bench().emissionCounter();
+  for (int t = 0; t < 50; ++t) {
+    const model::BenchSettings settings{500 - t, 500 + t, (t * 37) % 1041, true};
+    std::vector<CanvasCall> calls;
+    calls = f.callsOf([&] {
+      const model::BenchStep step = f.scene.tick(settings);
+      EXPECT_TRUE(step.readings == f.scene.bench().readingsFor(settings)) << t;
+      EXPECT_EQ(step.moves.count, 0) << t;
+    });
+    for (const CanvasCall& call : calls)
+      ASSERT_NE(call.kind, CanvasCall::Ellipse) << t;
+    expectSamePool(f.scene.bench().electrons(), held, t);
+    EXPECT_EQ(f.scene.bench().emissionCounter(), counter) << t;
+  }
+  // The light switched off while paused erases the rays at once.
+  EXPECT_EQ(f.callsOf([&] { f.scene.tick({500, 500, 520, false}); }).size(), 3 * kCallsPerRay);
+
+  for (int t = 0; t < 40; ++t) {
+    const model::BenchSettings settings{500, 500, 520 + t % 3, true};
+    ASSERT_TRUE(f.scene.step(settings));
+    twin.scene.tick(settings);
+    expectSamePool(f.scene.bench().electrons(), twin.scene.bench().electrons(), t);
+    EXPECT_EQ(f.scene.bench().emissionCounter(), twin.scene.bench().emissionCounter()) << t;
+  }
+  f.scene.setPaused(false);
+  for (int t = 0; t < 40; ++t) {
+    const model::BenchSettings settings{300, 500, 520, true};
+    f.scene.tick(settings);
+    twin.scene.tick(settings);
+  }
+  expectSamePool(f.scene.bench().electrons(), twin.scene.bench().electrons(), 0);
+  EXPECT_GT(inFlight(), 5);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
 
@@ -219,9 +220,9 @@ class TestLanguages : public QObject {
     readings.photocurrentThousandths = thousandthsOfMicroamp;
     readings.photonEnergyThousandths = thousandthsOfElectronVolt;
     QCOMPARE(
-        QString::fromStdString(texts::readingsSentence(english.lexicon(), readings, true)),
+        QString::fromStdString(texts::readingsSentence(english.lexicon(), readings, true, 999)),
         QStringLiteral("Voltage %1 volts, photocurrent %2 microamperes, photon energy %3 "
-                       "electron-volts, light on")
+                       "electron-volts, wavelength 999 nanometres, light on")
             .arg(voltmeter.section(u' ', 0, 0), microammeter.section(u' ', 0, 0), photonEnergy));
     QLocale::setDefault(QLocale::c());
   }
@@ -287,6 +288,10 @@ class TestLanguages : public QObject {
     QList<QAbstractButton*> buttons = window.findChildren<QAbstractButton*>();
     buttons << window.workFunctionDialog()->findChildren<QAbstractButton*>();
     for (const QAbstractButton* button : buttons) {
+      // A tool button that shows its glyph alone has its text as a name only.
+      if (const auto* tool = qobject_cast<const QToolButton*>(button);
+          tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+        continue;
       const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text()) +
                          (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
       QVERIFY2(needed <= button->width(), qPrintable(QStringLiteral("%1 needs %2 px of %3")

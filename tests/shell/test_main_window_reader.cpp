@@ -308,7 +308,7 @@ class TestMainWindowReader : public QObject {
 
     const QString sentence = QStringLiteral(
         "Напряжение 0,10 вольт, фототок 0,000 микроампер, энергия фотона 1,283 электронвольт, "
-        "свет включён");
+        "длина волны 967 нанометров, свет включён");
     QCOMPARE(recorder.about(announcer()),
              QStringList({"name '" + sentence + "'", "show '" + sentence + "'"}));
     QCOMPARE(QApplication::focusWidget(), focused);
@@ -324,19 +324,19 @@ class TestMainWindowReader : public QObject {
     QTest::keyClick(window.get(), Qt::Key_F5);  // before any tick
     QCOMPARE(announcer()->message(),
              QStringLiteral("Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона "
-                            "1,242 электронвольт, свет выключен"));
+                            "1,242 электронвольт, длина волны 999 нанометров, свет выключен"));
     window->tick();
     window->sliderPositionField->setValue(1040);
     window->frequencyField->setValue(2000);  // the box at once, the meters at the next tick
     QTest::keyClick(window.get(), Qt::Key_F5);
     QCOMPARE(announcer()->message(),
              QStringLiteral("Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона "
-                            "8,280 электронвольт, свет выключен"));
+                            "8,280 электронвольт, длина волны 150 нанометров, свет выключен"));
     window->tick();
     QTest::keyClick(window.get(), Qt::Key_F5);
     QCOMPARE(announcer()->message(),
              QStringLiteral("Напряжение 5,00 вольт, фототок 0,000 микроампер, энергия фотона "
-                            "8,280 электронвольт, свет выключен"));
+                            "8,280 электронвольт, длина волны 150 нанометров, свет выключен"));
   }
 
   // Each step the guide shows is spoken as it is shown; its end, which
@@ -423,15 +423,15 @@ class TestMainWindowReader : public QObject {
     QStringList texts;
     for (const QAction* item : items)
       texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    QCOMPARE(texts, QStringList({"Записать показания", "Журнал измерений", "Сказать показания", "-",
-                                 "О программе"}));
-    QAction* say = items[2];
+    QCOMPARE(texts, QStringList({"Записать показания", "Журнал измерений", "Пауза", "Шаг",
+                                 "Сказать показания", "-", "О программе"}));
+    QAction* say = items[4];
     QCOMPARE(say->shortcut(), QKeySequence(Qt::Key_F5));
 
     window->tick();
     const QString sentence = QStringLiteral(
         "Напряжение -5,00 вольт, фототок 0,000 микроампер, энергия фотона 1,242 электронвольт, "
-        "свет выключен");
+        "длина волны 999 нанометров, свет выключен");
     AccessibilityRecorder recorder;
     say->trigger();
     window->intensityField->editor()->setFocus(Qt::TabFocusReason);
@@ -513,7 +513,7 @@ class TestMainWindowReader : public QObject {
     QCOMPARE(childrenOf(window->controlPanel),
              QStringList({"photonEnergyCaption", "sliderPositionField", "lightSwitch",
                           "intensityField", "frequencyField", "setWorkFunctionButton",
-                          "photonEnergyBox", "photonEnergyUnit"}));
+                          "photonEnergyBox", "photonEnergyUnit", "wavelengthLabel"}));
     QCOMPARE(
         childrenOf(window->picturePanel),
         QStringList({"pictureView", "voltmeterReadout", "microammeterReadout", "sliderIndicator"}));

@@ -2,13 +2,16 @@
 // Tests of the work-function dialog as a teacher uses it: typed values,
 // random draws, the keys and the close box, the text kept between openings,
 // and the simulation ticking on behind it.
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
 
 #include "lexicons.h"
+#include "model/metals.h"
 #include "model/work_function.h"
 #include "shell/bench_window.h"
 #include "shell/work_function_dialog.h"
@@ -61,9 +64,9 @@ class TestWorkFunctionDialog : public QObject {
   // desktop's top or left; a later opening keeps the place it was moved to.
   void firstOpeningCentredOverTheMainWindow_data() {
     QTest::addColumn<QPoint>("windowAt");
-    QTest::addColumn<QPoint>("dialogAt");
-    // (737 - 426) / 2 = 155 and (506 - 80) / 2 = 213, the frames alike.
-    QTest::newRow("on the desktop") << QPoint(300, 200) << QPoint(455, 413);
+    QTest::addColumn<QPoint>("dialogAt");  // where the dialog's centre is the window's
+    // (737 - 426) / 2 = 155 across, the frames alike.
+    QTest::newRow("on the desktop") << QPoint(300, 200) << QPoint(455, -1);
     QTest::newRow("held to the desktop's top left") << QPoint(-400, -300) << QPoint(0, 0);
   }
   void firstOpeningCentredOverTheMainWindow() {
@@ -86,6 +89,8 @@ class TestWorkFunctionDialog : public QObject {
       dialog.reject();
     });
     dialog.exec();
+    if (dialogAt.y() < 0)
+      dialogAt.setY(windowAt.y() + (506 - dialog.height()) / 2);
     QCOMPARE(firstAt, dialogAt);
     QCOMPARE(laterAt, QPoint(20, 30));
   }
@@ -93,7 +98,19 @@ class TestWorkFunctionDialog : public QObject {
   void dialogLooksAsDesigned() {
     WorkFunctionDialog* d = window->workFunctionDialog();
     QCOMPARE(d->windowTitle(), QStringLiteral("Ввод данных -- работа выхода"));
-    QCOMPARE(d->size(), QSize(426, 80));
+    // The designed 426 x 80, grown downward to hold the list of metals,
+    // every row shown.
+    QCOMPARE(d->width(), 426);
+    QCOMPARE(d->height(), d->metalList->geometry().bottom() + 1 + 10);
+    QCOMPARE(d->metalList->geometry().top(), 102);
+    const QRect lastRow = d->metalList->visualItemRect(d->metalList->item(6));
+    QVERIFY(lastRow.bottom() < d->metalList->viewport()->height());
+    for (QWidget* first :
+         {static_cast<QWidget*>(d->promptLabel), static_cast<QWidget*>(d->workFunctionField),
+          static_cast<QWidget*>(d->drawButton), static_cast<QWidget*>(d->okButton)})
+      QVERIFY(first->geometry().bottom() < 80);
+    QCOMPARE(d->okButton->geometry(), QRect(344, 32, 75, 25));
+    QCOMPARE(d->drawButton->geometry(), QRect(192, 32, 137, 25));
     QVERIFY(!d->isVisible());
     QVERIFY(d->okButton->isDefault());
     QCOMPARE(d->drawButton->text(), QStringLiteral("задать автоматически"));
@@ -213,6 +230,63 @@ class TestWorkFunctionDialog : public QObject {
     window->onSetWorkFunction();
     QVERIFY(!window->workFunctionDialog()->isVisible());
     QVERIFY(isTableValue(window->bench().workFunction()));
+  }
+
+  // The list offers every named metal with its tabulated value; Enter in it,
+  // a double click or "Выбрать" makes the cathode that metal, with its value
+  // and its origin, and the main window names it; a later typed value or
+  // draw forgets the metal.
+  void metalFromTheList_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Enter in the list") << "enter";
+    QTest::newRow("double click") << "double";
+    QTest::newRow("Выбрать") << "button";
+  }
+  void metalFromTheList() {
+    QFETCH(QString, how);
+    WorkFunctionDialog* dialog = window->workFunctionDialog();
+    QStringList entries;
+    for (int row = 0; row < dialog->metalList->count(); ++row)
+      entries << dialog->metalList->item(row)->text();
+    QCOMPARE(entries,
+             QStringList({"Цезий (Cs) — 2,14 эВ", "Калий (K) — 2,30 эВ", "Натрий (Na) — 2,75 эВ",
+                          "Кальций (Ca) — 2,87 эВ", "Цинк (Zn) — 4,33 эВ", "Медь (Cu) — 4,65 эВ",
+                          "Платина (Pt) — 5,65 эВ"}));
+    whenOpen(dialog, [how](WorkFunctionDialog* d) {
+      d->workFunctionField->setText(QStringLiteral("3.14"));  // not taken
+      // By the keyboard: from the field past OK and the automatic button.
+      for (int tab = 0; tab < 3; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), d->metalList);
+      QCOMPARE(d->metalList->currentRow(), 0);  // the first, as the list takes the focus
+      for (int down = 0; down < 4; ++down)
+        QTest::keyClick(d->metalList, Qt::Key_Down);
+      if (how == "enter") {
+        QTest::keyClick(d->metalList, Qt::Key_Return);
+      } else if (how == "double") {
+        const QRect item = d->metalList->visualItemRect(d->metalList->currentItem());
+        QTest::mouseClick(d->metalList->viewport(), Qt::LeftButton, {}, item.center());
+        QTest::mouseDClick(d->metalList->viewport(), Qt::LeftButton, {}, item.center());
+      } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), d->metalButton);
+        QTest::keyClick(d->metalButton, Qt::Key_Return);
+      }
+    });
+    window->onSetWorkFunction();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->metalList->currentRow(), -1);
+    QCOMPARE(window->bench().workFunction(), 4.33);
+    QCOMPARE(window->bench().metal(), std::optional{model::Metal::kZinc});
+    QCOMPARE(window->bench().workFunctionOrigin(), model::WorkFunctionOrigin::kNamed);
+    QVERIFY(window->cathodeLabel->isVisible());
+    QCOMPARE(window->cathodeLabel->text(), QStringLiteral("Катод: цинк (Zn)"));
+
+    whenOpen(dialog,
+             [](WorkFunctionDialog* d) { QTest::mouseClick(d->drawButton, Qt::LeftButton); });
+    window->onSetWorkFunction();
+    QVERIFY(!window->bench().metal());
+    QVERIFY(!window->cathodeLabel->isVisible());
   }
 
   // The text stays for the next opening, selected whole when the field

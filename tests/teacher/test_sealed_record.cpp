@@ -24,6 +24,7 @@ using model::WorkFunctionOrigin;
 constexpr auto kStart = WorkFunctionOrigin::kStart;
 constexpr auto kDrawn = WorkFunctionOrigin::kDrawn;
 constexpr auto kTyped = WorkFunctionOrigin::kTyped;
+constexpr auto kNamed = WorkFunctionOrigin::kNamed;
 
 TEST(SealedRecord, ThePlaintextGivesBackEveryFieldToTheBit) {
   const std::vector<WorkFunctionRecord> records = {
@@ -32,6 +33,7 @@ TEST(SealedRecord, ThePlaintextGivesBackEveryFieldToTheBit) {
        std::nextafter(1.89, 2.0), kDrawn},
       {kRun, 42, 7, 0.0, kTyped},
       {kRun, 42, 7, -0.0, kTyped},
+      {kRun, 42, 8, 2.14, kNamed},
       {kRun, 1, 2, 1e-300, std::nullopt},
   };
   for (const WorkFunctionRecord& r : records) {
@@ -52,6 +54,8 @@ TEST(SealedRecord, ThePlaintextGivesBackEveryFieldToTheBit) {
             "photoeffect work function 2" + tail + " origin=drawn bits=4012000000000000");
   EXPECT_EQ(teacher::recordPlaintext({kRun, 12, 3, 4.5, kTyped}),
             "photoeffect work function 2" + tail + " origin=typed bits=4012000000000000");
+  EXPECT_EQ(teacher::recordPlaintext({kRun, 12, 3, 4.5, kNamed}),
+            "photoeffect work function 2" + tail + " origin=named bits=4012000000000000");
   // Version 1.1.0's record, which says nothing of the origin, still reads.
   const std::string older = "photoeffect work function 1" + tail + " bits=4012000000000000";
   EXPECT_EQ(teacher::recordPlaintext({kRun, 12, 3, 4.5, std::nullopt}), older);

@@ -87,6 +87,24 @@ TEST_F(TeacherCheck, ACarefulStudentsTwoSeriesPassWithTheirTrueWorkFunctions) {
   EXPECT_TRUE(teacher::everyRowHasVerdict(rows));
 }
 
+// The check fits the stopping voltages the student's table 1-2 fits: one
+// left out of it is left out of the verdict's fit too, and said under the
+// series.
+TEST_F(TeacherCheck, AStoppingVoltageLeftOutOfTheFitIsLeftOutOfTheVerdict) {
+  std::string text = class_journals::journalText({4.5}, &pair_.publicKey, kRunA, 17);
+  const std::int32_t first = readText(text).journal.points().front().settings.frequency;
+  text += "подгонка\tсерия=1\tинтенсивность=200\tчастота=" + std::to_string(first) +
+          "\tв подгонке=нет\n";
+  const teacher::CheckRow row = check({text}, pair_.secretKey).front();
+  EXPECT_EQ(row.status, RowStatus::kVerdict);
+  EXPECT_EQ(row.fit.points, 4);
+  EXPECT_EQ(row.points, 40);
+  EXPECT_EQ(row.notes.outOfFit, 1);
+  const teacher::CheckTable table = teacher::checkTable(kRussian, {row}, {"x.journal"}, {""});
+  EXPECT_NE(std::find(table.rows[0].begin(), table.rows[0].end(), "исключено из подгонки U₀: 1"),
+            table.rows[0].end());
+}
+
 TEST_F(TeacherCheck, EveryWorkFunctionOfTheTableMeasuredCarefullyPasses) {
   for (const double w : model::kWorkFunctionTable) {
     const std::string text = class_journals::journalText({w}, &pair_.publicKey, kRunA, 5);
@@ -315,7 +333,8 @@ TEST_F(TeacherCheck, TheTableSaysEachRowAsTheTeacherReadsIt) {
   EXPECT_NE(csv.find("\r\npetrov.journal;;;1;40;;;;"), std::string::npos) << csv;
   EXPECT_EQ(teacher::thresholdsText(kRussian, {}),
             "зачтено: A не дальше 3,0 σ и 0,050 эВ от истинной, h не дальше 5,0 % от "
-            "табличного, все показания с установки, A не задана вручную");
+            "табличного, все показания с установки, A не задана вручную и не взята из списка "
+            "металлов");
 }
 
 // The lines of a journal text.
@@ -422,6 +441,25 @@ TEST_F(TeacherCheck, ASeriesWithAPointTheBenchCannotHaveGivenGetsNoPass) {
   EXPECT_EQ(table.rows[0][13], "не сходятся с установкой 1 из 40, первая — № " +
                                    std::to_string(edited.readings.first));
   EXPECT_EQ(table.rows[0][12], "не зачтено: показания не с установки");
+}
+
+// A named metal's tabulated value is the student's choice like a typed one,
+// said as such, and passes under the same permission.
+TEST_F(TeacherCheck, ANamedMetalPassesOnlyWhenTheTeacherAllowsIt) {
+  using model::WorkFunctionOrigin;
+  const std::string named =
+      class_journals::journalText({4.33}, &pair_.publicKey, kRunA, 3, {WorkFunctionOrigin::kNamed});
+  const teacher::CheckRow row = check({named}, pair_.secretKey).front();
+  EXPECT_EQ(row.origin, WorkFunctionOrigin::kNamed);
+  EXPECT_FALSE(row.passed);
+  EXPECT_EQ(row.misses, (teacher::Misses{false, false, false, false, false, true}));
+  const teacher::CheckTable table = teacher::checkTable(kRussian, {row}, {"x.journal"}, {""});
+  EXPECT_EQ(table.rows[0][5], "металл из списка");
+  EXPECT_EQ(table.rows[0][12], "не зачтено: A взята из списка металлов");
+  EXPECT_EQ(table.notes[0], std::vector<teacher::Column>{teacher::Column::kOrigin});
+  teacher::CheckThresholds allowed;
+  allowed.allowTyped = true;
+  EXPECT_TRUE(check({named}, pair_.secretKey, allowed).front().passed);
 }
 
 TEST_F(TeacherCheck, AValueTheStudentTypedPassesOnlyWhenTheTeacherAllowsIt) {

@@ -298,7 +298,7 @@ void TestTeacherOnTheBench::aBrokenKeyIsOneWarningAndTheBenchRunsWithoutIt() {
   {
     Bench b = startBench(5);
     QVERIFY(b.journal->teacherSeal() == nullptr);
-    b.journal->setAboutNote(teacher_ui::aboutNote(found));
+    b.journal->setAboutNote(teacher_ui::aboutNote(kRussian, found));
     auto text = std::make_shared<QString>();
     journal_ui_test::answer(true, text);
     b.journal->menu().aboutAction()->trigger();
@@ -310,7 +310,8 @@ void TestTeacherOnTheBench::aBrokenKeyIsOneWarningAndTheBenchRunsWithoutIt() {
   // No key anywhere is no warning, and the about box says nothing of keys.
   QVERIFY(QFile::remove(pub));
   QCOMPARE(teacher_ui::findPublicKey(kRussian, std::nullopt).warning, QString());
-  QCOMPARE(teacher_ui::aboutNote(teacher_ui::findPublicKey(kRussian, std::nullopt)), QString());
+  QCOMPARE(teacher_ui::aboutNote(kRussian, teacher_ui::findPublicKey(kRussian, std::nullopt)),
+           QString());
 
   // The program says it once on standard error, and runs.
   writeText(pub, "garbage");

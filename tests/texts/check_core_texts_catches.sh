@@ -10,7 +10,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/src"
 for dir in model guide journal journal_file fit layout light picture scene plot_data report_content \
-  teacher; do
+  teacher spin_rules teacher_record live_curve; do
   cp -r "$root/src/$dir" "$work/src/"
 done
 check="$root/scripts/check-core-texts.sh"

@@ -419,7 +419,10 @@ TEST_P(ThresholdRow, LeadsTheFrequencyTableAndSaysWhatBracketsIt) {
   const texts::TextTable t = texts::frequencyTable(kRussian, analysis, 1, c.intensity);
   ASSERT_FALSE(t.rows.empty());
   EXPECT_EQ(t.rowTitles.front(), "Порог");
-  EXPECT_EQ(cellTexts(t.rows.front()), c.row);
+  // The threshold's row has nothing in the column of the fit.
+  std::vector<std::string> row = c.row;
+  row.push_back("");
+  EXPECT_EQ(cellTexts(t.rows.front()), row);
   EXPECT_EQ(t.rows.front()[0].tooltip, c.tooltip);
   EXPECT_EQ(texts::thresholdLineText(kRussian, journal::thresholdOf(analysis, 1)), c.line);
 }
@@ -431,12 +434,27 @@ TEST(Tables, FrequencyTableListsEveryFrequencyOfTheIntensity) {
   const texts::TextTable t =
       texts::frequencyTable(kRussian, journal::analyse(sessionPoints()), 1, 100);
   ASSERT_EQ(t.rows.size(), 5u);
-  EXPECT_EQ(cellTexts(t.rows[0]), (std::vector<std::string>{"500", "2,070", "", "", ""}));
-  EXPECT_EQ(cellTexts(t.rows[1]), (std::vector<std::string>{"400", "1,656", "—", "0,000", "—"}));
-  EXPECT_EQ(cellTexts(t.rows[3]), (std::vector<std::string>{"500", "2,070", "—", "3,141", "—"}));
-  EXPECT_EQ(cellTexts(t.rows[4]),
-            (std::vector<std::string>{"1000", "4,140", "2,136 ± 0,004", "3,141", "8,67·10⁵"}));
+  EXPECT_EQ(cellTexts(t.rows[0]), (std::vector<std::string>{"500", "2,070", "", "", "", ""}));
+  EXPECT_EQ(cellTexts(t.rows[1]),
+            (std::vector<std::string>{"400", "1,656", "—", "0,000", "—", ""}));
+  EXPECT_EQ(cellTexts(t.rows[3]),
+            (std::vector<std::string>{"500", "2,070", "—", "3,141", "—", ""}));
+  EXPECT_EQ(cellTexts(t.rows[4]), (std::vector<std::string>{"1000", "4,140", "2,136 ± 0,004",
+                                                            "3,141", "8,67·10⁵", "да"}));
   EXPECT_EQ(t.rows[3][4].tooltip, kNoZeroBelowReason);
+}
+
+// A stopping voltage left out of the fit says so in its row, with why its
+// points are still there, and its group keeps every other cell.
+TEST(Tables, FrequencyTableSaysWhichStoppingVoltageIsLeftOut) {
+  journal::Analysis analysis = journal::analyse(sessionPoints());
+  for (journal::CurveGroup& g : analysis.groups)
+    g.outOfFit = g.key == journal::GroupKey{1, 100, 1000};
+  const texts::TextTable t = texts::frequencyTable(kRussian, analysis, 1, 100);
+  EXPECT_EQ(t.titles.back(), "В подгонке");
+  EXPECT_EQ(cellTexts(t.rows[4]), (std::vector<std::string>{"1000", "4,140", "2,136 ± 0,004",
+                                                            "3,141", "8,67·10⁵", "нет"}));
+  EXPECT_EQ(t.rows[4][5].tooltip, "Исключено из подгонки; точки этой частоты остаются в журнале");
 }
 
 TEST(Tables, ChoicesDefaultToTheLatestPoint) {

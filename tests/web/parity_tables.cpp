@@ -233,7 +233,8 @@ void electronRun(journal::Journal& journal) {
          number(step.moves.count) + " " + bits(bench.emissionCounter()) + " " +
          std::to_string(hash));
     if (t % 37 == 0) {
-      line(texts::readingsSentence(kRussian, step.readings, settings.lightOn));
+      line(texts::readingsSentence(kRussian, step.readings, settings.lightOn,
+                                   model::wavelengthNanometres(settings.frequency)));
       const int second = t % 60;
       const std::string time = "2026-12-22T10:" + std::string(t / 60 % 60 < 10 ? "0" : "") +
                                number(t / 60 % 60) + ":" + (second < 10 ? "0" : "") +

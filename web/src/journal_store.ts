@@ -61,6 +61,13 @@ export class JournalStore {
     return this.setValue('workFunction', electronVolts);
   }
 
+  // Keeps no work function (a sealed one is never kept).
+  forgetWorkFunction(): Promise<void> {
+    const transaction = this.transaction('readwrite', kBench);
+    transaction.objectStore(kBench).delete('workFunction');
+    return done(transaction);
+  }
+
   // The name the journal is saved under; null before it has one.
   async fileName(): Promise<string | null> {
     const kept = await this.value('fileName');

@@ -6,7 +6,9 @@
 import uPlot from 'uplot';
 import 'uplot/dist/uPlot.min.css';
 
-import type { BenchTexts, Journal, TextTable } from './photo_core.mjs';
+import { fitBoxes } from './fit_boxes';
+import type { BenchTexts, FitRow, Journal, PlotWords, TextTable } from './photo_core.mjs';
+import { tickText } from './plot_numbers';
 
 function element<K extends keyof HTMLElementTagNameMap>(
   tag: K,
@@ -114,30 +116,22 @@ class ChoicePage {
   readonly root = element('section');
   private readonly select = element('select');
   private readonly body = element('div');
-  private chosen = -1;
-  private count = 0;
 
-  constructor(title: string, choiceLabel: string, private readonly onChoice: () => void) {
+  constructor(title: string, choiceLabel: string, onChoice: (index: number) => void) {
     this.root.className = 'journal-page';
     this.root.append(element('h3', title));
     const label = element('label', choiceLabel + ' ');
     label.append(this.select);
     this.root.append(label, this.body);
-    this.select.addEventListener('change', () => {
-      this.chosen = this.select.selectedIndex;
-      this.onChoice();
-    });
+    this.select.addEventListener('change', () => onChoice(this.select.selectedIndex));
   }
 
-  // The choice to show: the student's, or the latest point's after a record.
-  choice(titles: string[], latest: number, followLatest: boolean): number {
-    if (titles.length !== this.count || followLatest || this.chosen < 0 || this.chosen >= titles.length)
-      this.chosen = latest;
-    this.count = titles.length;
+  // Lists the choices with the one the core shows selected; returns it.
+  choice(titles: string[], shown: number): number {
     this.select.replaceChildren(...titles.map((t) => element('option', t)));
-    this.select.selectedIndex = this.chosen;
+    this.select.selectedIndex = shown;
     this.select.disabled = titles.length === 0;
-    return this.chosen;
+    return shown;
   }
 
   show(parts: Node[]): void {
@@ -145,19 +139,18 @@ class ChoicePage {
   }
 }
 
-// Tick labels with the decimal comma the tables use.
-function commaValues(_u: uPlot, values: number[]): string[] {
-  return values.map((v) => (v === null ? '' : String(Number(v.toPrecision(6))).replace('.', ',')));
-}
+const kAxisFont = 'bold 11px "Liberation Sans", Arial, sans-serif';
 
 function plot(
   width: number,
+  decimalSign: string,
   title: string,
   xLabel: string,
   yLabel: string,
   xs: number[],
   points: (number | null)[],
   line: (number | null)[] | null,
+  apart: (number | null)[] | null = null,
 ): HTMLElement {
   const holder = element('div');
   holder.className = 'plot';
@@ -166,9 +159,16 @@ function plot(
     { label: yLabel, stroke: '#c00000', width: 0, points: { show: true, size: 7, fill: '#c00000' }, paths: () => null },
   ];
   const data: uPlot.AlignedData = [xs, points];
+  // Tick labels with the language's decimal sign, as the tables write numbers.
+  const ticks = (_u: uPlot, values: number[]) => values.map((v) => (v === null ? '' : tickText(v, decimalSign)));
   if (line) {
     series.push({ label: '', stroke: '#0000c0', width: 1.5, points: { show: false } });
     data.push(line);
+  }
+  // The points left out of a fit: hollow.
+  if (apart) {
+    series.push({ label: '', stroke: '#c00000', width: 0, points: { show: true, size: 8, fill: '#fff', width: 2 }, paths: () => null });
+    data.push(apart);
   }
   new uPlot(
     {
@@ -176,9 +176,11 @@ function plot(
       width,
       height: 260,
       scales: { x: { time: false } },
+      // The axes' titles small enough that the longest (the stopping
+      // voltage's) fits its axis.
       axes: [
-        { label: xLabel, values: commaValues },
-        { label: yLabel, values: commaValues },
+        { label: xLabel, values: ticks, labelSize: 18, labelFont: kAxisFont },
+        { label: yLabel, values: ticks, labelSize: 18, labelFont: kAxisFont },
       ],
       legend: { show: false },
       series,
@@ -195,27 +197,34 @@ export class JournalView {
   private readonly intensity: ChoicePage;
   private readonly frequency: ChoicePage;
   readonly selection: Selection;
+  // A stopping voltage of table 1-2 left out of the fit or brought back.
+  onFitChoice: ((row: FitRow, inFit: boolean) => void) | null = null;
 
   constructor(
     private readonly root: HTMLElement,
     private readonly journal: Journal,
     texts: BenchTexts,
+    private readonly plotWords: PlotWords,
+    private readonly decimalSign: string,
     selectionChanged: () => void,
   ) {
     this.selection = new Selection(selectionChanged);
     const all = element('section');
     all.className = 'journal-page';
     all.append(element('h3', texts.allPoints), this.points);
-    const redraw = () => this.refresh(false);
-    this.curves = new ChoicePage(texts.curveTable, texts.curveChoice, redraw);
-    this.intensity = new ChoicePage(texts.intensityTable, texts.intensityChoice, redraw);
-    this.frequency = new ChoicePage(texts.frequencyTable, texts.frequencyChoice, redraw);
+    const chosen = (table: 'curve' | 'intensity' | 'frequency') => (index: number) => {
+      journal.choose(table, index);
+      this.refresh();
+    };
+    this.curves = new ChoicePage(texts.curveTable, texts.curveChoice, chosen('curve'));
+    this.intensity = new ChoicePage(texts.intensityTable, texts.intensityChoice, chosen('intensity'));
+    this.frequency = new ChoicePage(texts.frequencyTable, texts.frequencyChoice, chosen('frequency'));
     root.append(all, this.curves.root, this.intensity.root, this.frequency.root);
   }
 
-  // Rebuilds every table from the journal; after a record the choices
-  // follow the latest point.
-  refresh(followLatest: boolean): void {
+  // Rebuilds every table from the journal, each showing the group the core
+  // chooses for it (the student's choice while it stays, as the desktop's).
+  refresh(): void {
     // The focus stays on the check box of the same point, or of the row
     // that took its place.
     const focused = document.activeElement;
@@ -223,27 +232,32 @@ export class JournalView {
       focused instanceof HTMLInputElement && focused.classList.contains('point-box') && this.root.contains(focused)
         ? { kind: focused.dataset.kind ?? '', number: focused.dataset.number, row: Number(focused.dataset.row) }
         : null;
+    // Or on the fit's box of the same frequency.
+    const fitKept =
+      focused instanceof HTMLInputElement && focused.classList.contains('fit-box') ? focused.dataset.frequency : null;
     const numbers = this.journal.pointNumbers();
     this.selection.keep(numbers);
     this.points.replaceChildren(
       tableElement(this.journal.pointsTable(), { kind: 'points', numbers, selection: this.selection }),
     );
     const tables = this.journal.tables();
+    const words = this.plotWords;
     const width = Math.max(200, Math.min(420, this.root.clientWidth - 4));
 
-    const c = this.curves.choice(tables.curves.map((x) => x.title), tables.latestCurve, followLatest);
+    const c = this.curves.choice(tables.curves.map((x) => x.title), tables.shownCurve);
     const curve = tables.curves[c];
     if (curve) {
       const sorted = [...curve.points].sort((a, b) => a[0] - b[0]);
       this.curves.show([
         tableElement(curve.table, { kind: 'curve', numbers: curve.numbers, selection: this.selection }),
-        plot(width, curve.title, 'U, В', 'I, мкА', sorted.map((p) => p[0]), sorted.map((p) => p[1]), null),
+        plot(width, this.decimalSign, curve.plotTitle, words.curve.xAxis, words.curve.yAxis, sorted.map((p) => p[0]),
+             sorted.map((p) => p[1]), null),
       ]);
     } else {
       this.curves.show([]);
     }
 
-    const i = this.intensity.choice(tables.intensity.map((x) => x.title), tables.latestIntensity, followLatest);
+    const i = this.intensity.choice(tables.intensity.map((x) => x.title), tables.shownIntensity);
     const saturation = tables.intensity[i];
     if (saturation) {
       const sorted = [...saturation.points].sort((a, b) => a[0] - b[0]);
@@ -251,7 +265,8 @@ export class JournalView {
       const slope = saturation.slope;
       this.intensity.show([
         tableElement(saturation.table),
-        plot(width, saturation.title, 'J, мВт/м²', 'Iнас, мкА', xs, sorted.map((p) => p[1]),
+        plot(width, this.decimalSign, saturation.plotTitle, words.saturation.xAxis, words.saturation.yAxis, xs,
+             sorted.map((p) => p[1]),
              slope === null ? null : xs.map((x) => slope * x)),
         element('p', saturation.result),
       ]);
@@ -259,25 +274,32 @@ export class JournalView {
       this.intensity.show([]);
     }
 
-    const f = this.frequency.choice(tables.frequency.map((x) => x.title), tables.latestFrequency, followLatest);
+    const f = this.frequency.choice(tables.frequency.map((x) => x.title), tables.shownFrequency);
     const stopping = tables.frequency[f];
     if (stopping) {
-      const sorted = [...stopping.points].sort((a, b) => a.frequency - b.frequency);
+      const inFit = new Set(stopping.points.map((p) => p.frequency));
+      const sorted = [...stopping.points, ...stopping.outOfFit].sort((a, b) => a.frequency - b.frequency);
       const xs = sorted.map((p) => p.frequency);
       const { slope, intercept } = stopping;
       const results = element('div');
       results.className = 'results';
       for (const line of stopping.results) results.append(element('p', line));
+      const table = tableElement(stopping.table);
+      fitBoxes(table, stopping.fitRows, stopping.table.titles[stopping.table.titles.length - 1] ?? '',
+               (row, on) => this.onFitChoice?.(row, on));
       this.frequency.show([
-        tableElement(stopping.table),
-        plot(width, stopping.title, 'ν, ТГц', 'U₀, В', xs, sorted.map((p) => p.middle),
-             slope === undefined || intercept === undefined ? null : xs.map((x) => slope * x + intercept)),
+        table,
+        plot(width, this.decimalSign, stopping.plotTitle, words.stopping.xAxis, words.stopping.yAxis, xs,
+             sorted.map((p) => (inFit.has(p.frequency) ? p.middle : null)),
+             slope === undefined || intercept === undefined ? null : xs.map((x) => slope * x + intercept),
+             stopping.outOfFit.length > 0 ? sorted.map((p) => (inFit.has(p.frequency) ? null : p.middle)) : null),
         results,
       ]);
     } else {
       this.frequency.show([]);
     }
     if (kept) this.focusRow(kept.kind, kept.row, kept.number);
+    if (fitKept) this.root.querySelector<HTMLInputElement>(`.fit-box[data-frequency="${fitKept}"]`)?.focus();
   }
 
   // Focuses the check box of point `number` in the table `kind` ('points'

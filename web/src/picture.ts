@@ -1,19 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The apparatus picture on a canvas at the device's pixel ratio: the
-// desktop's artwork (an SVG) under the core's drawing commands, the rays and
-// the electrons, replayed in picture coordinates like the desktop's image
-// canvas and filled in whole device pixels, so that an erase leaves no trace.
-import type { Bench, PictureGeometry } from './photo_core.mjs';
-
-// The operations of web/core/command_canvas.h.
-const enum Op {
-  PenColor = 1,
-  PenWidth = 2,
-  BrushColor = 3,
-  MoveTo = 4,
-  LineTo = 5,
-  Ellipse = 6,
-}
+// The apparatus picture in two layers: the desktop's artwork (an SVG image),
+// which stays as it is, under a transparent canvas at the device's pixel
+// ratio on which the core's drawing commands, the rays and the electrons,
+// are replayed in picture coordinates like the desktop's image canvas and
+// filled in whole device pixels, so that an erase (in the colour beneath)
+// leaves no trace. The core sends only the calls that change a pixel, so a
+// still bench draws nothing.
+import type { Bench, CanvasOps, PictureGeometry } from './photo_core.mjs';
 
 function cssColor(rgb: number): string {
   return '#' + rgb.toString(16).padStart(6, '0');
@@ -29,8 +22,6 @@ function within(span: [number, number], a: number, b: number, r: number): [numbe
 
 export class PictureView {
   private readonly context: CanvasRenderingContext2D;
-  private readonly artwork = new Image();
-  private artworkReady: Promise<void>;
   private scale = 1;
   private pen = '#000000';
   private brush = '#ffffff';
@@ -38,24 +29,31 @@ export class PictureView {
   private x = 0;
   private y = 0;
   private readonly stamps = new Map<string, HTMLCanvasElement>();
+  // The core's codes of the drawing operations.
+  private readonly op: { [name in keyof CanvasOps]: number };
 
   constructor(
     private readonly canvas: HTMLCanvasElement,
     private readonly geometry: PictureGeometry,
-    artworkUrl: string,
+    ops: CanvasOps,
+    private readonly artwork: HTMLImageElement,
   ) {
-    const context = canvas.getContext('2d', { alpha: false });
+    this.op = {
+      PenColor: ops.PenColor.value,
+      PenWidth: ops.PenWidth.value,
+      BrushColor: ops.BrushColor.value,
+      MoveTo: ops.MoveTo.value,
+      LineTo: ops.LineTo.value,
+      Ellipse: ops.Ellipse.value,
+    };
+    const context = canvas.getContext('2d');
     if (!context) throw new Error('no 2D canvas');
     this.context = context;
-    this.artworkReady = new Promise((resolve, reject) => {
-      this.artwork.onload = () => resolve();
-      this.artwork.onerror = () => reject(new Error('the artwork did not load'));
-    });
-    this.artwork.src = artworkUrl;
+    artwork.style.background = cssColor(geometry.background);
   }
 
-  // Sizes the canvas to its box at the device's pixel ratio and draws the
-  // artwork; the caller redraws the rays.
+  // Sizes the canvas to its box at the device's pixel ratio, empty over the
+  // artwork, once the artwork is shown; the caller redraws the rays.
   async resize(): Promise<void> {
     const ratio = window.devicePixelRatio || 1;
     const box = this.canvas.getBoundingClientRect();
@@ -64,12 +62,7 @@ export class PictureView {
     this.canvas.width = width;
     this.canvas.height = height;
     this.scale = width / this.geometry.width;
-    await this.artworkReady;
-    const c = this.context;
-    c.setTransform(1, 0, 0, 1, 0, 0);
-    c.fillStyle = cssColor(this.geometry.background);
-    c.fillRect(0, 0, width, height);
-    c.drawImage(this.artwork, 0, 0, width, height);
+    await this.artwork.decode().catch(() => undefined);
   }
 
   // Replays and clears the bench's drawing commands.
@@ -77,27 +70,28 @@ export class PictureView {
     const commands = bench.commands();
     const c = this.context;
     c.setTransform(this.scale, 0, 0, this.scale, 0, 0);
+    const op = this.op;
     let i = 0;
     while (i < commands.length) {
-      switch (commands[i] as Op) {
-        case Op.PenColor:
+      switch (commands[i]) {
+        case op.PenColor:
           this.pen = cssColor(commands[i + 1]);
           i += 2;
           break;
-        case Op.PenWidth:
+        case op.PenWidth:
           this.penWidth = commands[i + 1];
           i += 2;
           break;
-        case Op.BrushColor:
+        case op.BrushColor:
           this.brush = cssColor(commands[i + 1]);
           i += 2;
           break;
-        case Op.MoveTo:
+        case op.MoveTo:
           this.x = commands[i + 1];
           this.y = commands[i + 2];
           i += 3;
           break;
-        case Op.LineTo: {
+        case op.LineTo: {
           const x = commands[i + 1];
           const y = commands[i + 2];
           this.stroke(this.x, this.y, x, y);
@@ -106,7 +100,7 @@ export class PictureView {
           i += 3;
           break;
         }
-        case Op.Ellipse: {
+        case op.Ellipse: {
           this.disc(commands[i + 1], commands[i + 2], commands[i + 3], commands[i + 4]);
           i += 5;
           break;

@@ -12,7 +12,7 @@ const server = await servePage(pageDir);
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
   headless: true,
-  args: ['--no-sandbox', '--disable-gpu'],
+  args: ['--no-sandbox', '--disable-gpu', '--lang=ru-RU'],
 });
 const context = await browser.createBrowserContext();
 const page = await context.newPage();
@@ -25,7 +25,7 @@ console.log(`first frame (page ready) ${firstFrame.toFixed(0)} ms after navigati
 for (const electrons of [0, 10, 250]) {
   const [step, tick] = await page.evaluate((count) => {
     const p = window.photoPage;
-    const settings = [50, 300, 520, false];
+    const settings = { intensity: 50, frequency: 300, sliderPosition: 520, lightOn: false };
     const time = (body) => {
       const n = 2000;
       p.bench.fillPool(count);
@@ -35,11 +35,11 @@ for (const electrons of [0, 10, 250]) {
       return ((performance.now() - t0) / n) * 1000;
     };
     const step = time(() => {
-      p.bench.step(...settings);
+      p.bench.step(settings);
       p.bench.clearCommands();
     });
     const tick = time(() => {
-      p.bench.step(...settings);
+      p.bench.step(settings);
       p.picture.drawCommands(p.bench);
     });
     return [step, tick];

@@ -5,18 +5,21 @@
 // for the bench with its pool of 250 electrons full (slider 520, the light on
 // at 500 mW/m² and 1000 THz, the work function typed as 4.14 eV, so that every
 // electron stays on the cathode) in a 1920 × 1080 viewport, and for a blank
-// page whose one text flips every 15 ms. Alternating rounds, medians.
-//   node cpu_page.mjs <page folder> [ROUNDS]
+// page whose one text flips every 15 ms. Alternating rounds, medians. With
+// more page folders (another build, say the one before a change), each is
+// measured in every round beside the first, so one run compares them.
+//   node cpu_page.mjs <page folder> [ROUNDS] [other page folder...]
 import { readFileSync, readdirSync } from 'node:fs';
 
 import puppeteer from 'puppeteer-core';
 
 import { servePage } from '../serve.mjs';
 
-const [pageDir, roundsArg] = process.argv.slice(2);
+const [pageDir, roundsArg, ...otherDirs] = process.argv.slice(2);
 const rounds = Number(roundsArg ?? 3);
-const server = await servePage(pageDir);
-const url = `http://127.0.0.1:${server.address().port}/`;
+const dirs = [pageDir, ...otherDirs];
+const servers = await Promise.all(dirs.map((d) => servePage(d)));
+const urls = servers.map((s) => `http://127.0.0.1:${s.address().port}/`);
 // Clock ticks per second of /proc's CPU times (USER_HZ, 100 on Linux).
 const ticksPerSecond = 100;
 
@@ -52,7 +55,7 @@ async function measure(prepare) {
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox', '--disable-gpu'],
+    args: ['--no-sandbox', '--disable-gpu', '--lang=ru-RU'],
   });
   const page = await browser.newPage();
   await page.setViewport({ width: 1920, height: 1080, deviceScaleFactor: 1 });
@@ -73,7 +76,7 @@ async function type(page, selector, value) {
   await page.keyboard.press('Tab');
 }
 
-const bench = async (page) => {
+const bench = (url) => async (page) => {
   await page.goto(url);
   await page.waitForSelector('body[data-ready=true]');
   await type(page, '#slider', 520);
@@ -97,16 +100,19 @@ const blank = async (page) => {
 };
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const pageCpu = [];
+const pageCpu = dirs.map(() => []);
 const blankCpu = [];
 for (let r = 1; r <= rounds; ++r) {
-  pageCpu.push(await measure(bench));
+  for (const [i, url] of urls.entries()) pageCpu[i].push(await measure(bench(url)));
   blankCpu.push(await measure(blank));
-  console.log(`round ${r}: page ${pageCpu.at(-1).toFixed(2)}% against blank page ` +
-              `${blankCpu.at(-1).toFixed(2)}% (${(pageCpu.at(-1) / blankCpu.at(-1)).toFixed(3)})`);
+  const b = blankCpu.at(-1);
+  const pages = dirs.map((d, i) => `${d} ${pageCpu[i].at(-1).toFixed(2)}% (${(pageCpu[i].at(-1) / b).toFixed(3)})`);
+  console.log(`round ${r}: blank page ${b.toFixed(2)}%; ${pages.join('; ')}`);
 }
-const p = median(pageCpu);
 const b = median(blankCpu);
-console.log(`medians of ${rounds} rounds: page ${p.toFixed(2)}%, blank page ${b.toFixed(2)}%, ` +
-            `ratio ${(p / b).toFixed(3)}`);
-server.close();
+console.log(`medians of ${rounds} rounds: blank page ${b.toFixed(2)}%`);
+for (const [i, d] of dirs.entries()) {
+  const p = median(pageCpu[i]);
+  console.log(`  ${d}: ${p.toFixed(2)}%, ratio ${(p / b).toFixed(3)}`);
+}
+for (const s of servers) s.close();

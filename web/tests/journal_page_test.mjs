@@ -58,8 +58,17 @@ await check('delete, undo and redo go through the core\'s journal, as the deskto
   await press('KeyJ', ['Control']);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'journal');
   assert.equal(await page.$eval('#delete', (b) => b.disabled), true, 'nothing selected to delete');
-  // The same point is checked wherever a table shows it (table 1-А shows
-  // the latest group, points 4 to 6).
+  // Table 1-А shows the desktop's default, the first of the groups with the
+  // most points (1 to 3), until the student chooses the second (4 to 6).
+  const curveRows = () =>
+    page.$$eval('.point-box[data-kind=curve]', (boxes) => boxes.map((b) => Number(b.dataset.number)));
+  assert.deepEqual(await curveRows(), [1, 2, 3]);
+  await page.$eval('#journal-tables section:nth-child(2) select', (select) => {
+    select.selectedIndex = 1;
+    select.dispatchEvent(new Event('change'));
+  });
+  assert.deepEqual(await curveRows(), [4, 5, 6]);
+  // The same point is checked wherever a table shows it.
   await page.click('.point-box[data-kind=curve][data-number="5"]');
   assert.equal(await page.$eval('.point-box[data-kind=points][data-number="5"]', (b) => b.checked), true);
   assert.equal(await page.$eval('#delete', (b) => b.disabled), false);

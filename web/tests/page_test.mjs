@@ -16,7 +16,8 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import {
-  check, finish, loadCore, open, pointRows, record, setBench, startBrowser, type, waitForText,
+  benchSettings, check, finish, loadCore, open, pointRows, record, setBench, shownPicture, startBrowser, type,
+  waitForText,
 } from './support/harness.mjs';
 
 const [pageDir, outDir, desktopTables] = process.argv.slice(2);
@@ -80,9 +81,9 @@ await check('a table of translations gives the core\'s texts in its language', a
   ]);
   const bench = new core.Bench('1', english);
   english.delete(); // the bench keeps its own copy
-  assert.equal(bench.readingsFor(50, 300, 0, false).voltmeterText, '-5.00 V');
+  assert.equal(bench.readingsFor(benchSettings([50, 300, 0, false])).voltmeterText, '-5.00 V');
   const other = new core.Bench('1', russian);
-  assert.equal(other.readingsFor(50, 300, 0, false).voltmeterText, '-5,00 вольт');
+  assert.equal(other.readingsFor(benchSettings([50, 300, 0, false])).voltmeterText, '-5,00 вольт');
   bench.delete();
   other.delete();
   const words = core.Lexicon.fromTable([['texts::Bench', 'Частота', 'Frequency']]);
@@ -97,7 +98,7 @@ await check('the fields take typed values as the desktop\'s spin edits do', asyn
   // Typed beyond the range: counts as it stands until the focus leaves.
   await page.click('#frequency', { clickCount: 3 });
   await page.keyboard.type('2500');
-  assert.equal((await value())[1], 2500);
+  assert.equal((await value()).frequency, 2500);
   await page.keyboard.press('Tab');
   assert.equal(await page.$eval('#frequency', (e) => e.value), '2000');
   // Letters are refused; a text that is no number reads as the minimum and stays.
@@ -105,7 +106,7 @@ await check('the fields take typed values as the desktop\'s spin edits do', asyn
   await page.keyboard.type('7x');
   assert.equal(await page.$eval('#intensity', (e) => e.value), '7');
   await page.keyboard.press('Backspace');
-  assert.equal((await value())[0], 50);
+  assert.equal((await value()).intensity, 50);
   await page.keyboard.type('-');
   await page.keyboard.press('Tab');
   assert.equal(await page.$eval('#intensity', (e) => e.value), '-');
@@ -124,7 +125,7 @@ await check('F5 says the readings in the polite live region', async () => {
   await page.keyboard.press('F5');
   const bench = new core.Bench('1', russian);
   bench.setWorkFunction(await page.evaluate(() => window.photoPage.bench.workFunction()));
-  const expected = bench.sentence(50, 300, 0, false);
+  const expected = bench.sentence(benchSettings([50, 300, 0, false]));
   await waitForText(page, '#live', expected, 2000);
   assert.equal(await page.$eval('#live', (e) => e.getAttribute('aria-live')), 'polite');
   bench.delete();
@@ -143,7 +144,7 @@ await check('the page reads what the core reads for the same inputs', async () =
   ]) {
     await setBench(page, settings);
     const shown = await readouts(page);
-    const expected = bench.readingsFor(...settings);
+    const expected = bench.readingsFor(benchSettings(settings));
     assert.deepEqual(shown, {
       voltmeter: expected.voltmeterText,
       microammeter: expected.microammeterText,
@@ -180,18 +181,8 @@ await check('the dialog takes Enter as OK, leaves Esc alone and keeps every othe
   assert.equal(await page.evaluate(() => document.activeElement.id), 'set-work-function');
 });
 
-// The pixels of the rays' field (picture x 220..330, y 0..64) in device pixels.
-async function rayField(shot) {
-  return shot.evaluate(() => {
-    const canvas = document.querySelector('#picture');
-    const s = canvas.width / 850;
-    const x = Math.floor(220 * s);
-    const y = 0;
-    const w = Math.ceil(330 * s) - x;
-    const h = Math.ceil(64 * s);
-    return Array.from(canvas.getContext('2d').getImageData(x, y, w, h).data);
-  });
-}
+// The pixels of the rays' field (picture x 220..330, y 0..64) as shown.
+const rayField = (shot) => shownPicture(shot, [220, 0, 110, 64]);
 
 function differing(a, b) {
   let n = 0;
@@ -227,7 +218,7 @@ const probe = new core.Bench('1', russian);
 probe.setWorkFunction(2);
 const pairs = frequencies.map((f) => {
   let p = 0;
-  while (probe.readingsFor(50, f, p + 1, true).photocurrent === 0) p += 1;
+  while (probe.readingsFor(benchSettings([50, f, p + 1, true])).photocurrent === 0) p += 1;
   return [[50, f, p, true], [50, f, p + 1, true]];
 }).flat();
 probe.delete();
@@ -258,9 +249,9 @@ await check('the exercise, with a reload in the middle, keeps every point', asyn
   const bench = new core.Bench('1', russian);
   bench.setWorkFunction(2);
   journal.startSeries();
-  for (const settings of pairs) journal.record('2026-12-22T10:00:00+03:00', ...settings, bench);
+  for (const settings of pairs) journal.record('2026-12-22T10:00:00+03:00', benchSettings(settings), bench);
   const tables = journal.tables();
-  const expected = tables.frequency[tables.latestFrequency].results;
+  const expected = tables.frequency[tables.shownFrequency].results;
   const shown = await page.$$eval('#journal-tables .results p', (ps) => ps.map((p) => p.textContent));
   assert.deepEqual(shown, expected);
   assert.ok(expected.length >= 2, 'h and A are shown');
@@ -333,6 +324,22 @@ await check('the page is installable: its manifest and icon are accepted', async
   // The test's own browser context is an incognito one, where nothing installs.
   assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), []);
   await cdp.detach();
+});
+
+await check('the first visit fetches each file once', async () => {
+  const fresh = await browser.createBrowserContext();
+  run.served.length = 0;
+  const first = await open(fresh, url);
+  await first.evaluate(() => navigator.serviceWorker.ready);
+  const list = readFileSync(join(pageDir, 'files.js'), 'utf8').match(/PHOTO_FILES = (.*);/)[1];
+  const files = JSON.parse(list).map((f) => (f === './' ? '/' : `/${f}`));
+  const count = new Map();
+  for (const [path] of run.served) count.set(path, (count.get(path) ?? 0) + 1);
+  for (const f of files) assert.equal(count.get(f), 1, `${f} fetched ${count.get(f) ?? 0} times`);
+  for (const [path, n] of count) assert.equal(n, 1, `${path} fetched ${n} times`);
+  const bytes = run.served.reduce((sum, [, b]) => sum + b, 0);
+  console.log(`# the first visit: ${run.served.length} files, ${(bytes / 1024).toFixed(0)} KiB`);
+  await fresh.close();
 });
 
 await check('the page opens offline after one visit', async () => {

@@ -16,6 +16,7 @@ import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
 
 import { servePage } from '../serve.mjs';
+import { shownPicture } from './support/harness.mjs';
 
 const [pageDir, clientPath] = process.argv.slice(2);
 const kLit = '1,570  мкА'; // W = 2 eV, 1000 THz, 50 mW/m², slider 1040
@@ -26,13 +27,14 @@ const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
   headless: false,
   defaultViewport: null,
-  args: ['--no-sandbox', '--disable-gpu', '--force-renderer-accessibility', '--window-size=1100,1000'],
+  args: ['--no-sandbox', '--disable-gpu', '--force-renderer-accessibility', '--window-size=1100,1000', '--lang=ru-RU'],
 });
 let failed = false;
 try {
   const page = (await browser.pages())[0] ?? (await browser.newPage());
   page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
-  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  // In Russian, whatever language the desktop gives the browser.
+  await page.goto(`http://127.0.0.1:${server.address().port}/?lang=ru`);
   await page.waitForSelector('body[data-ready=true]', { timeout: 20000 });
   await page.bringToFront();
 
@@ -47,12 +49,9 @@ try {
     throw new Error(`${what} did not come`);
   };
   const microammeter = () => page.$eval('#microammeter', (e) => e.textContent);
-  // The canvas's pixel at the first ray's origin, (290, 12) of the picture.
-  const rayPixel = () =>
-    page.$eval('#picture', (c) => {
-      const d = c.getContext('2d').getImageData(Math.round((290 * c.width) / 850), Math.round((12 * c.height) / 607), 1, 1);
-      return Array.from(d.data.slice(0, 3));
-    });
+  // The picture's pixel at the first ray's origin, (290, 12) of the picture,
+  // as shown.
+  const rayPixel = async () => (await shownPicture(page, [290, 12, 0, 0])).slice(0, 3);
   // How far a pixel is from the picture's own there: a ray's colour is far,
   // what an erase may leave at its antialiased edge is near.
   const distance = (a, b) => a.reduce((sum, v, i) => sum + Math.abs(v - b[i]), 0);

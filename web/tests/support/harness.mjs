@@ -32,8 +32,10 @@ export async function startBrowser(pageDir) {
     console.log(`SKIPPED: Chromium could not start here (${error.message.split('\n')[0]})`);
     process.exit(77);
   }
-  const server = await servePage(pageDir);
-  return { browser, server, url: `http://127.0.0.1:${server.address().port}/` };
+  // Every file served, in order: [path, bytes].
+  const served = [];
+  const server = await servePage(pageDir, 0, (path, bytes) => served.push([path, bytes]));
+  return { browser, server, served, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
 const failures = [];
@@ -60,10 +62,17 @@ export async function finish({ browser, server }) {
 
 export const desktopViewport = { width: 1000, height: 900, deviceScaleFactor: 1 };
 
-export async function open(context, url, viewport = desktopViewport) {
+// A page of a browser whose languages are `languages` (a Russian one, as a
+// classroom's, unless told), with the page at `url` open and ready.
+export async function open(context, url, viewport = desktopViewport, languages = 'ru-RU,ru') {
   const page = await context.newPage();
   page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
   await page.setViewport(viewport);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setUserAgentOverride', {
+    userAgent: await context.browser().userAgent(),
+    acceptLanguage: languages,
+  });
   await page.goto(url);
   await page.waitForSelector('body[data-ready=true]', { timeout: 15000 });
   return page;
@@ -73,6 +82,11 @@ export async function type(page, selector, value) {
   await page.click(selector, { clickCount: 3 });
   await page.keyboard.type(String(value));
   await page.keyboard.press('Tab');
+}
+
+// The core's settings of the bench for [intensity, frequency, slider, light on].
+export function benchSettings([intensity, frequency, sliderPosition, lightOn]) {
+  return { intensity, frequency, sliderPosition, lightOn };
 }
 
 export async function setBench(page, [intensity, frequency, slider, lightOn]) {
@@ -91,12 +105,32 @@ export async function waitForText(page, selector, text, timeout = 5000) {
 }
 
 // Records by Ctrl+R and waits for the desktop's status line of point `n`
-// of `series`.
-export async function record(page, n, series = 1) {
+// of `series` (in Russian unless `status` is given).
+export async function record(page, n, series = 1, status = `Записано: точка ${n} (серия ${series})`) {
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyR');
   await page.keyboard.up('Control');
-  await waitForText(page, '#status', `Записано: точка ${n} (серия ${series})`);
+  await waitForText(page, '#status', status);
+}
+
+// The picture's pixels in the box of picture pixels (x, y, w, h) as shown,
+// the artwork with the canvas of the rays and electrons over it, in device
+// pixels: RGBA, row by row.
+export function shownPicture(page, [x, y, w, h]) {
+  return page.evaluate((box) => {
+    const canvas = document.querySelector('#picture');
+    const shown = document.createElement('canvas');
+    shown.width = canvas.width;
+    shown.height = canvas.height;
+    const c = shown.getContext('2d');
+    c.drawImage(document.querySelector('#artwork'), 0, 0, shown.width, shown.height);
+    c.drawImage(canvas, 0, 0);
+    const s = canvas.width / 850;
+    const left = Math.floor(box[0] * s);
+    const top = Math.floor(box[1] * s);
+    return Array.from(c.getImageData(left, top, Math.max(1, Math.ceil((box[0] + box[2]) * s) - left),
+                                     Math.max(1, Math.ceil((box[1] + box[3]) * s) - top)).data);
+  }, [x, y, w, h]);
 }
 
 // The journal's lines as IndexedDB holds them now.
