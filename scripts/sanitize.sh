@@ -19,7 +19,9 @@ jobs=$(nproc)
 # build takes an eighth less time than with full debug information.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DPHOTO_WERROR=ON -DPHOTO_SANITIZE=ON -DPHOTO_BUILD_BENCH=OFF
+started=$SECONDS
 cmake --build "$build" -j"$jobs"
+echo "sanitize.sh: the build took $((SECONDS - started)) s"
 
 # No strict_string_checks: with it the strndup interceptor reads past the
 # count it is given, and reports the keyboard library's legal strndup of an
@@ -28,4 +30,8 @@ cmake --build "$build" -j"$jobs"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$jobs"
+# More tests at a time than cores, as in test.sh: the slowest mostly wait.
+started=$SECONDS
+# (A skip fails the run where PHOTO_NO_SKIP=1, as in test.sh.)
+"$root/scripts/run-tests.sh" "$build" "$((jobs + 4))"
+echo "sanitize.sh: the tests took $((SECONDS - started)) s"

@@ -774,24 +774,6 @@ The points stay in the program’s journal and are added to the file at the next
         <translation>With --check: and h within P % of the table value (default 5).</translation>
     </message>
     <message>
-        <source>Использование: photoeffect [параметры]
-       photoeffect --teacher-keys ПАПКА
-       photoeffect --check --key teacher.key ЖУРНАЛ_ИЛИ_ПАПКА...
-
-Лабораторная работа «Фотоэффект»: модель установки для изучения внешнего фотоэффекта.
-
-Параметры:
-</source>
-        <translation>Usage: photoeffect [options]
-       photoeffect --teacher-keys FOLDER
-       photoeffect --check --key teacher.key JOURNAL_OR_FOLDER...
-
-Laboratory exercise “Photoelectric effect”: a model of the bench for studying the external photoelectric effect.
-
-Options:
-</translation>
-    </message>
-    <message>
         <source>у параметра %1 нет значения</source>
         <translation>the option %1 has no value</translation>
     </message>
@@ -828,12 +810,6 @@ Options:
         <translation>REPORT.pdf</translation>
     </message>
     <message>
-        <source>Использование: photoeffect [--seed N] [--lang ru|en] [--teacher-pub ФАЙЛ] [--report ЖУРНАЛ -o ОТЧЁТ.pdf] [--help] [--version]; подробнее: photoeffect --help
-</source>
-        <translation>Usage: photoeffect [--seed N] [--lang ru|en] [--teacher-pub FILE] [--report JOURNAL -o REPORT.pdf] [--help] [--version]; more: photoeffect --help
-</translation>
-    </message>
-    <message>
         <source>у параметра -o нет значения (нужен файл PDF)</source>
         <translation>the option -o has no value (it needs a PDF file)</translation>
     </message>
@@ -848,6 +824,42 @@ Options:
     <message>
         <source>для --report нужен файл отчёта: -o ОТЧЁТ.pdf</source>
         <translation>--report needs the report’s file: -o REPORT.pdf</translation>
+    </message>
+    <message>
+        <source>Использование: photoeffect [--lang ru|en] [--seed N] [--teacher-pub ФАЙЛ]
+       photoeffect [--lang ru|en] --report ЖУРНАЛ -o ОТЧЁТ.pdf
+       photoeffect [--lang ru|en] --teacher-keys ПАПКА
+       photoeffect [--lang ru|en] --check --key teacher.key [--csv ФАЙЛ] [--max-sigma N]
+                   [--max-ev X] [--max-h-percent P] [--allow-typed] [--wide]
+                   ЖУРНАЛ_ИЛИ_ПАПКА...
+       photoeffect --help | --version
+</source>
+        <translation>Usage: photoeffect [--lang ru|en] [--seed N] [--teacher-pub FILE]
+       photoeffect [--lang ru|en] --report JOURNAL -o REPORT.pdf
+       photoeffect [--lang ru|en] --teacher-keys FOLDER
+       photoeffect [--lang ru|en] --check --key teacher.key [--csv FILE] [--max-sigma N]
+                   [--max-ev X] [--max-h-percent P] [--allow-typed] [--wide]
+                   JOURNAL_OR_FOLDER...
+       photoeffect --help | --version
+</translation>
+    </message>
+    <message>
+        <source>
+Лабораторная работа «Фотоэффект»: модель установки для изучения внешнего фотоэффекта.
+
+Параметры:
+</source>
+        <translation>
+Laboratory exercise “Photoelectric effect”: a model of the bench for studying the external photoelectric effect.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>Подробнее: photoeffect --help
+</source>
+        <translation>More: photoeffect --help
+</translation>
     </message>
     <message>
         <source>параметр %1 задаётся без значения</source>

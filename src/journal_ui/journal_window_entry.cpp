@@ -10,18 +10,21 @@
 #include "texts/live_texts.h"
 #include "toolkit/qt_text.h"
 
-extern "C" QWidget* photoeffectMakeJournalWindow(const texts::Lexicon& lexicon,
-                                                 journal_store::JournalSession& session,
-                                                 const journal_ui::JournalWindowHooks& hooks) {
-  auto* window = new journal_ui::JournalWindow(lexicon, session);
+namespace journal_ui {
+
+QWidget* makeJournalWindow(const texts::Lexicon& lexicon, journal_store::JournalSession& session,
+                           const JournalWindowHooks& hooks) {
+  auto* window = new JournalWindow(lexicon, session);
   // The live curve's tab after the designed ones.
   auto* live = new live_ui::LivePage(lexicon, hooks.liveCurve, session);
   window->tabs()->addTab(live, toolkit::fromUtf8(texts::liveTabText(lexicon)));
   window->setAboutBox(hooks.aboutBox);
   if (hooks.addJournalCommands)
     hooks.addJournalCommands(window->actions().journalMenu, window->actions().close);
-  QObject::connect(window, &journal_ui::JournalWindow::recordRequested, window, hooks.record);
+  QObject::connect(window, &JournalWindow::recordRequested, window, hooks.record);
   if (hooks.place && !window->hasRememberedPlace())
     hooks.place(window);
   return window;
 }
+
+}  // namespace journal_ui

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one way into the journal window from outside its libraries: a plain
 // function that makes the window over a run's journal. The program loads it
-// from the journal window's module the first time the window is asked for,
-// so that the window, its plots (Qt Charts) and its report (Qt PrintSupport)
-// take no memory before; tests and benchmarks link it.
+// through the journal window's module the first time the window is asked
+// for, so that the window, its plots (Qt Charts) and its report (Qt
+// PrintSupport) take no memory before; tests and benchmarks link it.
 #pragma once
 
 #include <QAction>
@@ -47,11 +47,15 @@ using MakeJournalWindow = QWidget* (*)(const texts::Lexicon& lexicon,
                                        const JournalWindowHooks& hooks);
 inline constexpr char kMakeJournalWindowSymbol[] = "photoeffectMakeJournalWindow";
 
-}  // namespace journal_ui
-
 // Makes the journal window (a journal_ui::JournalWindow) over `session`,
 // hidden, without a parent: the caller owns it. Its texts are in `lexicon`'s
 // language; `lexicon` and `session` outlive it.
+QWidget* makeJournalWindow(const texts::Lexicon& lexicon, journal_store::JournalSession& session,
+                           const JournalWindowHooks& hooks);
+
+}  // namespace journal_ui
+
+// makeJournalWindow() under its name in the module (journal_module_entry.cpp).
 extern "C" QWidget* photoeffectMakeJournalWindow(const texts::Lexicon& lexicon,
                                                  journal_store::JournalSession& session,
                                                  const journal_ui::JournalWindowHooks& hooks);

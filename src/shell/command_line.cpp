@@ -154,33 +154,42 @@ QString namesOf(const QCommandLineOption& option) {
   return text;
 }
 
-// The usage line and every option with its description, in Russian.
+// The forms the program is run in, one a line, each with its options: the
+// help begins with them, and every refusal of a command line ends with
+// them.
+QString usageForms(const Texts& texts) {
+  return texts(QT_TRANSLATE_NOOP(
+      "shell::CommandLine",
+      "Использование: photoeffect [--lang ru|en] [--seed N] [--teacher-pub ФАЙЛ]\n"
+      "       photoeffect [--lang ru|en] --report ЖУРНАЛ -o ОТЧЁТ.pdf\n"
+      "       photoeffect [--lang ru|en] --teacher-keys ПАПКА\n"
+      "       photoeffect [--lang ru|en] --check --key teacher.key [--csv ФАЙЛ] [--max-sigma N]\n"
+      "                   [--max-ev X] [--max-h-percent P] [--allow-typed] [--wide]\n"
+      "                   ЖУРНАЛ_ИЛИ_ПАПКА...\n"
+      "       photoeffect --help | --version\n"));
+}
+
+// The forms and every option with its description.
 QString helpText(const Options& options, const Texts& texts) {
-  QString text = texts(
-      QT_TRANSLATE_NOOP("shell::CommandLine",
-                        "Использование: photoeffect [параметры]\n"
-                        "       photoeffect --teacher-keys ПАПКА\n"
-                        "       photoeffect --check --key teacher.key ЖУРНАЛ_ИЛИ_ПАПКА...\n\n"
-                        "Лабораторная работа «Фотоэффект»: модель установки для изучения внешнего "
-                        "фотоэффекта.\n\nПараметры:\n"));
+  QString text = usageForms(texts) +
+                 texts(QT_TRANSLATE_NOOP("shell::CommandLine",
+                                         "\nЛабораторная работа «Фотоэффект»: модель установки для "
+                                         "изучения внешнего фотоэффекта.\n\nПараметры:\n"));
   for (const QCommandLineOption* option : options.all()) {
     text += QStringLiteral("  %1\n      %2\n").arg(namesOf(*option), option->description());
   }
   return text;
 }
 
-QString usageLine(const Texts& texts) {
-  return texts(
-      QT_TRANSLATE_NOOP("shell::CommandLine",
-                        "Использование: photoeffect [--seed N] [--lang ru|en] [--teacher-pub ФАЙЛ] "
-                        "[--report ЖУРНАЛ -o "
-                        "ОТЧЁТ.pdf] [--help] [--version]; подробнее: photoeffect --help\n"));
+QString usageText(const Texts& texts) {
+  return usageForms(texts) +
+         texts(QT_TRANSLATE_NOOP("shell::CommandLine", "Подробнее: photoeffect --help\n"));
 }
 
 CommandLine usageError(const QString& message, const Texts& texts) {
   CommandLine line;
   line.exitStatus = kUsageError;
-  line.err = QStringLiteral("photoeffect: %1\n").arg(message) + usageLine(texts);
+  line.err = QStringLiteral("photoeffect: %1\n").arg(message) + usageText(texts);
   return line;
 }
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the bench gets the journal window from. The program loads the
-// journal window's module on the first call (journal_window_module.cpp);
-// tests and benchmarks have the window linked in (journal_window_linked.cpp).
-// Each binary links exactly one of the two.
+// Where the bench gets the journal window from: the journal window's module,
+// loaded on the first call (journal_window_module.cpp), in the program as in
+// tests and benchmarks.
 #pragma once
 
 #include <QString>

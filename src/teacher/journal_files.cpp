@@ -14,6 +14,7 @@
 
 #include "journal_file/file_keywords.h"
 #include "teacher/key_files.h"
+#include "teacher/zip_reader.h"
 #include "zip/zip_entries.h"
 
 namespace teacher {
@@ -143,7 +144,7 @@ class Reader {
     limits.largestFile = kLargestJournal;
     limits.largestTotal = kLargestUnpacked;
     limits.mostEntries = kMostEntries;
-    zip::ZipRead read = zip::readZip(
+    zip::ZipRead read = readZipArchive(
         path, [](std::string_view name) { return isJournalName(name); }, limits);
     if (!read.ok) {
       out.skipped.push_back({path, SkippedFile::Reason::kBrokenArchive, read.message});

@@ -122,17 +122,20 @@ expect_said() {
 
 # ------------------------------------------------------------ on X ---
 
-# Starts Xvfb on a display number of its own, and openbox on it.
+# Starts Xvfb on a display number of its own, and openbox on it. Xvfb keeps
+# running when its last client goes (-noreset): without that, a probe's
+# connection closing before openbox connects resets the server under
+# openbox's start. A loaded machine gets 30 s for each to come up.
 start_display() {
   local tool
   for tool in Xvfb openbox xdotool; do
     command -v "$tool" >/dev/null 2>&1 ||
       skip "$tool is not installed (scripts/install-deps.sh installs it)"
   done
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   xvfb=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ -s "$work/display" ] && break
     sleep 0.1
   done
@@ -142,7 +145,7 @@ start_display() {
   openbox=$!
   # A window mapped while openbox is still taking the screen over may stay
   # unmanaged and unseen: wait until it names the current desktop.
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     xdotool get_desktop >/dev/null 2>&1 && return 0
     sleep 0.1
   done

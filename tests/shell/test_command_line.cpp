@@ -2,8 +2,10 @@
 // Tests of the program's command line through the real binary: --help and
 // --version print and exit, a good seed starts the bench, and a bad seed, an
 // unknown option or a stray argument is refused with status 2, one line
-// naming what was wrong and the usage, before any window exists.
+// naming what was wrong and the usage, before any window exists; the help,
+// the usage and the manual page give the same forms.
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "program_run.h"
@@ -21,24 +23,40 @@ Run runProgram(const QStringList& arguments, bool withDisplay = false,
   return program_test::runPhotoeffect(arguments, {locale, withDisplay, withDisplay ? 1500 : 10000});
 }
 
+// The forms in `text` ("Usage: photoeffect ...", then each further form on a
+// line of its own, a long one continued on indented lines), one a line with
+// its spaces simplified.
+QStringList usageForms(QString text) {
+  text.remove(QRegularExpression(QStringLiteral("^Usage:")));
+  QStringList forms;
+  for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
+    const QString simple = line.simplified();
+    if (simple.startsWith(QLatin1String("photoeffect")) || forms.isEmpty())
+      forms << simple;
+    else
+      forms.last() += u' ' + simple;
+  }
+  return forms;
+}
+
 }  // namespace
 
 class TestCommandLine : public QObject {
   Q_OBJECT
 
   // The row's arguments are refused with status 2: its message, then the
-  // usage, on standard error and nothing on standard output.
+  // forms the help begins with and where to read more, on standard error
+  // and nothing on standard output.
   static void expectRefused() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
+    static const QString forms =
+        runProgram({"--help"}).out.section(QStringLiteral("\n\n"), 0, 0) + u'\n';
+    QVERIFY2(forms.startsWith(QStringLiteral("Использование: photoeffect")), qPrintable(forms));
     const Run run = runProgram(arguments);
     QVERIFY(run.finished);
     QCOMPARE(run.status, 2);
-    const QStringList lines = run.err.split(u'\n');
-    QCOMPARE(lines.value(0), message);
-    QVERIFY2(lines.value(1).startsWith(QStringLiteral("Использование: photoeffect")),
-             qPrintable(run.err));
-    QCOMPARE(lines.size(), 3);  // the two lines and the end of the last
+    QCOMPARE(run.err, message + u'\n' + forms + QStringLiteral("Подробнее: photoeffect --help\n"));
     QCOMPARE(run.out, QString());
   }
 
@@ -88,8 +106,9 @@ class TestCommandLine : public QObject {
                                << QStringList{QStringLiteral("photoeffect " PHOTOEFFECT_VERSION)};
     QTest::newRow("-v") << QStringList{"-v"}
                         << QStringList{QStringLiteral("photoeffect " PHOTOEFFECT_VERSION)};
-    const QStringList help{"Использование: photoeffect [параметры]", "  --seed N", "  -h, --help",
-                           "  -v, --version", "      Показать версию программы и выйти."};
+    const QStringList help{
+        "Использование: photoeffect [--lang ru|en] [--seed N] [--teacher-pub ФАЙЛ]", "  --seed N",
+        "  -h, --help", "  -v, --version", "      Показать версию программы и выйти."};
     QTest::newRow("--help") << QStringList{"--help"} << help;
     QTest::newRow("-h") << QStringList{"-h"} << help;
     QTest::newRow("help wins over a seed") << QStringList{"--seed", "3", "--help"} << help;
@@ -168,11 +187,50 @@ class TestCommandLine : public QObject {
     QVERIFY(run.finished);
     QCOMPARE(run.status, 0);
     const QStringList lines = run.out.split(u'\n');
-    for (const char* line : {"Usage: photoeffect [options]", "  --lang ru|en",
-                             "      Show the program’s version and exit."})
+    for (const char* line : {"Usage: photoeffect [--lang ru|en] [--seed N] [--teacher-pub FILE]",
+                             "  --lang ru|en", "      Show the program’s version and exit."})
       QVERIFY2(lines.contains(QString::fromUtf8(line)), qPrintable(run.out));
     QVERIFY2(!run.out.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}"))),
              qPrintable(run.out));
+  }
+
+  // The forms the program runs in are the same in the help, after a refused
+  // command line and in the manual page's synopsis.
+  void usageAgreesEverywhere() {
+    const Run help = runProgram({"--lang", "en", "--help"});
+    QCOMPARE(help.status, 0);
+    const Run refused = runProgram({"--lang", "en", "--frobnicate"});
+    QCOMPARE(refused.status, 2);
+    QProcess man;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("250"));
+    man.setProcessEnvironment(env);
+    man.start(QStringLiteral("man"), {"-E", "ascii", "-l", QStringLiteral(PHOTOEFFECT_MAN_PAGE)});
+    QVERIFY2(man.waitForFinished(30000) && man.exitCode() == 0, "man (man-db) did not run");
+    const QString manual = QString::fromUtf8(man.readAllStandardOutput());
+
+    const QStringList fromHelp = usageForms(help.out.section(QStringLiteral("\n\n"), 0, 0));
+    QVERIFY2(fromHelp.size() == 5, qPrintable(help.out));
+    QCOMPARE(usageForms(refused.err.section(u'\n', 1).section(QStringLiteral("\nMore:"), 0, 0)),
+             fromHelp);
+    QCOMPARE(
+        usageForms(
+            manual.section(QStringLiteral("SYNOPSIS\n"), 1).section(QStringLiteral("\n\n"), 0, 0)),
+        fromHelp);
+    // Every option the help describes is in one of the forms, by its long
+    // name or its one-letter one.
+    const QString forms = fromHelp.join(u' ') + u' ';
+    const QRegularExpression optionLine(QStringLiteral("^  (?:-(\\w), )?--([a-z-]+)"),
+                                        QRegularExpression::MultilineOption);
+    int options = 0;
+    for (const QRegularExpressionMatch& option : optionLine.globalMatch(help.out)) {
+      ++options;
+      const QRegularExpression named(
+          QStringLiteral("[ \\[](--%1|-%2)[ \\]]").arg(option.captured(2), option.captured(1)));
+      QVERIFY2(forms.contains(named), qPrintable(option.captured(0)));
+    }
+    QVERIFY(options > 10);
   }
 
   // A good seed starts the bench: the program is still running after a while

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the journal window as the program gets it: from its module, loaded
 // the first time the window is asked for. Before that neither the module nor
-// Qt Charts or Qt PrintSupport are mapped; afterwards the window made by the
-// module shows what the bench records into the journal the program keeps.
+// Qt Charts or Qt PrintSupport are mapped, nor the zip reader with libarchive,
+// which only the teacher's check of an archive loads; afterwards the window made by the
+// module shows what the bench records into the journal the program keeps,
+// and its classes are the program's.
 #include <QFile>
 #include <QTableView>
 #include <QtTest>
@@ -12,6 +14,7 @@
 #include "shell/bench_journal.h"
 #include "shell/bench_window.h"
 #include "temp_home.h"
+#include "toolkit/table_view.h"
 
 using test_support::kRussian;
 
@@ -49,15 +52,23 @@ class TestJournalModule : public QObject {
     // Recording needs no window, and loads nothing.
     bench->record();
     QVERIFY(!bench->windowWidget());
-    for (const char* library : {"photoeffect-journal", "libQt6Charts", "libQt6PrintSupport"})
+    for (const char* library :
+         {"/modules/photoeffect-journal.so", "/libphotoeffect-journal_ui.so",
+          "/libphotoeffect-plots.so", "/libphotoeffect-report.so", "libQt6Charts",
+          "libQt6PrintSupport", "/libphotoeffect-zip.so", "libarchive"})
       QVERIFY2(!mapped(library), library);
 
     bench->showJournal();
     QWidget* journal = bench->windowWidget();
     QVERIFY(journal);
-    QVERIFY(mapped("photoeffect-journal"));
+    QVERIFY(mapped("/modules/photoeffect-journal.so"));
     QCOMPARE(QString::fromLatin1(journal->metaObject()->className()),
              QStringLiteral("journal_ui::JournalWindow"));
+    // The module's window is made of the program's own toolkit: one
+    // meta-object of each class, so a cast across the boundary holds.
+    const auto* points = journal->findChild<QTableView*>(QStringLiteral("Все измерения"));
+    QVERIFY(points);
+    QVERIFY(qobject_cast<const toolkit::TableView*>(points));
     QVERIFY(QTest::qWaitForWindowExposed(journal));
     QCOMPARE(pointRows(journal), 1);
 

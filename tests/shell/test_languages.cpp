@@ -403,6 +403,8 @@ class TestLanguages : public QObject {
     // locale's variables for the desktop's language before the application
     // object, as the program's main() does.
     QCOMPARE(QLocale::system().language(), QLocale::Russian);
+    // The dialog keeps its state in the settings, in a home of the test's.
+    journal_ui_test::TempHome home;
     shell::Translations russian = installed(shell::desktopLanguage({QStringLiteral("C")}));
     QCOMPARE(russian.language(), Language::Russian);
     russian.install(*qApp);

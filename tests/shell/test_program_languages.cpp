@@ -240,7 +240,7 @@ class TestProgramLanguages : public QObject {
     QFETCH(Setting, setting);
     const program_test::Run run = runProgram(setting, {"--help"});
     QCOMPARE(run.status, 0);
-    QVERIFY(run.out.startsWith(setting.english ? QStringLiteral("Usage: photoeffect [options]")
+    QVERIFY(run.out.startsWith(setting.english ? QStringLiteral("Usage: photoeffect [--lang ru|en]")
                                                : QStringLiteral("Использование: photoeffect")));
     if (setting.english)
       QVERIFY2(!cyrillic().match(run.out).hasMatch(), qPrintable(run.out));

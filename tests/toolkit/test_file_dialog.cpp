@@ -12,6 +12,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include "temp_home.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/fonts.h"
 
@@ -60,6 +61,8 @@ void typeIntoNextDialog(const QString& text, std::function<void()> after = {}) {
 class TestFileDialog : public QObject {
   Q_OBJECT
 
+  // Qt's file dialog keeps its state in the settings: here, not the user's.
+  journal_ui_test::TempHome home;
   QTemporaryDir root;
   QString shown;  // the folder the dialog opens on
   QString previous;
