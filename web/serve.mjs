@@ -15,7 +15,8 @@ const kTypes = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// `served(path, bytes)`, when given, hears of every file served.
+// `served(path, bytes, host)`, when given, hears of every file served and
+// the host it was asked of.
 export function servePage(root, port = 0, served = null) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -31,7 +32,7 @@ export function servePage(root, port = 0, served = null) {
         'Cache-Control': 'no-cache',
       });
       response.end(body);
-      served?.(path, body.length);
+      served?.(path, body.length, request.headers.host ?? '');
     } catch {
       response.writeHead(404).end();
     }

@@ -79,9 +79,22 @@ await check('a pause holds the electron pool while the meters follow the slider;
   assert.equal(await page.$eval('#voltmeter', (e) => e.textContent), '5,00 вольт');
   // A record while paused takes the meters' readings.
   await record(page, 1, 1);
-  // F6: one tick's moves.
+  // F6: one tick's moves, counted as the step is taken (the page's next
+  // tick, paused, leaves no moves behind it).
+  await page.evaluate(() => {
+    const bench = window.photoPage.bench;
+    const stepPaused = bench.stepPaused.bind(bench);
+    window.stepMoves = [];
+    bench.stepPaused = (settings) => {
+      const readings = stepPaused(settings);
+      window.stepMoves.push(bench.moves().length);
+      return readings;
+    };
+  });
   await page.keyboard.press('F6');
-  assert.ok((await page.evaluate(() => window.photoPage.bench.moves().length)) > 0);
+  const stepMoves = await page.evaluate(() => window.stepMoves);
+  assert.equal(stepMoves.length, 1);
+  assert.ok(stepMoves[0] > 0, 'a step moves the electrons in flight');
   assert.match(await page.$eval('#status', (e) => e.textContent), /^Шаг: электронов в полёте \d+$/);
   // Space on a button clicks it; on the picture it goes on.
   await page.focus('#guide-start');

@@ -327,18 +327,23 @@ await check('the page is installable: its manifest and icon are accepted', async
 });
 
 await check('the first visit fetches each file once', async () => {
+  // On an origin of its own (localhost rather than 127.0.0.1), so that what
+  // the other pages' service worker fetches meanwhile (its update check after
+  // a navigation) is not counted.
   const fresh = await browser.createBrowserContext();
-  run.served.length = 0;
-  const first = await open(fresh, url);
+  const origin = new URL(url);
+  origin.hostname = 'localhost';
+  const first = await open(fresh, origin.href);
   await first.evaluate(() => navigator.serviceWorker.ready);
+  const visit = run.served.filter(([, , host]) => host === origin.host);
   const list = readFileSync(join(pageDir, 'files.js'), 'utf8').match(/PHOTO_FILES = (.*);/)[1];
   const files = JSON.parse(list).map((f) => (f === './' ? '/' : `/${f}`));
   const count = new Map();
-  for (const [path] of run.served) count.set(path, (count.get(path) ?? 0) + 1);
+  for (const [path] of visit) count.set(path, (count.get(path) ?? 0) + 1);
   for (const f of files) assert.equal(count.get(f), 1, `${f} fetched ${count.get(f) ?? 0} times`);
   for (const [path, n] of count) assert.equal(n, 1, `${path} fetched ${n} times`);
-  const bytes = run.served.reduce((sum, [, b]) => sum + b, 0);
-  console.log(`# the first visit: ${run.served.length} files, ${(bytes / 1024).toFixed(0)} KiB`);
+  const bytes = visit.reduce((sum, [, b]) => sum + b, 0);
+  console.log(`# the first visit: ${visit.length} files, ${(bytes / 1024).toFixed(0)} KiB`);
   await fresh.close();
 });
 

@@ -32,9 +32,9 @@ export async function startBrowser(pageDir) {
     console.log(`SKIPPED: Chromium could not start here (${error.message.split('\n')[0]})`);
     process.exit(77);
   }
-  // Every file served, in order: [path, bytes].
+  // Every file served, in order: [path, bytes, host].
   const served = [];
-  const server = await servePage(pageDir, 0, (path, bytes) => served.push([path, bytes]));
+  const server = await servePage(pageDir, 0, (path, bytes, host) => served.push([path, bytes, host]));
   return { browser, server, served, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
