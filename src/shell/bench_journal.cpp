@@ -50,7 +50,7 @@ BenchJournal::BenchJournal(BenchWindow& form, QString folder,
   if (teacherKey) {
     seal_ = new TeacherSeal(form.bench(), *session_, *teacherKey, this);
     // A value typed for the sealed bench shows no more at the next opening.
-    form.workFunctionDialog()->setForgetsText(true);
+    form.setWorkFunctionDialogForgetsText(true);
   }
   connect(&form, &BenchWindow::workFunctionChanged, this, guarded([this] {
     session_->startSeries();

@@ -198,8 +198,6 @@ BenchWindow::BenchWindow(const texts::Lexicon& lexicon, std::optional<std::uint6
              [this]() -> picture::Canvas& { return pictureView->canvas(); }) {
   buildControls();
   startBench();
-  // The dialog is built hidden, right after the window, and reused.
-  workFunctionDialog_ = new WorkFunctionDialog(lexicon_, this);
   wireEvents();
   attachBenchSpeech(this);
   attachBenchPause(*this);
@@ -574,8 +572,22 @@ void BenchWindow::onGuideNext() {
   }
 }
 
+WorkFunctionDialog* BenchWindow::workFunctionDialog() {
+  if (workFunctionDialog_ == nullptr) {
+    workFunctionDialog_ = new WorkFunctionDialog(lexicon_, this);
+    workFunctionDialog_->setForgetsText(dialogForgetsText_);
+  }
+  return workFunctionDialog_;
+}
+
+void BenchWindow::setWorkFunctionDialogForgetsText(bool forgets) {
+  dialogForgetsText_ = forgets;
+  if (workFunctionDialog_ != nullptr)
+    workFunctionDialog_->setForgetsText(forgets);
+}
+
 void BenchWindow::onSetWorkFunction() {
-  const int result = workFunctionDialog_->exec();
+  const int result = workFunctionDialog()->exec();
   std::optional<double> typed;
   if (result == QDialog::Accepted)
     typed = model::parseWorkFunction(workFunctionDialog_->workFunctionField->text().toStdString());

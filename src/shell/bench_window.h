@@ -126,7 +126,13 @@ class BenchWindow : public QWidget {
   // to it speaks too.
   const texts::Lexicon& lexicon() const { return lexicon_; }
   // The work-function dialog, built hidden with the window and reused.
-  WorkFunctionDialog* workFunctionDialog() const { return workFunctionDialog_; }
+  // The work-function dialog, made hidden the first time it is asked for
+  // and then reused: its list of metals would bring the item views' code
+  // (about 1 MiB) into memory at start-up.
+  WorkFunctionDialog* workFunctionDialog();
+  // Whether the dialog forgets its text once read (set with a teacher's key),
+  // for the dialog made now or later.
+  void setWorkFunctionDialogForgetsText(bool forgets);
   // The guide's step on show: 0 while it is not running, else 1 to 27.
   std::int32_t guideStep() const { return guideStep_; }
 
@@ -173,6 +179,7 @@ class BenchWindow : public QWidget {
   layout::OverlayCapture overlay_{};
   layout::RefitFrame frame_{};
   WorkFunctionDialog* workFunctionDialog_ = nullptr;
+  bool dialogForgetsText_ = false;
 };
 
 }  // namespace shell
