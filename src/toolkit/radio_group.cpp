@@ -8,6 +8,8 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "toolkit/group_frame_style.h"
+
 namespace toolkit {
 
 namespace {
@@ -16,6 +18,11 @@ constexpr int kMargin = 8;  // from the frame to the items, in pixels
 
 RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* parent)
     : QGroupBox(title, parent), group_(new QButtonGroup(this)) {
+  // The application's style, with the frame drawn without loading every
+  // image format plugin.
+  auto* style = new GroupFrameStyle;
+  style->setParent(this);
+  setStyle(style);
   for (const QString& text : items) {
     auto* button = new QRadioButton(text, this);
     group_->addButton(button, static_cast<int>(buttons_.size()));

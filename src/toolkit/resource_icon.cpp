@@ -5,6 +5,7 @@
 
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
@@ -38,8 +39,12 @@ class ResourceIconEngine final : public QIconEngine {
 
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     // Through QImage: QPixmap's own loading would keep every file read in
-    // the pixmap cache.
-    QPixmap file = QPixmap::fromImage(QImage(pattern_.arg(fileSizeFor(size)), "PNG"));
+    // the pixmap cache. A PNG read with its format fixed: left to guess,
+    // the reader would load every image format plugin to ask each of them
+    // first (about 0.3 MiB that a window's icon does not need).
+    QImageReader reader(pattern_.arg(fileSizeFor(size)), "png");
+    reader.setAutoDetectImageFormat(false);
+    QPixmap file = QPixmap::fromImage(reader.read());
     const QSize actual = actualSize(size, mode, state);
     if (file.isNull() || file.size() == actual)
       return file;
