@@ -14,7 +14,7 @@ import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 
 import {
-  check, finish, open, pointRows, record, setBench, startBrowser, storedLines, waitForText,
+  check, finish, kPatience, open, pointRows, record, setBench, startBrowser, storedLines, waitForText,
 } from './support/harness.mjs';
 
 const [pageDir, outDir, journalDoor] = process.argv.slice(2);
@@ -130,7 +130,9 @@ await check('clear asks first, and undo brings every point back', async () => {
 
 // The page's next download, as the browser saved it into `folder`.
 async function downloaded(folder, name) {
-  for (let i = 0; i < 100 && !existsSync(join(folder, name)); ++i) await new Promise((r) => setTimeout(r, 50));
+  // (Chromium writes a download under another name and renames it when whole.)
+  for (const end = Date.now() + kPatience; Date.now() < end && !existsSync(join(folder, name));)
+    await new Promise((r) => setTimeout(r, 50));
   return readFileSync(join(folder, name));
 }
 
