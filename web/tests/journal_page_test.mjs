@@ -23,6 +23,11 @@ const run = await startBrowser(pageDir);
 const { browser, url } = run;
 const context = await browser.createBrowserContext();
 let page = await open(context, url);
+// The work function drawn at the page's start decided whether the first
+// curve below has its stopping voltage between two of its points, and with
+// it which curve table 1-А shows first; at 2 eV, as the dialog would set
+// it, both curves have theirs.
+await page.evaluate(() => window.photoPage.bench.setWorkFunction(2));
 
 const settings = [
   [50, 600, 300, true], [50, 600, 400, true], [50, 600, 500, true],
