@@ -9,8 +9,7 @@
 // Exits 77 (skipped) only when Chromium cannot start here.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { copyFileSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
 
 import {
@@ -146,7 +145,15 @@ async function openFile(path) {
   await chooser.accept([path]);
 }
 
-const saves = mkdtempSync(join(tmpdir(), 'page-saves-'));
+// The downloads and the desktop's journals in the run's output folder,
+// each emptied first, rather than in folders of /tmp left behind.
+function emptyFolder(name) {
+  const folder = join(outDir, name);
+  rmSync(folder, { recursive: true, force: true });
+  mkdirSync(folder, { recursive: true });
+  return folder;
+}
+const saves = emptyFolder('saves');
 const browserSession = await browser.target().createCDPSession();
 await browserSession.send('Browser.setDownloadBehavior', {
   behavior: 'allow', downloadPath: saves, browserContextId: context.id, eventsEnabled: true,
@@ -181,7 +188,7 @@ await check('a file that is no journal is refused with the desktop\'s words, and
 });
 
 await check('a desktop journal opened in the page is saved again as the desktop goes on with it', async () => {
-  const folder = mkdtempSync(join(tmpdir(), 'desktop-journals-'));
+  const folder = emptyFolder('desktop-journals');
   const desktop = execFileSync(journalDoor, ['write', folder, '4242']).toString().trim();
   const seed = await page.evaluate(() => window.photoPage.bench.seed());
   await openFile(desktop);
