@@ -41,6 +41,11 @@ from gi.repository import Atspi  # noqa: E402
 # Some Atspi versions mark the interface getters deprecated; the replacements are not in others.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
+# How long a wait for the program's answer may take: a click, a key or an action reaches the
+# program and its change comes back over the bus in well under a second, but on a loaded
+# two-core machine, with other desktops beside this one, a few seconds are no fault.
+kPatience = 30
+
 kStates = [
     ("focused", Atspi.StateType.FOCUSED),
     ("checked", Atspi.StateType.CHECKED),
@@ -136,7 +141,7 @@ def dump_texts(root, out=None):
 class Client:
     """The program named `app` (its AT-SPI application name) as a reader sees it."""
 
-    def __init__(self, app="photoeffect", timeout=30):
+    def __init__(self, app="photoeffect", timeout=2 * kPatience):
         self.app_name = app
         self.app = self._wait(lambda: self._find_app(), timeout, "the application %s" % app)
 
@@ -171,7 +176,7 @@ class Client:
             found.append(accessible)
         return found
 
-    def find(self, role=None, name=None, description=None, root=None, timeout=10):
+    def find(self, role=None, name=None, description=None, root=None, timeout=kPatience):
         """The one object that fits, waiting up to `timeout` s for it to appear."""
 
         def probe():
@@ -218,7 +223,7 @@ class Client:
     def set_text(accessible, contents):
         return accessible.get_editable_text_iface().set_text_contents(contents)
 
-    def wait_for(self, probe, timeout=10, what="the condition"):
+    def wait_for(self, probe, timeout=kPatience, what="the condition"):
         """Waits until `probe()` is true (or not None), and returns what it gave."""
         return self._wait(lambda: probe() or None, timeout, what)
 

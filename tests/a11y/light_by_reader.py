@@ -59,7 +59,7 @@ def checked(item):
 
 def wait_current(expected, why):
     try:
-        bench.wait_for(lambda: text(microammeter) == expected, 5, "the reading " + expected)
+        bench.wait_for(lambda: text(microammeter) == expected, what="the reading " + expected)
     except LookupError:
         fail("%s: the microammeter reads %r, not %r" % (why, text(microammeter), expected))
 
@@ -68,7 +68,7 @@ def record(expected_light, why, **expected):
     before = len(journal_records())
     xdotool("key", "--clearmodifiers", "ctrl+r")
     try:
-        bench.wait_for(lambda: len(journal_records()) > before, 5, "a new record")
+        bench.wait_for(lambda: len(journal_records()) > before, what="a new record")
     except LookupError:
         fail("%s: Ctrl+R recorded nothing" % why)
     last = journal_records()[-1]
@@ -82,7 +82,7 @@ def record(expected_light, why, **expected):
 
 def focus(item):
     bench.do_action(item, "SetFocus")
-    bench.wait_for(lambda: "focused" in describe(item), 5, "the focus on " + item.get_name())
+    bench.wait_for(lambda: "focused" in describe(item), what="the focus on " + item.get_name())
 
 
 # The bench of the exercise: W = 2 eV through the dialog, 1000 THz, slider at the right end.
@@ -90,7 +90,7 @@ bench.do_action(bench.find(role="push button", name="Задать работу �
 dialog = bench.find(role="dialog", name="Ввод данных -- работа выхода")
 bench.set_text(bench.find(role="text", root=dialog), "2")
 bench.do_action(bench.find(role="push button", name="OK", root=dialog), "Press")
-bench.wait_for(lambda: "showing" not in describe(dialog), 5, "the dialog to close")
+bench.wait_for(lambda: "showing" not in describe(dialog), what="the dialog to close")
 bench.set_value(fields["Частота"], 1000)
 bench.set_value(fields["Позиция движка"], 1040)
 wait_current(kDarkCurrent, "light off at start")
@@ -132,7 +132,7 @@ by_toggle(on)
 bench.set_value(fields["Интенсивность"], 5000)
 if text(fields["Интенсивность"]) != "500":
     fail("a value of 5000 set by a reader reads %s" % text(fields["Интенсивность"]))
-bench.wait_for(lambda: text(microammeter) not in (kLitCurrent, kDarkCurrent), 5, "the reading at 500")
+bench.wait_for(lambda: text(microammeter) not in (kLitCurrent, kDarkCurrent), what="the reading at 500")
 record("включено", "intensity 5000 set as a value", интенсивность="500", микроамперметр=text(microammeter))
 bench.set_text(fields["Интенсивность"], "50")
 bench.set_text(fields["Позиция движка"], "-40")
@@ -140,6 +140,12 @@ if text(fields["Позиция движка"]) != "0":
     fail("a text of -40 written by a reader reads %s" % text(fields["Позиция движка"]))
 wait_current(kDarkCurrent, "slider -40 written as a text")
 record("включено", "slider -40 written as a text", движок="0", интенсивность="50")
+
+def is_focused(role, name):
+    # One look at the focus: between two looks it may move on, or for a moment be on no object.
+    now = bench.focused()
+    return now is not None and (now.get_role_name(), now.get_name()) == (role, name)
+
 
 # Tab and Shift+Tab with the light on, through the real window's focus.
 cycle = [("push button", "начать"), ("spin button", "Позиция движка"), ("radio button", "включено"),
@@ -150,9 +156,7 @@ for key, order in (("Tab", cycle[1:] + cycle[:1]), ("shift+Tab", list(reversed(c
     for step, (role, name) in enumerate(order, 1):
         xdotool("key", key)
         try:
-            bench.wait_for(lambda: bench.focused() is not None and (bench.focused().get_role_name(),
-                                                                     bench.focused().get_name()) == (role, name),
-                           3, name)
+            bench.wait_for(lambda: is_focused(role, name), what=name)
         except LookupError:
             now = bench.focused()
             fail("%s %d: the focus is on %s, not %s %r" % (key, step, describe(now) if now else "nothing", role, name))

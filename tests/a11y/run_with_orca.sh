@@ -140,13 +140,20 @@ if [ "${1:-}" = "--inside" ]; then
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
       "$program" "$@" >"$work/program.log" 2>&1 &
     local pid=$! window
-    window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+    window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
     [ -n "$window" ] || fail "the program's window did not appear"
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-    expect_spoken "$(literal "$(xdotool getwindowname "$window")")" 30
+    expect_spoken "$(literal "$(xdotool getwindowname "$window")")" 60
   }
 
   openbox >"$work/openbox.log" 2>&1 &
+  # A window mapped while openbox is still taking the screen over may stay
+  # unmanaged, never activated nor focused: wait until it names the current
+  # desktop.
+  for _ in $(seq 300); do
+    xdotool get_desktop >/dev/null 2>&1 && break
+    sleep 0.1
+  done
 
   mkdir -p "$work/orca-prefs"
   : >"$speech_log"
@@ -181,9 +188,10 @@ if [ "${1:-}" = "--desktop" ]; then
   program=$2
   scenario=$3
   work=$4
+  # A loaded machine gets 30 s for Xvfb to come up.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ -s "$work/display" ] && break
     sleep 0.1
   done

@@ -48,11 +48,11 @@ for accessible in objects:
 # the field's centre puts the focus in it, and its characters lie inside it.
 switch = objects[2]
 subprocess.run(["xdotool", "mousemove", *map(str, centre(switch)), "click", "1"], check=True)
-bench.wait_for(lambda: "checked" in describe(switch), 5, "the click to check включено")
+bench.wait_for(lambda: "checked" in describe(switch), what="the click to check включено")
 print("ok: a click at the centre of включено's extents checks it", flush=True)
 field = objects[1]
 subprocess.run(["xdotool", "mousemove", *map(str, centre(field)), "click", "1"], check=True)
-bench.wait_for(lambda: "focused" in describe(field), 5, "the click to focus Частота")
+bench.wait_for(lambda: "focused" in describe(field), what="the click to focus Частота")
 characters = field.get_text_iface()
 for offset in range(characters.get_character_count()):
     box = characters.get_character_extents(offset, Atspi.CoordType.SCREEN)
@@ -72,7 +72,7 @@ x, y = centre(indicator)
 target = x + round(60 * float(scale))
 subprocess.run(["xdotool", "mousemove", str(target), str(y), "click", "1"], check=True)
 try:
-    bench.wait_for(lambda: abs(centre(indicator)[0] - target) <= 2 * float(scale), 5, "the indicator")
+    bench.wait_for(lambda: abs(centre(indicator)[0] - target) <= 2 * float(scale), what="the indicator")
 except LookupError:
     fail("a click at %d,%d on the rheostat left %s" % (target, y, describe(indicator)))
 print("ok: a click on the rheostat at %d moves the indicator there (%s), the slider to %s"

@@ -113,6 +113,17 @@ expect_running() {
   kill -0 "$pid" 2>/dev/null || fail "the program ended (status $(wait "$pid"; echo $?))"
 }
 
+# Waits until the running program has said the line $1 on standard error
+# (60 s at most, for a loaded machine); fails if it ends or never does.
+expect_said_soon() {
+  for _ in $(seq 300); do
+    grep -q -x -F -- "$1" "$work/err.log" && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the program ended (status $(wait "$pid"; echo $?))"
+    sleep 0.2
+  done
+  fail "not said within 60 s: $1"
+}
+
 # Fails unless standard error holds the line $1 exactly $2 times.
 expect_said() {
   local times
@@ -257,6 +268,8 @@ case $case in
   missing_font)
     only_dejavu_fonts
     start_offscreen
+    # Said as it starts; then it keeps running and says it no more.
+    expect_said_soon "$kFontWarning"
     expect_running
     expect_said "$kFontWarning" 1
     ;;

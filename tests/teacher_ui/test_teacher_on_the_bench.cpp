@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "bench_under_test.h"
@@ -61,6 +63,9 @@ using shell::BenchWindow;
 
 namespace {
 
+// How long the program may take to come to a point it reaches as it
+// starts: a moment, but seconds on a loaded machine.
+constexpr int kPatienceMs = 60000;
 constexpr const char* kTyped = "2.01234";
 constexpr double kTypedValue = 2.01234;
 
@@ -300,10 +305,19 @@ void TestTeacherOnTheBench::aBrokenKeyIsOneWarningAndTheBenchRunsWithoutIt() {
   process.setProcessEnvironment(env);
   process.start(QStringLiteral(PHOTOEFFECT_BINARY), {"--seed", "5"});
   QVERIFY(process.waitForStarted());
+  // Said as it starts, which a loaded machine may take seconds to reach;
+  // then it keeps running and says it no more.
+  QString err;
+  QDeadlineTimer patience(kPatienceMs);
+  while (!err.contains(QStringLiteral("photoeffect: ключ преподавателя")) &&
+         !patience.hasExpired() && process.state() == QProcess::Running) {
+    process.waitForReadyRead(100);
+    err += QString::fromUtf8(process.readAllStandardError());
+  }
   QVERIFY(!process.waitForFinished(1500));
   process.kill();
   process.waitForFinished();
-  const QString err = QString::fromUtf8(process.readAllStandardError());
+  err += QString::fromUtf8(process.readAllStandardError());
   QCOMPARE(err.count(QStringLiteral("photoeffect: ключ преподавателя")), 1);
   QVERIFY2(err.contains(QStringLiteral("это не файл ключа этой программы")), qPrintable(err));
 }
@@ -901,7 +915,8 @@ void TestTeacherOnTheBench::aKeyedBenchKeepsNoSecretWhereAStudentCanReachIt() {
   }
   // The keyed program allows no core dump, though its shell would; one
   // without a key is left as it was.
-  const auto coreLimitOf = [](const QStringList& arguments) {
+  const auto coreLimitOf = [](const QStringList& arguments,
+                              const std::function<bool(const QString&)>& settled) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -911,24 +926,38 @@ void TestTeacherOnTheBench::aKeyedBenchKeepsNoSecretWhereAStudentCanReachIt() {
                               QStringLiteral(PHOTOEFFECT_BINARY)} +
                       arguments);
     process.waitForStarted();
-    // Asked once the program has read its key and shown its window.
-    QTest::qWait(1500);
-    QString line;
-    QFile limits(QStringLiteral("/proc/%1/limits").arg(process.processId()));
-    if (limits.open(QIODevice::ReadOnly)) {
-      for (const QString& l : QString::fromLatin1(limits.readAll()).split(u'\n')) {
-        if (l.startsWith(QStringLiteral("Max core file size")))
-          line = l.simplified();
+    const auto limit = [&process] {
+      QFile limits(QStringLiteral("/proc/%1/limits").arg(process.processId()));
+      if (limits.open(QIODevice::ReadOnly)) {
+        for (const QString& l : QString::fromLatin1(limits.readAll()).split(u'\n')) {
+          if (l.startsWith(QStringLiteral("Max core file size")))
+            return l.simplified();
+        }
       }
+      return QString();
+    };
+    // Asked once the program has read its key and shown its window, or
+    // until it has lowered its limits, which a loaded machine may take
+    // longer to reach.
+    QTest::qWait(1500);
+    QString line = limit();
+    for (QDeadlineTimer patience(kPatienceMs); !settled(line) && !patience.hasExpired();) {
+      QTest::qWait(100);
+      line = limit();
     }
     process.kill();
     process.waitForFinished();
     return line;
   };
-  QCOMPARE(coreLimitOf({"--seed", "5"}), QStringLiteral("Max core file size 0 0 bytes"));
+  const QString none = QStringLiteral("Max core file size 0 0 bytes");
+  QCOMPARE(coreLimitOf({"--seed", "5"}, [&none](const QString& line) { return line == none; }),
+           none);
   QVERIFY(QFile::remove(pub));
   // Its hard limit stays (a sanitizer build lowers the soft one itself).
-  QVERIFY(coreLimitOf({"--seed", "5"}).endsWith(QStringLiteral(" unlimited bytes")));
+  const auto hardUnlimited = [](const QString& line) {
+    return line.endsWith(QStringLiteral(" unlimited bytes"));
+  };
+  QVERIFY(hardUnlimited(coreLimitOf({"--seed", "5"}, hardUnlimited)));
   // A key that does not read is said on the status bar too.
   {
     Bench b = startBench(86);

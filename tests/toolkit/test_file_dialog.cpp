@@ -155,7 +155,7 @@ class TestFileDialog : public QObject {
     const auto dateShown = [view] {
       return view->model()->index(0, 3, view->rootIndex()).data().toString();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(dateShown().contains(QStringLiteral(".20")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(dateShown().contains(QStringLiteral(".20")), 60000);
     const QString date = dateShown();
     QTRY_VERIFY2(
         view->columnWidth(3) >= QFontMetrics(view->font()).horizontalAdvance(date) +

@@ -10,8 +10,7 @@
 //   node features_page_test.mjs <page folder> <output folder>
 // Exits 77 (skipped) only when Chromium cannot start here.
 import assert from 'node:assert/strict';
-import { cpSync, mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { cpSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { servePage } from '../serve.mjs';
@@ -225,7 +224,9 @@ await check('screenshots at 1x and 2x', async () => {
 });
 
 await check('the teacher\'s settings.json beside the page turns the live curve off', async () => {
-  const dir = mkdtempSync(join(tmpdir(), 'photo-page-'));
+  // The page as a teacher publishes it, in the run's output folder.
+  const dir = join(outDir, 'classroom-page');
+  rmSync(dir, { recursive: true, force: true });
   cpSync(pageDir, dir, { recursive: true });
   writeFileSync(join(dir, 'settings.json'), '{"liveCurve": false}\n');
   const server = await servePage(dir);

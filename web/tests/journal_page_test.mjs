@@ -9,12 +9,11 @@
 // Exits 77 (skipped) only when Chromium cannot start here.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { copyFileSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
 
 import {
-  check, finish, open, pointRows, record, setBench, startBrowser, storedLines, waitForText,
+  check, finish, kPatience, open, pointRows, record, setBench, startBrowser, storedLines, waitForText,
 } from './support/harness.mjs';
 
 const [pageDir, outDir, journalDoor] = process.argv.slice(2);
@@ -23,6 +22,11 @@ const run = await startBrowser(pageDir);
 const { browser, url } = run;
 const context = await browser.createBrowserContext();
 let page = await open(context, url);
+// The work function drawn at the page's start decided whether the first
+// curve below has its stopping voltage between two of its points, and with
+// it which curve table 1-А shows first; at 2 eV, as the dialog would set
+// it, both curves have theirs.
+await page.evaluate(() => window.photoPage.bench.setWorkFunction(2));
 
 const settings = [
   [50, 600, 300, true], [50, 600, 400, true], [50, 600, 500, true],
@@ -130,7 +134,9 @@ await check('clear asks first, and undo brings every point back', async () => {
 
 // The page's next download, as the browser saved it into `folder`.
 async function downloaded(folder, name) {
-  for (let i = 0; i < 100 && !existsSync(join(folder, name)); ++i) await new Promise((r) => setTimeout(r, 50));
+  // (Chromium writes a download under another name and renames it when whole.)
+  for (const end = Date.now() + kPatience; Date.now() < end && !existsSync(join(folder, name));)
+    await new Promise((r) => setTimeout(r, 50));
   return readFileSync(join(folder, name));
 }
 
@@ -139,7 +145,15 @@ async function openFile(path) {
   await chooser.accept([path]);
 }
 
-const saves = mkdtempSync(join(tmpdir(), 'page-saves-'));
+// The downloads and the desktop's journals in the run's output folder,
+// each emptied first, rather than in folders of /tmp left behind.
+function emptyFolder(name) {
+  const folder = join(outDir, name);
+  rmSync(folder, { recursive: true, force: true });
+  mkdirSync(folder, { recursive: true });
+  return folder;
+}
+const saves = emptyFolder('saves');
 const browserSession = await browser.target().createCDPSession();
 await browserSession.send('Browser.setDownloadBehavior', {
   behavior: 'allow', downloadPath: saves, browserContextId: context.id, eventsEnabled: true,
@@ -174,7 +188,7 @@ await check('a file that is no journal is refused with the desktop\'s words, and
 });
 
 await check('a desktop journal opened in the page is saved again as the desktop goes on with it', async () => {
-  const folder = mkdtempSync(join(tmpdir(), 'desktop-journals-'));
+  const folder = emptyFolder('desktop-journals');
   const desktop = execFileSync(journalDoor, ['write', folder, '4242']).toString().trim();
   const seed = await page.evaluate(() => window.photoPage.bench.seed());
   await openFile(desktop);

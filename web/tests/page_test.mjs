@@ -16,8 +16,8 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import {
-  benchSettings, check, finish, loadCore, open, pointRows, record, setBench, shownPicture, startBrowser, type,
-  waitForText,
+  benchSettings, check, finish, kPatience, loadCore, open, pointRows, record, setBench, shownPicture, startBrowser,
+  type, waitForText,
 } from './support/harness.mjs';
 
 const [pageDir, outDir, desktopTables] = process.argv.slice(2);
@@ -126,7 +126,7 @@ await check('F5 says the readings in the polite live region', async () => {
   const bench = new core.Bench('1', russian);
   bench.setWorkFunction(await page.evaluate(() => window.photoPage.bench.workFunction()));
   const expected = bench.sentence(benchSettings([50, 300, 0, false]));
-  await waitForText(page, '#live', expected, 2000);
+  await waitForText(page, '#live', expected);
   assert.equal(await page.$eval('#live', (e) => e.getAttribute('aria-live')), 'polite');
   bench.delete();
 });
@@ -177,7 +177,7 @@ await check('the dialog takes Enter as OK, leaves Esc alone and keeps every othe
   assert.equal(await page.$eval('#work-function-dialog', (d) => d.open), true);
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => !document.querySelector('#work-function-dialog').open);
-  await page.waitForFunction(() => window.photoPage.bench.workFunction() === 4.25, { timeout: 2000 });
+  await page.waitForFunction(() => window.photoPage.bench.workFunction() === 4.25);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'set-work-function');
 });
 
@@ -229,7 +229,7 @@ await check('the exercise, with a reload in the middle, keeps every point', asyn
   await page.keyboard.type('2');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => !document.querySelector('#work-function-dialog').open);
-  await page.waitForFunction(() => window.photoPage.bench.workFunction() === 2, { timeout: 2000 });
+  await page.waitForFunction(() => window.photoPage.bench.workFunction() === 2);
   let n = 0;
   for (const settings of pairs) {
     if (n === 4) {
@@ -311,7 +311,7 @@ await check('a second tab sees the journal and says another tab holds it', async
   await record(page, pairs.length + 2, 2);
   await second.waitForFunction(
     (n) => document.querySelectorAll('#journal-tables section:first-child tbody tr').length === n,
-    { timeout: 5000 }, pairs.length + 2);
+    {}, pairs.length + 2);
   await second.close();
 });
 
@@ -353,7 +353,7 @@ await check('the page opens offline after one visit', async () => {
   await page.waitForSelector('body[data-ready=true]');
   await page.setOfflineMode(true);
   await page.reload();
-  await page.waitForSelector('body[data-ready=true]', { timeout: 15000 });
+  await page.waitForSelector('body[data-ready=true]', { timeout: 2 * kPatience });
   assert.equal(await pointRows(page), pairs.length + 2);
   await page.setOfflineMode(false);
 });

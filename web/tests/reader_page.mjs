@@ -16,7 +16,7 @@ import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
 
 import { servePage } from '../serve.mjs';
-import { shownPicture } from './support/harness.mjs';
+import { kPatience, shownPicture } from './support/harness.mjs';
 
 const [pageDir, clientPath] = process.argv.slice(2);
 const kLit = '1,570  мкА'; // W = 2 eV, 1000 THz, 50 mW/m², slider 1040
@@ -27,6 +27,7 @@ const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
   headless: false,
   defaultViewport: null,
+  timeout: 2 * kPatience,
   args: ['--no-sandbox', '--disable-gpu', '--force-renderer-accessibility', '--window-size=1100,1000', '--lang=ru-RU'],
 });
 let failed = false;
@@ -35,14 +36,14 @@ try {
   page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
   // In Russian, whatever language the desktop gives the browser.
   await page.goto(`http://127.0.0.1:${server.address().port}/?lang=ru`);
-  await page.waitForSelector('body[data-ready=true]', { timeout: 20000 });
+  await page.waitForSelector('body[data-ready=true]', { timeout: 2 * kPatience });
   await page.bringToFront();
 
   const reader = (...args) =>
     execFileSync('/usr/bin/python3', [clientPath, '--app', 'Chromium', ...args], { encoding: 'utf8' }).trim();
   const xdotool = (...args) => execFileSync('xdotool', args);
   const until = async (what, probe) => {
-    for (let i = 0; i < 50; ++i) {
+    for (const end = Date.now() + kPatience; Date.now() < end;) {
       if (await probe()) return;
       await new Promise((r) => setTimeout(r, 100));
     }
@@ -112,8 +113,9 @@ try {
         await act(name);
         await until(`${current} after ${what}`, async () => (await microammeter()) === current);
         await until(`the ray after ${what}`, async () => distance(await rayPixel(), dark) > 100 === on);
-        assert.equal(checked('включено'), on, `${what}: включено's state`);
-        assert.equal(checked('выключено'), !on, `${what}: выключено's state`);
+        // Chromium hands its accessible states on in a task of their own.
+        await until(`${what}: включено's state ${on} and выключено's ${!on}`,
+                    async () => checked('включено') === on && checked('выключено') === !on);
         const last = await record();
         assert.equal(last['свет'], name, `${what}: the record`);
         console.log(`ok - ${what}: ${current}, recorded свет=${last['свет']}`);

@@ -20,12 +20,20 @@ export async function loadCore(pageDir) {
   return createPhotoCore();
 }
 
+// How long a wait for the page may take, in ms: an answer to a key or a
+// click comes in a tick or two, but Chromium on a loaded two-core machine,
+// beside other browsers and desktops, may take seconds; a page's start
+// (its core compiled, its store opened) takes twice as long. Puppeteer's
+// own waits default to the same.
+export const kPatience = 30000;
+
 export async function startBrowser(pageDir) {
   let browser;
   try {
     browser = await puppeteer.launch({
       executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
       headless: true,
+      timeout: 2 * kPatience,
       args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
     });
   } catch (error) {
@@ -74,7 +82,7 @@ export async function open(context, url, viewport = desktopViewport, languages =
     acceptLanguage: languages,
   });
   await page.goto(url);
-  await page.waitForSelector('body[data-ready=true]', { timeout: 15000 });
+  await page.waitForSelector('body[data-ready=true]', { timeout: 2 * kPatience });
   return page;
 }
 
@@ -100,7 +108,7 @@ export async function pointRows(page) {
   return page.evaluate(() => document.querySelectorAll('#journal-tables section:first-child tbody tr').length);
 }
 
-export async function waitForText(page, selector, text, timeout = 5000) {
+export async function waitForText(page, selector, text, timeout = kPatience) {
   await page.waitForFunction((s, t) => document.querySelector(s).textContent === t, { timeout }, selector, text);
 }
 
