@@ -27,6 +27,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 export DISPLAY=":$(head -1 "$work/display")"
+# A home of its own, so that the user's settings change nothing shown.
+export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_DATA_HOME=$work/.local/share
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 0.5

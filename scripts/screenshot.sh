@@ -16,7 +16,11 @@ cmake --build "$build" --target photoeffect >/dev/null
 display=:97
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp &
 xvfb=$!
-trap 'kill $app $wm $xvfb 2>/dev/null || true' EXIT
+# A home of its own, so that no window geometry or journal of the user's
+# changes what the pictures show, and none is left behind.
+home=$(mktemp -d)
+trap 'kill $app $wm $xvfb 2>/dev/null || true; rm -rf "$home"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
 export DISPLAY=$display
 sleep 1
 openbox &
