@@ -5,7 +5,7 @@
 // pages numbered as the desktop numbers them. On screen it stays hidden.
 import type { PlotWords, Report, ReportSection, TextTable } from './photo_core.mjs';
 import { escapeXml, plotSvg } from './svg_plot';
-import type { PlotSpec } from './svg_plot';
+import type { PlotDrawing } from './svg_plot';
 
 const escape = escapeXml;
 
@@ -22,7 +22,7 @@ function tableHtml(table: TextTable): string {
 }
 
 // The plot of a section, drawn from the core's numbers.
-export function sectionPlot(section: ReportSection, words: PlotWords): PlotSpec | null {
+export function sectionPlot(section: ReportSection, words: PlotWords): PlotDrawing | null {
   const p = section.plot;
   const byX = (points: [number, number][]) => [...points].sort((a, b) => a[0] - b[0] || a[1] - b[1]);
   if (section.kind === 'curve' && p.points) {
@@ -49,20 +49,20 @@ export function sectionPlot(section: ReportSection, words: PlotWords): PlotSpec 
     const stopping = [...p.stopping].sort((a, b) => a.frequency - b.frequency);
     const points = stopping.map((q) => [q.frequency, q.middle] as [number, number]);
     const bars = stopping.map((q) => [q.frequency, q.middle - q.sigma, q.middle + q.sigma] as [number, number, number]);
-    const spec: PlotSpec = { title: p.title ?? '', xAxis: w.xAxis, yAxis: w.yAxis, points, pointsLegend: w.points, bars, yShows: [0] };
+    const plot: PlotDrawing = { title: p.title ?? '', xAxis: w.xAxis, yAxis: w.yAxis, points, pointsLegend: w.points, bars, yShows: [0] };
     if (p.slope !== undefined && p.slope !== null && p.intercept !== undefined) {
       const reach = [0, 4000];
-      spec.lines = [{
+      plot.lines = [{
         points: reach.map((f) => [f, (p.intercept ?? 0) + (p.slope ?? 0) * f]) as [number, number][],
         legend: w.line,
         colour: '#0000c0',
       }];
       // The threshold, where the line crosses zero, when it is near the points.
       if (p.threshold !== undefined && p.threshold >= 0 && p.threshold <= 3000) {
-        spec.extra = { at: [p.threshold, 0], legend: p.thresholdMark ?? '' };
+        plot.extra = { at: [p.threshold, 0], legend: p.thresholdMark ?? '' };
       }
     }
-    return spec;
+    return plot;
   }
   return null;
 }

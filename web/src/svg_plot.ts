@@ -13,7 +13,7 @@ export interface PlotLine {
   colour: string;
 }
 
-export interface PlotSpec {
+export interface PlotDrawing {
   title: string;
   xAxis: string;
   yAxis: string;
@@ -62,12 +62,12 @@ export function niceTicks(low: number, high: number): { ticks: number[]; low: nu
   return { ticks, low: first, high: last };
 }
 
-export function plotSvg(spec: PlotSpec, decimalSign: string): string {
-  const xs = [...spec.points.map((p) => p[0]), ...(spec.xShows ?? [])];
-  const ys = [...spec.points.map((p) => p[1]), ...(spec.yShows ?? [])];
-  for (const [x, lo, hi] of spec.bars ?? []) xs.push(x), ys.push(lo, hi);
-  if (spec.extra) xs.push(spec.extra.at[0]), ys.push(spec.extra.at[1]);
-  for (const mark of spec.marks ?? []) xs.push(mark.x);
+export function plotSvg(plot: PlotDrawing, decimalSign: string): string {
+  const xs = [...plot.points.map((p) => p[0]), ...(plot.xShows ?? [])];
+  const ys = [...plot.points.map((p) => p[1]), ...(plot.yShows ?? [])];
+  for (const [x, lo, hi] of plot.bars ?? []) xs.push(x), ys.push(lo, hi);
+  if (plot.extra) xs.push(plot.extra.at[0]), ys.push(plot.extra.at[1]);
+  for (const mark of plot.marks ?? []) xs.push(mark.x);
   const x = niceTicks(Math.min(...xs), Math.max(...xs));
   const y = niceTicks(Math.min(...ys), Math.max(...ys));
   const px = (v: number) => kLeft + ((v - x.low) / (x.high - x.low)) * (kWidth - kLeft - kRight);
@@ -75,8 +75,8 @@ export function plotSvg(spec: PlotSpec, decimalSign: string): string {
   const n = (v: number) => v.toFixed(2);
   const out: string[] = [];
   out.push(`<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${kWidth} ${kHeight}" class="report-plot" ` +
-           `role="img" aria-label="${escapeXml(spec.title)}" font-family="Liberation Sans, Arial, sans-serif">`);
-  out.push(`<text x="${kWidth / 2}" y="16" text-anchor="middle" font-size="12" font-weight="bold">${escapeXml(spec.title)}</text>`);
+           `role="img" aria-label="${escapeXml(plot.title)}" font-family="Liberation Sans, Arial, sans-serif">`);
+  out.push(`<text x="${kWidth / 2}" y="16" text-anchor="middle" font-size="12" font-weight="bold">${escapeXml(plot.title)}</text>`);
   const plotBox = `x="${kLeft}" y="${kTop}" width="${kWidth - kLeft - kRight}" height="${kHeight - kTop - kBottom}"`;
   out.push(`<defs><clipPath id="c"><rect ${plotBox}/></clipPath></defs>`);
   out.push(`<rect ${plotBox} fill="none" stroke="#000" stroke-width="0.8"/>`);
@@ -88,30 +88,30 @@ export function plotSvg(spec: PlotSpec, decimalSign: string): string {
     out.push(`<line x1="${kLeft}" y1="${n(py(t))}" x2="${kWidth - kRight}" y2="${n(py(t))}" stroke="#ddd" stroke-width="0.5"/>`);
     out.push(`<text x="${kLeft - 4}" y="${n(py(t) + 3)}" text-anchor="end" font-size="9">${escapeXml(tickText(t, decimalSign))}</text>`);
   }
-  out.push(`<text x="${(kLeft + kWidth - kRight) / 2}" y="${kHeight - 10}" text-anchor="middle" font-size="10">${escapeXml(spec.xAxis)}</text>`);
-  out.push(`<text transform="translate(12 ${(kTop + kHeight - kBottom) / 2}) rotate(-90)" text-anchor="middle" font-size="10">${escapeXml(spec.yAxis)}</text>`);
+  out.push(`<text x="${(kLeft + kWidth - kRight) / 2}" y="${kHeight - 10}" text-anchor="middle" font-size="10">${escapeXml(plot.xAxis)}</text>`);
+  out.push(`<text transform="translate(12 ${(kTop + kHeight - kBottom) / 2}) rotate(-90)" text-anchor="middle" font-size="10">${escapeXml(plot.yAxis)}</text>`);
   out.push('<g clip-path="url(#c)">');
-  for (const line of spec.lines ?? []) {
+  for (const line of plot.lines ?? []) {
     const d = line.points.map(([a, b], i) => `${i === 0 ? 'M' : 'L'}${n(px(a))} ${n(py(b))}`).join(' ');
     out.push(`<path d="${d}" fill="none" stroke="${line.colour}" stroke-width="1.2"${line.dashed ? ' stroke-dasharray="4 3"' : ''}/>`);
   }
-  for (const mark of spec.marks ?? [])
+  for (const mark of plot.marks ?? [])
     out.push(`<line x1="${n(px(mark.x))}" y1="${kTop}" x2="${n(px(mark.x))}" y2="${kHeight - kBottom}" stroke="#000" stroke-width="1" stroke-dasharray="4 3"/>`);
-  for (const [bx, lo, hi] of spec.bars ?? [])
+  for (const [bx, lo, hi] of plot.bars ?? [])
     out.push(`<path d="M${n(px(bx))} ${n(py(lo))} V${n(py(hi))} M${n(px(bx) - 3)} ${n(py(lo))} h6 M${n(px(bx) - 3)} ${n(py(hi))} h6" stroke="${kPointColour}" stroke-width="0.8" fill="none"/>`);
-  for (const [a, b] of spec.points)
+  for (const [a, b] of plot.points)
     out.push(`<circle cx="${n(px(a))}" cy="${n(py(b))}" r="2.6" fill="${kPointColour}"/>`);
-  if (spec.extra)
-    out.push(`<rect x="${n(px(spec.extra.at[0]) - 3)}" y="${n(py(spec.extra.at[1]) - 3)}" width="6" height="6" fill="#008000"/>`);
+  if (plot.extra)
+    out.push(`<rect x="${n(px(plot.extra.at[0]) - 3)}" y="${n(py(plot.extra.at[1]) - 3)}" width="6" height="6" fill="#008000"/>`);
   out.push('</g>');
   // The legend, in the plot's upper left corner.
-  const legend: [string, string][] = [[`<circle cx="6" cy="-3" r="2.6" fill="${kPointColour}"/>`, spec.pointsLegend]];
-  for (const line of spec.lines ?? [])
+  const legend: [string, string][] = [[`<circle cx="6" cy="-3" r="2.6" fill="${kPointColour}"/>`, plot.pointsLegend]];
+  for (const line of plot.lines ?? [])
     if (line.legend !== '')
       legend.push([`<line x1="0" y1="-3" x2="12" y2="-3" stroke="${line.colour}" stroke-width="1.2"${line.dashed ? ' stroke-dasharray="4 3"' : ''}/>`, line.legend]);
-  for (const mark of spec.marks ?? [])
+  for (const mark of plot.marks ?? [])
     legend.push(['<line x1="0" y1="-3" x2="12" y2="-3" stroke="#000" stroke-width="1" stroke-dasharray="4 3"/>', mark.legend]);
-  if (spec.extra) legend.push(['<rect x="3" y="-6" width="6" height="6" fill="#008000"/>', spec.extra.legend]);
+  if (plot.extra) legend.push(['<rect x="3" y="-6" width="6" height="6" fill="#008000"/>', plot.extra.legend]);
   const longest = Math.max(...legend.map(([, text]) => text.length));
   out.push(`<rect x="${kLeft + 3}" y="${kTop + 3}" width="${Math.min(kWidth - kLeft - kRight - 6, 22 + longest * 4.6)}" ` +
            `height="${legend.length * 12 + 2}" fill="#fff" fill-opacity="0.85"/>`);
