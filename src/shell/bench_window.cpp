@@ -205,6 +205,10 @@ BenchWindow::BenchWindow(const texts::Lexicon& lexicon, std::optional<std::uint6
 
 BenchWindow::~BenchWindow() = default;
 
+QString BenchWindow::word(std::string_view key) const {
+  return toolkit::fromUtf8(texts::benchText(lexicon_, key));
+}
+
 void BenchWindow::buildControls() {
   buildWindow();
   buildStatusBar();
@@ -217,7 +221,7 @@ void BenchWindow::buildControls() {
 
 void BenchWindow::buildWindow() {
   setObjectName("benchWindow");
-  setWindowTitle(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kWindowTitle)));
+  setWindowTitle(word(texts::kWindowTitle));
   setFont(toolkit::uiFont(11));
   resize(kClientWidth, kClientHeight);
   setMinimumSize(kMinClientWidth, kMinClientHeight);
@@ -229,8 +233,7 @@ void BenchWindow::buildWindow() {
 void BenchWindow::buildStatusBar() {
   statusBar = named(new toolkit::StatusBar(this), "statusBar");
   statusBar->setGeometry(0, 487, 737, 19);
-  statusBar->setAccessibleName(
-      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kStatusBarName)));
+  statusBar->setAccessibleName(word(texts::kStatusBarName));
   toolkit::setAnchors(statusBar, Anchor::Left | Anchor::Right | Anchor::Bottom);
   // Beyond the design: the named metal the cathode is, while it is one, at
   // the bar's right, where messages do not hide it.
@@ -244,20 +247,16 @@ void BenchWindow::buildGuidePanel() {
   guidePanel = named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::Lowered),
                      "guidePanel");
   guidePanel->setGeometry(16, 396, 513, 81);
-  guidePanel->setAccessibleName(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kGuideName)));
+  guidePanel->setAccessibleName(word(texts::kGuideName));
   toolkit::setAnchors(guidePanel, Anchor::Left | Anchor::Right | Anchor::Bottom);
 
   guideStartButton =
-      named(new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kGuideStart)),
-                                guidePanel),
-            "guideStartButton");
+      named(new toolkit::BitBtn(word(texts::kGuideStart), guidePanel), "guideStartButton");
   guideStartButton->setGlyph(toolkit::checkMarkGlyph());
   guideStartButton->setGeometry(8, 8, 81, 25);
 
   guideNextButton =
-      named(new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kGuideNext)),
-                                guidePanel),
-            "guideNextButton");
+      named(new toolkit::BitBtn(word(texts::kGuideNext), guidePanel), "guideNextButton");
   guideNextButton->setGeometry(8, 48, 81, 25);
   guideNextButton->setEnabled(false);
 
@@ -269,8 +268,7 @@ void BenchWindow::buildGuidePanel() {
   guideBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   guideBox->setFont(toolkit::uiFont(13));
   guideBox->setContentsMargins(3, 2, 3, 2);  // the text clear of the box's edges
-  guideBox->setAccessibleDescription(
-      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kGuideName)));
+  guideBox->setAccessibleDescription(word(texts::kGuideName));
   toolkit::setAnchors(guideBox, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 }
 
@@ -278,47 +276,35 @@ void BenchWindow::buildInstrumentPanel() {
   controlPanel =
       named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "controlPanel");
   controlPanel->setGeometry(536, 24, 193, 453);
-  controlPanel->setAccessibleName(
-      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kControlPanelName)));
+  controlPanel->setAccessibleName(word(texts::kControlPanelName));
   toolkit::setAnchors(controlPanel, Anchor::Top | Anchor::Right | Anchor::Bottom);
 
-  photonEnergyCaption = panelLabel(
-      controlPanel, "photonEnergyCaption",
-      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kPhotonEnergyCaption)), 30, 160);
+  photonEnergyCaption =
+      panelLabel(controlPanel, "photonEnergyCaption", word(texts::kPhotonEnergyCaption), 30, 160);
   intensityCaption =
-      panelCaption(controlPanel, "intensityCaption",
-                   toolkit::fromUtf8(texts::benchText(lexicon_, texts::kIntensityCaption)), 30, 8);
-  sliderPositionField =
-      panelSpinEdit(controlPanel, "sliderPositionField", {48, 255, 97, 30}, model::kSliderRange,
-                    toolkit::fromUtf8(texts::benchText(lexicon_, texts::kSliderCaption)));
+      panelCaption(controlPanel, "intensityCaption", word(texts::kIntensityCaption), 30, 8);
+  sliderPositionField = panelSpinEdit(controlPanel, "sliderPositionField", {48, 255, 97, 30},
+                                      model::kSliderRange, word(texts::kSliderCaption));
   frequencyCaption =
-      panelCaption(controlPanel, "frequencyCaption",
-                   toolkit::fromUtf8(texts::benchText(lexicon_, texts::kFrequencyCaption)), 57, 80);
+      panelCaption(controlPanel, "frequencyCaption", word(texts::kFrequencyCaption), 57, 80);
   sliderPositionCaption =
-      panelCaption(controlPanel, "sliderPositionCaption",
-                   toolkit::fromUtf8(texts::benchText(lexicon_, texts::kSliderCaption)), 25, 232);
+      panelCaption(controlPanel, "sliderPositionCaption", word(texts::kSliderCaption), 25, 232);
 
-  lightSwitch = named(
-      new toolkit::RadioGroup(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kLightCaption)),
-                              {toolkit::fromUtf8(texts::benchText(lexicon_, texts::kLightOn)),
-                               toolkit::fromUtf8(texts::benchText(lexicon_, texts::kLightOff))},
-                              controlPanel),
-      "lightSwitch");
+  lightSwitch =
+      named(new toolkit::RadioGroup(word(texts::kLightCaption),
+                                    {word(texts::kLightOn), word(texts::kLightOff)}, controlPanel),
+            "lightSwitch");
   lightSwitch->setFont(panelFont());
   lightSwitch->setGeometry(8, 304, 177, 73);
   lightSwitch->setItemIndex(1);
 
-  intensityField =
-      panelSpinEdit(controlPanel, "intensityField", {16, 30, 65, 30}, model::kIntensityRange,
-                    toolkit::fromUtf8(texts::benchText(lexicon_, texts::kIntensityCaption)));
-  frequencyField =
-      panelSpinEdit(controlPanel, "frequencyField", {16, 104, 73, 30}, model::kFrequencyRange,
-                    toolkit::fromUtf8(texts::benchText(lexicon_, texts::kFrequencyCaption)));
+  intensityField = panelSpinEdit(controlPanel, "intensityField", {16, 30, 65, 30},
+                                 model::kIntensityRange, word(texts::kIntensityCaption));
+  frequencyField = panelSpinEdit(controlPanel, "frequencyField", {16, 104, 73, 30},
+                                 model::kFrequencyRange, word(texts::kFrequencyCaption));
 
-  setWorkFunctionButton = named(
-      new toolkit::BitBtn(toolkit::fromUtf8(texts::benchText(lexicon_, texts::kSetWorkFunction)),
-                          controlPanel),
-      "setWorkFunctionButton");
+  setWorkFunctionButton = named(new toolkit::BitBtn(word(texts::kSetWorkFunction), controlPanel),
+                                "setWorkFunctionButton");
   setWorkFunctionButton->setFont(toolkit::uiFont(13, true));
   setWorkFunctionButton->setGeometry(8, 392, 177, 49);
 
@@ -332,18 +318,12 @@ void BenchWindow::buildInstrumentPanel() {
   // to itself, so the text is indented instead; at the field's largest
   // frequency the text ends well clear of the right edge too.
   photonEnergyBox->setIndent(kPhotonEnergyIndent);
-  photonEnergyBox->setAccessibleDescription(
-      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kPhotonEnergyDescription)));
+  photonEnergyBox->setAccessibleDescription(word(texts::kPhotonEnergyDescription));
 
-  intensityUnit =
-      panelCaption(controlPanel, "intensityUnit",
-                   toolkit::fromUtf8(texts::benchText(lexicon_, texts::kIntensityUnit)), 94, 32);
-  frequencyUnit =
-      panelCaption(controlPanel, "frequencyUnit",
-                   toolkit::fromUtf8(texts::benchText(lexicon_, texts::kFrequencyUnit)), 99, 106);
+  intensityUnit = panelCaption(controlPanel, "intensityUnit", word(texts::kIntensityUnit), 94, 32);
+  frequencyUnit = panelCaption(controlPanel, "frequencyUnit", word(texts::kFrequencyUnit), 99, 106);
   photonEnergyUnit =
-      panelLabel(controlPanel, "photonEnergyUnit",
-                 toolkit::fromUtf8(texts::benchText(lexicon_, texts::kPhotonEnergyUnit)), 101, 184);
+      panelLabel(controlPanel, "photonEnergyUnit", word(texts::kPhotonEnergyUnit), 101, 184);
 
   // The wavelength in the free row under the frequency field, in the guide's
   // smaller font; the tooltip, on the field too, says why the rays take the
@@ -358,10 +338,8 @@ void BenchWindow::buildInstrumentPanel() {
 
   // The fields' names and descriptions say what their captions and units
   // beside them show, so a reader meets each once.
-  intensityField->setAccessibleDescription(
-      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kIntensityDescription)));
-  frequencyField->setAccessibleDescription(
-      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kFrequencyDescription)));
+  intensityField->setAccessibleDescription(word(texts::kIntensityDescription));
+  frequencyField->setAccessibleDescription(word(texts::kFrequencyDescription));
   for (toolkit::StaticText* caption :
        {intensityCaption, frequencyCaption, sliderPositionCaption, intensityUnit, frequencyUnit})
     caption->setHiddenFromReaders(true);
@@ -373,8 +351,7 @@ void BenchWindow::buildPicturePanel() {
   picturePanel =
       named(new toolkit::Panel(this, toolkit::Bevel::Raised, toolkit::Bevel::None), "picturePanel");
   picturePanel->setGeometry(16, 24, 514, 367);
-  picturePanel->setAccessibleName(
-      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kPictureName)));
+  picturePanel->setAccessibleName(word(texts::kPictureName));
   toolkit::setAnchors(picturePanel, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   pictureView = named(new toolkit::PictureControl(picturePanel), "pictureView");
@@ -384,8 +361,7 @@ void BenchWindow::buildPicturePanel() {
   pictureView->setPicture(
       QSize(picture::kPictureWidth, picture::kPictureHeight), [] { return drawApparatusPicture(); },
       [](QSize size) { return drawApparatusPicture(size); });
-  pictureView->setAccessibleName(
-      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kPictureDescription)));
+  pictureView->setAccessibleName(word(texts::kPictureDescription));
   toolkit::setAnchors(pictureView, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
 
   rheostatTrack = named(new toolkit::Label(picturePanel), "rheostatTrack");
@@ -394,19 +370,16 @@ void BenchWindow::buildPicturePanel() {
   rheostatTrack->setHiddenFromReaders(true);  // draws nothing
   toolkit::setAnchors(rheostatTrack, Anchor::Right | Anchor::Bottom);
 
-  voltmeterReadout =
-      readout(picturePanel, "voltmeterReadout", kVoltmeterReadoutBox, tr("-5,00 вольт"),
-              toolkit::fromUtf8(texts::benchText(lexicon_, texts::kVoltmeterName)));
-  microammeterReadout =
-      readout(picturePanel, "microammeterReadout", kAmmeterReadoutBox, tr("0,000 мкА"),
-              toolkit::fromUtf8(texts::benchText(lexicon_, texts::kMicroammeterName)));
+  voltmeterReadout = readout(picturePanel, "voltmeterReadout", kVoltmeterReadoutBox,
+                             tr("-5,00 вольт"), word(texts::kVoltmeterName));
+  microammeterReadout = readout(picturePanel, "microammeterReadout", kAmmeterReadoutBox,
+                                tr("0,000 мкА"), word(texts::kMicroammeterName));
 
   sliderIndicator = named(new toolkit::StaticText(picturePanel), "sliderIndicator");
   sliderIndicator->setGeometry(135, 261, 2, 20);
   sliderIndicator->setBorder(toolkit::StaticText::Border::Single);
   sliderIndicator->setFillColor(kIndicatorYellow);
-  sliderIndicator->setAccessibleDescription(
-      toolkit::fromUtf8(texts::benchText(lexicon_, texts::kSliderIndicatorName)));
+  sliderIndicator->setAccessibleDescription(word(texts::kSliderIndicatorName));
   sliderIndicator->raise();
 
   // The mouse can drag the indicator along the rheostat; the position field

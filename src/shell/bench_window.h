@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "layout/overlay_layout.h"
 #include "live_curve/live_curve.h"
@@ -144,6 +145,8 @@ class BenchWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // One of the window's words in the run's language.
+  QString word(std::string_view key) const;
   void buildControls();
   void buildWindow();
   void buildStatusBar();
